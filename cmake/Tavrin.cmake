@@ -1,0 +1,116 @@
+# Target helpers shared by every folder.
+#
+# Two builds use the same tree:
+#  - the cross build (mingw-w64, run under Wine) builds everything;
+#  - the native build (TAVRIN_NATIVE, clang with AddressSanitizer and UBSan) builds only
+#    the targets marked PURE (no windows.h) and the fuzz targets.
+
+include_guard(GLOBAL)
+
+set(TAVRIN_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+
+function(_tavrin_common target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(NOT TAVRIN_NATIVE)
+    target_compile_definitions(${target} PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                                                _WIN32_WINNT=0x0601 WINVER=0x0601)
+  endif()
+endfunction()
+
+# tavrin_library(NAME [PURE] [SHARED] SOURCES ... [LIBS ...] [RC file])
+function(tavrin_library name)
+  cmake_parse_arguments(A "PURE;SHARED" "RC" "SOURCES;LIBS" ${ARGN})
+  if(TAVRIN_NATIVE AND NOT A_PURE)
+    return()
+  endif()
+  if(A_SHARED)
+    add_library(${name} SHARED ${A_SOURCES} ${A_RC})
+    set_target_properties(${name} PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${TAVRIN_BIN_DIR})
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
+  _tavrin_common(${name})
+  if(A_LIBS)
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+  endif()
+endfunction()
+
+# tavrin_executable(NAME [WIN32] SOURCES ... [LIBS ...] [RC file])
+function(tavrin_executable name)
+  cmake_parse_arguments(A "WIN32" "RC" "SOURCES;LIBS" ${ARGN})
+  if(TAVRIN_NATIVE)
+    return()
+  endif()
+  if(A_WIN32)
+    add_executable(${name} WIN32 ${A_SOURCES} ${A_RC})
+  else()
+    add_executable(${name} ${A_SOURCES} ${A_RC})
+  endif()
+  _tavrin_common(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVRIN_BIN_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  if(A_WIN32)
+    target_link_options(${name} PRIVATE -municode)
+  endif()
+endfunction()
+
+# tavrin_test(NAME [PURE] SOURCES ... [LIBS ...] [RC file] [TIMEOUT s])
+# A GoogleTest program; under the cross build CTest runs it under Wine.
+function(tavrin_test name)
+  cmake_parse_arguments(A "PURE" "RC;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(TAVRIN_NATIVE AND NOT A_PURE)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES} ${A_RC})
+  _tavrin_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  if(NOT A_LIBS MATCHES "tavrin_test_support")
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVRIN_BIN_DIR})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${TAVRIN_BIN_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
+endfunction()
+
+# tavrin_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir])
+# A libFuzzer target, native build only; the test run gives it a bounded time.
+function(tavrin_fuzzer name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT TAVRIN_NATIVE)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  _tavrin_common(${name})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  set(seeds "")
+  if(A_CORPUS)
+    set(seeds ${A_CORPUS})
+  endif()
+  if(NOT TAVRIN_FUZZ_SECONDS)
+    set(TAVRIN_FUZZ_SECONDS 60)
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+                   sh -c "mkdir -p '${corpus}' && exec \"$0\" -max_total_time=${TAVRIN_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048 '${corpus}' ${seeds}"
+                   $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
+endfunction()
+
+# Adds every immediate subfolder of the current folder that has a CMakeLists.txt,
+# so new modules join the build without editing their parent.
+macro(tavrin_add_subdirectories)
+  file(GLOB _children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(_child ${_children})
+    if(IS_DIRECTORY ${_child} AND EXISTS ${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endmacro()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Makes a Wine prefix for the tests: null display driver unless DISPLAY_DRIVER=x11,
+# Korean font replacements. Safe to call concurrently; the first caller builds it.
+set -e
+prefix=$1
+driver=${DISPLAY_DRIVER:-null}
+stamp="$prefix/.tavrin-$driver"
+[ -f "$stamp" ] && exit 0
+mkdir -p "$prefix"
+exec 9>"$prefix.lock"
+flock 9
+[ -f "$stamp" ] && exit 0
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i >/dev/null 2>&1 || true
+reg=$(mktemp --suffix=.reg)
+{
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\r\n'
+  if [ "$driver" = null ]; then printf '"Graphics"="null"\r\n'; else printf '"Graphics"="x11"\r\n'; fi
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+  for f in '굴림' '굴림체' '돋움' '돋움체' '바탕' '맑은 고딕' Gulim GulimChe Dotum DotumChe Batang 'Malgun Gothic' 'MS Shell Dlg' 'MS Shell Dlg 2' Tahoma 'MS Sans Serif'; do
+    printf '"%s"="NanumGothic"\r\n' "$f"
+  done
+} > "$reg.txt"
+# A version-5 .reg file is UTF-16 with a byte-order mark, so Korean key names survive.
+{ printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$reg.txt"; } > "$reg"
+rm -f "$reg.txt"
+wine regedit "$(winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1 || true
+rm -f "$reg"
+wineserver -w || true
+rm -f "$prefix"/.tavrin-*
+touch "$stamp"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+# the Windows build under Wine (headless), then the native sanitizer build with its fuzzers.
+set -e
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+# A kept-alive wineserver makes each test program start in about a second.
+export WINEPREFIX=$PWD/build/ci/wineprefix
+cmake/wine-prefix.sh "$WINEPREFIX"
+WINEDEBUG=-all wineserver -p 600 || true
+status=0
+ctest --preset ci -j "$jobs" --timeout 600 || status=1
+cmake --preset native >/dev/null
+cmake --build --preset native -j "$jobs"
+ctest --preset native -j "$jobs" --timeout 900 || status=1
+WINEDEBUG=-all wineserver -k 2>/dev/null || true
+exit $status
