@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Renders a Windows program of the build in a real window under Xvfb and writes a PNG.
+#   scripts/screenshot.sh [--title TEXT] [--wait SECONDS] [--size WxH] OUT.png PROGRAM.exe [ARGS...]
+# With --title the shot waits for a top-level window whose title contains TEXT and crops to it;
+# without, it shoots the whole screen after --wait seconds (default 3).
+set -e
+title= wait=3 size=1280x800
+while [ $# -gt 0 ]; do
+  case $1 in
+    --title) title=$2; shift 2 ;;
+    --wait) wait=$2; shift 2 ;;
+    --size) size=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+out=$1; exe=$2; shift 2
+[ -n "$out" ] && [ -n "$exe" ] || { echo "usage: $0 [--title T] [--wait S] OUT.png PROGRAM.exe [ARGS...]" >&2; exit 2; }
+here=$(cd "$(dirname "$0")/.." && pwd)
+bindir=$(cd "$(dirname "$exe")" && pwd)
+export WINEPREFIX=${SHOT_PREFIX:-$(dirname "$bindir")/wineprefix-x11}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+DISPLAY_DRIVER=x11 "$here/cmake/wine-prefix.sh" "$WINEPREFIX"
+
+for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || { disp=:$n; break; }; done
+Xvfb "$disp" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app 2>/dev/null; WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=$disp
+sleep 1
+(cd "$bindir" && exec wine "$bindir/$(basename "$exe")" "$@") >/dev/null 2>&1 &
+app=$!
+
+geom=
+if [ -n "$title" ]; then
+  for _ in $(seq 1 $((wait * 10 + 100))); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title" | grep -v 'has no name' | head -1 | awk '{print $1}')
+    [ -z "$id" ] && id=$(xwininfo -root -tree 2>/dev/null | grep -F "$title" | head -1 | awk '{print $1}')
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "no window titled '$title' appeared" >&2; exit 1; }
+  sleep "$wait"
+  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4} /Width:/{print "w="$2} /Height:/{print "h="$2}')"
+  geom="-crop ${w}x${h}+${x}+${y} +repage"
+else
+  sleep "$wait"
+fi
+xwd -root -silent -display "$disp" > "$out.xwd"
+convert "$out.xwd" $geom "$out"
+rm -f "$out.xwd"
+echo "$out"
