@@ -15,7 +15,12 @@ wineboot -i >/dev/null 2>&1 || true
 reg=$(mktemp --suffix=.reg)
 {
   printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\r\n'
-  if [ "$driver" = null ]; then printf '"Graphics"="null"\r\n'; else printf '"Graphics"="x11"\r\n'; fi
+  if [ "$driver" = null ]; then
+    printf '"Graphics"="null"\r\n'
+  else
+    # No window manager runs under Xvfb: let Wine draw captions and frames itself.
+    printf '"Graphics"="x11"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n"Decorated"="N"\r\n'
+  fi
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
   for f in '굴림' '굴림체' '돋움' '돋움체' '바탕' '맑은 고딕' Gulim GulimChe Dotum DotumChe Batang 'Malgun Gothic' 'MS Shell Dlg' 'MS Shell Dlg 2' Tahoma 'MS Sans Serif'; do
     printf '"%s"="NanumGothic"\r\n' "$f"
