@@ -1,0 +1,15 @@
+#pragma once
+// The framework in one include: application, windows, dialogs, controls, GDI, strings, time, locks.
+#include "platform/framework/FrameworkApi.h"
+#include "platform/framework/String.h"
+#include "platform/framework/Types.h"
+#include "platform/framework/Sync.h"
+#include "platform/framework/Exception.h"
+#include "platform/framework/Time.h"
+#include "platform/framework/Gdi.h"
+#include "platform/framework/Wnd.h"
+#include "platform/framework/App.h"
+#include "platform/framework/Dialog.h"
+#include "platform/framework/Controls.h"
+#include "platform/framework/Menu.h"
+#include "platform/framework/MessageBox.h"

@@ -1,0 +1,19 @@
+// The library's entry: registers its templates so dialogs of its classes find them.
+#include "platform/framework/Framework.h"
+
+namespace {
+HINSTANCE g_module = nullptr;
+}
+
+HINSTANCE AdmpaneModule() { return g_module; }
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_module = module;
+        AfxRegisterResourceModule(module);
+    } else if (reason == DLL_PROCESS_DETACH) {
+        AfxUnregisterResourceModule(module);
+    }
+    return TRUE;
+}

@@ -1,0 +1,128 @@
+#include "platform/framework/Framework.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+struct MemoryCanvas {
+    CClientDC screen{nullptr};
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+    MemoryCanvas(int w, int h) {
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, w, h);
+        old = dc.SelectObject(&bitmap);
+    }
+    ~MemoryCanvas() { dc.SelectObject(old); }
+};
+
+TEST(Gdi, FillsAndBlitsOnAMemoryDc) {
+    MemoryCanvas c(20, 10);
+    c.dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(0, 0, 255));
+    c.dc.FillSolidRect(0, 0, 5, 5, RGB(255, 0, 0));
+    EXPECT_EQ(RGB(255, 0, 0), c.dc.GetPixel(4, 4));
+    EXPECT_EQ(RGB(0, 0, 255), c.dc.GetPixel(5, 4));
+
+    // Magenta in the source stays out of the destination.
+    MemoryCanvas src(4, 4);
+    src.dc.FillSolidRect(CRect(0, 0, 4, 4), kMagenta);
+    src.dc.FillSolidRect(CRect(0, 0, 2, 4), RGB(0, 255, 0));
+    EXPECT_TRUE(c.dc.TransparentBlt(10, 0, 4, 4, &src.dc, 0, 0, 4, 4, kMagenta));
+    EXPECT_EQ(RGB(0, 255, 0), c.dc.GetPixel(10, 0));
+    EXPECT_EQ(RGB(0, 0, 255), c.dc.GetPixel(13, 0));
+    EXPECT_TRUE(c.dc.BitBlt(0, 5, 4, 4, &src.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(kMagenta, c.dc.GetPixel(3, 5));
+}
+
+TEST(Gdi, OwningObjectsDeleteTheirHandlesAndViewsNever) {
+    HGDIOBJ handle = nullptr;
+    MemoryCanvas c(4, 4);
+    {
+        CPen pen(PS_SOLID, 1, RGB(1, 2, 3));
+        handle = pen.m_hObject;
+        CPen* old = c.dc.SelectObject(&pen);
+        ASSERT_NE(nullptr, old);
+        EXPECT_FALSE(old->IsOwning());
+        CPen* mine = c.dc.SelectObject(old);  // back to the old pen; the view of ours goes with the DC
+        EXPECT_EQ(handle, mine->m_hObject);
+        EXPECT_NE(0u, ::GetObjectType(handle));
+    }
+    EXPECT_EQ(0u, ::GetObjectType(handle));  // the owning pen deleted its pen
+
+    HFONT stock = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    CFont::FromHandle(stock);
+    AfxOnIdle();
+    EXPECT_NE(0u, ::GetObjectType(stock));
+
+    CBrush moved(RGB(9, 9, 9));
+    HGDIOBJ h = moved.Detach();
+    EXPECT_EQ(nullptr, moved.m_hObject);
+    EXPECT_NE(0u, ::GetObjectType(h));
+    ::DeleteObject(h);
+}
+
+TEST(Gdi, RegionsCombineAndWindowsTakeThemOver) {
+    CRgn a, b, both;
+    a.CreateRectRgn(0, 0, 10, 10);
+    b.CreateRectRgn(20, 0, 30, 10);
+    both.CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(COMPLEXREGION, both.CombineRgn(&a, &b, RGN_OR));
+    EXPECT_TRUE(both.PtInRegion(25, 5));
+    EXPECT_FALSE(both.PtInRegion(15, 5));
+
+    CWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, L"skin", WS_POPUP, 0, 0, 40, 20, nullptr, nullptr));
+    EXPECT_NE(0, w.SetWindowRgn(both, FALSE));
+    EXPECT_EQ(nullptr, both.m_hObject);  // the window owns it now; our destructor must not delete it
+    HRGN now = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(COMPLEXREGION, ::GetWindowRgn(w.m_hWnd, now));
+    ::DeleteObject(now);
+}
+
+TEST(Gdi, BitmapFromABmpFile) {
+    // A 2x1 24-bit bitmap: one red and one blue pixel, rows padded to 4 bytes.
+    const unsigned char bmp[] = {
+        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+        40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 255, 0, 0, 0, 0};
+    wchar_t path[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, path);
+    wcscat(path, L"fw_test.bmp");
+    FILE* f = _wfopen(path, L"wb");
+    ASSERT_NE(nullptr, f);
+    fwrite(bmp, 1, sizeof(bmp), f);
+    fclose(f);
+
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromFile(path));
+    EXPECT_EQ(CSize(2, 1), bitmap.GetSize());
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(0, 0));
+    EXPECT_EQ(RGB(0, 0, 255), dc.GetPixel(1, 0));
+    dc.SelectObject(old);
+    EXPECT_FALSE(CBitmap().LoadFromFile(L"Z:\\no\\such.bmp"));
+    ::DeleteFileW(path);
+}
+
+TEST(Gdi, TextExtentGrowsWithTheText) {
+    MemoryCanvas c(50, 20);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, L"굴림"));
+    CFont* old = c.dc.SelectObject(&font);
+    CSize one = c.dc.GetTextExtent(CString(L"가"));
+    CSize two = c.dc.GetTextExtent(CString(L"가가"));
+    EXPECT_GT(one.cx, 0);
+    EXPECT_GT(two.cx, one.cx);
+    EXPECT_EQ(CSize(0, 0), c.dc.GetTextExtent(CString()));
+    c.dc.SelectObject(old);
+}
+
+} // namespace
