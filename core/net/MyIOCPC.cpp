@@ -1,0 +1,446 @@
+#include "core/net/MyIOCPC.h"
+
+#include "core/market/MarketRecords.h"
+#include "core/net/PacketCopy.h"
+#include "core/net/PacketFields.h"
+#include "platform/framework/Exception.h"
+#include "platform/framework/MessageBox.h"
+#include "platform/tamolib/Tamo.h"
+
+#include <exception>
+
+namespace {
+
+constexpr std::uint32_t kFirstHandled = 2;
+constexpr std::uint32_t kLastHandled = 211;
+constexpr std::uint32_t kKeyMainWindow = 7;
+constexpr std::uint32_t kKeyStartupAccounts = 8;
+constexpr int kProductIndexFutures = PRODUCT_INDEX_FUTURES;
+constexpr int kProductIndexOptions = PRODUCT_INDEX_OPTIONS;
+constexpr int kOptionMode = 1;
+constexpr int kPositionMode = 3;
+constexpr int kKindQuote = 1;
+constexpr int kKindTick = 2;
+constexpr int kKindDepth = 3;
+constexpr int kKindPosition = 7;
+constexpr int kKindBoard = 8;
+constexpr std::size_t kCodeWidth = 13;
+
+// Row sizes of the start-up lists, so a row count that overstates the length is caught here.
+constexpr std::size_t kAccountRowSize = sizeof(tag_pk_virtual_account_list);
+constexpr std::size_t kMasterCodeRowSize = sizeof(tag_pk_mastercode);
+constexpr std::size_t kOwnOrderRowSize = sizeof(tag_pk_my_order);
+
+std::wstring Widen(std::string_view s)
+{
+    return std::wstring(s.begin(), s.end());
+}
+
+const wchar_t* kWithdrawUpdatedText = L" 출금신청 정보가 업데이트 되었습니다. 조회버튼을 눌러 확인하세요.";
+
+} // namespace
+
+ProtocolText::ProtocolText(const wchar_t* wide)
+    : m_bytes(wide ? CTamo::StringToChar(std::wstring(wide)) : std::string())
+{
+}
+
+ProtocolText::ProtocolText(const std::wstring& wide) : m_bytes(CTamo::StringToChar(wide)) {}
+
+MyIOCPC::MyIOCPC(CScreenRegistry* registry) : m_pRegistry(registry) {}
+
+MyIOCPC::~MyIOCPC()
+{
+    // The workers call our overrides: stop them while this object is still whole.
+    Stop();
+}
+
+void MyIOCPC::SetLogSink(LogSink sink)
+{
+    std::lock_guard lock(m_SinkLock);
+    m_LogSink = std::move(sink);
+}
+
+void MyIOCPC::SetMessageSink(MessageSink sink)
+{
+    std::lock_guard lock(m_SinkLock);
+    m_MessageSink = std::move(sink);
+}
+
+void MyIOCPC::Log(const std::wstring& text)
+{
+    LogSink sink;
+    {
+        std::lock_guard lock(m_SinkLock);
+        sink = m_LogSink;
+    }
+    if (sink)
+        sink(text);
+}
+
+void MyIOCPC::ShowMessage(const std::wstring& text)
+{
+    MessageSink sink;
+    {
+        std::lock_guard lock(m_SinkLock);
+        sink = m_MessageSink;
+    }
+    if (sink)
+        sink(text);
+    else
+        AfxMessageBox(text.c_str(), MB_OK);
+}
+
+void MyIOCPC::OnLogText(const std::wstring& text)
+{
+    Log(L"network: " + text);
+}
+
+void MyIOCPC::OnNewContext(ClientContext* context)
+{
+    context->m_nUserWord[0] = 0;
+    context->m_nUserWord[1] = 0;
+}
+
+void MyIOCPC::OnConnected(ClientContext* context)
+{
+    m_nConnectionId = static_cast<int>(context->m_nId);
+    HWND target = m_hNotifyWnd;
+    if (!target)
+        return;
+    auto* id = new std::uint32_t(context->m_nId);
+    if (!PostMessageW(target, UM_CONNECTED, 0, reinterpret_cast<LPARAM>(id)))
+        delete id;
+}
+
+void MyIOCPC::OnDisconnected(ClientContext* context)
+{
+    Log(L"connection " + std::to_wstring(context ? context->m_nId : 0) + L" lost");
+    if (!m_pRegistry)
+        return;
+    HWND target = m_pRegistry->GetMenuWindow();
+    if (!target)
+        target = m_pRegistry->GetLoginDialog();
+    if (target)
+        PostMessageW(target, UM_DISCONNECTED, 0, 0);
+}
+
+void MyIOCPC::ProcessReceivedJob(received_job* job)
+{
+    if (!job || job->kind != kJobPackageReceived)
+        return;
+    // A failing handler must not stop the feed: the report goes to the log and, for the user, to
+    // the main window's thread; this worker goes on with the next job at once.
+    try {
+        DispatchPacket(job->payload, job->payloadSize, job->packetType, job->connectionId, job->bufferKey);
+    } catch (const CException& e) {
+        const CString text = e.GetMessageText();
+        ReportJobFailure(*job, text.IsEmpty() ? std::wstring(L"framework exception") : std::wstring(text.GetString()));
+        ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
+    } catch (const std::exception& e) {
+        ReportJobFailure(*job, Widen(e.what()));
+        ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
+    } catch (...) {
+        ReportJobFailure(*job, L"unknown exception");
+        ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
+    }
+}
+
+void MyIOCPC::ReportJobFailure(const received_job& job, const std::wstring& what)
+{
+    const std::wstring report = L"packet " + std::to_wstring(job.packetType) + L" (" +
+                                std::to_wstring(job.payloadSize) + L" bytes) failed: " + what;
+    Log(report);
+    HWND main = m_pRegistry ? m_pRegistry->GetMainWindow() : nullptr;
+    if (!main)
+        return;
+    auto* text = new std::wstring(report);
+    if (!PostMessageW(main, UM_RECEIVE_ERROR, 0, reinterpret_cast<LPARAM>(text)))
+        delete text;
+}
+
+void MyIOCPC::DispatchPacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type,
+                             std::uint32_t connectionId, std::uint32_t bufferKey)
+{
+    if (payload && type >= kFirstHandled && type <= kLastHandled)
+        HandlePacket(payload, size, type);
+    ReleaseReceiveBuffer(connectionId, bufferKey);
+}
+
+void MyIOCPC::ReleaseReceiveBuffer(std::uint32_t connectionId, std::uint32_t bufferKey)
+{
+    std::lock_guard lock(m_Lock);
+    if (auto context = FindClient(connectionId)) {
+        std::lock_guard contextLock(context->m_Lock);
+        context->m_ReceiveBuffers.erase(bufferKey);
+    }
+}
+
+void MyIOCPC::HandlePacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type)
+{
+    if (size < sizeof(packet_header)) {
+        Log(L"packet " + std::to_wstring(type) + L" dropped: " + std::to_wstring(size) + L" bytes");
+        return;
+    }
+    const ReceiveRoute route = FindReceiveRoute(type);
+    switch (route.target) {
+    case PacketInfo::Target::Inline:
+        HandleInline(payload, size, type);
+        return;
+    case PacketInfo::Target::Dropped:
+    case PacketInfo::Target::Unhandled:
+        return;
+    default:
+        PostToTarget(payload, size, type, route);
+        return;
+    }
+}
+
+void MyIOCPC::PostToTarget(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type,
+                           const ReceiveRoute& route)
+{
+    if (!m_pRegistry || route.message == 0)
+        return;
+    const std::uint32_t key = *ReadAt<std::uint32_t>(payload, size, offsetof(packet_header, key));
+
+    std::size_t rowSize = 0;
+    if (type == PKT_ACCOUNT_LIST_RES)
+        rowSize = kAccountRowSize;
+    else if (type == PKT_MASTER_CODE_RES)
+        rowSize = kMasterCodeRowSize;
+    else if (type == PKT_MY_ORDERS_RES)
+        rowSize = kOwnOrderRowSize;
+    if (rowSize && !CheckStartupList(payload, size, rowSize)) {
+        Log(L"reply " + std::to_wstring(type) + L" dropped: its row count exceeds its " + std::to_wstring(size) +
+            L" bytes");
+        return;
+    }
+
+    HWND target = nullptr;
+    switch (route.target) {
+    case PacketInfo::Target::ByKey:
+        m_pRegistry->WithOpenScreen(key, [&](CProcessControl& e) { target = e.GetScreenHwnd(); });
+        break;
+    case PacketInfo::Target::LoginDialog:
+        target = m_pRegistry->GetLoginDialog();
+        break;
+    case PacketInfo::Target::MainWindow:
+        target = m_pRegistry->GetMainWindow();
+        break;
+    case PacketInfo::Target::DownloadDialog:
+        target = m_pRegistry->GetDownloadDialog();
+        break;
+    case PacketInfo::Target::AccountList:
+        target = key == kKeyStartupAccounts ? m_pRegistry->GetDownloadDialog() : m_pRegistry->GetMainWindow();
+        break;
+    case PacketInfo::Target::MasterCode:
+        target = key == kKeyMainWindow ? m_pRegistry->GetMainWindow() : m_pRegistry->GetDownloadDialog();
+        break;
+    case PacketInfo::Target::MyOrders:
+        target = key == kKeyMainWindow ? m_pRegistry->GetMainWindow() : m_pRegistry->GetDownloadDialog();
+        if (!target)
+            target = m_pRegistry->GetMainWindow();
+        break;
+    default:
+        break;
+    }
+    if (!target)
+        return;
+    std::uint8_t* copy = MakePacketCopy(payload, size);
+    if (!PostMessageW(target, route.message, reinterpret_cast<WPARAM>(copy), static_cast<LPARAM>(size)))
+        ReleasePacketCopy(reinterpret_cast<WPARAM>(copy));
+}
+
+void MyIOCPC::HandleInline(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type)
+{
+    switch (type) {
+    case PKT_SERVER_TIME_RES:
+        if (auto t = ReadServerTime(payload, size); t && m_pRegistry)
+            m_pRegistry->SetServerTime(*t);
+        else
+            Log(L"server time dropped: " + std::to_wstring(size) + L" bytes");
+        return;
+    case PKT_POSITION_UPDATE_PUSH:
+        RoutePositionPush(payload, size);
+        return;
+    case PKT_DEPOSIT_ALARM_PUSH:
+        if (m_pRegistry)
+            m_pRegistry->ForEachOpenScreen(1405, [&](CProcessControl& e) {
+                if (auto* s = dynamic_cast<IDepositNoticeIntake*>(e.m_pIntake))
+                    s->OnDepositRequestNotice(payload, size);
+            });
+        return;
+    case PKT_WITHDRAW_ALARM_PUSH:
+        if (m_pRegistry)
+            m_pRegistry->ForEachOpenScreen(1406, [&](CProcessControl& e) {
+                if (auto* s = dynamic_cast<IWithdrawNoticeIntake*>(e.m_pIntake))
+                    s->OnWithdrawRequestUpdated(kWithdrawUpdatedText);
+            });
+        return;
+    case PKT_PUSH_159:
+        RouteBoardPush(payload, size);
+        return;
+    case PKT_REALTIME_171:
+        RouteQuotePush(payload, size);
+        return;
+    case PKT_REALTIME_172:
+        RouteTickPush(payload, size);
+        return;
+    case PKT_REALTIME_173:
+        RouteDepthPush(payload, size);
+        return;
+    case PKT_REALTIME_174:
+        if (size < sizeof(realtime_push_header)) {
+            Log(L"push 174 dropped: " + std::to_wstring(size) + L" bytes");
+            return;
+        }
+        if (m_pRegistry)
+            m_pRegistry->RouteQuoteToScreens(payload, size);
+        return;
+    default:
+        return;
+    }
+}
+
+void MyIOCPC::RoutePositionPush(const std::uint8_t* payload, std::uint32_t size)
+{
+    if (size < sizeof(position_update_push) || !m_pRegistry) {
+        Log(L"push 59 dropped: " + std::to_wstring(size) + L" bytes");
+        return;
+    }
+    const std::string account = ReadText(payload, size, offsetof(position_update_push, account), 14);
+    const int screen = (account.size() >= 6 && account[4] == '5' && account[5] == '1') ? 1203 : 2103;
+    m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
+        auto* fills = dynamic_cast<IFillsIntake*>(e.m_pIntake);
+        if (fills && !fills->IsRealtimeStopped() && fills->GetCurrentAccount() == account &&
+            fills->GetModeValue() == kPositionMode)
+            fills->PutLatestJob(kKindPosition, payload, size);
+    });
+}
+
+void MyIOCPC::RouteBoardPush(const std::uint8_t* payload, std::uint32_t size)
+{
+    auto series = ReadAt<std::uint32_t>(payload, size, offsetof(option_board_push, series));
+    if (!series || !m_pRegistry) {
+        Log(L"push 159 dropped: " + std::to_wstring(size) + L" bytes");
+        return;
+    }
+    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
+        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
+        if (board && !board->IsRealtimeStopped())
+            board->PutBoardSlotIfEmpty(*series, kKindBoard, payload, size);
+    });
+}
+
+void MyIOCPC::RouteQuotePush(const std::uint8_t* payload, std::uint32_t size)
+{
+    if (size < sizeof(realtime_push_header) || !m_pRegistry) {
+        Log(L"push 171 dropped: " + std::to_wstring(size) + L" bytes");
+        return;
+    }
+    const std::string code = ReadText(payload, size, offsetof(realtime_push_header, code), kCodeWidth);
+    for (int screen : {1201, 2101}) {
+        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
+            auto* ladder = dynamic_cast<ILadderIntake*>(e.m_pIntake);
+            if (ladder && !ladder->IsRealtimeStopped() && ladder->GetCurrentCode() == code)
+                ladder->PutLatestJob(kKindQuote, payload, size);
+        });
+    }
+    if (m_pRegistry->GetProductKind(code) != kProductIndexOptions)
+        return;
+    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
+        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
+        if (board && !board->IsRealtimeStopped() && board->GetModeValue() == kOptionMode &&
+            (board->GetOptionCode(0) == code || board->GetOptionCode(1) == code))
+            board->OnQuotePacket(kKindQuote, payload, size);
+    });
+    m_pRegistry->ForEachOpenScreen(1302, [&](CProcessControl& e) {
+        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
+        if (board && !board->IsRealtimeStopped() && board->IsListedFor(code))
+            board->OnQuotePacket(kKindQuote, payload, size);
+    });
+}
+
+void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
+{
+    if (size < sizeof(realtime_push_header) || !m_pRegistry) {
+        Log(L"push 172 dropped: " + std::to_wstring(size) + L" bytes");
+        return;
+    }
+    const std::string code = ReadText(payload, size, offsetof(realtime_push_header, code), kCodeWidth);
+    for (int screen : {1201, 2101}) {
+        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
+            auto* ladder = dynamic_cast<ILadderIntake*>(e.m_pIntake);
+            if (ladder && !ladder->IsRealtimeStopped() && ladder->GetCurrentCode() == code)
+                ladder->EnqueueJob(kKindTick, payload, size);
+        });
+    }
+    for (int screen : {1203, 2103}) {
+        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
+            auto* fills = dynamic_cast<IFillsIntake*>(e.m_pIntake);
+            if (fills && !fills->IsRealtimeStopped())
+                fills->EnqueueJob(kKindTick, payload, size);
+        });
+    }
+    // The stop-loss monitor reads the trade's volume and price; a push too short for them skips it.
+    const auto volume = ReadAt<std::int32_t>(payload, size, offsetof(trade_tick_push, volume));
+    const auto price = ReadAt<double>(payload, size, offsetof(trade_tick_push, price));
+    if (volume && price && *volume > 0) {
+        m_pRegistry->ForEachOpenScreen(1208, [&](CProcessControl& e) {
+            auto* monitor = dynamic_cast<IStopLossIntake*>(e.m_pIntake);
+            if (monitor && !monitor->IsRealtimeStopped()) {
+                monitor->SetLastPrice(code, *price);
+                monitor->CheckStopsOnTick(code, *price);
+            }
+        });
+    }
+    m_pRegistry->ForEachOpenScreen(1301, [&](CProcessControl& e) {
+        auto* chart = dynamic_cast<IChartIntake*>(e.m_pIntake);
+        if (chart && !chart->IsRealtimeStopped() && chart->GetCurrentCode() == code)
+            chart->EnqueueJob(kKindTick, payload, size);
+    });
+    const int product = m_pRegistry->GetProductKind(code);
+    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
+        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
+        if (!board || board->IsRealtimeStopped())
+            return;
+        const bool shows = (product == kProductIndexFutures && board->GetFuturesCode() == code) ||
+                           (product == kProductIndexOptions && board->GetModeValue() == kOptionMode &&
+                            (board->GetOptionCode(0) == code || board->GetOptionCode(1) == code));
+        if (shows)
+            board->OnTradeTick(payload, size);
+    });
+    m_pRegistry->ForEachOpenScreen(1302, [&](CProcessControl& e) {
+        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
+        if (board && !board->IsRealtimeStopped() && board->IsListedFor(code))
+            board->OnTradeTick(payload, size);
+    });
+}
+
+void MyIOCPC::RouteDepthPush(const std::uint8_t* payload, std::uint32_t size)
+{
+    if (size < sizeof(realtime_push_header) || !m_pRegistry) {
+        Log(L"push 173 dropped: " + std::to_wstring(size) + L" bytes");
+        return;
+    }
+    const std::string code = ReadText(payload, size, offsetof(realtime_push_header, code), kCodeWidth);
+    for (int screen : {1201, 2101}) {
+        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
+            auto* ladder = dynamic_cast<ILadderIntake*>(e.m_pIntake);
+            if (ladder && !ladder->IsRealtimeStopped() && ladder->GetCurrentCode() == code)
+                ladder->PutLatestJob2(kKindDepth, payload, size);
+        });
+    }
+    if (m_pRegistry->GetProductKind(code) != kProductIndexFutures)
+        return;
+    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
+        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
+        if (board && !board->IsRealtimeStopped() && board->GetFuturesCode() == code)
+            board->OnQuotePacket(kKindDepth, payload, size);
+    });
+    m_pRegistry->ForEachOpenScreen(1302, [&](CProcessControl& e) {
+        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
+        if (board && !board->IsRealtimeStopped() && board->IsListedFor(code) && board->GetFuturesCode() == code)
+            board->PutFuturesSlot(kKindDepth, payload, size);
+    });
+}

@@ -1,0 +1,238 @@
+#pragma once
+// MyIOCPC: the program's connection to the trading server. It turns every received packet into
+// a window message for the window that asked for it or into a screen's real-time intake, and
+// offers one builder per request type, each of which fills, sends and frees its body.
+#include "core/net/PacketCatalogue.h"
+#include "core/net/PacketRecords.h"
+#include "core/net/ScreenRegistry.h"
+#include "platform/wirelink/MyIOCP.h"
+
+#include <array>
+#include <atomic>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// clang-format off
+template <class S>
+concept WideStringClass = requires(const S& s) { { s.GetString() } -> std::convertible_to<const wchar_t*>; };
+template <class S>
+concept NarrowStringClass = requires(const S& s) { { s.GetString() } -> std::convertible_to<const char*>; };
+// clang-format on
+
+// A text for a request field: wide text (converted to code page 949) or 8-bit text as it is.
+class ProtocolText {
+public:
+    ProtocolText(const wchar_t* wide);
+    ProtocolText(const std::wstring& wide);
+    ProtocolText(std::string_view bytes) : m_bytes(bytes) {}
+    ProtocolText(const std::string& bytes) : m_bytes(bytes) {}
+    // A fixed 8-bit field or a literal, read up to its first zero and never past its end.
+    template <std::size_t N> ProtocolText(const char (&field)[N]) : m_bytes(field, Bounded(field, N)) {}
+    // Any string class with a GetString(): wide (the framework's CString) is converted, 8-bit
+    // (CStringA) taken as it is.
+    template <WideStringClass S> ProtocolText(const S& s) : ProtocolText(static_cast<const wchar_t*>(s.GetString())) {}
+    template <NarrowStringClass S> ProtocolText(const S& s) : m_bytes(s.GetString() ? s.GetString() : "") {}
+
+    const std::string& bytes() const { return m_bytes; }
+
+private:
+    static std::size_t Bounded(const char* p, std::size_t n)
+    {
+        std::size_t i = 0;
+        while (i < n && p[i])
+            ++i;
+        return i;
+    }
+    std::string m_bytes;
+};
+
+using Text = const ProtocolText&;
+
+class MyIOCPC : public MyIOCP {
+public:
+    // Called from the network threads as well as the user-interface thread.
+    using LogSink = std::function<void(const std::wstring&)>;
+    using MessageSink = std::function<void(const std::wstring&)>;
+
+    static constexpr std::uint32_t kClosedAccountStatus = 46; // ACCOUNT_STATE_CLOSED
+    static constexpr std::uint32_t kLoginRequesterKey = 56;
+
+    explicit MyIOCPC(CScreenRegistry* registry = nullptr);
+    ~MyIOCPC() override;
+
+    void SetRegistry(CScreenRegistry* registry) { m_pRegistry = registry; }
+    void SetLogSink(LogSink sink);
+    // Where the builders' user-facing messages go; without a sink, the framework's message box.
+    void SetMessageSink(MessageSink sink);
+
+    // The connection every builder sends on; set at connect, and by the login dialog.
+    void SetConnectionId(int id) { m_nConnectionId = id; }
+    int GetConnectionId() const { return m_nConnectionId; }
+    void SetLoginKind(int kind) { m_nLoginKind = kind; }
+    int GetLoginKind() const { return m_nLoginKind; }
+
+    // Notifications of the network library.
+    void ProcessReceivedJob(received_job* job) override;
+    void OnConnected(ClientContext* context) override;
+    void OnNewContext(ClientContext* context) override;
+    void OnDisconnected(ClientContext* context) override;
+    void OnLogText(const std::wstring& text) override;
+
+    void DispatchPacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, std::uint32_t connectionId,
+                        std::uint32_t bufferKey);
+
+    std::atomic<HWND> m_hNotifyWnd{nullptr};
+    login_request m_LoginRecord{};
+    std::recursive_mutex m_Lock;
+
+    // ---- connection and start-up ----
+    void BuildLoginRecord(Text userId, Text password, std::uint32_t loginKind);
+    // Sends the login record, then zeroes it so the password does not stay in memory.
+    bool SendLoginRecord();
+    // The 4-byte bodies: keep-alive, hello, administrator accounts, master codes, own orders.
+    bool SendTypeOnlyRequest(std::uint32_t type);
+    bool SendAccountListRequest(std::uint32_t key);
+    bool SendAccountAuthRequest(std::uint32_t key, Text account, Text password);
+    bool SendOrderRequest(Text account, std::uint32_t value1, Text code, std::uint32_t value2, std::uint32_t value3,
+                          double price, std::uint32_t value4, std::uint32_t value5, Text originalOrder,
+                          std::uint32_t value6, double price2);
+    bool SendPositionQueryRequest(Text account);
+    bool SendQuoteSubscribeRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,
+                                   std::uint32_t value3);
+    bool SendLadderCodeQueryRequest(std::uint32_t key, Text account, Text code, double price);
+    bool SendMiniOrderQueryRequest(std::uint32_t key);
+    bool SendCodeAccountQueryRequest(std::uint32_t key, Text text, std::uint32_t value);
+    bool SendFillsQueryRequest(std::uint32_t key, Text account, std::uint32_t start);
+    bool SendFillsAuxRequest(Text account);
+    bool SendChartBarsRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,
+                              std::uint32_t value3, Text text2, std::uint32_t value4);
+    bool SendOptionBoardRequest(std::uint32_t key, std::uint32_t series, std::uint32_t value2);
+    bool SendAdminViewRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2);
+    bool SendServiceApplyCheckRequest(Text text);
+    bool SendServiceApplyRequest(Text text1, std::uint32_t value1, std::uint32_t value2, Text text8, Text text2,
+                                 std::uint32_t value3, Text text3, Text text4, Text text5, Text text6);
+
+    // ---- customer service ----
+    bool SendCollateralQueryRequest(std::uint32_t key, Text account);
+    bool SendPointQueryRequest(std::uint32_t key, Text account);
+    bool SendCloseAccountQueryRequest(std::uint32_t key, Text account);
+    bool SendCloseAccountApplyRequest(std::uint32_t key, Text account);
+    bool SendProductLotsQueryRequest(std::uint32_t key, Text account);
+    bool SendPointHistoryOverseasRequest(std::uint32_t key, Text account);
+    bool SendWithdrawInfoRequest(std::uint32_t key, Text account);
+    bool SendTransferInfoRequest(std::uint32_t key, Text account);
+    bool SendPointExchangeRequest(std::uint32_t key, Text account, std::uint32_t points);
+    // Dated lists: the days are the local calendar dates of two times (seconds since 1970).
+    bool SendFillsByTimeRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                std::uint32_t start);
+    bool SendPeriodPnlRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to, std::uint32_t start);
+    bool SendDepositHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                   std::uint32_t start);
+    bool SendWithdrawHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                    std::uint32_t start);
+    bool SendPointHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                 std::uint32_t start);
+    bool SendPeriodPnlOverseasRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                      std::uint32_t start);
+    bool SendPointHistory2OverseasRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                          std::uint32_t start);
+    bool SendProductLotsHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                       std::uint32_t start);
+    bool SendExchangeRateRequest(std::uint32_t key, std::int64_t from, std::int64_t to, std::uint32_t start);
+    bool SendNoticeListRequest(std::uint32_t key, std::int64_t day, int category, std::uint32_t start);
+    bool SendNoticeDetailRequest(std::uint32_t key, std::uint32_t notice);
+    bool SendDepositApplyRequest(std::uint32_t key, Text account, Text text1, Text text2, std::int64_t amount);
+    bool SendWithdrawApplyRequest(std::uint32_t key, Text account, Text bankAccount, std::int64_t amount);
+    bool SendAccountTransferRequest(std::uint32_t key, Text account, Text account2, std::int64_t amount);
+    bool SendCustomerInfoRequest(std::uint32_t key);
+    bool SendCustomerInfoUpdateRequest(std::uint32_t key, Text text1, Text text2, Text email, Text mobile, Text phone,
+                                       Text postalCode, Text address, Text addressDetail, std::uint32_t value1,
+                                       std::uint32_t value2);
+    bool SendLoginPasswordChangeRequest(std::uint32_t key, Text password1, Text password2);
+    bool SendOrderPasswordChangeRequest(std::uint32_t key, Text account, Text password1, Text password2);
+    bool SendProductLotsChangeRequest(std::uint32_t key, Text account, std::uint32_t value1, std::int64_t value2,
+                                      std::int64_t value3, std::uint32_t value4);
+    bool SendZipcodeRequest(std::uint32_t key, std::uint32_t value, Text text);
+
+    // ---- administrator ----
+    bool SendAdminListRequest(std::uint32_t key);
+    bool SendAdminCustomerListRequest(std::uint32_t key);
+    bool SendParentAccountRequest(std::uint32_t key);
+    bool SendAdminUserListRequest(std::uint32_t key);
+    bool SendMasterAccountListRequest(std::uint32_t key);
+    bool SendLosscutList2Request(std::uint32_t key, Text account);
+    bool SendAdminAccountQueryRequest(std::uint32_t key, Text account);
+    bool SendAccountInfoQueryRequest(std::uint32_t key, Text account);
+    bool SendLosscutList1Request(std::uint32_t key, Text text, std::uint32_t value1, std::uint32_t value2);
+    bool SendAllAccountsStatusRequest(std::uint32_t key, Text text, std::uint32_t value1, std::uint32_t value2);
+    bool SendAllAccountsStatusOverseasRequest(std::uint32_t key, Text text, std::uint32_t value1, std::uint32_t value2);
+    bool SendDepositValuationRequest(std::uint32_t key, Text text, std::uint32_t value);
+    bool SendOpenInterestAccountsRequest(std::uint32_t key, Text text, std::uint32_t value);
+    bool SendOpenInterestAccountsOverseasRequest(std::uint32_t key, Text text, std::uint32_t value);
+    bool SendAdminDepositListRequest(std::uint32_t key, Text text, std::uint32_t value, Text firstDay, Text lastDay,
+                                     std::uint32_t start);
+    bool SendAdminWithdrawListRequest(std::uint32_t key, Text text, std::uint32_t value, Text firstDay, Text lastDay,
+                                      std::uint32_t start);
+    bool SendAdminCashListRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                                  std::uint32_t start);
+    bool SendAdminDepositUpdateRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2,
+                                       std::uint32_t value3, std::uint32_t value4, std::uint32_t value5);
+    bool SendAdminWithdrawUpdateRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2);
+    bool SendAdminCustomerQueryRequest(std::uint32_t key, std::uint32_t value1, Text text, std::uint32_t value2);
+    bool SendAdminCustomerUpdateRequest(std::uint32_t key, Text text1, Text text2, Text text3, Text text4, Text text5,
+                                        Text text6, Text text7, Text text8, Text text9, Text text10, Text text11,
+                                        std::uint32_t value1, std::uint32_t value2, std::uint32_t value3,
+                                        std::uint32_t value4, Text text12, Text text13, std::uint32_t value5,
+                                        std::uint32_t value6, std::uint32_t value7);
+    bool SendAdminCustomerActionRequest(std::uint32_t key, Text account, std::uint32_t value);
+    bool SendAdminPasswordChangeRequest(std::uint32_t key, Text password1, Text password2);
+    bool SendAdminUserSaveRequest(std::uint32_t key, std::uint32_t value1, Text text1, Text text2, Text text3,
+                                  std::uint32_t value2, std::uint32_t value3, std::uint32_t value4);
+    bool SendNoticeSaveRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2, std::uint32_t value3,
+                               std::uint32_t value4, std::uint32_t value5, Text title, Text body);
+    bool SendVirtualAccountQueryRequest(std::uint32_t key, std::uint32_t value, Text text);
+    // `records` holds `count` records of 35 bytes, as the allocation screen built them.
+    bool SendVirtualAccountAssignRequest(std::uint32_t key, const std::uint8_t* records, std::uint32_t count);
+    bool SendAccountInfoUpdateRequest(std::uint32_t key, Text account, std::uint32_t value1,
+                                      const std::array<double, 9>& amounts, std::uint32_t value2, std::int64_t value3,
+                                      std::uint32_t value4);
+    bool SendParentAccountPositionsRequest(std::uint32_t key, std::uint32_t value, Text text);
+
+private:
+    template <class T> bool SendRecord(const T& record)
+    {
+        return SendBody(reinterpret_cast<const std::uint8_t*>(&record), sizeof record);
+    }
+    bool SendBody(const std::uint8_t* body, std::size_t size);
+    bool SendReported(bool sent);
+    bool SendAccountBody(std::uint32_t type, std::uint32_t key, Text account);
+    bool SendAccountValueBody(std::uint32_t type, std::uint32_t key, Text account, std::uint32_t value);
+    bool SendDatedBody(std::uint32_t type, std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+                       std::uint32_t start, std::uint32_t rows);
+    bool SendKeyBody(std::uint32_t type, std::uint32_t key);
+
+    void HandlePacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
+    void PostToTarget(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, const ReceiveRoute& route);
+    void HandleInline(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
+    void RoutePositionPush(const std::uint8_t* payload, std::uint32_t size);
+    void RouteBoardPush(const std::uint8_t* payload, std::uint32_t size);
+    void RouteQuotePush(const std::uint8_t* payload, std::uint32_t size);
+    void RouteTickPush(const std::uint8_t* payload, std::uint32_t size);
+    void RouteDepthPush(const std::uint8_t* payload, std::uint32_t size);
+    void ReleaseReceiveBuffer(std::uint32_t connectionId, std::uint32_t bufferKey);
+    void ReportJobFailure(const received_job& job, const std::wstring& what);
+    void Log(const std::wstring& text);
+    void ShowMessage(const std::wstring& text);
+
+    CScreenRegistry* m_pRegistry;
+    std::atomic<int> m_nConnectionId{0};
+    std::atomic<int> m_nLoginKind{0};
+    std::mutex m_SinkLock;
+    LogSink m_LogSink;
+    MessageSink m_MessageSink;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The heap copy of a packet that the receive code posts to a window: WPARAM is the copy, LPARAM
+// its length. The window owns the copy; ReceivedPacket frees it when it goes out of scope.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+// Allocates the copy that travels in WPARAM.
+std::uint8_t* MakePacketCopy(const std::uint8_t* packet, std::uint32_t length);
+void ReleasePacketCopy(WPARAM copy);
+
+class ReceivedPacket {
+public:
+    ReceivedPacket(WPARAM wParam, LPARAM lParam)
+        : m_pData(reinterpret_cast<std::uint8_t*>(wParam)), m_nLength(m_pData ? static_cast<std::uint32_t>(lParam) : 0)
+    {
+    }
+    ~ReceivedPacket() { ReleasePacketCopy(reinterpret_cast<WPARAM>(m_pData)); }
+    ReceivedPacket(const ReceivedPacket&) = delete;
+    ReceivedPacket& operator=(const ReceivedPacket&) = delete;
+
+    const std::uint8_t* data() const { return m_pData; }
+    std::uint32_t size() const { return m_nLength; }
+
+    template <class T> std::optional<T> Read(std::size_t offset) const
+    {
+        if (!m_pData || offset > m_nLength || m_nLength - offset < sizeof(T))
+            return std::nullopt;
+        T v;
+        std::memcpy(&v, m_pData + offset, sizeof(T));
+        return v;
+    }
+
+private:
+    std::uint8_t* m_pData;
+    std::uint32_t m_nLength;
+};
+
+// UM_RECEIVE_ERROR carries a heap report text in LPARAM; this takes it over and frees it.
+std::wstring TakeReceiveErrorReport(LPARAM lParam);

@@ -1,0 +1,34 @@
+// Feeds arbitrary bytes to the receive-side readers and to the frame decoder.
+#include "core/net/PacketCatalogue.h"
+#include "core/net/PacketFields.h"
+#include "core/net/PacketRecords.h"
+#include "platform/wirelink/FrameCodec.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    volatile std::size_t sink = 0;
+    if (auto type = ReadAt<std::uint32_t>(data, size, 0))
+        sink = sink + static_cast<std::size_t>(FindReceiveRoute(*type).target);
+    for (std::size_t row : {std::size_t(0), std::size_t(1), std::size_t(55), std::size_t(81), std::size_t(294)}) {
+        if (auto n = CheckStartupList(data, size, row))
+            sink = sink + static_cast<std::size_t>(*n);
+        if (auto list = CheckListReply(data, size, row); list && list->count > 0) {
+            // Touch the last byte of the last row: out of bounds would trip the sanitizer.
+            sink = sink + list->rows[std::size_t(list->count) * row - 1];
+        }
+    }
+    if (auto t = ReadServerTime(data, size))
+        sink = sink + static_cast<std::size_t>(*t);
+    sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();
+    sink = sink + ReadText(data, size, size / 2, 64).size();
+    char field[13];
+    PutText(field, std::string_view(reinterpret_cast<const char*>(data), size));
+
+    wirelink::FrameDecoder decoder(8, 4096);
+    decoder.Feed(data, size, [&](std::vector<std::uint8_t>&& packet) { sink = sink + packet.size(); });
+    (void)sink;
+    return 0;
+}

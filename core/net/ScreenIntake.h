@@ -1,0 +1,80 @@
+#pragma once
+// What the receive code asks of the screens it feeds. Each screen class implements the interface
+// of its kind; the registry entry keeps it beside the dialog. All calls come on the network
+// worker thread with the registry lock held, so a screen cannot be freed during a call; an
+// intake takes only its own data lock and copies what it keeps (the bytes are the receiver's).
+// Lock order: the registry lock first, a screen's data lock second. A screen therefore never
+// asks the registry for anything while it holds its own data lock, or the two threads deadlock.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class IScreenIntake {
+public:
+    virtual ~IScreenIntake() = default;
+    virtual bool IsRealtimeStopped() const = 0;
+};
+
+// Quote ladders 1201 and 2101.
+class ILadderIntake : public IScreenIntake {
+public:
+    virtual std::string GetCurrentCode() const = 0; // 8-bit
+    virtual void PutLatestJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+    virtual void PutLatestJob2(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+    virtual void EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+};
+
+// Fills and balances 1203 and 2103.
+class IFillsIntake : public IScreenIntake {
+public:
+    virtual std::string GetCurrentAccount() const = 0; // 8-bit
+    virtual int GetModeValue() const = 0;
+    virtual void PutLatestJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+    virtual void EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+};
+
+// Stop-loss monitor 1208.
+class IStopLossIntake : public IScreenIntake {
+public:
+    // Stores the last price of a code under the screen's lock.
+    virtual void SetLastPrice(std::string_view code, double price) = 0;
+    virtual void CheckStopsOnTick(std::string_view code, double price) = 0;
+};
+
+// Chart 1301.
+class IChartIntake : public IScreenIntake {
+public:
+    virtual std::string GetCurrentCode() const = 0;
+    virtual void EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+};
+
+// Option board 1302 and simultaneous option orders 1209 (one class).
+class IOptionBoardIntake : public IScreenIntake {
+public:
+    virtual int GetModeValue() const = 0; // 1: option mode
+    virtual std::string GetFuturesCode() const = 0;
+    virtual std::string GetOptionCode(int index) const = 0; // index 0 or 1
+    virtual bool IsListedFor(std::string_view code) const = 0;
+    virtual void OnQuotePacket(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+    virtual void OnTradeTick(const std::uint8_t* bytes, std::uint32_t length) = 0;
+    // Under the data lock: when `series` is the screen's series value and the board slot is
+    // empty, keeps a copy as `kind` and marks the screen dirty; a full slot is left alone.
+    virtual void PutBoardSlotIfEmpty(std::uint32_t series, int kind, const std::uint8_t* bytes,
+                                     std::uint32_t length) = 0;
+    // Under the data lock: keeps a copy in the futures slot and marks the screen dirty.
+    virtual void PutFuturesSlot(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+};
+
+// Deposit requests 1405.
+class IDepositNoticeIntake : public IScreenIntake {
+public:
+    bool IsRealtimeStopped() const override { return false; }
+    virtual void OnDepositRequestNotice(const std::uint8_t* bytes, std::uint32_t length) = 0;
+};
+
+// Withdrawal requests 1406: sets its "updated" flag and shows the status text.
+class IWithdrawNoticeIntake : public IScreenIntake {
+public:
+    bool IsRealtimeStopped() const override { return false; }
+    virtual void OnWithdrawRequestUpdated(const std::wstring& statusText) = 0;
+};

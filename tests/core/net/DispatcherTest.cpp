@@ -1,0 +1,377 @@
+// The receive dispatcher without a network: packets handed straight to DispatchPacket, windows
+// and screens as recorders and fakes.
+#include "NetTestSupport.h"
+
+#include "core/net/MyIOCPC.h"
+#include "platform/framework/Exception.h"
+#include "platform/framework/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+class Dispatcher : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client.SetLogSink([this](const std::wstring& t) { log.push_back(t); });
+        registry.SetMainWindow(main.hwnd());
+        registry.SetLoginDialog(login.hwnd());
+    }
+    void Dispatch(const std::vector<std::uint8_t>& p)
+    {
+        std::uint32_t type = 0;
+        if (p.size() >= 4)
+            std::memcpy(&type, p.data(), 4);
+        client.DispatchPacket(p.data(), static_cast<std::uint32_t>(p.size()), type, 0, 0);
+        PumpPending();
+    }
+
+    TestRegistry registry;
+    MyIOCPC client{&registry};
+    RecordingWindow main, login, download, screenA, screenB;
+    std::vector<std::wstring> log;
+};
+
+TEST_F(Dispatcher, RepliesReachTheScreenWhoseKeyTheyCarry)
+{
+    registry.RegisterOpenScreen(101, 1204, screenA.hwnd());
+    registry.RegisterOpenScreen(102, 1204, screenB.hwnd());
+    const auto reply = MakePacket(PKT_COLLATERAL_QUERY_RES, 102, 40);
+    Dispatch(reply);
+    Dispatch(MakePacket(PKT_COLLATERAL_QUERY_RES, 999, 40)); // no such screen: dropped
+    ASSERT_EQ(screenB.messages.size(), 1u);
+    EXPECT_TRUE(screenA.messages.empty());
+    EXPECT_EQ(screenB.messages[0].msg, UM_COLLATERAL_QUERY_REPLY);
+    EXPECT_EQ(screenB.messages[0].bytes, reply);
+    EXPECT_EQ(screenB.messages[0].lParam, 40); // the copy carries its length
+    EXPECT_TRUE(main.messages.empty());
+}
+
+TEST_F(Dispatcher, TheDialogsWindowIsReadWhenTheReplyArrives)
+{
+    CWnd dialog; // registered before its window exists, as the launcher does
+    registry.RegisterOpenScreen(201, 1205, &dialog);
+    Dispatch(MakePacket(PKT_FILLS_BY_TIME_RES, 201, 16)); // no window yet: dropped
+    dialog.m_hWnd = screenA.hwnd();
+    Dispatch(MakePacket(PKT_FILLS_BY_TIME_RES, 201, 16));
+    dialog.m_hWnd = nullptr;
+    ASSERT_EQ(screenA.messages.size(), 1u);
+    EXPECT_EQ(screenA.messages[0].msg, UM_FILLS_BY_TIME_REPLY);
+}
+
+TEST_F(Dispatcher, WithdrawRepliesShareOneMessage)
+{
+    registry.RegisterOpenScreen(7001, 1403, screenA.hwnd());
+    Dispatch(MakePacket(PKT_WITHDRAW_INFO_RES, 7001, 16));
+    Dispatch(MakePacket(PKT_WITHDRAW_APPLY_RES, 7001, 16));
+    ASSERT_EQ(screenA.messages.size(), 2u);
+    EXPECT_EQ(screenA.messages[0].msg, UM_WITHDRAW_REPLY);
+    EXPECT_EQ(screenA.messages[1].msg, UM_WITHDRAW_REPLY);
+}
+
+TEST_F(Dispatcher, FixedTargetsOfTheStartUpLists)
+{
+    struct Row {
+        std::uint32_t type, key;
+        bool downloadOpen;
+        RecordingWindow* expected;
+        UINT msg;
+    };
+    const Row rows[] = {
+        {PKT_ACCOUNT_LIST_RES, 8, true, &download, UM_ACCOUNT_LIST_REPLY},
+        {PKT_ACCOUNT_LIST_RES, 7, true, &main, UM_ACCOUNT_LIST_REPLY},
+        {PKT_ACCOUNT_LIST_RES, 135, true, &main, UM_ACCOUNT_LIST_REPLY},
+        {PKT_MASTER_CODE_RES, 7, true, &main, UM_MASTER_CODE_REPLY},
+        {PKT_MASTER_CODE_RES, 0, true, &download, UM_MASTER_CODE_REPLY},
+        {PKT_MY_ORDERS_RES, 7, true, &main, UM_MY_ORDERS_REPLY},
+        {PKT_MY_ORDERS_RES, 0, true, &download, UM_MY_ORDERS_REPLY},
+        {PKT_MY_ORDERS_RES, 0, false, &main, UM_MY_ORDERS_REPLY},
+        {PKT_ADMIN_ACCOUNT_LIST_RES, 0, true, &download, UM_ADMIN_ACCOUNT_LIST_REPLY},
+        {PKT_HELLO_RES, 1, true, &login, UM_HELLO_REPLY},
+        {PKT_LOGIN_RES, 56, true, &login, UM_LOGIN_REPLY},
+        {PKT_ORDER_RES, 0, true, &main, UM_ORDER_REPLY},
+        {PKT_ORDER_EVENT_PUSH, 0, true, &main, UM_ORDER_EVENT},
+        {PKT_NOTICE_ALARM_PUSH, 0, true, &main, UM_NOTICE_ALARM},
+        {PKT_MASTER_PRICE_UPDATE_PUSH, 0, true, &main, UM_MASTER_PRICE_UPDATE},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << r.type << " key " << r.key);
+        for (auto* w : {&main, &login, &download})
+            w->messages.clear();
+        registry.SetDownloadDialog(r.downloadOpen ? download.hwnd() : nullptr);
+        Dispatch(MakePacket(r.type, r.key, 12)); // a start-up list with no rows
+        ASSERT_EQ(r.expected->messages.size(), 1u);
+        EXPECT_EQ(r.expected->messages[0].msg, r.msg);
+        EXPECT_EQ(main.messages.size() + login.messages.size() + download.messages.size(), 1u);
+    }
+}
+
+TEST_F(Dispatcher, PacketsWithoutAHandlerPostNothing)
+{
+    registry.SetDownloadDialog(download.hwnd());
+    registry.RegisterOpenScreen(5, 1104, screenA.hwnd());
+    for (std::uint32_t type : {0u, 1u, 21u, 58u, 44u, 46u, 212u, 0xFFFFFFFFu})
+        Dispatch(MakePacket(type, 5, 32));
+    for (auto* w : {&main, &login, &download, &screenA})
+        EXPECT_TRUE(w->messages.empty());
+}
+
+TEST_F(Dispatcher, StartUpListsWhoseRowCountOverstatesTheLengthAreDropped)
+{
+    registry.SetDownloadDialog(download.hwnd());
+    auto list = MakePacket(PKT_ACCOUNT_LIST_RES, 8, 12 + 2 * 55);
+    const std::int32_t two = 2, three = 3, huge = 0x7FFFFFFF;
+    std::memcpy(list.data() + 8, &two, 4);
+    Dispatch(list); // exactly two rows: posted
+    std::memcpy(list.data() + 8, &three, 4);
+    Dispatch(list);
+    std::memcpy(list.data() + 8, &huge, 4);
+    Dispatch(list);
+    Dispatch(MakePacket(PKT_MASTER_CODE_RES, 0, 10)); // too short for its count
+    ASSERT_EQ(download.messages.size(), 1u);
+    EXPECT_EQ(download.messages[0].bytes.size(), 12u + 2 * 55);
+    EXPECT_GE(log.size(), 3u);
+}
+
+TEST_F(Dispatcher, ServerTimeIsStoredFromBothHalves)
+{
+    auto p = MakePacket(PKT_SERVER_TIME_RES, 0x5FD0A1B2, 12);
+    const std::uint32_t high = 1;
+    std::memcpy(p.data() + 8, &high, 4);
+    Dispatch(p);
+    EXPECT_EQ(registry.serverTime, 0x15FD0A1B2LL);
+    Dispatch(MakePacket(PKT_SERVER_TIME_RES, 77, 8)); // no high half: dropped
+    EXPECT_EQ(registry.serverTime, 0x15FD0A1B2LL);
+}
+
+TEST_F(Dispatcher, QuotePushesReachOnlyScreensShowingTheirCode)
+{
+    FakeScreen a, b, c, stopped;
+    a.code = "KR4101W30000";
+    b.code = "KR4101W30000";
+    c.code = "KR4201W33505";
+    stopped.code = a.code;
+    stopped.stopped = true;
+    registry.RegisterOpenScreen(1, 1201, screenA.hwnd(), &a);
+    registry.RegisterOpenScreen(2, 2101, screenB.hwnd(), &b);
+    registry.RegisterOpenScreen(3, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&c));
+    registry.RegisterOpenScreen(4, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&stopped));
+
+    Dispatch(MakeCodePush(PKT_REALTIME_171, a.code));
+    Dispatch(MakeCodePush(PKT_REALTIME_172, a.code));
+    Dispatch(MakeCodePush(PKT_REALTIME_173, a.code));
+    Dispatch(MakeCodePush(PKT_REALTIME_174, a.code)); // 1201 only
+    for (FakeScreen* s : {&a, &b}) {
+        ASSERT_GE(s->calls.size(), 3u);
+        EXPECT_EQ(s->calls[0].what, "latest");
+        EXPECT_EQ(s->calls[0].kind, 1);
+        EXPECT_EQ(s->calls[1].what, "enqueue");
+        EXPECT_EQ(s->calls[1].kind, 2);
+        EXPECT_EQ(s->calls[2].what, "latest2");
+        EXPECT_EQ(s->calls[2].kind, 3);
+        EXPECT_EQ(s->calls[2].length, 46u);
+    }
+    EXPECT_EQ(a.calls.size(), 4u);
+    EXPECT_EQ(b.calls.size(), 3u);
+    EXPECT_TRUE(c.calls.empty());
+    EXPECT_TRUE(stopped.calls.empty());
+    EXPECT_TRUE(screenA.messages.empty()); // intake, never a window message
+}
+
+TEST_F(Dispatcher, TickPushFeedsFillsStopLossChartAndBoards)
+{
+    const std::string fut = "KR4101W30000", opt = "KR4201W33505";
+    registry.productKinds = {{fut, 13}, {opt, 14}};
+    FakeFills fills;
+    FakeStopLoss monitor;
+    FakeBoard board1209, board1302;
+    board1209.futures = fut;
+    board1302.listed = {opt};
+    registry.RegisterOpenScreen(10, 1203, HWND(nullptr), static_cast<IScreenIntake*>(&fills));
+    registry.RegisterOpenScreen(11, 1208, HWND(nullptr), static_cast<IScreenIntake*>(&monitor));
+    registry.RegisterOpenScreen(12, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&board1209));
+    registry.RegisterOpenScreen(13, 1302, HWND(nullptr), static_cast<IScreenIntake*>(&board1302));
+
+    auto tick = MakeCodePush(PKT_REALTIME_172, fut);
+    const std::int32_t volume = 3;
+    const double price = 352.45;
+    std::memcpy(tick.data() + 21, &volume, 4);
+    std::memcpy(tick.data() + 38, &price, 8);
+    Dispatch(tick);
+    Dispatch(MakeCodePush(PKT_REALTIME_172, opt));     // no volume: the monitor skips it
+    Dispatch(MakeCodePush(PKT_REALTIME_172, fut, 30)); // too short for volume and price
+
+    EXPECT_EQ(fills.calls.size(), 3u); // every tick, whatever its code
+    ASSERT_EQ(monitor.checks.size(), 1u);
+    EXPECT_EQ(monitor.checks[0], std::make_pair(fut, price));
+    EXPECT_EQ(monitor.prices.size(), 1u);
+    EXPECT_EQ(board1209.calls.size(), 2u); // its futures code, twice
+    ASSERT_EQ(board1302.calls.size(), 1u); // the listed option
+    EXPECT_EQ(board1302.calls[0].what, "tick");
+}
+
+TEST_F(Dispatcher, OptionQuotesAndFuturesDepthReachTheBoards)
+{
+    const std::string fut = "KR4101W30000", opt = "KR4201W33505";
+    registry.productKinds = {{fut, 13}, {opt, 14}};
+    FakeBoard optionOrders, board, other;
+    optionOrders.mode = 1;
+    optionOrders.option1 = opt;
+    optionOrders.futures = fut;
+    board.mode = 0;
+    board.listed = {opt, fut};
+    board.futures = fut;
+    other.option0 = "KR4301W33502";
+    registry.RegisterOpenScreen(20, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&optionOrders));
+    registry.RegisterOpenScreen(21, 1302, HWND(nullptr), static_cast<IScreenIntake*>(&board));
+    registry.RegisterOpenScreen(22, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&other));
+
+    Dispatch(MakeCodePush(PKT_REALTIME_171, opt));
+    Dispatch(MakeCodePush(PKT_REALTIME_173, fut));
+    Dispatch(MakeCodePush(PKT_REALTIME_171, fut)); // a future's quote goes to neither board
+    Dispatch(MakeCodePush(PKT_REALTIME_174, opt)); // the quote router: option mode only
+    ASSERT_EQ(optionOrders.calls.size(), 3u);
+    EXPECT_EQ(optionOrders.calls[2].what, "quote");
+    EXPECT_EQ(optionOrders.calls[2].kind, 1);
+    EXPECT_EQ(optionOrders.calls[0].what, "quote");
+    EXPECT_EQ(optionOrders.calls[0].kind, 1);
+    EXPECT_EQ(optionOrders.calls[1].kind, 3);
+    ASSERT_EQ(board.calls.size(), 2u);
+    EXPECT_EQ(board.calls[1].what, "futures");
+    EXPECT_EQ(board.calls[1].kind, 3);
+    EXPECT_TRUE(other.calls.empty());
+}
+
+TEST_F(Dispatcher, PositionDepositWithdrawAndBoardPushes)
+{
+    FakeFills domestic, overseas, otherAccount, wrongMode;
+    domestic.account = "12345100012";
+    overseas.account = "12343100055";
+    otherAccount.account = "12345100099";
+    wrongMode.account = domestic.account;
+    wrongMode.mode = 1;
+    registry.RegisterOpenScreen(30, 1203, HWND(nullptr), static_cast<IScreenIntake*>(&domestic));
+    registry.RegisterOpenScreen(31, 2103, HWND(nullptr), static_cast<IScreenIntake*>(&overseas));
+    registry.RegisterOpenScreen(32, 1203, HWND(nullptr), static_cast<IScreenIntake*>(&otherAccount));
+    registry.RegisterOpenScreen(33, 1203, HWND(nullptr), static_cast<IScreenIntake*>(&wrongMode));
+    FakeDepositNotice deposit;
+    FakeWithdrawNotice withdraw;
+    registry.RegisterOpenScreen(34, 1405, HWND(nullptr), static_cast<IScreenIntake*>(&deposit));
+    registry.RegisterOpenScreen(35, 1406, HWND(nullptr), static_cast<IScreenIntake*>(&withdraw));
+    FakeBoard board;
+    board.series = 202703;
+    registry.RegisterOpenScreen(36, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&board));
+
+    Dispatch(MakeCodePush(PKT_POSITION_UPDATE_PUSH, domestic.account, 60));
+    Dispatch(MakeCodePush(PKT_POSITION_UPDATE_PUSH, overseas.account, 60));
+    Dispatch(MakeCodePush(PKT_POSITION_UPDATE_PUSH, domestic.account, 15)); // truncated account
+    Dispatch(MakePacket(PKT_DEPOSIT_ALARM_PUSH, 0, 40));
+    Dispatch(MakePacket(PKT_WITHDRAW_ALARM_PUSH, 0, 8));
+    auto boardPush = MakePacket(PKT_PUSH_159, 0, 64);
+    std::memcpy(boardPush.data() + 8, &board.series, 4);
+    Dispatch(boardPush);
+    Dispatch(boardPush); // the slot is still full: the older packet stays
+
+    ASSERT_EQ(domestic.calls.size(), 1u);
+    EXPECT_EQ(domestic.calls[0].kind, 7);
+    EXPECT_EQ(overseas.calls.size(), 1u);
+    EXPECT_TRUE(otherAccount.calls.empty());
+    EXPECT_TRUE(wrongMode.calls.empty());
+    EXPECT_EQ(deposit.notices, 1);
+    ASSERT_EQ(withdraw.texts.size(), 1u);
+    EXPECT_EQ(withdraw.texts[0], L" 출금신청 정보가 업데이트 되었습니다. 조회버튼을 눌러 확인하세요.");
+    ASSERT_EQ(board.calls.size(), 1u);
+    EXPECT_EQ(board.calls[0].kind, 8);
+}
+
+TEST_F(Dispatcher, TruncatedPushesAreDroppedAndTheNextOneStillArrives)
+{
+    FakeScreen ladder;
+    ladder.code = "KR4101W30000";
+    registry.RegisterOpenScreen(40, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    for (std::size_t size : {0u, 3u, 7u, 8u, 12u, 20u})
+        for (std::uint32_t type : {171u, 172u, 173u, 174u, 59u, 159u})
+            Dispatch(MakeCodePush(type, ladder.code, size));
+    EXPECT_TRUE(ladder.calls.empty());
+    Dispatch(MakeCodePush(PKT_REALTIME_171, ladder.code, 21));
+    EXPECT_EQ(ladder.calls.size(), 1u);
+}
+
+TEST_F(Dispatcher, AScreenCannotCloseWhileItsIntakeRuns)
+{
+    FakeScreen ladder;
+    ladder.code = "KR4101W30000";
+    registry.RegisterOpenScreen(50, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    std::atomic<bool> removed{false};
+    bool removedDuringIntake = true;
+    ladder.onIntake = [&] {
+        // The user-interface thread closes the screen now; it must wait for the intake.
+        std::thread closer([&] {
+            registry.RemoveOpenScreen(50);
+            removed = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        removedDuringIntake = removed;
+        closer.detach();
+    };
+    Dispatch(MakeCodePush(PKT_REALTIME_171, ladder.code));
+    EXPECT_FALSE(removedDuringIntake);
+    for (int i = 0; i < 200 && !removed; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(registry.FindOpenScreen(50), nullptr);
+}
+
+TEST_F(Dispatcher, AFailingHandlerIsReportedToTheMainWindowAndTheNextJobRuns)
+{
+    FakeScreen ladder;
+    ladder.code = "KR4101W30000";
+    int calls = 0;
+    ladder.onIntake = [&] {
+        ++calls;
+        if (calls == 1)
+            throw std::runtime_error("intake broke");
+        if (calls == 2)
+            AfxThrowInvalidArgException();
+    };
+    registry.RegisterOpenScreen(60, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    auto push = MakeCodePush(PKT_REALTIME_171, ladder.code);
+    received_job job{kJobPackageReceived, 0, PKT_REALTIME_171, static_cast<std::uint32_t>(push.size()), 0, push.data()};
+    client.ProcessReceivedJob(&job); // must not throw, must not block on a message box
+    client.ProcessReceivedJob(&job);
+    client.ProcessReceivedJob(&job);
+    PumpPending();
+    EXPECT_EQ(calls, 3);
+    ASSERT_EQ(main.messages.size(), 2u);
+    EXPECT_EQ(main.messages[1].msg, UM_RECEIVE_ERROR);
+    EXPECT_EQ(main.messages[0].msg, UM_RECEIVE_ERROR);
+    const std::wstring report(reinterpret_cast<const wchar_t*>(main.messages[0].bytes.data()),
+                              main.messages[0].bytes.size() / sizeof(wchar_t));
+    EXPECT_NE(report.find(L"171"), std::wstring::npos);
+    EXPECT_NE(report.find(L"intake broke"), std::wstring::npos);
+}
+
+TEST(ScreenRegistry, KeysPerScreenNumberAndCascade)
+{
+    TestRegistry registry;
+    for (std::uint32_t key = 1; key <= 11; ++key)
+        registry.RegisterOpenScreen(key, 1204, HWND(nullptr));
+    registry.RegisterOpenScreen(3, 1204, HWND(nullptr)); // again: nothing
+    EXPECT_EQ(registry.GetOpenScreenCount(), 11u);
+    EXPECT_EQ(registry.GetScreenKeys(1204).size(), 10u); // at most 10 keys a number
+    EXPECT_EQ(registry.FindOpenScreen(3)->m_nCascadeX, 80);
+    EXPECT_EQ(registry.FindOpenScreen(3)->m_nCascadeY, 140);
+    registry.RemoveOpenScreen(3);
+    EXPECT_EQ(registry.FindOpenScreen(3), nullptr);
+    EXPECT_EQ(registry.GetScreenKeys(1204).size(), 9u);
+    EXPECT_EQ(registry.FindOpenScreenByNumber(1204)->m_nKey, 1u);
+    registry.RegisterOpenScreen(100, 1001, HWND(nullptr)); // no key list, no window
+    EXPECT_TRUE(registry.GetScreenKeys(1001).empty());
+    EXPECT_EQ(registry.FindOpenScreen(100)->GetScreenHwnd(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The Win32-free part of the protocol: field helpers, list checks and the catalogue's routes.
+#include "core/net/PacketCatalogue.h"
+#include "core/net/PacketFields.h"
+#include "core/net/PacketRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> List(std::int32_t count, std::size_t headerSize, std::size_t countOffset, std::size_t bytes)
+{
+    std::vector<std::uint8_t> p(bytes, 0);
+    if (bytes >= countOffset + 4)
+        std::memcpy(p.data() + countOffset, &count, 4);
+    (void)headerSize;
+    return p;
+}
+
+TEST(PutText, FillsCutsAndNeverSplitsADoubleByteCharacter)
+{
+    struct Row {
+        std::string text;
+        std::size_t width;
+        std::string expected; // the field's bytes without the zero fill
+    };
+    const std::string ga = "\xB0\xA1"; // one double-byte character in code page 949
+    const Row rows[] = {
+        {"abc", 5, "abc"},
+        {"abcde", 5, "abcde"},        // as long as the field: no terminator
+        {"abcdefg", 5, "abcde"},      // cut to the width
+        {"a" + ga + ga, 4, "a" + ga}, // the second character would not fit whole
+        {ga + ga, 4, ga + ga},
+        {ga + "b", 2, ga},
+        {"", 3, ""},
+        {"\xB0", 3, "\xB0"}, // a lone lead byte at the end is copied as one byte
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        std::vector<char> field(r.width + 1, '\x7F'); // one sentinel byte after the field
+        EXPECT_EQ(PutText(field.data(), r.width, r.text), r.expected.size());
+        EXPECT_EQ(std::string(field.data(), r.expected.size()), r.expected);
+        for (std::size_t i = r.expected.size(); i < r.width; ++i)
+            EXPECT_EQ(field[i], 0);
+        EXPECT_EQ(field[r.width], '\x7F');
+    }
+}
+
+TEST(ReadText, StopsAtZeroWidthOrPacketEnd)
+{
+    const std::uint8_t p[] = {1, 2, 3, 4, 5, 6, 7, 8, 'K', 'R', '4', 0, 'X', 'Y'};
+    EXPECT_EQ(ReadText(p, sizeof p, 8, 13), "KR4");
+    EXPECT_EQ(ReadText(p, sizeof p, 12, 13), "XY");
+    EXPECT_EQ(ReadText(p, sizeof p, 8, 2), "KR");
+    EXPECT_EQ(ReadText(p, sizeof p, 14, 13), "");
+    EXPECT_EQ(ReadText(p, sizeof p, 400, 13), "");
+    EXPECT_TRUE(SameCode("KR4\0\0", 5, "KR4"));
+    EXPECT_FALSE(SameCode("KR41", 4, "KR4"));
+}
+
+TEST(ListChecks, RowCountsAreCheckedAgainstTheLength)
+{
+    struct Row {
+        std::int32_t count;
+        std::size_t bytes;
+        bool ok;
+    };
+    // Start-up lists: count at 8, rows of 55 bytes from offset 12.
+    for (const Row& r : std::initializer_list<Row>{{0, 12, true},
+                                                   {2, 12 + 110, true},
+                                                   {3, 12 + 110, false},
+                                                   {-1, 12, true},
+                                                   {1, 11, false},
+                                                   {0x7FFFFFFF, 200, false}}) {
+        SCOPED_TRACE(testing::Message() << r.count << " rows in " << r.bytes);
+        auto p = List(r.count, 12, 8, r.bytes);
+        EXPECT_EQ(CheckStartupList(p.data(), p.size(), 55).has_value(), r.ok);
+    }
+    // Screen lists: result at 8, count at 12, rows from 16.
+    for (const Row& r : std::initializer_list<Row>{
+             {0, 16, true}, {4, 16 + 40, true}, {5, 16 + 40, false}, {-7, 16, true}, {0, 15, false}}) {
+        SCOPED_TRACE(testing::Message() << r.count << " rows in " << r.bytes);
+        auto p = List(r.count, 16, 12, r.bytes);
+        auto list = CheckListReply(p.data(), p.size(), 10);
+        EXPECT_EQ(list.has_value(), r.ok);
+        if (list) {
+            EXPECT_EQ(list->count, std::max(0, r.count));
+        }
+    }
+    EXPECT_FALSE(CheckStartupList(nullptr, 0, 55));
+}
+
+TEST(Catalogue, RepliesRouteAsTheirRequestsSay)
+{
+    struct Row {
+        std::uint32_t type;
+        std::uint32_t message;
+        PacketInfo::Target target;
+    };
+    using T = PacketInfo::Target;
+    const Row rows[] = {
+        {2, 0, T::Inline},
+        {4, UM_HELLO_REPLY, T::LoginDialog},
+        {6, UM_LOGIN_REPLY, T::LoginDialog},
+        {10, UM_ACCOUNT_LIST_REPLY, T::AccountList},
+        {12, UM_ADMIN_ACCOUNT_LIST_REPLY, T::DownloadDialog},
+        {14, UM_MASTER_CODE_REPLY, T::MasterCode},
+        {34, UM_MY_ORDERS_REPLY, T::MyOrders},
+        {19, UM_NOTICE_ALARM, T::MainWindow},
+        {21, 0, T::Dropped},
+        {44, UM_SERVICE_APPLY_CHECK_REPLY, T::Dropped},
+        {58, 0, T::Dropped},
+        {71, UM_WITHDRAW_REPLY, T::ByKey},
+        {73, UM_WITHDRAW_REPLY, T::ByKey},
+        {149, UM_PUSH_149, T::ByKey},
+        {156, UM_MASTER_PRICE_UPDATE, T::MainWindow},
+        {171, 0, T::Inline},
+        {174, 0, T::Inline},
+        {182, UM_ACCOUNT_TRANSFER_REPLY, T::ByKey},
+        {211, UM_OPEN_INTEREST_ACCOUNTS_OS_REPLY, T::ByKey},
+        {1, 0, T::Unhandled}, // a request type received
+        {148, 0, T::Unhandled},
+        {212, 0, T::Unhandled},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type);
+        const ReceiveRoute route = FindReceiveRoute(r.type);
+        EXPECT_EQ(route.message, r.message);
+        EXPECT_EQ(route.target, r.target);
+    }
+    for (const PacketInfo& p : PacketCatalogue()) {
+        SCOPED_TRACE(p.name);
+        if (p.kind == PacketInfo::Kind::Request) {
+            EXPECT_TRUE(p.flag == 0 || p.flag == 1);
+            EXPECT_GE(p.size, 4u);
+            if (p.replyType) {
+                EXPECT_EQ(p.replyType, p.type == 1 ? 2u : p.type + 1);
+            }
+        }
+    }
+}
+
+TEST(ServerTime, BothHalvesOrNothing)
+{
+    const std::uint8_t p[] = {2, 0, 0, 0, 0x78, 0x56, 0x34, 0x12, 1, 0, 0, 0};
+    EXPECT_EQ(ReadServerTime(p, sizeof p), 0x112345678LL);
+    EXPECT_FALSE(ReadServerTime(p, 11));
+}
+
+} // namespace
