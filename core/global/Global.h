@@ -1,0 +1,295 @@
+#pragma once
+// CGlobal: the one process-wide state object. It holds the logged-in user's data, the server
+// settings, the network client, the stores, the open-screen registry (its base), the server
+// clock, the sound player, the installation's paths, the shared fonts, skins and icons, and
+// the quantity presets; it lives from before the application object to after it.
+#include "core/global/CodeHistory.h"
+#include "core/global/ScreenSets.h"
+#include "core/market/MarketRecords.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/ScreenRegistry.h"
+#include "core/services/ServerTime.h"
+#include "core/services/SoundPlay.h"
+#include "platform/framework/Framework.h"
+#include "platform/tamolib/Tamo.h"
+#include "updater/HandOff.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLogThread;
+class CMasterCodeStore;
+class CSoundThread;
+class CVirtualAccount;
+
+// Skin bitmaps by index, as LoadSkinBitmaps loads them.
+enum SkinIndex : int {
+    SKIN_LOGIN = 0,
+    SKIN_BUTTON_LOGIN,
+    SKIN_BUTTON_QUIT,
+    SKIN_BUTTON_FIND,
+    SKIN_BUTTON_SERVICE,
+    SKIN_BUTTON_REMOTE,
+    SKIN_LOGOUT,
+    SKIN_BUTTON_OK,
+    SKIN_BUTTON_CANCEL,
+    SKIN_ALARM_GENERAL,
+    SKIN_ALARM_EMERGENCY,
+    SKIN_THEME1_MENUBAR = 11, // Theme1 (administrator): menubar and its seven buttons, 11 to 18
+    SKIN_THEME2_MENUBAR = 19, // Theme2 (customer): the same eight, 19 to 26
+    SKIN_BUTTON_DEFAULT = 27,
+    SKIN_BUTTON_DEFAULT_SELL,
+    SKIN_BUTTON_DEFAULT_BUYING,
+    SKIN_BUTTON_DEFAULT_SELECT,
+    SKIN_BUTTON_DEFAULT_MODIFY,
+    SKIN_BUTTON_DEFAULT_CANCEL,
+    SKIN_BUTTON_DEFAULT_LIQUIDATION,
+    SKIN_BUTTON_TYPE1_01 = 34, // to 38
+    SKIN_BUTTON_TYPE2_01 = 39, // to 42
+    SKIN_CHART_ZOOMIN = 43,
+    SKIN_CHART_ZOOMOUT,
+    SKIN_CHART_ZOOMALL,
+    SKIN_BUTTON_CHANGE_EXPCODE,
+    SKIN_BUTTON_CHANGE_FUTURE,
+    SKIN_BUTTON_CHANGE_OPTION,
+    SKIN_BUTTON_CHANGE_CALL,
+    SKIN_BUTTON_CHANGE_PUT,
+    SKIN_COUNT = 53,
+};
+// Offsets of the eight images within a theme set.
+enum ThemeSkin : int {
+    THEME_MENUBAR = 0,
+    THEME_BUTTON_MENU,
+    THEME_BUTTON_TOOLBAR,
+    THEME_BUTTON_ALL,
+    THEME_BUTTON_CONFIG,
+    THEME_BUTTON_MINIMIZE,
+    THEME_BUTTON_TOP,
+    THEME_BUTTON_LOGOUT,
+};
+
+enum AppIconIndex : int {
+    ICON_SKIN = 0,
+    ICON_SKIN_INACTIVE,
+    ICON_OK,
+    ICON_CLOSE,
+    ICON_HOME,
+    ICON_FAVORITES,
+    ICON_INTERNET,
+    ICON_SETTING,
+    ICON_COUNT = 8,
+};
+
+#pragma pack(push, 1)
+// One product of the service goods list; the first field is the product key.
+struct tag_pk_svc_goods_list {
+    std::int32_t goods_key;
+    char name[24];
+    std::int32_t min_deposit; // won
+};
+// One administrator account of the start-up list (three 8-bit texts).
+struct tag_pk_admin_account_list {
+    char account[21];
+    char text2[21];
+    char bank[21];
+};
+#pragma pack(pop)
+static_assert(sizeof(tag_pk_svc_goods_list) == 32);
+static_assert(sizeof(tag_pk_admin_account_list) == 63);
+
+// One record of the update list: the account and code a screen shows (8-bit texts).
+struct process_update_data {
+    std::uint32_t key = 0;
+    char account[14] = {};
+    char code[14] = {};
+};
+
+// What the global state needs of the screens and the menu window, which live above it.
+class IScreenHost {
+public:
+    virtual ~IScreenHost() = default;
+    // The screen's own close path (which removes its registry entry).
+    virtual void CloseScreen(CProcessControl& entry) = 0;
+    // Stops the live updates of a real-time screen.
+    virtual void StopRealtime(CProcessControl& entry) = 0;
+    // The menu window's screen lock, taken while an entry is destroyed.
+    virtual void LockScreens() {}
+    virtual void UnlockScreens() {}
+};
+
+// The menu window's sound settings and its sound queue.
+class ISoundEventHost {
+public:
+    virtual ~ISoundEventHost() = default;
+    virtual bool IsFillSoundAllOn() const = 0;
+    virtual bool IsEventSoundOn(int event) const = 0; // events 1 to 9
+    virtual CString GetEventSoundPath(int event) const = 0;
+    virtual CSoundThread* GetSoundThread() = 0;
+};
+
+class CGlobal : public CScreenRegistry, private CServerTime::Sink {
+public:
+    static constexpr int kQuantityPresets = 15;
+    static constexpr int kFixedFonts = 6;
+    static constexpr int kFontSlots = 3;
+
+    struct SkinBitmap {
+        HBITMAP hBitmap = nullptr;
+        BITMAP bm{};
+    };
+    struct AppIcon {
+        HICON h16 = nullptr, h24 = nullptr, h32 = nullptr;
+    };
+
+    CGlobal();
+    ~CGlobal() override;
+
+    // ---- registry (the lookups are the base's) ----
+    void CloseAllScreens();
+    void DisableAllScreens();
+    void MinimizeOpenScreens();
+    void SetScreenHost(IScreenHost* host) { m_pScreenHost = host; }
+    // The update list: the account and code each screen shows.
+    void StoreScreenAccount(std::uint32_t key, const CString& account, const std::string& code);
+    void RemoveScreenUpdateRecord(std::uint32_t key);
+
+    // ---- resources ----
+    void LoadSkinBitmaps();
+    void LoadAppIcons();
+    CFont* MakeFont(BOOL bold, int slot, LPCWSTR face, int points);
+    HBITMAP GetSkin(int index) const;
+    const BITMAP* GetSkinInfo(int index) const;
+    HICON GetIcon(int index, int size) const; // size 16, 24 or 32
+    HFONT GetFixedFont(int n) const;          // fonts 1 to 6
+    CFont* GetFontSlot(int slot) const;
+
+    // ---- session ----
+    // The user folder and its files, made when the login succeeds.
+    void SetUserPaths(const CString& userId);
+    // Installs a new master-code store (owned from now on) and then empties the order and
+    // position stores through the hook their module sets.
+    void SetMasterCodeStore(CMasterCodeStore* store);
+    void SetStoreResetHook(std::function<void()> hook) { m_StoreResetHook = std::move(hook); }
+    const tag_pk_mastercode* FindOptionByStrike(int right, int monthIndex, double strike) const;
+    void SetExchangeRate(double rate);
+
+    // ---- sounds ----
+    void PlaySoundFile(const CString& path);
+    void PlayEventSound(int event);
+    void SetSoundEventHost(ISoundEventHost* host) { m_pSoundHost = host; }
+
+    // ---- logs ----
+    void PurgeOldFiles();
+    // Where the main-window log lines go; the main window sets its writer while it runs.
+    void SetLogWriter(CLogThread* writer) { m_pLogWriter.store(writer); }
+    // Appends "[hh:mm:ss.mmm] text\r\n" to the main log.
+    void WriteLog(const std::wstring& text);
+
+    // ---- code histories ----
+    void AddCodeHistory(const exp_history& entry);
+    bool FindLastOptionInHistory(exp_history& out) const;
+    const CCodeHistories& CodeHistories() const { return m_CodeHistories; }
+
+    int PickChartTemplateSlot() const;
+    void GetOrderRelatedScreenNumbers(std::vector<int>& out) const { screen_sets::AppendOrderRelated(out); }
+    void GetOrderEntryScreenNumbers(std::vector<int>& out) const { screen_sets::AppendOrderEntry(out); }
+    void GetRealtimeScreenNumbers(std::vector<int>& out) const { screen_sets::AppendRealtime(out); }
+    // The record of a product key; false (and an all-zero record) when none has it.
+    bool FindSvcGoods(std::int32_t key, tag_pk_svc_goods_list* out) const;
+
+    static CString PathFolder(const CString& path);
+    static BOOL CreateFolderIfMissing(const CString& folder);
+
+    // ---- the receive code's services ----
+    int GetProductKind(std::string_view code) const override;
+    void SetServerTime(std::int64_t seconds) override { m_ServerTime.SetTime(seconds); }
+
+    // ---- members, in the order of the data model ----
+    int m_nConnectionId = 0;
+    BYTE m_bConnected = 0;
+    CString m_strUserId;
+    CString m_strLoginText1;
+    BYTE m_bLoggedIn = 0;
+    BYTE m_bGuest = 0;
+    CString m_strLoginText2;
+    int m_nState[4] = {};
+    CString m_strServerIP1;
+    CString m_strServerIP2;
+    int m_nServerPort = 0;
+    CString m_strPassword;
+    int m_nLoginKind = 0;
+    int m_nUserGrade = 0;
+    int m_nLoginValues[3] = {};
+    _server_info m_ServerInfo{};
+    MyIOCPC m_Client;
+    BYTE m_LoginRecord[120] = {};
+    CTamo m_Tamo;
+    CVirtualAccount* m_pVirtualAccount = nullptr;
+    CMasterCodeStore* m_pMasterCode = nullptr;
+    std::unique_ptr<std::vector<tag_pk_admin_account_list>> m_pAdminAccounts;
+    int m_nMaxOpenScreens = 0;
+    std::vector<process_update_data> m_UpdateList;
+    int m_nQuantityPresets[kQuantityPresets] = {};
+    CCodeHistories m_CodeHistories;
+    CServerTime m_ServerTime;
+    CSoundPlay m_SoundPlay;
+    std::map<int, CString> m_ScreenTitles;
+    int m_nOrderCheck = 0;
+    double m_dExchangeRate = 0;
+    int m_nLadderValue = 0;
+    CString m_strUserName;
+    std::string m_strLastCode;
+
+    // Installation paths (program folder and what lies under it).
+    CString m_strProgramFolder, m_strSysFolder, m_strLogFolder, m_strUsersFolder, m_strSoundFolder,
+        m_strDataFolder, m_strHtmlFolder, m_strUpdaterFolder;
+    CString m_strServerListCache, m_strServerIni, m_strLoginIni, m_strStaffCode, m_strStaffLibrary;
+    CString m_strUpdaterPath, m_strUpdaterSpare, m_strClockPath, m_strUpdaterManifest, m_strUpdaterManifestSpare;
+    CString m_strUpdateList, m_strChartControl;
+    // Set at login.
+    CString m_strUserFolder, m_strChartTemplateFolder, m_strSettingIni, m_strScreenIni, m_strToolbarIni,
+        m_strHistoryDat, m_strShareInfoDat;
+
+    CFont m_FixedFont[kFixedFonts];
+    LOGFONTW m_lfFixedFont2{};
+    CFont* m_pFontSlot[kFontSlots] = {};
+    SkinBitmap m_Skins[SKIN_COUNT];
+    AppIcon m_Icons[ICON_COUNT];
+    COLORREF m_clrScreenBack = RGB(230, 230, 220);
+    using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+    SetLayeredWindowAttributesFn m_pfnSetLayeredWindowAttributes = nullptr;
+    std::vector<tag_pk_svc_goods_list> m_SvcGoods;
+
+protected:
+    void OnRemovingScreen(CProcessControl& entry) override;
+
+private:
+    void BuildPaths();
+    void FreeSkins();
+    void FreeIcons();
+    HWND MainWindow() const;
+    void PostMinuteTick() override;
+    void SendKeepAlive() override;
+
+    IScreenHost* m_pScreenHost = nullptr;
+    ISoundEventHost* m_pSoundHost = nullptr;
+    std::atomic<CLogThread*> m_pLogWriter{nullptr};
+    std::shared_ptr<CMasterCodeStore> m_MasterCodeHolder;
+    std::function<void()> m_StoreResetHook;
+};
+
+extern CGlobal* g_pGlobal;
+
+// Sets a window's text to one space followed by the text; every screen title goes through it.
+void SetWindowTitle(HWND window, LPCWSTR text);
+// How many of the program's top-level window titles exist.
+int CountOpenWindows();
+void DisableMainWindow();
+void EnableMainWindowIfAlone();
+// A message box with the menu window disabled while it shows.
+int ScreenMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
