@@ -71,19 +71,31 @@ std::vector<std::vector<std::wstring>> SplitPasteText(const std::wstring& text)
 
 double ParseNumberText(const std::wstring& text)
 {
-    std::string digits;
+    // Sorting parses every compared text: a stack buffer keeps the usual case free of allocations.
+    char small[64];
+    std::string large;
+    size_t n = 0;
     for (wchar_t c : text) {
         if (c == L',' || IsBlank(c))
             continue;
         if (c > 127)
             return 0;
-        digits.push_back(static_cast<char>(c));
+        if (n < sizeof small - 1) {
+            small[n] = static_cast<char>(c);
+        } else {
+            if (large.empty())
+                large.assign(small, n);
+            large.push_back(static_cast<char>(c));
+        }
+        ++n;
     }
-    if (digits.empty())
+    if (n == 0)
         return 0;
+    small[n < sizeof small - 1 ? n : sizeof small - 1] = 0;
+    const char* begin = large.empty() ? small : large.c_str();
     char* end = nullptr;
-    double v = std::strtod(digits.c_str(), &end);
-    return end == digits.c_str() ? 0 : v;
+    double v = std::strtod(begin, &end);
+    return end == begin ? 0 : v;
 }
 
 int CompareText(const std::wstring& a, const std::wstring& b)
@@ -153,7 +165,7 @@ static std::string XmlText(const std::wstring& s)
         case '\r': out += "&#13;"; break;
         case '\t': out += "&#9;"; break;
         default:
-            if (u >= 0x20 || u >= 0x80)
+            if (u >= 0x20)
                 out.push_back(c);
         }
     }

@@ -1,0 +1,197 @@
+// Painting checked by pixels: heading and body colours, grid lines, merged ranges, selection,
+// markers and the frozen separators.
+#include <gtest/gtest.h>
+
+#include "GridTestHost.h"
+#include "controls/grid/GridCtrl.h"
+
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+constexpr COLORREF kCorner = RGB(10, 20, 30);
+constexpr COLORREF kFixedRow = RGB(200, 40, 40);
+constexpr COLORREF kFixedCol = RGB(40, 200, 40);
+constexpr COLORREF kBody = RGB(255, 255, 240);
+
+// A 32-bit DIB the grid paints into; pixels read back exactly.
+class Canvas {
+public:
+    Canvas(int w, int h, COLORREF fill) : m_w(w), m_h(h)
+    {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = -h;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        m_dc = ::CreateCompatibleDC(nullptr);
+        m_bmp = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        m_old = ::SelectObject(m_dc, m_bmp);
+        HBRUSH b = ::CreateSolidBrush(fill);
+        RECT r{0, 0, w, h};
+        ::FillRect(m_dc, &r, b);
+        ::DeleteObject(b);
+    }
+    ~Canvas()
+    {
+        ::SelectObject(m_dc, m_old);
+        ::DeleteObject(m_bmp);
+        ::DeleteDC(m_dc);
+    }
+    HDC dc() const { return m_dc; }
+    COLORREF At(int x, int y) const
+    {
+        ::GdiFlush();
+        DWORD p = m_bits[y * m_w + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+
+private:
+    int m_w, m_h;
+    HDC m_dc;
+    HBITMAP m_bmp;
+    HGDIOBJ m_old;
+    DWORD* m_bits = nullptr;
+};
+
+// 6 rows x 4 columns of 60 x 20 pixels, one heading row and one heading column.
+class GridPaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeGrid(grid, host, 100, 6, 4, 1, 1, RECT{0, 0, 300, 200});
+        grid.GetDefaultCell(TRUE, TRUE)->SetBackColour(kCorner);
+        grid.GetDefaultCell(TRUE, FALSE)->SetBackColour(kFixedRow);
+        grid.GetDefaultCell(FALSE, TRUE)->SetBackColour(kFixedCol);
+        grid.GetDefaultCell(FALSE, FALSE)->SetBackColour(kBody);
+    }
+    std::unique_ptr<Canvas> Paint()
+    {
+        RECT rc;
+        ::GetClientRect(grid.GetSafeHwnd(), &rc);
+        auto c = std::make_unique<Canvas>(rc.right, rc.bottom, kBody);
+        grid.PaintAll(c->dc());
+        return c;
+    }
+    GridTestHost host;
+    CGridCtrl grid;
+};
+
+} // namespace
+
+TEST_F(GridPaint, HeadingAreasBodyAndGridLines)
+{
+    auto c = Paint();
+    EXPECT_EQ(c->At(2, 2), kCorner);
+    EXPECT_EQ(c->At(62, 2), kFixedRow);
+    EXPECT_EQ(c->At(2, 42), kFixedCol);
+    EXPECT_EQ(c->At(122, 42), kBody);
+    EXPECT_EQ(c->At(119, 45), RGB(0xC0, 0xC0, 0xC0)) << "vertical grid line at a column's last pixel";
+    EXPECT_EQ(c->At(130, 39), RGB(0xC0, 0xC0, 0xC0)) << "horizontal grid line at a row's last pixel";
+    EXPECT_EQ(c->At(119, 10), RGB(0xBE, 0xBE, 0xBE)) << "heading cells draw their own edge";
+    EXPECT_EQ(c->At(130, 19), RGB(0xBE, 0xBE, 0xBE));
+
+    grid.SetGridLines(GVL_HORZ);
+    c = Paint();
+    EXPECT_EQ(c->At(119, 45), kBody) << "no vertical lines in horizontal mode";
+    EXPECT_EQ(c->At(130, 39), RGB(0xC0, 0xC0, 0xC0));
+
+    grid.SetGridLines(GVL_BOTH);
+    grid.SetNoVertLineCols({1});
+    c = Paint();
+    EXPECT_EQ(c->At(119, 45), kBody) << "a column in the no-line set has no line at its right";
+    EXPECT_EQ(c->At(179, 45), RGB(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(GridPaint, CellColoursSelectionAndFocus)
+{
+    grid.SetCellBackColour(3, 2, RGB(0, 0, 255));
+    grid.SetSelectedRange(4, 1, 4, 1);
+    auto c = Paint();
+    EXPECT_EQ(c->At(125, 65), RGB(0, 0, 255)) << "an own back colour is always filled";
+    EXPECT_EQ(c->At(65, 85), ::GetSysColor(COLOR_HIGHLIGHT)) << "selected, not focused";
+
+    // The focus frame is drawn in the text colour only when the option is on.
+    grid.SetSelectedRange(-1, -1, -1, -1);
+    grid.SetCellBackColour(2, 2, RGB(0, 255, 0));
+    grid.SetCellTextColour(2, 2, RGB(255, 0, 0));
+    grid.SetCellText(2, 2, L"");
+    grid.SetFocusCell(2, 2);
+    grid.SetCellState(2, 2, grid.GetCellState(2, 2) | GVIS_FOCUSED);
+    c = Paint();
+    EXPECT_EQ(c->At(120, 45), RGB(255, 0, 0)) << "focus frame";
+    EXPECT_EQ(c->At(125, 50), RGB(0, 255, 0));
+    grid.SetFrameFocusCell(FALSE);
+    c = Paint();
+    EXPECT_EQ(c->At(120, 45), RGB(0, 255, 0));
+}
+
+TEST_F(GridPaint, MergedRangeIsDrawnOnceOverItsLines)
+{
+    ASSERT_EQ(grid.MergeCells({2, 1, 3, 2}), 0);
+    grid.SetCellBackColour(2, 1, RGB(0, 128, 0));
+    grid.SetCellBackColour(3, 2, RGB(255, 0, 0)); // covered: never drawn
+    auto c = Paint();
+    EXPECT_EQ(c->At(119, 50), RGB(0, 128, 0)) << "the inner grid line is covered";
+    EXPECT_EQ(c->At(170, 70), RGB(0, 128, 0));
+    EXPECT_EQ(c->At(179, 70), RGB(0xC0, 0xC0, 0xC0)) << "the range keeps its outer line";
+}
+
+TEST_F(GridPaint, HiddenRowsAndRedrawOff)
+{
+    grid.SetRowHeight(2, 0);
+    grid.SetCellBackColour(3, 1, RGB(0, 0, 200));
+    auto c = Paint();
+    EXPECT_EQ(c->At(65, 45), RGB(0, 0, 200)) << "row 3 moves up into the space of hidden row 2";
+
+    grid.SetRedraw(FALSE);
+    Canvas blank(300, 200, kMagenta);
+    grid.PaintAll(blank.dc());
+    EXPECT_EQ(blank.At(2, 2), kMagenta);
+    EXPECT_EQ(blank.At(119, 45), kMagenta);
+    grid.SetRedraw(TRUE);
+}
+
+TEST_F(GridPaint, BodyFillerRunsToTheWindowEdge)
+{
+    auto c = Paint();
+    // Columns end at 240; the client is wider.
+    EXPECT_EQ(c->At(250, 45), kBody);
+    EXPECT_EQ(c->At(250, 10), kFixedRow) << "the heading continues as a blank heading cell";
+}
+
+TEST(GridPaintMarkers, DrawnValuesHeadingMarkAndFrozenSeparators)
+{
+    GridTestHost host;
+    CGridCtrl grid;
+    MakeGrid(grid, host, 2010, 6, 4, 1, 0, RECT{0, 0, 300, 200});
+    grid.GetDefaultCell(FALSE, FALSE)->SetBackColour(kBody);
+    struct Mark {
+        int col, row, value;
+        COLORREF colour;
+    } marks[] = {{0, 2, 0, RGB(0, 0, 0)}, {1, 2, 1, 0xFF3200}, {2, 2, 2, RGB(255, 0, 0)}, {3, 2, -1, kBody}};
+    for (const auto& m : marks)
+        grid.SetCellDrawValue(m.col, m.row, m.value);
+    Canvas c(300, 200, kBody);
+    grid.PaintAll(c.dc());
+    for (const auto& m : marks) {
+        RECT r;
+        grid.GetCellRect(m.row, m.col, r);
+        EXPECT_EQ(c.At(r.left + 5, r.bottom - 5), m.colour) << "value " << m.value;
+        EXPECT_EQ(c.At(r.left + 8, r.bottom - 5), kBody) << "5 pixels wide";
+    }
+
+    // Two heading-coloured rows under two frozen rows: a grey separator; one under two: black.
+    GridTestHost host2;
+    CGridCtrl frozen;
+    MakeGrid(frozen, host2, 100, 8, 3, 1, 0, RECT{0, 0, 300, 200});
+    frozen.SetFixedRowsBackColour(2);
+    Canvas f(300, 200, kBody);
+    frozen.PaintAll(f.dc());
+    EXPECT_EQ(f.At(100, 59), RGB(0xBE, 0xBE, 0xBE));
+    frozen.SetFixedRowsBackColour(1);
+    frozen.SetFrozenRowCount(2);
+    Canvas g(300, 200, kBody);
+    frozen.PaintAll(g.dc());
+    EXPECT_EQ(g.At(100, 59), RGB(0, 0, 0));
+}
