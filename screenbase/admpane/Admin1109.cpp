@@ -1,13 +1,12 @@
 #include "screenbase/admpane/Admin1109.h"
 
+#include "screenbase/common/LibraryModule.h"
 #include "screenbase/common/PickerDialog.h"
-
-HINSTANCE AdmpaneModule();
 
 CAdmin1109::CAdmin1109(CWnd* parent) : CDialog(IDD, parent) {}
 CAdmin1109::~CAdmin1109() = default;
 
-HINSTANCE CAdmin1109::GetResourceModule() const { return AdmpaneModule(); }
+HINSTANCE CAdmin1109::GetResourceModule() const { return ScreenLibraryModule(); }
 
 void CAdmin1109::DoDataExchange(CDataExchange* dx)
 {

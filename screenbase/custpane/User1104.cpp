@@ -1,13 +1,12 @@
 #include "screenbase/custpane/User1104.h"
 
+#include "screenbase/common/LibraryModule.h"
 #include "screenbase/common/PickerDialog.h"
-
-HINSTANCE CustpaneModule();
 
 CUser1104::CUser1104(CWnd* parent) : CDialog(IDD, parent) {}
 CUser1104::~CUser1104() = default;
 
-HINSTANCE CUser1104::GetResourceModule() const { return CustpaneModule(); }
+HINSTANCE CUser1104::GetResourceModule() const { return ScreenLibraryModule(); }
 
 void CUser1104::DoDataExchange(CDataExchange* dx)
 {

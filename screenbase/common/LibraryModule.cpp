@@ -1,11 +1,13 @@
-// The library's entry: registers its templates so dialogs of its classes find them.
+// Compiled into each screen-base library: registers its templates so dialogs of its classes find them.
+#include "screenbase/common/LibraryModule.h"
+
 #include "platform/framework/Framework.h"
 
 namespace {
 HINSTANCE g_module = nullptr;
 }
 
-HINSTANCE AdmpaneModule() { return g_module; }
+HINSTANCE ScreenLibraryModule() { return g_module; }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {
