@@ -21,6 +21,8 @@ reg=$(mktemp --suffix=.reg)
     # No window manager runs under Xvfb: let Wine draw captions and frames itself.
     printf '"Graphics"="x11"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n"Decorated"="N"\r\n'
   fi
+  # A crashing program prints its backtrace and exits: no crash dialog waits for a click.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
   for f in '굴림' '굴림체' '돋움' '돋움체' '바탕' '맑은 고딕' Gulim GulimChe Dotum DotumChe Batang 'Malgun Gothic' 'MS Shell Dlg' 'MS Shell Dlg 2' Tahoma 'MS Sans Serif'; do
     printf '"%s"="NanumGothic"\r\n' "$f"

@@ -67,6 +67,18 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
+HICON CWinApp::LoadIcon(UINT id) const {
+    HINSTANCE module = nullptr;
+    if (!AfxFindResource(MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, &module)) return nullptr;
+    return ::LoadIconW(module, MAKEINTRESOURCEW(id));
+}
+
+HCURSOR CWinApp::LoadCursor(UINT id) const {
+    HINSTANCE module = nullptr;
+    if (!AfxFindResource(MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(12) /* RT_GROUP_CURSOR */, &module)) return nullptr;
+    return ::LoadCursorW(module, MAKEINTRESOURCEW(id));
+}
+
 void CWinApp::SetRegistryKey(LPCWSTR key) {
     m_registryKey = key ? key : L"";
     m_pszRegistryKey = m_registryKey.IsEmpty() ? nullptr : m_registryKey.GetString();

@@ -22,6 +22,12 @@ public:
     // A null value deletes the entry; a null entry deletes the section.
     BOOL WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR value);
 
+    // An icon or cursor from the resource modules (shared handles: never destroyed).
+    HICON LoadIcon(UINT id) const;
+    HCURSOR LoadCursor(UINT id) const;
+    HICON LoadStandardIcon(LPCWSTR id) const { return ::LoadIconW(nullptr, id); }
+    HCURSOR LoadStandardCursor(LPCWSTR id) const { return ::LoadCursorW(nullptr, id); }
+
     HINSTANCE m_hInstance = nullptr;
     LPWSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;

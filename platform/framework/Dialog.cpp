@@ -103,10 +103,12 @@ INT_PTR CDialog::DoModal() {
     // The owner comes back before the dialog goes, so activation returns to it.
     if (enableOwner) ::EnableWindow(owner, TRUE);
     if (owner && hwnd && ::GetActiveWindow() == hwnd) ::SetActiveWindow(owner);
-    if (m_hWnd == hwnd && hwnd) DestroyWindow();
+    INT_PTR result = hwnd ? m_modalResult : -1;
     --m_modalDepth;
     m_endModal = outerEnd;
-    return hwnd ? m_modalResult : -1;
+    // Last: a class that deletes itself in PostNcDestroy is gone after this.
+    if (hwnd && m_hWnd == hwnd) DestroyWindow();
+    return result;
 }
 
 void CDialog::EndDialog(int result) {
@@ -163,6 +165,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
     if (!IsWithin(m_hWnd, msg->hwnd)) return FALSE;
     return ::IsDialogMessageW(m_hWnd, msg);
 }
+
+BOOL CDialog::MapDialogRect(LPRECT rect) const { return ::MapDialogRect(m_hWnd, rect); }
 
 void CDialog::GotoDlgCtrl(CWnd* control) {
     if (control) ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE);

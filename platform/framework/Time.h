@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// winbase.h's old alias of GetTickCount would rename CTime::GetCurrentTime.
+#undef GetCurrentTime
+
 class FRAMEWORK_API CTimeSpan {
 public:
     CTimeSpan() = default;

@@ -199,8 +199,9 @@ BOOL CWnd::Attach(HWND hwnd) {
     HandleMap& h = Handles();
     CSingleLock lock(&h.lock, TRUE);
     if (!h.map.emplace(hwnd, this).second) return FALSE;
+    // A temporary wrapper handed out earlier stays valid (callers may still hold it); the map
+    // answers with this object from now on.
     m_hWnd = hwnd;
-    t_temporary.erase(hwnd);
     return TRUE;
 }
 
@@ -370,7 +371,29 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
     return DispatchToMap(fw::WM_REFLECT_BASE + message, code, 0, wParam, lParam, result);
 }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+bool CWnd::ReflectCurrent(HWND child, LRESULT* result) {
+    if (!t_current || !child || child == m_hWnd) return false;
+    CWnd* control = FromHandlePermanent(child);
+    return control && control->OnChildNotify(t_current->message, t_current->wParam, t_current->lParam, result);
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* wnd, UINT) {
+    LRESULT r = 0;
+    if (wnd && ReflectCurrent(wnd->m_hWnd, &r)) return reinterpret_cast<HBRUSH>(r);
+    return reinterpret_cast<HBRUSH>(Default());
+}
+
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT dis) {
+    LRESULT r = 0;
+    if (dis && dis->CtlType != ODT_MENU && ReflectCurrent(dis->hwndItem, &r)) return;
+    Default();
+}
+
+void CWnd::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
+    LRESULT r = 0;
+    if (mis && mis->CtlType != ODT_MENU && ReflectCurrent(::GetDlgItem(m_hWnd, id), &r)) return;
+    Default();
+}
 
 void CWnd::GetWindowText(CString& text) const {
     int n = ::GetWindowTextLengthW(m_hWnd);

@@ -123,6 +123,8 @@ public:
     void ClientToScreen(LPPOINT p) const { ::ClientToScreen(m_hWnd, p); }
     void ClientToScreen(LPRECT r) const { ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(r), 2); }
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* wp) const { wp->length = sizeof(WINDOWPLACEMENT); return ::GetWindowPlacement(m_hWnd, wp); }
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* wp) { return ::SetWindowPlacement(m_hWnd, wp); }
     BOOL SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }
     void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 
@@ -218,6 +220,7 @@ protected:
     void OnMove(int, int) { Default(); }
     void OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    bool ReflectCurrent(HWND child, LRESULT* result);
     void OnLButtonDown(UINT, CPoint) { Default(); }
     void OnLButtonUp(UINT, CPoint) { Default(); }
     void OnLButtonDblClk(UINT, CPoint) { Default(); }
@@ -244,8 +247,10 @@ protected:
     void OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
     void OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
     UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
-    void OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
-    void OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+    // These three give the message to the control first (its own DrawItem, MeasureItem or
+    // reflected colour handler), so a parent handler that calls them keeps owner-drawn controls working.
+    void OnDrawItem(int id, LPDRAWITEMSTRUCT dis);
+    void OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis);
     void OnShowWindow(BOOL, UINT) { Default(); }
     void OnActivate(UINT, CWnd*, BOOL) { Default(); }
     void OnContextMenu(CWnd*, CPoint) { Default(); }

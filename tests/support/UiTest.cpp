@@ -1,5 +1,6 @@
 #include "tests/support/UiTest.h"
 
+#include <gtest/gtest.h>
 #include <map>
 
 namespace test {
@@ -59,23 +60,41 @@ void PumpPending() {
         if (!DispatchOne(msg)) return;
 }
 
-void RunLater(std::function<void()> action) {
-    UINT_PTR id = ::SetTimer(nullptr, 0, 1, &LaterProc);
+UINT_PTR RunLater(std::function<void()> action, UINT delayMs) {
+    UINT_PTR id = ::SetTimer(nullptr, 0, delayMs, &LaterProc);
     Pending()[id] = std::move(action);
+    return id;
 }
 
-INT_PTR RunModal(CDialog& dialog, std::function<void(CDialog&)> script) {
+void CancelLater(UINT_PTR id) {
+    ::KillTimer(nullptr, id);
+    Pending().erase(id);
+}
+
+INT_PTR RunModal(CDialog& dialog, std::function<void(CDialog&)> script, UINT timeoutMs) {
+    UINT_PTR stepId = 0, watchdogId = 0;
     std::function<void()> step;
-    step = [&dialog, &script, &step] {
+    step = [&] {
         // The first tick may come before the dialog's window exists.
         if (!dialog.m_hWnd) {
-            RunLater(step);
+            stepId = RunLater(step);
             return;
         }
+        stepId = 0;
+        watchdogId = RunLater(
+            [&] {
+                watchdogId = 0;
+                ADD_FAILURE() << "the modal dialog was still open " << timeoutMs << " ms after its script";
+                dialog.EndDialog(IDABORT);
+            },
+            timeoutMs);
         script(dialog);
     };
-    RunLater(step);
-    return dialog.DoModal();
+    stepId = RunLater(step);
+    INT_PTR result = dialog.DoModal();
+    if (stepId) CancelLater(stepId);
+    if (watchdogId) CancelLater(watchdogId);
+    return result;
 }
 
 MessageBoxCapture::MessageBoxCapture() {

@@ -1,6 +1,7 @@
 #pragma once
 // GUI test helpers: drive windows as a user would and pump messages until the result shows.
 #include "platform/framework/Framework.h"
+#include "tests/support/Printers.h"
 
 #include <deque>
 #include <functional>
@@ -12,10 +13,12 @@ namespace test {
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 // Dispatches what is already queued, then returns.
 void PumpPending();
-// Runs action from the message loop soon (inside a DoModal loop, for instance).
-void RunLater(std::function<void()> action);
-// Opens dialog modally and runs script once it is up; returns what DoModal returned.
-INT_PTR RunModal(CDialog& dialog, std::function<void(CDialog&)> script);
+// Runs action from the message loop after delayMs (inside a DoModal loop, for instance); the id cancels it.
+UINT_PTR RunLater(std::function<void()> action, UINT delayMs = 1);
+void CancelLater(UINT_PTR id);
+// Opens dialog modally and runs script once it is up; returns what DoModal returned. A dialog still
+// open timeoutMs after the script is a test failure and is ended with IDABORT, so a test never hangs.
+INT_PTR RunModal(CDialog& dialog, std::function<void(CDialog&)> script, UINT timeoutMs = 30000);
 
 // While alive, every message box is recorded and answered from the queue (IDOK once it is empty).
 class MessageBoxCapture {

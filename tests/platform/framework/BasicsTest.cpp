@@ -25,6 +25,9 @@ TEST(CTimeTest, FieldsFormatAndArithmetic) {
     ASSERT_TRUE(later.GetAsSystemTime(st));
     EXPECT_EQ(CTime(st), later);
     EXPECT_EQ(CTime(2027, 1, 1, 0, 0, 0), CTime(2026, 12, 32, 0, 0, 0));  // normalised
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    EXPECT_EQ(now.wYear, CTime::GetCurrentTime().GetYear());
 }
 
 TEST(CRectTest, EdgesAndArithmetic) {

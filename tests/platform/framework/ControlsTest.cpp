@@ -100,4 +100,26 @@ TEST_F(ControlsTest, EditLimitHoldsAgainstTyping) {
     EXPECT_EQ(3, start);
 }
 
+TEST_F(ControlsTest, ComboStringExchangePrefersTheExactItem) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &parent, 30));
+    combo.AddString(L"지수선물옵션");
+    combo.AddString(L"지수선물");
+    combo.AddString(L"주식선물");
+    struct Case { const wchar_t* value; int selected; } cases[] = {
+        {L"지수선물", 1},  // an item that only starts with the text comes first, but the exact one wins
+        {L"주식", 2},      // no exact item: the first that starts with it
+    };
+    for (const auto& c : cases) {
+        CString value(c.value);
+        CDataExchange load(&parent, FALSE);
+        DDX_CBString(&load, 30, value);
+        EXPECT_EQ(c.selected, combo.GetCurSel()) << AfxToNarrow(c.value, CP_UTF8).GetString();
+        CString back;
+        CDataExchange save(&parent, TRUE);
+        DDX_CBString(&save, 30, back);
+        EXPECT_STREQ(combo.GetLBText(c.selected), back);
+    }
+}
+
 } // namespace

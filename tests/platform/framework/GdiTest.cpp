@@ -1,4 +1,5 @@
 #include "platform/framework/Framework.h"
+#include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -123,6 +124,44 @@ TEST(Gdi, TextExtentGrowsWithTheText) {
     EXPECT_GT(two.cx, one.cx);
     EXPECT_EQ(CSize(0, 0), c.dc.GetTextExtent(CString()));
     c.dc.SelectObject(old);
+}
+
+class CPaintedWnd : public CWnd {
+public:
+    int paints = 0;
+    COLORREF seen = CLR_INVALID;
+
+protected:
+    void OnPaint() {
+        CPaintDC dc(this);
+        ++paints;
+        dc.FillSolidRect(&dc.m_ps.rcPaint, RGB(10, 20, 30));
+        seen = dc.GetPixel(dc.m_ps.rcPaint.left, dc.m_ps.rcPaint.top);
+    }
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CPaintedWnd, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+TEST(Gdi, PaintDcPaintsTheInvalidPartOnce) {
+    CPaintedWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, L"paint", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr, nullptr));
+    w.UpdateWindow();
+    int before = w.paints;
+    w.InvalidateRect(CRect(0, 0, 10, 10));
+    w.InvalidateRect(CRect(20, 20, 30, 30));
+    w.UpdateWindow();
+    EXPECT_EQ(before + 1, w.paints);  // two invalidations, one paint
+    EXPECT_EQ(RGB(10, 20, 30), w.seen);
+    w.UpdateWindow();
+    EXPECT_EQ(before + 1, w.paints);  // nothing invalid: no paint
+
+    CDC* dc = w.GetDC();
+    ASSERT_NE(nullptr, dc);
+    EXPECT_EQ(1, w.ReleaseDC(dc));
 }
 
 } // namespace

@@ -226,4 +226,86 @@ TEST(MessageMap, HandlerExceptionsAreContained) {
     EXPECT_TRUE(::IsWindow(w.m_hWnd));
 }
 
+// WM_NOTIFY by code and id (or id range), and colours: the parent first, then the control itself.
+class CColoredStatic : public CStatic {
+public:
+    CBrush brush{RGB(1, 2, 3)};
+    UINT lastKind = 99;
+
+protected:
+    HBRUSH CtlColor(CDC* dc, UINT kind) {
+        lastKind = kind;
+        dc->SetTextColor(RGB(200, 0, 0));
+        return brush;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CColoredStatic, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+class CNotifyHost : public CWnd {
+public:
+    CBrush editBrush{RGB(9, 9, 9)};
+    UINT rangeId = 0;
+    int clicks = 0;
+
+protected:
+    void OnListClick(NMHDR* header, LRESULT* result) {
+        ++clicks;
+        *result = static_cast<LRESULT>(header->idFrom) + 1000;
+    }
+    void OnAnyDblClick(UINT id, NMHDR*, LRESULT* result) {
+        rangeId = id;
+        *result = 7;
+    }
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) {
+        if (kind == CTLCOLOR_EDIT) return editBrush;
+        if (kind == CTLCOLOR_BTN) {
+            Decline();  // the rest as if this handler were not there
+            return nullptr;
+        }
+        return CWnd::OnCtlColor(dc, wnd, kind);  // the control's own colour handler, if it has one
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CNotifyHost, CWnd)
+    ON_NOTIFY(NM_CLICK, 50, &CNotifyHost::OnListClick)
+    ON_NOTIFY_RANGE(NM_DBLCLK, 50, 59, &CNotifyHost::OnAnyDblClick)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST(MessageMap, NotifyAndColourMessagesReachTheirHandlers) {
+    CNotifyHost host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 100, 100), &host, 50));
+    CListCtrl other;
+    ASSERT_TRUE(other.Create(WS_VISIBLE | LVS_REPORT, CRect(100, 0, 200, 100), &host, 53));
+    EXPECT_EQ(1050, test::SendNotify(&list, static_cast<UINT>(NM_CLICK)));
+    EXPECT_EQ(0, test::SendNotify(&other, static_cast<UINT>(NM_CLICK)));  // another id: nobody
+    EXPECT_EQ(1, host.clicks);
+    EXPECT_EQ(7, test::SendNotify(&other, static_cast<UINT>(NM_DBLCLK)));
+    EXPECT_EQ(53u, host.rangeId);
+
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE, CRect(0, 100, 100, 120), &host, 60));
+    CColoredStatic label;
+    ASSERT_TRUE(label.Create(L"가", WS_VISIBLE, CRect(100, 100, 200, 120), &host, 61));
+    CClientDC dc(&label);
+    LRESULT editColour = host.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(edit.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(static_cast<HBRUSH>(host.editBrush)), editColour);
+    // The parent hands the static's colour on: the control's own reflected handler answers.
+    LRESULT staticColour = host.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(label.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(static_cast<HBRUSH>(label.brush)), staticColour);
+    EXPECT_EQ(static_cast<UINT>(CTLCOLOR_STATIC), label.lastKind);
+    EXPECT_EQ(RGB(200, 0, 0), ::GetTextColor(dc.m_hDC));
+    label.lastKind = 99;
+    CButton button;
+    ASSERT_TRUE(button.Create(L"b", WS_VISIBLE, CRect(0, 130, 50, 150), &host, 62));
+    LRESULT buttonColour = host.SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(button.m_hWnd));
+    EXPECT_NE(0, buttonColour);  // declined: the default procedure's brush
+    EXPECT_EQ(99u, label.lastKind);
+}
+
 } // namespace
