@@ -1,0 +1,243 @@
+#include "core/https/SslConnection.h"
+
+#include <windows.h>
+
+#include <wincrypt.h>
+#include <wininet.h>
+
+#include <exception>
+
+namespace {
+
+const char* const kStoreNames[] = {"MY", "CA", "ROOT", "SPC"};
+
+const char* OrNull(const std::string& s)
+{
+    return s.empty() ? nullptr : s.c_str();
+}
+
+} // namespace
+
+CSslConnection::~CSslConnection()
+{
+    Close();
+}
+
+bool CSslConnection::ConnectToServer(const char* verb)
+{
+    Close(); // a second connect must not leak the handles of the first
+    m_errorText.clear();
+    m_errorCode = 0;
+    try {
+        m_internet = InternetOpenA(m_agentName.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+        if (!m_internet) {
+            m_errorText = "Cannot open internet";
+            m_errorCode = GetLastError();
+            return false;
+        }
+        m_connection = InternetConnectA(static_cast<HINTERNET>(m_internet), m_host.c_str(), m_port, OrNull(m_user),
+                                        OrNull(m_password), INTERNET_SERVICE_HTTP, 0, 0);
+        if (!m_connection) {
+            m_errorText = "Cannot connect to internet";
+            m_errorCode = GetLastError();
+            Close();
+            return false;
+        }
+        m_request = HttpOpenRequestA(static_cast<HINTERNET>(m_connection), verb, m_object.c_str(), nullptr, nullptr,
+                                     nullptr, m_requestFlags, m_requestCounter);
+        ++m_requestCounter;
+        if (!m_request) {
+            m_errorText = "Cannot perform http request";
+            m_errorCode = GetLastError();
+            Close();
+            return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        m_errorText = "Memory Exception occured";
+        m_errorCode = GetLastError();
+        return false;
+    }
+}
+
+bool CSslConnection::RunSendAttempts(const std::function<std::uint32_t()>& send,
+                                     const std::function<bool(std::uint32_t)>& recover)
+{
+    for (int attempt = 0; attempt < kMaxSendAttempts; ++attempt) {
+        std::uint32_t error = send();
+        if (error == 0)
+            return true;
+        if (!recover(error))
+            return false;
+    }
+    return false;
+}
+
+bool CSslConnection::Recover(std::uint32_t error)
+{
+    switch (error) {
+    case ERROR_INTERNET_CLIENT_AUTH_CERT_NEEDED:
+        if (!SetClientCertificate()) {
+            m_errorText = "Cannot perform http request, client authentication needed but couldnt detect required "
+                          "client certificate";
+            return false;
+        }
+        return true;
+    case ERROR_INTERNET_SEC_CERT_NO_REV:
+    case ERROR_INTERNET_SEC_CERT_REV_FAILED: {
+        // A private or offline authority publishes no revocation list; that alone is not a
+        // failure. Every other check (authority, name, dates) stays in force.
+        DWORD flags = 0;
+        DWORD size = sizeof flags;
+        if (!m_request ||
+            !InternetQueryOptionW(static_cast<HINTERNET>(m_request), INTERNET_OPTION_SECURITY_FLAGS, &flags, &size) ||
+            (flags & SECURITY_FLAG_IGNORE_REVOCATION)) {
+            break;
+        }
+        flags |= SECURITY_FLAG_IGNORE_REVOCATION;
+        if (!InternetSetOptionW(static_cast<HINTERNET>(m_request), INTERNET_OPTION_SECURITY_FLAGS, &flags,
+                                sizeof flags))
+            break;
+        return true;
+    }
+    default:
+        break;
+    }
+    m_errorText = "Cannot perform http request";
+    m_errorCode = error;
+    return false;
+}
+
+bool CSslConnection::Send(const wchar_t* headers, const void* body, std::uint32_t length)
+{
+    if (!m_request) {
+        m_errorText = "Cannot perform http request";
+        m_errorCode = ERROR_INVALID_HANDLE;
+        return false;
+    }
+    try {
+        std::uint32_t lastError = 0;
+        bool ok = RunSendAttempts(
+            [&]() -> std::uint32_t {
+                if (HttpSendRequestW(static_cast<HINTERNET>(m_request), headers, headers ? DWORD(-1) : 0,
+                                     const_cast<void*>(body), length)) {
+                    // A server that closes before it answers leaves no status line; that is a
+                    // failed exchange, not an empty answer.
+                    DWORD status = 0, size = sizeof status;
+                    if (HttpQueryInfoW(static_cast<HINTERNET>(m_request),
+                                       HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) &&
+                        status != 0)
+                        return 0;
+                    lastError = ERROR_HTTP_INVALID_SERVER_RESPONSE;
+                    return lastError;
+                }
+                lastError = GetLastError();
+                return lastError ? lastError : ERROR_INTERNET_INTERNAL_ERROR;
+            },
+            [&](std::uint32_t error) { return m_request && Recover(error); });
+        if (!ok && m_errorText.empty()) {
+            m_errorText = "Cannot perform http request";
+            m_errorCode = lastError;
+        }
+        return ok;
+    } catch (const std::exception&) {
+        m_errorText = "Memory Exception occured";
+        m_errorCode = GetLastError();
+        return false;
+    }
+}
+
+bool CSslConnection::SendRequest()
+{
+    m_errorText.clear();
+    return Send(nullptr, nullptr, 0);
+}
+
+bool CSslConnection::SendFormRequest(const char* body, std::uint32_t length)
+{
+    m_errorText.clear();
+    return Send(L"Content-Type: application/x-www-form-urlencoded", body, body ? length : 0);
+}
+
+std::string CSslConnection::ReadResponse()
+{
+    std::string answer;
+    if (!m_request)
+        return answer;
+    char buffer[1024];
+    for (;;) {
+        DWORD got = 0;
+        if (!InternetReadFile(static_cast<HINTERNET>(m_request), buffer, sizeof buffer - 1, &got) || got == 0)
+            break;
+        answer.append(buffer, got);
+    }
+    return answer;
+}
+
+bool CSslConnection::SetClientCertificate()
+{
+    const char* storeName = kStoreNames[(m_storeIndex >= 0 && m_storeIndex < 4) ? m_storeIndex : 0];
+    if (!m_store)
+        m_store = CertOpenSystemStoreA(0, storeName);
+    if (!m_store) {
+        m_errorText = std::string("Cannot open system store ") + storeName;
+        m_errorCode = GetLastError();
+        Close();
+        return false;
+    }
+    m_certificate = FindCertificate();
+    if (!m_certificate) {
+        m_errorText = "Cannot find the required certificate";
+        Close();
+        return false;
+    }
+    if (!m_request || !InternetSetOptionW(static_cast<HINTERNET>(m_request), INTERNET_OPTION_CLIENT_CERT_CONTEXT,
+                                          const_cast<void*>(m_certificate), sizeof(CERT_CONTEXT))) {
+        m_errorText = "Cannot set certificate context";
+        Close();
+        return false;
+    }
+    return true;
+}
+
+const void* CSslConnection::FindCertificate()
+{
+    if (!m_store)
+        return nullptr;
+    if (m_certificate) {
+        CertFreeCertificateContext(static_cast<PCCERT_CONTEXT>(m_certificate));
+        m_certificate = nullptr;
+    }
+    CERT_RDN_ATTR attr{};
+    attr.pszObjId = const_cast<char*>(szOID_ORGANIZATIONAL_UNIT_NAME);
+    attr.dwValueType = CERT_RDN_ANY_TYPE;
+    attr.Value.cbData = static_cast<DWORD>(m_organizationalUnit.size());
+    attr.Value.pbData = reinterpret_cast<BYTE*>(m_organizationalUnit.data());
+    CERT_RDN rdn{1, &attr};
+    return CertFindCertificateInStore(static_cast<HCERTSTORE>(m_store), X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, 0,
+                                      CERT_FIND_ISSUER_ATTR, &rdn, nullptr);
+}
+
+void CSslConnection::Close()
+{
+    if (m_request) {
+        InternetCloseHandle(static_cast<HINTERNET>(m_request));
+        m_request = nullptr;
+    }
+    if (m_connection) {
+        InternetCloseHandle(static_cast<HINTERNET>(m_connection));
+        m_connection = nullptr;
+    }
+    if (m_internet) {
+        InternetCloseHandle(static_cast<HINTERNET>(m_internet));
+        m_internet = nullptr;
+    }
+    if (m_certificate) {
+        CertFreeCertificateContext(static_cast<PCCERT_CONTEXT>(m_certificate));
+        m_certificate = nullptr;
+    }
+    if (m_store) {
+        CertCloseStore(static_cast<HCERTSTORE>(m_store), 0);
+        m_store = nullptr;
+    }
+}

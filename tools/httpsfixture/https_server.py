@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Local HTTPS fixture for the tests.
+
+Each --listen NAME:CERT:KEY[:MODE] opens one listener on a free loopback port, serving with that
+certificate. MODE "normal" answers from the route table; "close-early" reads the request and
+closes the connection without an answer; "client-cert" also demands a client certificate issued
+by the authority given with --client-ca. When all listeners are up, the chosen ports are
+written to --ports-file as lines "NAME PORT". Every request received is appended to --log as
+one JSON line (listener, method, path, headers, body).
+
+Route table (--routes, JSON): {"/path": {"status": 200, "type": "text/xml", "body": "...",
+"body_file": "reply.xml", "repeat": N, "echo": true}}. "echo" answers with the method, the
+content type and the body received; "repeat" repeats the body N times. Unknown paths get 404.
+"""
+import argparse
+import json
+import os
+import signal
+import ssl
+import sys
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+MAX_BODY = 1 << 20
+log_lock = threading.Lock()
+
+
+def make_handler(name, mode, routes, routes_dir, log_path):
+    class Handler(BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, fmt, *args):
+            pass
+
+        def record(self, body):
+            if not log_path:
+                return
+            entry = {"listener": name, "method": self.command, "path": self.path,
+                     "headers": dict(self.headers.items()), "body": body.decode("latin-1")}
+            with log_lock, open(log_path, "a", encoding="utf-8") as f:
+                f.write(json.dumps(entry) + "\n")
+
+        def read_body(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            return self.rfile.read(min(max(length, 0), MAX_BODY)) if length else b""
+
+        def handle_any(self):
+            body = self.read_body()
+            self.record(body)
+            if mode == "close-early":
+                self.close_connection = True
+                return
+            route = routes.get(self.path.split("?")[0])
+            if route is None:
+                self.answer(404, "text/plain", b"not found")
+                return
+            if route.get("echo"):
+                text = "%s %s\n%s\n" % (self.command, self.path, self.headers.get("Content-Type", ""))
+                payload = text.encode("latin-1") + body
+            elif "body_file" in route:
+                with open(os.path.join(routes_dir, route["body_file"]), "rb") as f:
+                    payload = f.read()
+            else:
+                payload = route.get("body", "").encode("utf-8")
+            payload *= int(route.get("repeat", 1))
+            self.answer(int(route.get("status", 200)), route.get("type", "text/plain"), payload)
+
+        def answer(self, status, ctype, payload):
+            self.send_response(status)
+            self.send_header("Content-Type", ctype)
+            self.send_header("Content-Length", str(len(payload)))
+            self.end_headers()
+            self.wfile.write(payload)
+
+        do_GET = do_POST = handle_any
+
+    return Handler
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--listen", action="append", required=True)
+    ap.add_argument("--routes", required=True)
+    ap.add_argument("--ports-file", required=True)
+    ap.add_argument("--log")
+    ap.add_argument("--client-ca")
+    args = ap.parse_args()
+    with open(args.routes, encoding="utf-8") as f:
+        routes = json.load(f)
+    routes_dir = os.path.dirname(os.path.abspath(args.routes))
+    servers = []
+    for listener in args.listen:
+        parts = listener.split(":")
+        name, cert, key = parts[:3]
+        mode = parts[3] if len(parts) > 3 else "normal"
+        server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(name, mode, routes, routes_dir, args.log))
+        server.daemon_threads = True
+        ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        ctx.load_cert_chain(cert, key)
+        if mode == "client-cert":
+            ctx.verify_mode = ssl.CERT_REQUIRED
+            ctx.load_verify_locations(args.client_ca)
+        server.socket = ctx.wrap_socket(server.socket, server_side=True)
+        servers.append((name, server))
+    tmp = args.ports_file + ".tmp"
+    with open(tmp, "w") as f:
+        for name, server in servers:
+            f.write("%s %d\n" % (name, server.server_address[1]))
+    os.replace(tmp, args.ports_file)
+    for _, server in servers[1:]:
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    servers[0][1].serve_forever()
+
+
+if __name__ == "__main__":
+    main()
