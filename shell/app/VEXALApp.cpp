@@ -1,0 +1,87 @@
+#include "shell/app/VEXALApp.h"
+
+#include "core/global/Global.h"
+#include "shell/app/VEXALDlg.h"
+#include "updater/HandOff.h"
+#include "updater/PeerWindow.h"
+
+#include <mmsystem.h>
+#include <ole2.h>
+
+CVEXALApp theApp;
+
+namespace {
+
+constexpr wchar_t kMutexName[] = L"TavrinDlg";
+
+} // namespace
+
+CVEXALApp::CVEXALApp() : CWinApp(L"Tavrin") {}
+
+BOOL CVEXALApp::InitInstance()
+{
+    if (HANDLE other = ::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kMutexName)) {
+        ::CloseHandle(other);
+        // Only the running Tavrin's window is raised, not another program's of the same title.
+        const std::wstring self = handoff::OwnProgramPath();
+        HWND wnd = handoff::FindProgramWindow(handoff::kMainWindowTitle, self);
+        if (!wnd)
+            wnd = handoff::FindProgramWindow(handoff::kMainWindowTitle, self);
+        if (wnd) {
+            if (::IsIconic(wnd))
+                ::ShowWindow(wnd, SW_RESTORE);
+            else
+                ::SetForegroundWindow(wnd);
+        }
+        return FALSE;
+    }
+    m_hMutex = ::CreateMutexW(nullptr, FALSE, kMutexName);
+    if (!m_hMutex) {
+        AfxMessageBox(L"프로그램 실행에 실패하였습니다.", MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+
+    TIMECAPS caps{};
+    if (::timeGetDevCaps(&caps, sizeof caps) != TIMERR_NOERROR) {
+        AfxMessageBox(L"응용프로그램을 실행할 수 없습니다.");
+        return FALSE;
+    }
+    m_nTimerPeriod = caps.wPeriodMin < 1 ? 1 : caps.wPeriodMin;
+    if (m_nTimerPeriod > caps.wPeriodMax)
+        m_nTimerPeriod = caps.wPeriodMax;
+    ::timeBeginPeriod(m_nTimerPeriod);
+
+    INITCOMMONCONTROLSEX icc{sizeof icc, 0xFF};
+    ::InitCommonControlsEx(&icc);
+    CWinApp::InitInstance();
+    ::OleInitialize(nullptr);
+    ::CoInitialize(nullptr);
+    SetRegistryKey(L"Tavrin");
+
+    g_pGlobal->LoadSkinBitmaps();
+    g_pGlobal->LoadAppIcons();
+
+    CVEXALDlg dlg;
+    m_pMainWnd = &dlg;
+    g_pGlobal->MakeFont(FALSE, 0, L"Arial", 8);
+    g_pGlobal->MakeFont(FALSE, 1, L"Arial", 9);
+    g_pGlobal->MakeFont(TRUE, 2, L"Arial", 11);
+    dlg.DoModal();
+    m_pMainWnd = nullptr;
+    return FALSE;
+}
+
+int CVEXALApp::ExitInstance()
+{
+    ::CoUninitialize();
+    if (m_nTimerPeriod)
+        ::timeEndPeriod(m_nTimerPeriod);
+    if (m_hMutex)
+        ::CloseHandle(m_hMutex);
+    return CWinApp::ExitInstance();
+}
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR cmdLine, int cmdShow)
+{
+    return AfxWinMain(instance, previous, cmdLine, cmdShow);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// CVEXALApp: starts Tavrin once per session, prepares the process-wide services and runs the
+// hidden main window; the program ends with it.
+#include "platform/framework/Framework.h"
+
+class CVEXALApp : public CWinApp {
+public:
+    CVEXALApp();
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+private:
+    HANDLE m_hMutex = nullptr;
+    UINT m_nTimerPeriod = 0;
+};

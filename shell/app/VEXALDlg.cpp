@@ -1,0 +1,373 @@
+#include "shell/app/VEXALDlg.h"
+
+#include "core/global/Global.h"
+#include "core/market/MasterCodeStore.h"
+#include "core/market/VirtualAccount.h"
+#include "core/net/PacketCopy.h"
+#include "core/net/PacketTypes.h"
+#include "platform/tamolib/Tamo.h"
+#include "shell/app/LoginRules.h"
+#include "shell/app/VEXALLoginDlg.h"
+#include "shell/app/resource.h"
+#include "updater/HandOff.h"
+#include "updater/PeerWindow.h"
+
+#include <ole2.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr UINT_PTR TIMER_START = 0;
+
+bool FileExists(const std::wstring& path)
+{
+    DWORD attr = ::GetFileAttributesW(path.c_str());
+    return attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
+UpdaterFiles UpdaterFiles::InFolder(const std::wstring& folder)
+{
+    const std::wstring parked = folder + L"Data\\Updater\\";
+    return {folder + L"Updater.exe", parked + L"Updater.exe", folder + L"Updater.manifest",
+            parked + L"Updater.manifest", folder + L"Update.txt"};
+}
+
+BOOL RegisterComServer(const std::wstring& library, const std::wstring& entry)
+{
+    HMODULE module = ::LoadLibraryExW(library.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!module)
+        return FALSE;
+    using RegisterFn = HRESULT(__stdcall*)();
+    auto fn = reinterpret_cast<RegisterFn>(reinterpret_cast<void*>(::GetProcAddress(module, CTamo::StringToChar(entry).c_str())));
+    if (!fn || FAILED(fn())) {
+        ::OleUninitialize();
+        return FALSE;
+    }
+    return TRUE; // the control stays loaded
+}
+
+BEGIN_MESSAGE_MAP(CVEXALDlg, CDialog)
+    ON_WM_TIMER()
+    ON_WM_COPYDATA()
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_QUERYDRAGICON, &CVEXALDlg::OnQueryDragIcon)
+    ON_WM_DESTROY()
+    ON_MESSAGE(UM_MASTER_CODE_REPLY, &CVEXALDlg::OnMasterCodeReply)
+    ON_MESSAGE(UM_ACCOUNT_LIST_REPLY, &CVEXALDlg::OnAccountListReply)
+    ON_MESSAGE(UM_MASTER_PRICE_UPDATE, &CVEXALDlg::OnMasterPriceUpdate)
+    ON_MESSAGE(UM_ORDER_REPLY, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_ORDER_EVENT, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_MY_ORDERS_REPLY, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_POSITION_QUERY_REPLY, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_NOTICE_ALARM, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_ADMIN_ACCOUNT_LIST_REPLY, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_MINUTE_TICK, &CVEXALDlg::OnMinuteTick)
+    ON_MESSAGE(UM_RECEIVE_ERROR, &CVEXALDlg::OnReceiveError)
+END_MESSAGE_MAP()
+
+CVEXALDlg::CVEXALDlg(CWnd* parent) : CDialog(IDD, parent)
+{
+    m_hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    const std::wstring folder = handoff::FolderOf(handoff::OwnProgramPath());
+    m_Files = UpdaterFiles::InFolder(folder);
+    m_strTrustedSender = m_Files.updater;
+}
+
+CVEXALDlg::~CVEXALDlg()
+{
+    delete m_pLoginDlg;
+    delete m_pMenuDlg;
+}
+
+BOOL CVEXALDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    SetWindowText(handoff::kMainWindowTitle);
+    MoveWindow(0, 0, 0, 0);
+
+    g_pGlobal->SetMainWindow(m_hWnd);
+    g_pGlobal->SetLogWriter(&m_LogThread);
+    m_bChartRegistered = RegisterComServer(handoff::FolderOf(m_Files.updater) + L"StockChartX.ocx", L"DllRegisterServer");
+    if (m_bStartLogThread)
+        m_LogThread.Start();
+
+    SetTimer(TIMER_START, 200);
+    return TRUE;
+}
+
+BOOL CVEXALDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_SYSKEYDOWN && msg->wParam == VK_F4) {
+        Logout();
+        return TRUE;
+    }
+    if (msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
+        return TRUE;
+    return CDialog::PreTranslateMessage(msg);
+}
+
+// The hidden window has no buttons; it ends only through EndProgram.
+void CVEXALDlg::OnOK() {}
+void CVEXALDlg::OnCancel() {}
+
+void CVEXALDlg::EndProgram()
+{
+    // The windows this one destroys at its own end call back here: nothing more to end then.
+    if (!m_bDestroying)
+        EndDialog(IDOK);
+}
+
+void CVEXALDlg::OnTimer(UINT_PTR id)
+{
+    if (id != TIMER_START) {
+        CDialog::OnTimer(id);
+        return;
+    }
+    KillTimer(TIMER_START);
+    if (m_bUpdated) {
+        OpenLoginDialog();
+        return;
+    }
+    // Started directly: the Updater brings the installation up to date and starts Tavrin again.
+    StartUpdater();
+    EndProgram();
+}
+
+void CVEXALDlg::OpenLoginDialog()
+{
+    if (!m_pLoginDlg)
+        m_pLoginDlg = new CVEXALLoginDlg(this);
+    if (!m_pLoginDlg->GetSafeHwnd()) {
+        m_pLoginDlg->Create(CVEXALLoginDlg::IDD, nullptr);
+        m_pLoginDlg->ShowWindow(SW_SHOW);
+    }
+    m_pLoginDlg->SetFocus();
+}
+
+void CVEXALDlg::StartUpdater()
+{
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!FileExists(m_Files.updater))
+        RestoreUpdaterFiles();
+    if (::FindWindowW(nullptr, handoff::kUpdaterWindowTitle))
+        return;
+    // The Updater gets Tavrin's own command line, so a "-noupdate" passes through.
+    std::wstring commandLine = ::GetCommandLineW();
+    if (::CreateProcessW(m_Files.updater.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &si, &pi)) {
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
+    }
+}
+
+void CVEXALDlg::RestoreUpdaterFiles()
+{
+    if (!FileExists(m_Files.parkedUpdater))
+        return;
+    ::CopyFileW(m_Files.parkedUpdater.c_str(), m_Files.updater.c_str(), FALSE);
+    if (FileExists(m_Files.parkedManifest)) {
+        ::CopyFileW(m_Files.parkedManifest.c_str(), m_Files.manifest.c_str(), FALSE);
+        ::DeleteFileW(m_Files.updateList.c_str());
+    }
+}
+
+BOOL CVEXALDlg::OnCopyData(CWnd* wnd, COPYDATASTRUCT* data)
+{
+    if (!data)
+        return FALSE;
+    // Any local program can send WM_COPYDATA: a forged record would redirect the login and its
+    // password. Only the installed Updater's window is listened to.
+    HWND sender = wnd ? wnd->GetSafeHwnd() : nullptr;
+    if (!handoff::IsWindowOfProgram(sender, m_strTrustedSender))
+        return FALSE;
+
+    const std::size_t size = data->lpData ? data->cbData : 0;
+    const std::string_view text = login::PayloadText(data->lpData, size);
+    switch (data->dwData) {
+    case handoff::COPYDATA_EXIST:
+        if (login::IsSameText(text, handoff::kExistText))
+            handoff::SendCopyText(sender, m_hWnd, handoff::COPYDATA_EXIST, handoff::kExistText);
+        break;
+    case handoff::COPYDATA_UPDATE:
+        if (login::IsSameText(text, handoff::kUpdateText))
+            m_bUpdated = 1;
+        break;
+    case handoff::COPYDATA_FOREGROUND:
+        if (login::IsSameText(text, handoff::kForegroundText))
+            SetForegroundWindow();
+        break;
+    case handoff::COPYDATA_SERVER_INFO:
+        // A short record is refused rather than read past its end.
+        if (size >= sizeof(_server_info))
+            std::memcpy(&g_pGlobal->m_ServerInfo, data->lpData, sizeof(_server_info));
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+void CVEXALDlg::Logout()
+{
+    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd())
+        m_pMenuDlg->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+void CVEXALDlg::OnSysCommand(UINT id, LPARAM lParam)
+{
+    switch (id & 0xFFF0) {
+    case SC_CLOSE:
+        Logout();
+        return;
+    case SC_RESTORE:
+        g_pGlobal->MinimizeOpenScreens();
+        break;
+    default:
+        break;
+    }
+    CDialog::OnSysCommand(id, lParam);
+}
+
+void CVEXALDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    RECT rect;
+    GetClientRect(&rect);
+    int x = (rect.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (rect.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+    ::DrawIcon(dc.GetSafeHdc(), x, y, m_hIcon);
+}
+
+LRESULT CVEXALDlg::OnQueryDragIcon(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(m_hIcon);
+}
+
+void CVEXALDlg::WriteLog(const CString& text)
+{
+    SYSTEMTIME t;
+    ::GetLocalTime(&t);
+    CString line;
+    line.Format(L"[%02d:%02d:%02d.%03d] %s\r\n", t.wHour, t.wMinute, t.wSecond, t.wMilliseconds, text.GetString());
+    m_LogThread.Append(LogKind::Main, line.GetString());
+}
+
+void CVEXALDlg::OnDestroy()
+{
+    m_bDestroying = true;
+    CDialog::OnDestroy();
+    RestoreUpdaterFiles();
+    g_pGlobal->PurgeOldFiles();
+    if (m_LogThread.m_hThread)
+        m_LogThread.Stop();
+    g_pGlobal->SetLogWriter(nullptr);
+    // The server clock's timer thread must not tick into a program that is going away.
+    g_pGlobal->m_ServerTime.Timer().Stop();
+    if (g_pGlobal->GetMainWindow() == m_hWnd)
+        g_pGlobal->SetMainWindow(nullptr);
+    // The windows go now; their objects only once this window's loop has returned, because the
+    // one that ended the program may still be inside its own handler.
+    if (m_pLoginDlg && m_pLoginDlg->GetSafeHwnd())
+        m_pLoginDlg->DestroyWindow();
+    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd())
+        m_pMenuDlg->DestroyWindow();
+}
+
+void CVEXALDlg::CloseScreensFor(const wchar_t* message)
+{
+    CGlobal& g = *g_pGlobal;
+    g.DisableAllScreens();
+    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd())
+        m_pMenuDlg->EnableWindow(FALSE);
+    AfxShowMessageBox(nullptr, message, L"Tavrin", MB_OK);
+    g.CloseAllScreens();
+    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd() && CountOpenWindows() < 2)
+        m_pMenuDlg->EnableWindow(TRUE);
+}
+
+LRESULT CVEXALDlg::OnMasterCodeReply(WPARAM wParam, LPARAM lParam)
+{
+    ReceivedPacket packet(wParam, lParam);
+    auto store = std::make_unique<CMasterCodeStore>();
+    if (!store->Build(packet.data(), packet.size()))
+        return 0; // a list that cannot be built changes nothing
+    CloseScreensFor(L"종목정보 갱신을 위해 모든 창들을 종료합니다.");
+    g_pGlobal->SetMasterCodeStore(store.release());
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnAccountListReply(WPARAM wParam, LPARAM lParam)
+{
+    ReceivedPacket packet(wParam, lParam);
+    std::vector<tag_pk_virtual_account_list> rows;
+    std::optional<std::uint32_t> key = packet.Read<std::uint32_t>(4);
+    if (!key || !CVirtualAccount::ReadAccountListReply(packet.data(), packet.size(), rows))
+        return 0;
+    CGlobal& g = *g_pGlobal;
+    auto list = std::make_unique<CVirtualAccount>();
+    list->AppendAccounts(rows);
+    if (!g.m_pVirtualAccount) {
+        g.m_pVirtualAccount = list.release();
+    } else if (*key == 135) {
+        g.m_pVirtualAccount->RemoveAccounts(*list);
+    } else if (*key == 7) {
+        g.m_pVirtualAccount->MergeAccounts(*list);
+    } else {
+        std::vector<std::wstring> accounts, passwords;
+        int n = g.m_pVirtualAccount->SavePasswords(accounts, passwords);
+        list->RestorePasswords(n, accounts, passwords);
+        delete g.m_pVirtualAccount;
+        g.m_pVirtualAccount = list.release();
+    }
+    if (g.m_pVirtualAccount->GetCount() == 0)
+        CloseScreensFor(L"보유하신 계좌가 없어 모든 창들을 종료합니다.");
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnMasterPriceUpdate(WPARAM wParam, LPARAM lParam)
+{
+    ReceivedPacket packet(wParam, lParam);
+    if (packet.size() < 20 || !g_pGlobal->m_pMasterCode)
+        return 0;
+    // The code (offset 4) and the short text (offset 17), each given its terminator here.
+    char code[14] = {}, text[4] = {};
+    std::memcpy(code, packet.data() + 4, 13);
+    std::memcpy(text, packet.data() + 17, 3);
+    g_pGlobal->m_pMasterCode->SetCodeText(code, text);
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnDropPayload(WPARAM wParam, LPARAM lParam)
+{
+    // The stores these feed come with the trading windows; the copy is still this window's.
+    ReceivedPacket packet(wParam, lParam);
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnMinuteTick(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnReceiveError(WPARAM, LPARAM lParam)
+{
+    WriteLog(TakeReceiveErrorReport(lParam).c_str());
+    return 0;
+}

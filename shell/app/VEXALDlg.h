@@ -1,0 +1,81 @@
+#pragma once
+// CVEXALDlg: the hidden main window, alive for the whole program. On its first tick it either
+// opens the login window (the Updater has handed over) or starts the Updater and ends; it is
+// Tavrin's side of the WM_COPYDATA exchange with the Updater and owns the log writer and the
+// login and menu windows.
+#include "core/services/LogThread.h"
+#include "platform/framework/Framework.h"
+
+#include <string>
+
+class CVEXALLoginDlg;
+
+// Where the Updater and the copies it parks for its own update lie.
+struct UpdaterFiles {
+    std::wstring updater;        // program folder + "Updater.exe"
+    std::wstring parkedUpdater;  // program folder + "Data\Updater\Updater.exe"
+    std::wstring manifest;       // program folder + "Updater.manifest"
+    std::wstring parkedManifest; // program folder + "Data\Updater\Updater.manifest"
+    std::wstring updateList;     // program folder + "Update.txt"
+    static UpdaterFiles InFolder(const std::wstring& programFolder);
+};
+
+class CVEXALDlg : public CDialog {
+public:
+    enum { IDD = 102 };
+    explicit CVEXALDlg(CWnd* parent = nullptr);
+    ~CVEXALDlg() override;
+
+    void StartUpdater();
+    void RestoreUpdaterFiles();
+    // One line of the main log, time-stamped.
+    void WriteLog(const CString& text);
+    // Ends the program (the login window calls it when it is closed).
+    void EndProgram();
+
+    int m_bUpdated = 0;
+    int m_bChartRegistered = 0;
+    CVEXALLoginDlg* m_pLoginDlg = nullptr;
+    CDialog* m_pMenuDlg = nullptr;
+    CLogThread m_LogThread;
+    HICON m_hIcon = nullptr;
+
+    UpdaterFiles m_Files;
+    // Only windows of this program may hand over; the installed Updater.
+    std::wstring m_strTrustedSender;
+    // Whether the log writer thread runs (tests may leave it off).
+    bool m_bStartLogThread = true;
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnTimer(UINT_PTR id);
+    BOOL OnCopyData(CWnd* wnd, COPYDATASTRUCT* data);
+    void OnSysCommand(UINT id, LPARAM lParam);
+    void OnPaint();
+    LRESULT OnQueryDragIcon(WPARAM, LPARAM);
+    void OnDestroy();
+    // The program-wide replies and pushes the network client posts here.
+    LRESULT OnMasterCodeReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAccountListReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMasterPriceUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDropPayload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMinuteTick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReceiveError(WPARAM wParam, LPARAM lParam);
+    // Screens close for a program-wide change: disable, tell the user, close, enable again.
+    void CloseScreensFor(const wchar_t* message);
+    // Opens the login window once the Updater has handed over.
+    virtual void OpenLoginDialog();
+    // The menu window's logout; nothing while there is no menu window.
+    void Logout();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bDestroying = false;
+};
+
+// Loads a library and calls its self-registration entry; TRUE when it reports success.
+BOOL RegisterComServer(const std::wstring& library, const std::wstring& entry);

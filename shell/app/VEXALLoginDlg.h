@@ -1,0 +1,96 @@
+#pragma once
+// CVEXALLoginDlg: the skinned, modeless login window. It takes the trading-server addresses from
+// the Updater's record or "server.ini", probes which one answers, passes a customer through the
+// web account check, exchanges hello and login with the trading server and maps the login
+// result to its message. On success it fills the session and opens the menu window.
+#include "controls/buttons/MyWBButton.h"
+#include "platform/framework/Framework.h"
+#include "shell/app/WebAccountCheck.h"
+
+#include <cstdint>
+
+class CVEXALDlg;
+
+class CVEXALLoginDlg : public CDialog, private IWebCheckHost {
+public:
+    enum { IDD = 129 };
+    static constexpr int kDefaultPort = 20010;
+    static constexpr wchar_t kDefaultServer[] = L"trade.tavrin.co.kr";
+
+    // The menu window that a successful login opens; set by the menu module. Null: none yet.
+    using MenuFactory = CDialog* (*)(CVEXALDlg* main);
+    static void SetMenuFactory(MenuFactory factory);
+
+    explicit CVEXALLoginDlg(CVEXALDlg* main);
+    ~CVEXALLoginDlg() override;
+
+    void LoadServerConfig();
+    // Reachability of host:port: 0 answers, -1 no answer in 4 s, -2 socket error, -100 unknown name.
+    int ProbeHost(const CString& host, int port);
+    bool ConnectServer();
+
+    uint32_t m_nTimeoutTicks = 0;
+    BYTE m_bConnected = 0;
+    BYTE m_bStarted = 0;
+    int m_bSendHello = 1;
+    int m_bSendLogin = 1;
+    int m_nLoginKind = 54;
+    int m_nServerIndex = 0;
+    BYTE m_bStaffCheck = 0;
+
+    // Where the start-up probe waits before it starts (the original lets the window settle).
+    DWORD m_nProbeDelayMs = 500;
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+    void PostNcDestroy() override;
+    void OnClose();
+    void OnDestroy();
+    void OnTimer(UINT_PTR id);
+    BOOL OnEraseBkgnd(CDC* dc);
+    void OnPaint();
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    LRESULT OnNcHitTest(CPoint point);
+    void OnIdChange();
+    void OnIdKillFocus();
+    void OnService();
+    void OnFind();
+    void OnRemote();
+    LRESULT OnConnected(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHelloReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoginReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDisconnected(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // IWebCheckHost
+    int Probe(const std::wstring& host, int port) override;
+    PostResult Post(const std::wstring& host, int port, const char* object, const std::string* formBody, std::string& reply,
+                    std::wstring& error, int& code) override;
+    std::wstring LocalAddress() override;
+    void Log(const std::wstring& line) override;
+    void ShowMessage(const std::wstring& text) override;
+    void ResetPassword() override;
+    void SetServerAddresses(const std::wstring& address) override;
+
+    void SkinWindow();
+    void EnableInputs(BOOL enable);
+    void FailureReset(const wchar_t* message, bool enableInputs);
+    void OnLoginSuccess(const std::uint8_t* reply, std::uint32_t size);
+    void SaveLoginSettings();
+    void Message(const wchar_t* text, const wchar_t* caption = nullptr);
+    CString TrimmedText(int id) const;
+
+    CVEXALDlg* m_pMain;
+    CBrush m_Background;
+    MyWBButton m_btnLogin, m_btnQuit, m_btnService, m_btnFind, m_btnRemote;
+    CEdit m_edtId, m_edtPassword;
+    CButton m_chkSaveId;
+    // The id and password the login request is built from, taken when the button is pressed.
+    CString m_strId, m_strPassword;
+};
