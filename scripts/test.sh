@@ -11,6 +11,9 @@ cmake --build --preset ci -j "$jobs"
 export WINEPREFIX=$PWD/build/ci/wineprefix
 cmake/wine-prefix.sh "$WINEPREFIX"
 WINEDEBUG=-all wineserver -p 600 || true
+# Start Wine's own services now, with no inherited output: started by the first test, they
+# would hold that test's output pipe open and CTest would wait for them.
+WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 status=0
 ctest --preset ci -j "$jobs" --timeout 600 || status=1
 cmake --preset native >/dev/null

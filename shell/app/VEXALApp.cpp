@@ -2,6 +2,7 @@
 
 #include "core/global/Global.h"
 #include "shell/app/VEXALDlg.h"
+#include "shell/menu/VEXALMenuDlg.h"
 #include "updater/HandOff.h"
 #include "updater/PeerWindow.h"
 
@@ -61,6 +62,7 @@ BOOL CVEXALApp::InitInstance()
     g_pGlobal->LoadSkinBitmaps();
     g_pGlobal->LoadAppIcons();
 
+    InstallMenuWindow();
     CVEXALDlg dlg;
     m_pMainWnd = &dlg;
     g_pGlobal->MakeFont(FALSE, 0, L"Arial", 8);

@@ -66,7 +66,7 @@ BEGIN_MESSAGE_MAP(CVEXALDlg, CDialog)
     ON_MESSAGE(UM_ORDER_EVENT, &CVEXALDlg::OnDropPayload)
     ON_MESSAGE(UM_MY_ORDERS_REPLY, &CVEXALDlg::OnDropPayload)
     ON_MESSAGE(UM_POSITION_QUERY_REPLY, &CVEXALDlg::OnDropPayload)
-    ON_MESSAGE(UM_NOTICE_ALARM, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_NOTICE_ALARM, &CVEXALDlg::OnNoticeAlarm)
     ON_MESSAGE(UM_ADMIN_ACCOUNT_LIST_REPLY, &CVEXALDlg::OnDropPayload)
     ON_MESSAGE(UM_MINUTE_TICK, &CVEXALDlg::OnMinuteTick)
     ON_MESSAGE(UM_RECEIVE_ERROR, &CVEXALDlg::OnReceiveError)
@@ -357,6 +357,16 @@ LRESULT CVEXALDlg::OnMasterPriceUpdate(WPARAM wParam, LPARAM lParam)
 LRESULT CVEXALDlg::OnDropPayload(WPARAM wParam, LPARAM lParam)
 {
     // The stores these feed come with the trading windows; the copy is still this window's.
+    ReceivedPacket packet(wParam, lParam);
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnNoticeAlarm(WPARAM wParam, LPARAM lParam)
+{
+    // The menu window shows the popup and takes the copy over; without it the copy is dropped.
+    HWND menu = g_pGlobal->GetMenuWindow();
+    if (menu && ::PostMessageW(menu, UM_NOTICE_ALARM, wParam, lParam))
+        return 0;
     ReceivedPacket packet(wParam, lParam);
     return 0;
 }

@@ -62,6 +62,7 @@ protected:
     LRESULT OnAccountListReply(WPARAM wParam, LPARAM lParam);
     LRESULT OnMasterPriceUpdate(WPARAM wParam, LPARAM lParam);
     LRESULT OnDropPayload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNoticeAlarm(WPARAM wParam, LPARAM lParam);
     LRESULT OnMinuteTick(WPARAM wParam, LPARAM lParam);
     LRESULT OnReceiveError(WPARAM wParam, LPARAM lParam);
     // Screens close for a program-wide change: disable, tell the user, close, enable again.

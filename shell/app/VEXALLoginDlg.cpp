@@ -222,6 +222,8 @@ bool CVEXALLoginDlg::ConnectServer()
     const CString* host = m_nServerIndex == 1 ? &g.m_strServerIP1 : m_nServerIndex == 2 ? &g.m_strServerIP2 : nullptr;
     if (!host)
         return false;
+    // The day's master codes arrive in one frame of 294 bytes a code: room for about 28,000.
+    g.m_Client.SetMaxFrameSize(8u << 20);
     if (!g.m_Client.Connect(host->GetString(), g.m_nServerPort))
         return false;
     g.m_Client.SetWorkers(1);

@@ -1,6 +1,7 @@
 // The hand-off between the real Updater.exe and Tavrin.exe of the build, and the login window
 // they lead to, driven from outside as a user and a stranger program would.
 #include "core/net/PacketTypes.h"
+#include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
 #include "updater/HandOff.h"
 #include "updater/PeerWindow.h"
@@ -132,6 +133,24 @@ std::string Screen()
     return utf8;
 }
 
+// The menu and toolbar window: the visible dialog that holds the "메뉴" button.
+BOOL CALLBACK CollectMenu(HWND wnd, LPARAM param)
+{
+    HWND button = ::GetDlgItem(wnd, 1036);
+    wchar_t text[16] = {};
+    if (button && ::IsWindowVisible(wnd) && ::GetWindowTextW(button, text, 16) && std::wcscmp(text, L"메뉴") == 0) {
+        *reinterpret_cast<HWND*>(param) = wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+HWND FindMenuWindow()
+{
+    HWND menu = nullptr;
+    ::EnumWindows(CollectMenu, reinterpret_cast<LPARAM>(&menu));
+    return menu;
+}
+
 bool LoginReady()
 {
     HWND login = FindLogin().login;
@@ -229,13 +248,14 @@ TEST_F(HandOff, UpdaterStartsTavrinWhichOpensTheLoginAndLogsIn)
 {
     StartThroughUpdater();
     ASSERT_EQ(ProcessesOf(TavrinPath()).size(), 1u);
+    testserver::InstallStartupDownload(server);
     Type(1037, L"user01");
     Type(1038, L"pass01");
     PressLogin();
-    EXPECT_EQ(AnswerBox(), L"로그인되었습니다.") << Screen();
-    ASSERT_TRUE(server.WaitForRequest(PKT_LOGIN_REQ, std::chrono::milliseconds(1000)));
-    // Success saves the login settings and ends at the menu window's place.
-    EXPECT_TRUE(WaitFor([] { return ProcessesOf(TavrinPath()).empty(); }, 15000));
+    ASSERT_TRUE(server.WaitForRequest(PKT_LOGIN_REQ, std::chrono::milliseconds(5000)));
+    // Success runs the start-up download and opens the menu window.
+    EXPECT_TRUE(WaitFor([] { return FindMenuWindow() != nullptr; }, 30000)) << Screen();
+    EXPECT_TRUE(server.WaitForRequest(PKT_MASTER_CODE_REQ, std::chrono::milliseconds(1000)));
     EXPECT_NE(::GetFileAttributesW((Folder() + L"User\\user01").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

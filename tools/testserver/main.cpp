@@ -1,6 +1,7 @@
 // testserver.exe: the test trading server on loopback for the demo.
 //   testserver [--port N]   (default 20010)
 #include "tools/testserver/SampleData.h"
+#include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
 
 #include <cstdio>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     }
     testserver::CTestServer server;
     testserver::LoadSampleData(server);
+    testserver::InstallStartupDownload(server);
     server.SetLogSink([](const std::string& line) { std::fprintf(stderr, "testserver: %s\n", line.c_str()); });
     if (!server.Start(static_cast<std::uint16_t>(port))) {
         std::fprintf(stderr, "testserver: cannot listen on 127.0.0.1:%d\n", port);

@@ -1,0 +1,87 @@
+#pragma once
+// Resource ids of the menu window and the dialogs it owns.
+
+// Dialog templates.
+#define IDD_LOGOUT_DIALOG 130
+#define IDD_MENU_DIALOG 131
+#define IDR_MENU_CUSTOMER 132
+#define IDR_MENU_ADMIN 133
+#define IDD_1001_DIALOG 135
+#define IDD_1001_PAGE1 136
+#define IDD_1001_PAGE2 137
+#define IDD_INIT_DIALOG 138
+#define IDD_1003_DIALOG 140
+#define IDD_ALARM_DIALOG 148
+#define IDB_NOTIFIER_SELL 149
+#define IDB_NOTIFIER_BUY 150
+#define IDB_MENU_TEST_CUSTOMER 157
+#define IDD_CLOCK_DIALOG 168
+#define IDB_MENU_TEST_ADMIN 184
+#define IDD_VAATND_DIALOG 186
+
+// Logout (130).
+#define IDC_LOGIN_TIME 1101
+#define IDC_LOGOUT_TIME 1102
+#define IDC_CONNECTED_TIME 1105
+
+// Menu bar (131).
+#define IDC_MAIN_MENU 1036
+#define IDC_SAMPLE_NOTICE 1037
+#define IDC_SCREEN_NUMBER 1039
+#define IDC_LOGOUT 1040
+#define IDC_MINIMIZE 1041
+#define IDC_TOPMOST 1042
+#define IDC_CLOSE_ALL 1043
+#define IDC_SETTINGS 1045
+#define IDC_TOOLBAR_FIRST 20001
+#define IDC_TOOLBAR_LAST 20005
+
+// Menu commands.
+#define ID_SCREEN_BASE 10000
+#define ID_SETTINGS_1001 11001
+#define ID_SETTINGS_1002 11002
+#define ID_SETTINGS_1003 11003
+#define ID_SETTINGS_SKIN 11004
+#define ID_SCREEN_LAST 12505
+#define ID_CLOCK_TOGGLE 32795
+#define ID_SERVICE_END 32796
+#define ID_ADMIN_VIEW 32863
+
+// Settings 1001 (135, 136, 137).
+#define IDC_1001_TAB 1001
+#define IDC_CLOSE_FIRST 1004
+#define IDC_CLOSE_SAME 1005
+#define IDC_START_EMPTY 1006
+#define IDC_START_RESTORE 1007
+#define IDC_RUN_COUNT 1017
+#define IDC_RUN_SPIN 1018
+#define IDC_ALWAYS_NOTICE 1020
+#define IDC_SOUND_ALL 1021
+#define IDC_FILL_CHECK1 1022  // to 1025
+#define IDC_FILL_EDIT1 1026   // to 1029
+#define IDC_FILL_PICK1 1030   // to 1033
+#define IDC_FILL_PLAY1 1034   // to 1037
+#define IDC_ORDER_CHECK1 1038 // to 1042
+#define IDC_POS_TOP_LEFT 1058 // to 1062
+#define IDC_POS_CENTRE 1062
+#define IDC_MSG_CHECK 1063
+#define IDC_MSG_TIME 1064
+#define IDC_NOTE1 1102
+#define IDC_NOTE2 1103
+#define IDC_NOTE3 1104
+
+// Start-up download (138).
+#define IDC_INIT_PROGRESS 1065
+#define IDC_INIT_STATUS 1066
+
+// Screen lock (140).
+#define IDC_LOCK_PASSWORD 1038
+
+// Notice popup (148).
+#define IDC_ALARM_TITLE 1096
+#define IDC_ALARM_CONTENT 1097
+#define IDC_ALARM_COUNT 1098
+#define IDC_ALARM_OK 10057
+
+// Account opening page (186).
+#define IDC_VAATND_BROWSER 1113

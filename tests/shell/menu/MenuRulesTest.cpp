@@ -1,0 +1,144 @@
+#include "shell/menu/MenuRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace menu;
+
+TEST(LogoutTimes, DurationShowsWholeHours)
+{
+    // 25 h 3 min 4 s: the hours are not taken mod 24.
+    EXPECT_EQ(FormatDuration(25 * 3600 + 3 * 60 + 4), L"25: 03: 04");
+    EXPECT_EQ(FormatDuration(59), L"00: 00: 59");
+    EXPECT_EQ(FormatDuration(-5), L"00: 00: 00");
+    EXPECT_EQ(FormatClock(-1, -1, -1), L"-1: -1: -1");
+}
+
+TEST(Settings1001, ClampsAndLeadingNumbers)
+{
+    struct Case {
+        const wchar_t* text;
+        int count, time;
+    } cases[] = {{L"3", 5, 3}, {L"45", 30, 45 >= 60 ? 60 : 45}, {L"", 5, 1}, {L"0", 5, 1}, {L"99", 30, 60},
+                 {L"12abc", 12, 12}, {L"99999999999", 30, 60}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClampRunScreenCount(LeadingNumber(c.text)), c.count) << c.text;
+        EXPECT_EQ(ClampFillMessageTime(LeadingNumber(c.text)), c.time) << c.text;
+    }
+}
+
+TEST(FixedNumbers, ReadAtTheirPlacesAndRoundTrip)
+{
+    const int v[5] = {1, 20, 300, 4000, 50000};
+    const std::wstring text = FormatFixedNumbers(v, 5);
+    EXPECT_EQ(text, L"000001 000020 000300 004000 050000");
+    EXPECT_EQ(ReadFixedNumbers(text, 5), (std::vector<int>{1, 20, 300, 4000, 50000}));
+    // A short or empty text gives zeros for what is missing.
+    EXPECT_EQ(ReadFixedNumbers(L"000007", 3), (std::vector<int>{7, 0, 0}));
+}
+
+TEST(Toolbar, ValuesAndDefaults)
+{
+    auto item = ParseToolbarValue(L"1201,호가클릭");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->number, L"1201");
+    EXPECT_EQ(item->name, L"호가클릭");
+    EXPECT_FALSE(ParseToolbarValue(L""));
+    EXPECT_EQ(FormatToolbarValue(*item), L"1201,호가클릭");
+    EXPECT_EQ(ParseToolbarValue(L"1201,abcdefghijklmnopqrstuvwxyz")->name.size(), 19u);
+
+    auto grade52 = DefaultToolbar(55, 52);
+    ASSERT_EQ(grade52.size(), 5u);
+    EXPECT_EQ(grade52[3].number, L"1601");
+    EXPECT_EQ(grade52[4].number, L"1601");
+    EXPECT_EQ(DefaultToolbar(54, 0)[4].name, L"구좌수변경");
+    EXPECT_EQ(DefaultToolbar(55, 51)[2].number, L"1204");
+}
+
+TEST(TypedNumbers, HistoryAndTheFourthDigit)
+{
+    EXPECT_FALSE(TypedScreenNumber(L"120"));
+    EXPECT_EQ(TypedScreenNumber(L"1201"), 1201);
+    EXPECT_FALSE(TypedScreenNumber(L"0999"));
+    EXPECT_FALSE(TypedScreenNumber(L"abcd"));
+
+    std::vector<int> h;
+    AddToHistory(h, 1201);
+    AddToHistory(h, 1203);
+    AddToHistory(h, 1201);
+    EXPECT_EQ(h, (std::vector<int>{1203, 1201}));
+    for (int n = 2000; n < 2010; ++n)
+        AddToHistory(h, n);
+    ASSERT_EQ(h.size(), 10u);
+    EXPECT_EQ(h.front(), 2000); // both older numbers dropped, newest last
+    EXPECT_EQ(h.back(), 2009);
+}
+
+TEST(HistoryFile, FormatAndParse)
+{
+    const std::string text = FormatHistory({{1201, '?', '?'}, {1204, '_', '?'}, {1201, '?', '?'}});
+    EXPECT_EQ(text, "3\n1201 ? ?\n1204 _ ?\n1201 ? ?\n");
+    auto lines = ParseHistory(text);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].marker1, '_');
+
+    EXPECT_TRUE(ParseHistory("0\n").empty());
+    EXPECT_TRUE(ParseHistory("31\n1201 ? ?\n").empty());
+    EXPECT_TRUE(ParseHistory("").empty());
+    // A broken line keeps what was read before it.
+    EXPECT_EQ(ParseHistory("3\n1201 ? ?\nxx").size(), 1u);
+    EXPECT_EQ(LayoutKey(0, 1201, L"POSITION"), L"00_1201_POSITION");
+}
+
+TEST(ScreenTable, LimitsTitlesCascadeAndAccounts)
+{
+    EXPECT_EQ(ScreenOpenLimitFor(1201), 4);
+    EXPECT_EQ(ScreenOpenLimitFor(1105), 10);
+    EXPECT_EQ(CascadeFor(3).x, 80);
+    EXPECT_EQ(CascadeFor(13).y, 140);
+    EXPECT_EQ(ScreenTitle(1205, 54), L"시간대별 체결내역조회");
+    EXPECT_EQ(ScreenTitle(1205, 55), L"전계좌 체결내역조회");
+    EXPECT_EQ(ScreenTitle(9999, 54), L"");
+    EXPECT_EQ(ScreenTitle(2401, 54), L"입금신청");
+
+    EXPECT_EQ(CheckScreenAccount(1201, false, true, true), 1);
+    EXPECT_EQ(CheckScreenAccount(2101, true, false, true), 2);
+    EXPECT_EQ(CheckScreenAccount(1401, false, false, false), -1);
+    EXPECT_EQ(CheckScreenAccount(1105, false, false, false), 0);
+}
+
+TEST(MakeRoom, ChoosesByCloseOrder)
+{
+    // Oldest first: 1204, then 1201 (two open), then 1205.
+    const std::vector<OpenScreenView> open = {{0, 1204, 1}, {1, 1201, 2}, {2, 1205, 1}, {3, 1201, 2}};
+    EXPECT_FALSE(ChooseScreenToClose(open, 3, 4, 0, 1205));
+    EXPECT_EQ(ChooseScreenToClose(open, 4, 4, 0, 1205), 0u);
+    // Same-number first wins even when older screens exist.
+    EXPECT_EQ(ChooseScreenToClose(open, 4, 4, 1, 1205), 2u);
+    // No same number: the first with more than one window.
+    EXPECT_EQ(ChooseScreenToClose(open, 4, 4, 1, 1302), 1u);
+    EXPECT_EQ(ChooseScreenToClose({{5, 1204, 1}}, 1, 1, 1, 1302), 5u);
+}
+
+TEST(Notifier, Placement)
+{
+    const Area bottomBar{0, 0, 1280, 770};
+    auto p = PlaceNotifier(bottomBar, 1280, 800, 3, 170, 110);
+    EXPECT_EQ(p.placement, 4);
+    EXPECT_EQ(p.steps, 55);
+    EXPECT_EQ(p.stepDelay, 1);
+    EXPECT_EQ(p.startX, 1110);
+    EXPECT_EQ(p.startY, 770);
+    EXPECT_EQ(PlaceNotifier(bottomBar, 1280, 800, 0, 170, 110).placement, 1);
+    EXPECT_EQ(PlaceNotifier(bottomBar, 1280, 800, 2, 170, 110).placement, 2);
+
+    // Taskbar at the right: every corner gives the top right.
+    const Area rightBar{0, 0, 1220, 800};
+    for (int corner : {0, 1, 2, 3})
+        EXPECT_EQ(PlaceNotifier(rightBar, 1280, 800, corner, 170, 110).placement, 3) << corner;
+
+    // The centre is honoured: the middle of the work area.
+    auto c = PlaceNotifier(bottomBar, 1280, 800, 4, 170, 110);
+    EXPECT_EQ(c.placement, 5);
+    EXPECT_EQ(c.startX, (1280 - 170) / 2);
+    EXPECT_EQ(c.startY, (770 - 110) / 2);
+}

@@ -1,0 +1,178 @@
+#include "tools/testserver/StartupDownload.h"
+
+#include "core/market/MarketRecords.h"
+#include "core/net/PacketTypes.h"
+#include "tools/testserver/SampleData.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace testserver {
+
+namespace {
+
+template <class T>
+void Append(std::vector<std::uint8_t>& out, const T& v)
+{
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
+    out.insert(out.end(), p, p + sizeof v);
+}
+
+template <std::size_t N>
+void Put(char (&field)[N], const char* text)
+{
+    std::memset(field, 0, N);
+    std::strncpy(field, text, N - 1);
+}
+
+template <std::size_t N>
+void PutWide(char (&field)[N], const wchar_t* text)
+{
+    std::memset(field, 0, N);
+    ::WideCharToMultiByte(949, 0, text, -1, field, static_cast<int>(N - 1), nullptr, nullptr);
+}
+
+std::vector<std::uint8_t> StartupHeader(std::uint32_t type, std::uint32_t key, std::int32_t count)
+{
+    std::vector<std::uint8_t> out;
+    Append(out, type);
+    Append(out, key);
+    Append(out, count);
+    return out;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale)
+{
+    std::vector<std::uint8_t> out;
+    Append(out, PKT_ADMIN_ACCOUNT_LIST_RES);
+    Append(out, key);
+    Append(out, 1325.5);
+    Append(out, static_cast<std::uint32_t>(scale.adminAccounts));
+    const std::uint32_t goods = 2;
+    Append(out, goods);
+    for (int i = 0; i < scale.adminAccounts; ++i) {
+        std::uint8_t row[63] = {};
+        std::snprintf(reinterpret_cast<char*>(row), 21, "9000-%04d", i);
+        out.insert(out.end(), row, row + sizeof row);
+    }
+    for (std::uint32_t g = 0; g < goods; ++g) {
+        std::uint8_t row[32] = {};
+        const std::int32_t goodsKey = static_cast<std::int32_t>(g + 1);
+        std::memcpy(row, &goodsKey, 4);
+        std::snprintf(reinterpret_cast<char*>(row) + 4, 24, g ? "OVERSEAS" : "DOMESTIC");
+        out.insert(out.end(), row, row + sizeof row);
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale& scale)
+{
+    auto out = StartupHeader(PKT_ACCOUNT_LIST_RES, key, scale.accounts);
+    for (int i = 0; i < scale.accounts; ++i) {
+        tag_pk_virtual_account_list row{};
+        char account[16];
+        // Character 4 tells the market: '5' domestic, '3' overseas.
+        std::snprintf(account, sizeof account, "1000%c1%06d", i % 2 ? '3' : '5', i);
+        Put(row.account, account);
+        Put(row.name, "demo01");
+        row.product_group = i % 2 ? 2 : 1;
+        row.account_state = 1;
+        Append(out, row);
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> MyOrdersReply(std::uint32_t key, const StartupScale& scale)
+{
+    auto out = StartupHeader(PKT_MY_ORDERS_RES, key, scale.orders);
+    for (int i = 0; i < scale.orders; ++i) {
+        tag_pk_my_order row{};
+        char text[16];
+        std::snprintf(text, sizeof text, "%010d", 100000 + i);
+        Put(row.order_number, text);
+        Put(row.account, "100051000000");
+        Put(row.code, "KR4101W30000");
+        row.side = i % 2 ? 61 : 62;
+        row.quantity = 1 + i % 5;
+        row.price = 35000 + (i % 40) * 5;
+        row.price_type = 64;
+        Append(out, row);
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> MasterCodeReply(std::uint32_t key, const StartupScale& scale)
+{
+    std::vector<tag_pk_mastercode> rows;
+    for (const SampleInstrument& s : SampleInstruments()) {
+        tag_pk_mastercode r{};
+        Put(r.code, s.code);
+        r.market_kind = s.marketKind;
+        r.product_kind = s.productKind;
+        PutWide(r.name, s.name);
+        r.month_order = 1;
+        r.current_price = s.price;
+        r.tick_size = s.marketKind == MARKET_OVERSEAS ? 0.01 : 0.05;
+        r.price_decimals = 2;
+        r.expiry_year = 2027;
+        r.expiry_month = 3;
+        rows.push_back(r);
+    }
+    // The store takes options in call and put pairs only.
+    int mini = 0;
+    for (const auto& r : rows)
+        mini += r.product_kind == PRODUCT_MINI_OPTIONS;
+    if (mini % 2) {
+        tag_pk_mastercode r = rows.front();
+        for (const auto& m : rows)
+            if (m.product_kind == PRODUCT_MINI_OPTIONS)
+                r = m;
+        Put(r.code, "KR4305W33501");
+        PutWide(r.name, L"미니코스피 P 202703 350.0");
+        rows.push_back(r);
+    }
+    // Further index options in call and put pairs, spread over the four month groups.
+    for (int i = 0; static_cast<int>(rows.size()) + 1 < scale.codes; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            tag_pk_mastercode r{};
+            char code[16];
+            std::snprintf(code, sizeof code, "KR4%d01X%05d", side ? 3 : 2, i);
+            Put(r.code, code);
+            r.market_kind = MARKET_DOMESTIC;
+            r.product_kind = PRODUCT_INDEX_OPTIONS;
+            wchar_t name[40];
+            std::swprintf(name, 40, L"코스피200 %c %d", side ? L'P' : L'C', 300 + i);
+            PutWide(r.name, name);
+            r.month_order = 1 + i % 4;
+            r.strike = 300.0 + i * 2.5;
+            r.current_price = 1.0 + (i % 50) * 0.1;
+            r.tick_size = 0.01;
+            r.price_decimals = 2;
+            r.expiry_year = 2027;
+            r.expiry_month = 3 + 3 * (i % 4);
+            rows.push_back(r);
+        }
+    }
+    auto out = StartupHeader(PKT_MASTER_CODE_RES, key, static_cast<std::int32_t>(rows.size()));
+    for (const auto& r : rows)
+        Append(out, r);
+    return out;
+}
+
+void InstallStartupDownload(CTestServer& server, const StartupScale& scale)
+{
+    server.SetResponder(PKT_ADMIN_ACCOUNT_LIST_REQ,
+                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{AdminAccountListReply(p.Key(), scale)}; });
+    server.SetResponder(PKT_ACCOUNT_LIST_REQ,
+                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{AccountListReply(p.Key(), scale)}; });
+    server.SetResponder(PKT_MY_ORDERS_REQ,
+                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{MyOrdersReply(p.Key(), scale)}; });
+    server.SetResponder(PKT_MASTER_CODE_REQ,
+                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{MasterCodeReply(p.Key(), scale)}; });
+}
+
+} // namespace testserver

@@ -1,0 +1,27 @@
+#pragma once
+// Answers of the start-up download for the test server: the administrator account list with
+// the service goods and exchange rate (12), the user's accounts (10), the own orders (34) and
+// the master codes (14), at a chosen scale.
+#include "tools/testserver/TestServer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace testserver {
+
+struct StartupScale {
+    int codes = 60;     // master codes; at least the sample instruments
+    int accounts = 4;   // half domestic, half overseas
+    int orders = 3;
+    int adminAccounts = 3;
+};
+
+std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale);
+std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale& scale);
+std::vector<std::uint8_t> MyOrdersReply(std::uint32_t key, const StartupScale& scale);
+std::vector<std::uint8_t> MasterCodeReply(std::uint32_t key, const StartupScale& scale);
+
+// Installs the four answers on the server.
+void InstallStartupDownload(CTestServer& server, const StartupScale& scale = {});
+
+} // namespace testserver
