@@ -74,6 +74,10 @@ function(tavrin_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${TAVRIN_BIN_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
+  if(NOT A_PURE)
+    # Focus and activation are desktop-wide under Wine: window tests run one at a time.
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK wine_desktop)
+  endif()
 endfunction()
 
 # tavrin_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir])
