@@ -441,6 +441,17 @@ const tag_pk_mastercode* CGlobal::FindOptionByStrike(int right, int monthIndex, 
     return store ? store->FindOptionByStrike(right, monthIndex, strike) : nullptr;
 }
 
+std::optional<std::uint32_t> CGlobal::GetAccountStatus(std::string_view account) const
+{
+    if (!m_pVirtualAccount)
+        return std::nullopt;
+    std::string text(account.substr(0, account.find('\0')));
+    const tag_pk_virtual_account_list* row = m_pVirtualAccount->FindAccount(text.c_str());
+    if (!row)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(row->account_state);
+}
+
 int CGlobal::GetProductKind(std::string_view code) const
 {
     auto store = CurrentMasterCodeStore();

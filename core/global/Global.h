@@ -207,6 +207,7 @@ public:
 
     // ---- the receive code's services ----
     int GetProductKind(std::string_view code) const override;
+    std::optional<std::uint32_t> GetAccountStatus(std::string_view account) const override;
     void SetServerTime(std::int64_t seconds) override { m_ServerTime.SetTime(seconds); }
 
     // ---- members, in the order of the data model ----

@@ -1,6 +1,7 @@
 #include "shell/app/VEXALApp.h"
 
 #include "core/global/Global.h"
+#include "core/market/MarketContext.h"
 #include "shell/app/VEXALDlg.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "updater/HandOff.h"
@@ -63,6 +64,8 @@ BOOL CVEXALApp::InitInstance()
     g_pGlobal->LoadAppIcons();
 
     InstallMenuWindow();
+    // The stores' refusals (a master-code list that does not fit, say) reach the user here.
+    SetMarketMessageSink([](const std::wstring& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); });
     CVEXALDlg dlg;
     m_pMainWnd = &dlg;
     g_pGlobal->MakeFont(FALSE, 0, L"Arial", 8);

@@ -90,6 +90,8 @@ BOOL CVEXALMenuDlg::OnInitDialog()
     g.SetMenuWindow(m_hWnd);
     g.SetScreenHost(this);
     g.SetSoundEventHost(this);
+    // A code whose text changes is told to the screens that show it.
+    SetCodeTextListener([](const std::string& code) { BroadcastToCodeScreens(code.c_str()); });
 
     // The login time, low half first, in the first two state words.
     const std::int64_t now = g.m_ServerTime.GetTime();
@@ -588,6 +590,7 @@ void CVEXALMenuDlg::OnSampleNotice()
 void CVEXALMenuDlg::OnDestroy()
 {
     CDialog::OnDestroy();
+    SetCodeTextListener(nullptr);
     SaveSettings();
     SaveShareInfo();
     SaveToolbar();
