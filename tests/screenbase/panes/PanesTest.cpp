@@ -183,3 +183,23 @@ TEST(Panes, StartPickerAfterTheEndMovesTheEndBeforeTheQuery)
     EXPECT_EQ(screen->queries, 1);
     screen->SendMessage(WM_CLOSE);
 }
+
+TEST(Panes, ModalAdminScreenRunsFromTheLibraryTemplate)
+{
+    struct ModalNotice : NoticeScreen {
+        void PostNcDestroy() override {} // on the stack in this test
+        void OnScreenClose() override
+        {
+            calls.push_back("OnScreenClose");
+            EndDialog(IDCANCEL);
+        }
+    } screen;
+    INT_PTR result = test::RunModal(screen, [](CDialog& d) {
+        test::TypeText(d.GetDlgItem(10018), L"점검 안내");
+        test::Click(d.GetDlgItem(10020));
+        d.SendMessage(WM_CLOSE);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(screen.contentAtInsert, CString(L"점검 안내"));
+    EXPECT_EQ(screen.calls.back(), "OnScreenClose");
+}
