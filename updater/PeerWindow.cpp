@@ -111,6 +111,16 @@ HWND FindProgramWindow(const wchar_t* title, const std::wstring& programPath)
     return ctx.found;
 }
 
+void ActivateWindow(HWND window)
+{
+    if (!window)
+        return;
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    else
+        SetForegroundWindow(window);
+}
+
 bool SendCopyData(HWND to, HWND from, ULONG_PTR code, const void* data, DWORD size, UINT timeoutMs)
 {
     COPYDATASTRUCT cds{code, size, const_cast<void*>(data)};

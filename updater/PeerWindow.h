@@ -21,6 +21,9 @@ bool IsWindowOfProgram(HWND window, const std::wstring& programPath);
 // The top-level window with exactly this title that belongs to `programPath`; a window of the
 // same title in any other program is passed over. Null when there is none.
 HWND FindProgramWindow(const wchar_t* title, const std::wstring& programPath);
+// Brings the window of an instance that already runs to the user: restored when minimised,
+// else to the foreground. Nothing for a null window.
+void ActivateWindow(HWND window);
 
 // Sends one WM_COPYDATA (wParam = `from`) and waits at most `timeoutMs` for it to be handled.
 // False when the call fails or times out.

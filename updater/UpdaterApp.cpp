@@ -1,6 +1,7 @@
 #include "updater/UpdaterApp.h"
 
 #include "updater/HandOff.h"
+#include "updater/PeerWindow.h"
 #include "updater/UpdaterDlg.h"
 
 #include <winsock2.h>
@@ -25,12 +26,7 @@ BOOL CUpdaterApp::InitInstance()
 {
     if (HANDLE other = ::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kMutexName)) {
         ::CloseHandle(other);
-        if (HWND wnd = FindUpdaterWindow()) {
-            if (::IsIconic(wnd))
-                ::ShowWindow(wnd, SW_RESTORE);
-            else
-                ::SetForegroundWindow(wnd);
-        }
+        handoff::ActivateWindow(FindUpdaterWindow());
         return FALSE;
     }
     m_hMutex = ::CreateMutexW(nullptr, FALSE, kMutexName);

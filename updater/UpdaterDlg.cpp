@@ -147,7 +147,7 @@ void CUpdaterDlg::LaunchMainProgram()
         return;
     }
 
-    if (HWND running = handoff::FindProgramWindow(handoff::kMainWindowTitle, path)) {
+    if (HWND running = MainProgramWindow()) {
         // Its answer arrives as WM_COPYDATA "EXIST", possibly while this send still waits.
         if (!handoff::SendCopyText(running, m_hWnd, handoff::COPYDATA_EXIST, handoff::kExistText)) {
             m_KillTicks = 0;
@@ -170,7 +170,7 @@ void CUpdaterDlg::LaunchMainProgram()
     // so look often; give up when it ends or never shows its window.
     HWND started = nullptr;
     DWORD begin = ::GetTickCount();
-    while (process && !(started = handoff::FindProgramWindow(handoff::kMainWindowTitle, path))) {
+    while (process && !(started = MainProgramWindow())) {
         if (::WaitForSingleObject(process, 0) == WAIT_OBJECT_0 || ::GetTickCount() - begin >= kWindowWaitMs)
             break;
         PumpFor(20, process);
@@ -187,12 +187,16 @@ void CUpdaterDlg::LaunchMainProgram()
     OnOK();
 }
 
+HWND CUpdaterDlg::MainProgramWindow() const
+{
+    return handoff::FindProgramWindow(handoff::kMainWindowTitle, MainProgramPath());
+}
+
 void CUpdaterDlg::KillUnansweringMainProgram()
 {
     ++m_KillTicks;
     KillTimer(TIMER_KILL);
-    const std::wstring path = MainProgramPath();
-    HWND wnd = handoff::FindProgramWindow(handoff::kMainWindowTitle, path);
+    HWND wnd = MainProgramWindow();
     if (!wnd) {
         // Gone by itself meanwhile: start a fresh one.
         LaunchMainProgram();
@@ -205,7 +209,7 @@ void CUpdaterDlg::KillUnansweringMainProgram()
         ::WaitForSingleObject(process, 1000);
         ::CloseHandle(process);
     }
-    while (handoff::FindProgramWindow(handoff::kMainWindowTitle, path)) {
+    while (MainProgramWindow()) {
         if (m_WaitCount > 100) {
             MessageBox(L"프로그램이 이미 실행중 입니다.", kCaption, MB_OK);
             OnOK();
@@ -229,7 +233,7 @@ BOOL CUpdaterDlg::OnCopyData(CWnd* wnd, COPYDATASTRUCT* data)
     if (text != handoff::kExistText || !handoff::IsWindowOfProgram(sender, MainProgramPath()))
         return FALSE;
     KillTimer(TIMER_KILL);
-    if (HWND running = handoff::FindProgramWindow(handoff::kMainWindowTitle, MainProgramPath()))
+    if (HWND running = MainProgramWindow())
         handoff::SendCopyText(running, m_hWnd, handoff::COPYDATA_FOREGROUND, handoff::kForegroundText);
     OnOK();
     return TRUE;

@@ -47,6 +47,8 @@ protected:
     void StartUpdate();
     void KillUnansweringMainProgram();
     std::wstring MainProgramPath() const { return m_ProgramDir + handoff::kMainProgramFile; }
+    // Tavrin's window, when the installed Tavrin runs.
+    HWND MainProgramWindow() const;
 
     HICON m_hIcon = nullptr;
 

@@ -67,45 +67,41 @@ HWND CGridCtrl::ScreenWindow() const
 
 void CGridCtrl::InvalidateRowRange(int row)
 {
-    if (m_nCols > 0)
-        for (int c = 0; c < m_nCols; ++c)
-            RedrawCell(row, c);
+    for (int c = 0; c < m_nCols; ++c)
+        RedrawCell(row, c);
+}
+
+int CGridCtrl::FindHighlightKeyRow()
+{
+    for (int r = m_nFixedRows; r < m_nRows; ++r)
+        if (GetCellText(r, m_nKeyColumn) == m_strHighlightKey)
+            return r;
+    return -1;
 }
 
 void CGridCtrl::HighlightRow(int row, COLORREF colour)
 {
     if (row >= m_nRows)
         return;
+    auto paintRow = [&](int r, COLORREF back) {
+        for (int c = 0; c < m_nCols; ++c)
+            SetCellBackColour(r, c, back);
+        InvalidateRowRange(r);
+    };
     if (row < 0) {
-        if (m_nHighlightRow > 0 && m_nRows > 1 && m_nHighlightRow < m_nRows) {
-            for (int c = 0; c < m_nCols; ++c)
-                SetCellBackColour(m_nHighlightRow, c, kWhite);
-            InvalidateRowRange(m_nHighlightRow);
-        }
+        if (m_nHighlightRow > 0 && m_nRows > 1 && m_nHighlightRow < m_nRows)
+            paintRow(m_nHighlightRow, kWhite);
         m_nHighlightRow = m_nPrevHighlightRow = -1;
         return;
     }
     m_nHighlightRow = row;
     if (KeyedListGrid(m_nGridID) && m_nPrevHighlightRow >= 0 &&
-        GetCellText(m_nPrevHighlightRow, m_nKeyColumn) != m_strHighlightKey) {
-        int found = -1;
-        for (int r = m_nFixedRows; r < m_nRows; ++r)
-            if (GetCellText(r, m_nKeyColumn) == m_strHighlightKey) {
-                found = r;
-                break;
-            }
-        m_nPrevHighlightRow = found;
-    }
-    if (m_nPrevHighlightRow > 0 && m_nPrevHighlightRow < m_nRows) {
-        for (int c = 0; c < m_nCols; ++c)
-            SetCellBackColour(m_nPrevHighlightRow, c, kWhite);
-        InvalidateRowRange(m_nPrevHighlightRow);
-    }
-    if (!m_bVirtualMode) {
-        for (int c = 0; c < m_nCols; ++c)
-            SetCellBackColour(row, c, colour);
-        InvalidateRowRange(row);
-    }
+        GetCellText(m_nPrevHighlightRow, m_nKeyColumn) != m_strHighlightKey)
+        m_nPrevHighlightRow = FindHighlightKeyRow();
+    if (m_nPrevHighlightRow > 0 && m_nPrevHighlightRow < m_nRows)
+        paintRow(m_nPrevHighlightRow, kWhite);
+    if (!m_bVirtualMode)
+        paintRow(row, colour);
     m_nPrevHighlightRow = row;
     m_strHighlightKey = GetCellText(row, m_nKeyColumn);
 }
@@ -727,35 +723,30 @@ BOOL CGridCtrl::ForwardCellButton(BOOL pressed, int row, int col)
     const int id = m_nGridID;
     if (id != 2005 && id != 2040 && id != 2503)
         return FALSE;
-    if (pressed) {
-        if (m_mapCellButton.count(gridtext::MakeCellKey(row, col))) {
-            RECT r;
-            if (m_hWnd && GetCellRect(row, col, r)) {
-                if (HDC dc = ::GetDC(m_hWnd)) {
-                    DrawCellButton(dc, r, TRUE);
-                    ::ReleaseDC(m_hWnd, dc);
-                }
+    // Shows a cell's button pushed or raised at once; false when the cell has no button.
+    auto showButton = [&](const CCellID& cell, BOOL pushed) {
+        if (!m_mapCellButton.count(gridtext::MakeCellKey(cell.row, cell.col)))
+            return false;
+        RECT r;
+        if (m_hWnd && GetCellRect(cell.row, cell.col, r)) {
+            if (HDC dc = ::GetDC(m_hWnd)) {
+                DrawCellButton(dc, r, pushed);
+                ::ReleaseDC(m_hWnd, dc);
             }
-            RedrawCell(row, col);
         }
+        RedrawCell(cell.row, cell.col);
+        return true;
+    };
+    if (pressed) {
+        showButton(CCellID(row, col), TRUE);
         m_idButtonPressed = CCellID(row, col);
         return TRUE;
     }
     const CCellID pressedCell = m_idButtonPressed;
-    if (m_mapCellButton.count(gridtext::MakeCellKey(pressedCell.row, pressedCell.col))) {
-        RECT r;
-        if (m_hWnd && GetCellRect(pressedCell.row, pressedCell.col, r)) {
-            if (HDC dc = ::GetDC(m_hWnd)) {
-                DrawCellButton(dc, r, FALSE);
-                ::ReleaseDC(m_hWnd, dc);
-            }
-        }
-        RedrawCell(pressedCell.row, pressedCell.col);
-        if (pressedCell == CCellID(row, col)) {
-            UINT msg = WM_USER + (id == 2005 ? 2008 : id == 2040 ? 2042 : 2027);
-            if (HWND screen = ScreenWindow())
-                ::PostMessageW(screen, msg, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
-        }
+    if (showButton(pressedCell, FALSE) && pressedCell == CCellID(row, col)) {
+        UINT msg = WM_USER + (id == 2005 ? 2008 : id == 2040 ? 2042 : 2027);
+        if (HWND screen = ScreenWindow())
+            ::PostMessageW(screen, msg, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
     }
     return TRUE;
 }

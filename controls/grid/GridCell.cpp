@@ -5,13 +5,16 @@
 #include <cstring>
 
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridDraw.h"
 #include "controls/grid/GridSupport.h"
 #include "controls/grid/GridText.h"
 
 namespace {
 
-// One font object for every cell that has its own font: rebuilt from the asking cell's record.
+// One font object for every cell that has its own font, rebuilt only when the asking cell's
+// record differs from the one it was made from: a paint asks once for every such cell.
 HFONT g_sharedCellFont = nullptr;
+LOGFONTW g_sharedCellRecord{};
 
 bool HasImage(CGridCtrl* grid, int image, int& w, int& h)
 {
@@ -25,19 +28,7 @@ bool HasImage(CGridCtrl* grid, int image, int& w, int& h)
     return true;
 }
 
-void FillSolid(HDC dc, const RECT& r, COLORREF c)
-{
-    COLORREF old = ::SetBkColor(dc, c);
-    ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
-    ::SetBkColor(dc, old);
-}
-
-void FrameOnePixel(HDC dc, const RECT& r, COLORREF c)
-{
-    HBRUSH b = ::CreateSolidBrush(c);
-    ::FrameRect(dc, &r, b);
-    ::DeleteObject(b);
-}
+using griddraw::FillSolid;
 
 } // namespace
 
@@ -194,7 +185,7 @@ BOOL CGridCellBase::Draw(HDC dc, int row, int col, RECT rect, BOOL eraseBkgnd)
             rect.bottom--;
         }
         if (grid->GetFrameFocusCell())
-            FrameOnePixel(dc, rect, textClr);
+            griddraw::Frame(dc, rect, textClr);
         ::SetTextColor(dc, textClr);
         if (grid->GetGridLines() == GVL_NONE) {
             rect.right--;
@@ -398,9 +389,12 @@ HFONT CGridCell::GetFontObject() const
         CGridDefaultCell* def = GetDefaultCell();
         return def ? def->GetFontObject() : nullptr;
     }
+    if (g_sharedCellFont && std::memcmp(&g_sharedCellRecord, m_plfFont.get(), sizeof(LOGFONTW)) == 0)
+        return g_sharedCellFont;
     if (g_sharedCellFont)
         ::DeleteObject(g_sharedCellFont);
     g_sharedCellFont = ::CreateFontIndirectW(m_plfFont.get());
+    g_sharedCellRecord = *m_plfFont;
     return g_sharedCellFont;
 }
 

@@ -571,12 +571,9 @@ void CGridCtrl::OnKeyDown(UINT key, UINT, UINT)
 
 void CGridCtrl::OnChar(UINT ch, UINT, UINT)
 {
-    if ((::GetKeyState(VK_CONTROL) & 0x8000) || m_MouseMode != MOUSE_NOTHING || ch == VK_ESCAPE)
-        return;
     if (ch == VK_TAB && m_bHandleTabKey)
-        return;
-    if (IsValid(m_idCurrentCell))
-        OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, POINT{-1, -1}, ch);
+        return; // a Tab the grid handles moves between cells and never starts an edit
+    OnImeChar(ch);
 }
 
 void CGridCtrl::OnImeChar(UINT ch)
@@ -608,53 +605,7 @@ void CGridCtrl::OnVScroll(UINT code, UINT)
         m_pTitleTip->Hide();
     if (m_nGridID == 2004 || m_nGridID == 2039)
         RefreshLadderMarks();
-    int pos = GetScrollPos32(SB_VERT);
-    CCellID tl = GetTopLeftNonFixedCell();
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
-    int page = rc.bottom - GetFixedRowHeight(TRUE);
-    switch (code) {
-    case SB_LINEDOWN:
-        if (pos < m_nVScrollMax) {
-            int r = tl.row;
-            int step = 0;
-            while (r < m_nRows && (step = GetRowHeight(r)) <= 0)
-                ++r;
-            if (r >= m_nRows)
-                break;
-            SetScrollPos32(SB_VERT, pos + step);
-        }
-        break;
-    case SB_LINEUP:
-        if (pos > 0 && tl.row > GetFixedRowCount(TRUE)) {
-            int r = tl.row - 1;
-            while (r > GetFixedRowCount(TRUE) && GetRowHeight(r) <= 0)
-                --r;
-            int step = GetRowHeight(r);
-            SetScrollPos32(SB_VERT, pos - step > 0 ? pos - step : 0);
-        }
-        break;
-    case SB_PAGEDOWN:
-        SetScrollPos32(SB_VERT, pos + page < m_nVScrollMax ? pos + page : m_nVScrollMax);
-        break;
-    case SB_PAGEUP:
-        SetScrollPos32(SB_VERT, pos - page > 0 ? pos - page : 0);
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        SetScrollPos32(SB_VERT, GetScrollPos32(SB_VERT, TRUE));
-        break;
-    case SB_TOP:
-        SetScrollPos32(SB_VERT, 0);
-        break;
-    case SB_BOTTOM:
-        SetScrollPos32(SB_VERT, m_nVScrollMax);
-        break;
-    default:
-        return;
-    }
-    m_idTopLeftCell = CCellID();
-    Refresh();
+    ScrollByCode(SB_VERT, code);
 }
 
 void CGridCtrl::OnHScroll(UINT code, UINT)
@@ -662,47 +613,60 @@ void CGridCtrl::OnHScroll(UINT code, UINT)
     EndEditing();
     if (m_pTitleTip)
         m_pTitleTip->Hide();
-    int pos = GetScrollPos32(SB_HORZ);
+    ScrollByCode(SB_HORZ, code);
+}
+
+// The horizontal scroll codes share the vertical ones' values (SB_LINERIGHT is SB_LINEDOWN,
+// SB_RIGHT is SB_BOTTOM), so one walk serves both bars.
+void CGridCtrl::ScrollByCode(int bar, UINT code)
+{
+    const bool vert = bar == SB_VERT;
+    auto size = [&](int i) { return vert ? GetRowHeight(i) : GetColumnWidth(i); };
+    const int count = vert ? m_nRows : m_nCols;
+    const int firstScrolling = vert ? GetFixedRowCount(TRUE) : GetFixedColumnCount(TRUE);
+    const int max = vert ? m_nVScrollMax : m_nHScrollMax;
+    int pos = GetScrollPos32(bar);
     CCellID tl = GetTopLeftNonFixedCell();
+    const int lead = vert ? tl.row : tl.col;
     RECT rc;
     ::GetClientRect(m_hWnd, &rc);
-    int page = rc.right - GetFixedColumnWidth(TRUE);
+    int page = vert ? rc.bottom - GetFixedRowHeight(TRUE) : rc.right - GetFixedColumnWidth(TRUE);
     switch (code) {
-    case SB_LINERIGHT:
-        if (pos < m_nHScrollMax) {
-            int c = tl.col;
+    case SB_LINEDOWN:
+        if (pos < max) {
+            int i = lead;
             int step = 0;
-            while (c < m_nCols && (step = GetColumnWidth(c)) <= 0)
-                ++c;
-            if (c >= m_nCols)
+            while (i < count && (step = size(i)) <= 0)
+                ++i;
+            if (i >= count)
                 break;
-            SetScrollPos32(SB_HORZ, pos + step);
+            SetScrollPos32(bar, pos + step);
         }
         break;
-    case SB_LINELEFT:
-        if (pos > 0 && tl.col > GetFixedColumnCount(TRUE)) {
-            int c = tl.col - 1;
-            while (c > GetFixedColumnCount(TRUE) && GetColumnWidth(c) <= 0)
-                --c;
-            int step = GetColumnWidth(c);
-            SetScrollPos32(SB_HORZ, pos - step > 0 ? pos - step : 0);
+    case SB_LINEUP:
+        if (pos > 0 && lead > firstScrolling) {
+            int i = lead - 1;
+            while (i > firstScrolling && size(i) <= 0)
+                --i;
+            int step = size(i);
+            SetScrollPos32(bar, pos - step > 0 ? pos - step : 0);
         }
         break;
-    case SB_PAGERIGHT:
-        SetScrollPos32(SB_HORZ, pos + page < m_nHScrollMax ? pos + page : m_nHScrollMax);
+    case SB_PAGEDOWN:
+        SetScrollPos32(bar, pos + page < max ? pos + page : max);
         break;
-    case SB_PAGELEFT:
-        SetScrollPos32(SB_HORZ, pos - page > 0 ? pos - page : 0);
+    case SB_PAGEUP:
+        SetScrollPos32(bar, pos - page > 0 ? pos - page : 0);
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        SetScrollPos32(SB_HORZ, GetScrollPos32(SB_HORZ, TRUE));
+        SetScrollPos32(bar, GetScrollPos32(bar, TRUE));
         break;
-    case SB_LEFT:
-        SetScrollPos32(SB_HORZ, 0);
+    case SB_TOP:
+        SetScrollPos32(bar, 0);
         break;
-    case SB_RIGHT:
-        SetScrollPos32(SB_HORZ, m_nHScrollMax);
+    case SB_BOTTOM:
+        SetScrollPos32(bar, max);
         break;
     default:
         return;

@@ -513,6 +513,8 @@ protected:
     void SwapRows(int a, int b);
     void QuickSort(GridCompareFunc compare, int col, BOOL ascending, LPARAM data, int low, int high);
     void RestoreHighlightAfterSort();
+    BOOL GetShownCellRect(int row, int col, RECT& rect); // the merged range's rectangle for a cell inside one
+    int FindHighlightKeyRow(); // the first scrolling row whose key column holds the highlight key, or -1
     void RebuildCheckBoxes();
     void ClickAction(int row, int col, bool fromKey);
     void LadderDragRelease(int row, int col);
@@ -520,6 +522,8 @@ protected:
     void ResetDefaultCells();
     void InvalidateRowRange(int row);
     void OnLButtonUpInternal(POINT pt);
+    void ScrollByCode(int bar, UINT code);
+    void MarkFixedBand(int row0, int row1, int col0, int col1, DWORD bandBit, BOOL entering);
 
 public:
     // ---- members (order follows what the screens and the paint code read) ----

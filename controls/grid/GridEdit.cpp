@@ -91,49 +91,41 @@ DWORD CGridCtrl::GetCellState(int row, int col)
     return cell ? cell->GetState() : 0;
 }
 
-BOOL CGridCtrl::SetCellFormat(int row, int col, DWORD format)
+namespace {
+// The per-cell setters act on stored cells only: in virtual mode the owner supplies every value.
+template <class Set> BOOL SetOnStoredCell(CGridCtrl& grid, int row, int col, Set set)
 {
-    CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(row, col);
+    CGridCellBase* cell = grid.m_bVirtualMode ? nullptr : grid.GetCell(row, col);
     if (!cell)
         return FALSE;
-    cell->SetFormat(format);
+    set(*cell);
     return TRUE;
+}
+} // namespace
+
+BOOL CGridCtrl::SetCellFormat(int row, int col, DWORD format)
+{
+    return SetOnStoredCell(*this, row, col, [&](CGridCellBase& cell) { cell.SetFormat(format); });
 }
 
 BOOL CGridCtrl::SetCellBackColour(int row, int col, COLORREF colour)
 {
-    CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(row, col);
-    if (!cell)
-        return FALSE;
-    cell->SetBackColour(colour);
-    return TRUE;
+    return SetOnStoredCell(*this, row, col, [&](CGridCellBase& cell) { cell.SetBackColour(colour); });
 }
 
 BOOL CGridCtrl::SetCellTextColour(int row, int col, COLORREF colour)
 {
-    CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(row, col);
-    if (!cell)
-        return FALSE;
-    cell->SetTextColour(colour);
-    return TRUE;
+    return SetOnStoredCell(*this, row, col, [&](CGridCellBase& cell) { cell.SetTextColour(colour); });
 }
 
 BOOL CGridCtrl::SetCellFont(int row, int col, const LOGFONTW* font)
 {
-    CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(row, col);
-    if (!cell)
-        return FALSE;
-    cell->SetFont(font);
-    return TRUE;
+    return SetOnStoredCell(*this, row, col, [&](CGridCellBase& cell) { cell.SetFont(font); });
 }
 
 BOOL CGridCtrl::SetCellData(int row, int col, LPARAM data)
 {
-    CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(row, col);
-    if (!cell)
-        return FALSE;
-    cell->SetData(data);
-    return TRUE;
+    return SetOnStoredCell(*this, row, col, [&](CGridCellBase& cell) { cell.SetData(data); });
 }
 
 void CGridCtrl::SetCellModified(int row, int col)
@@ -160,13 +152,8 @@ void CGridCtrl::OnEditCell(int row, int col, POINT pt, UINT ch)
         return;
     EnsureVisible(row, col);
     RECT rect;
-    int merged = FindMergedRange(row, col);
-    if (merged >= 0) {
-        if (!GetMergedRect(merged, rect))
-            return;
-    } else if (!GetCellRect(row, col, rect)) {
+    if (!GetShownCellRect(row, col, rect))
         return;
-    }
     cell->Edit(row, col, rect, pt, kInPlaceEditId, ch);
 }
 
@@ -373,12 +360,8 @@ void CGridCtrl::RestoreHighlightAfterSort()
 {
     if (m_nHighlightRow < 0 || m_strHighlightKey.empty())
         return;
-    for (int r = m_nFixedRows; r < m_nRows; ++r)
-        if (GetCellText(r, m_nKeyColumn) == m_strHighlightKey) {
-            m_nHighlightRow = r;
-            m_nPrevHighlightRow = r;
-            return;
-        }
+    if (int r = FindHighlightKeyRow(); r >= 0)
+        m_nHighlightRow = m_nPrevHighlightRow = r;
 }
 
 void CGridCtrl::RebuildCheckBoxes()
@@ -392,6 +375,16 @@ void CGridCtrl::RebuildCheckBoxes()
 }
 
 // ---------------------------------------------------------------- mouse
+
+namespace {
+// Hands a grid point to a cell's own mouse handler, which takes it relative to the cell.
+template <class Handler> void ToCell(CGridCtrl& grid, const CCellID& id, POINT pt, Handler handler)
+{
+    RECT r;
+    if (CGridCellBase* c = grid.GetCell(id.row, id.col); c && grid.GetCellRect(id.row, id.col, r))
+        handler(*c, POINT{pt.x - r.left, pt.y - r.top});
+}
+} // namespace
 
 void CGridCtrl::OnLButtonDown(UINT flags, POINT pt)
 {
@@ -509,9 +502,7 @@ void CGridCtrl::OnMouseMove(UINT flags, POINT pt)
             !m_bRMouseButtonDown) {
             if (CGridCellBase* c = GetCell(cell.row, cell.col); c && !c->GetText().empty()) {
                 RECT r;
-                int merged = FindMergedRange(cell.row, cell.col);
-                bool ok = merged >= 0 ? GetMergedRect(merged, r) : GetCellRect(cell.row, cell.col, r);
-                if (ok) {
+                if (GetShownCellRect(cell.row, cell.col, r)) {
                     c->GetTipTextRect(r);
                     m_pTitleTip->Show(r, c->GetTitleTipText(), nullptr, c->GetFont(), m_crTTipTextClr,
                                       m_crTTipBackClr);
@@ -571,11 +562,7 @@ void CGridCtrl::OnLButtonUpInternal(POINT pt)
     CCellID down = m_LeftClickDownCell;
     switch (m_MouseMode) {
     case MOUSE_PREPARE_DRAG:
-        if (CGridCellBase* c = GetCell(down.row, down.col)) {
-            RECT r;
-            if (GetCellRect(down.row, down.col, r))
-                c->OnClick(POINT{pt.x - r.left, pt.y - r.top});
-        }
+        ToCell(*this, down, pt, [](CGridCellBase& c, POINT at) { c.OnClick(at); });
         SendMessageToParent(down.row, down.col, GVN_CLICK);
         break;
     case MOUSE_SIZING_COL: {
@@ -663,11 +650,7 @@ void CGridCtrl::OnLButtonDblClk(UINT, POINT pt)
                 OnEditCell(cell.row, cell.col, pt, VK_LBUTTON);
         }
     }
-    if (CGridCellBase* c = GetCell(cell.row, cell.col)) {
-        RECT r;
-        if (GetCellRect(cell.row, cell.col, r))
-            c->OnDblClick(POINT{pt.x - r.left, pt.y - r.top});
-    }
+    ToCell(*this, cell, pt, [](CGridCellBase& c, POINT at) { c.OnDblClick(at); });
     SendMessageToParent(cell.row, cell.col, GVN_DBLCLK);
 }
 
@@ -688,11 +671,7 @@ void CGridCtrl::OnRButtonUp(UINT, POINT pt)
     CCellID cell = GetCellFromPoint(pt, TRUE);
     if (IsValid(cell)) {
         SetFocusCell(std::max(cell.row, m_nFixedRows), std::max(cell.col, m_nFixedCols));
-        if (CGridCellBase* c = GetCell(cell.row, cell.col)) {
-            RECT r;
-            if (GetCellRect(cell.row, cell.col, r))
-                c->OnRClick(POINT{pt.x - r.left, pt.y - r.top});
-        }
+        ToCell(*this, cell, pt, [](CGridCellBase& c, POINT at) { c.OnRClick(at); });
         SendMessageToParent(cell.row, cell.col, GVN_RCLICK);
     } else {
         SendMessageToParent(-1, -1, GVN_RCLICK);

@@ -259,6 +259,27 @@ BOOL CGridCtrl::SetColumnCount(int n)
     return TRUE;
 }
 
+// Cells moving into or out of a fixed band lose their own colours for the defaults of where they
+// now are. One leaving a band stays fixed while it lies in the other (the counts are not yet changed).
+void CGridCtrl::MarkFixedBand(int row0, int row1, int col0, int col1, DWORD bandBit, BOOL entering)
+{
+    for (int r = row0; r < row1; ++r)
+        for (int c = col0; c < col1; ++c)
+            if (CGridCellBase* cell = GetCell(r, c)) {
+                DWORD s = cell->GetState();
+                if (entering) {
+                    s |= GVIS_FIXED | bandBit;
+                } else {
+                    s &= ~(bandBit | GVIS_FIXED);
+                    if (r < m_nFixedRows && c < m_nFixedCols)
+                        s |= GVIS_FIXED;
+                }
+                cell->SetState(s);
+                cell->SetTextColour(kUnsetColour);
+                cell->SetBackColour(kUnsetColour);
+            }
+}
+
 BOOL CGridCtrl::SetFixedRowCount(int n)
 {
     if (n < 0)
@@ -273,26 +294,10 @@ BOOL CGridCtrl::SetFixedRowCount(int n)
     if (m_idCurrentCell.row < n)
         SetFocusCell(-1, -1);
     if (!m_bVirtualMode) {
-        if (n > m_nFixedRows) {
-            for (int r = m_nFixedRows; r < n; ++r)
-                for (int c = 0; c < m_nCols; ++c)
-                    if (CGridCellBase* cell = GetCell(r, c)) {
-                        cell->SetState(cell->GetState() | GVIS_FIXED | GVIS_FIXEDROW);
-                        cell->SetTextColour(kUnsetColour);
-                        cell->SetBackColour(kUnsetColour);
-                    }
-        } else {
-            for (int r = n; r < m_nFixedRows; ++r)
-                for (int c = 0; c < m_nCols; ++c)
-                    if (CGridCellBase* cell = GetCell(r, c)) {
-                        DWORD s = cell->GetState() & ~(GVIS_FIXEDROW | GVIS_FIXED);
-                        if (c < m_nFixedCols)
-                            s |= GVIS_FIXED;
-                        cell->SetState(s);
-                        cell->SetTextColour(kUnsetColour);
-                        cell->SetBackColour(kUnsetColour);
-                    }
-        }
+        if (n > m_nFixedRows)
+            MarkFixedBand(m_nFixedRows, n, 0, m_nCols, GVIS_FIXEDROW, TRUE);
+        else
+            MarkFixedBand(n, m_nFixedRows, 0, m_nCols, GVIS_FIXEDROW, FALSE);
     }
     m_nFixedRows = n;
     if (m_nFixedRows + m_nFrozenRows > m_nRows)
@@ -316,26 +321,10 @@ BOOL CGridCtrl::SetFixedColumnCount(int n)
     if (m_idCurrentCell.col < n)
         SetFocusCell(-1, -1);
     if (!m_bVirtualMode) {
-        if (n > m_nFixedCols) {
-            for (int r = 0; r < m_nRows; ++r)
-                for (int c = m_nFixedCols; c < n; ++c)
-                    if (CGridCellBase* cell = GetCell(r, c)) {
-                        cell->SetState(cell->GetState() | GVIS_FIXED | GVIS_FIXEDCOL);
-                        cell->SetTextColour(kUnsetColour);
-                        cell->SetBackColour(kUnsetColour);
-                    }
-        } else {
-            for (int r = 0; r < m_nRows; ++r)
-                for (int c = n; c < m_nFixedCols; ++c)
-                    if (CGridCellBase* cell = GetCell(r, c)) {
-                        DWORD s = cell->GetState() & ~(GVIS_FIXEDCOL | GVIS_FIXED);
-                        if (r < m_nFixedRows)
-                            s |= GVIS_FIXED;
-                        cell->SetState(s);
-                        cell->SetTextColour(kUnsetColour);
-                        cell->SetBackColour(kUnsetColour);
-                    }
-        }
+        if (n > m_nFixedCols)
+            MarkFixedBand(0, m_nRows, m_nFixedCols, n, GVIS_FIXEDCOL, TRUE);
+        else
+            MarkFixedBand(0, m_nRows, n, m_nFixedCols, GVIS_FIXEDCOL, FALSE);
     }
     m_nFixedCols = n;
     if (m_nFixedCols + m_nFrozenCols > m_nCols)
@@ -706,50 +695,24 @@ CCellID CGridCtrl::GetCellFromPoint(POINT pt, BOOL allowOutside)
             return cell;
     }
     CCellID tl = GetTopLeftNonFixedCell();
-    int fixedW = GetFixedColumnWidth(TRUE);
-    if (pt.x >= 0) {
-        if (pt.x < fixedW) {
-            int x = 0;
-            for (int c = 0; c < GetFixedColumnCount(TRUE); ++c) {
-                x += GetColumnWidth(c);
-                if (x > pt.x) {
-                    cell.col = c;
-                    break;
-                }
-            }
-        } else {
-            int x = fixedW;
-            for (int c = tl.col; c < m_nCols && c >= 0; ++c) {
-                x += GetColumnWidth(c);
-                if (x > pt.x) {
-                    cell.col = c;
-                    break;
-                }
-            }
+    // The index along one axis whose band holds v: a fixed one from the edge, else a scrolling one
+    // from the top-left cell; -1 when v is before the grid or past its last band.
+    auto hit = [](int v, int fixedSize, int fixedCount, int first, int count, auto size) {
+        if (v < 0)
+            return -1;
+        const bool inFixed = v < fixedSize;
+        int edge = inFixed ? 0 : fixedSize;
+        for (int i = inFixed ? 0 : first, end = inFixed ? fixedCount : count; i < end && i >= 0; ++i) {
+            edge += size(i);
+            if (edge > v)
+                return i;
         }
-    }
-    int fixedH = GetFixedRowHeight(TRUE);
-    if (pt.y >= 0) {
-        if (pt.y < fixedH) {
-            int y = 0;
-            for (int r = 0; r < GetFixedRowCount(TRUE); ++r) {
-                y += GetRowHeight(r);
-                if (y > pt.y) {
-                    cell.row = r;
-                    break;
-                }
-            }
-        } else {
-            int y = fixedH;
-            for (int r = tl.row; r < m_nRows && r >= 0; ++r) {
-                y += GetRowHeight(r);
-                if (y > pt.y) {
-                    cell.row = r;
-                    break;
-                }
-            }
-        }
-    }
+        return -1;
+    };
+    cell.col = hit(pt.x, GetFixedColumnWidth(TRUE), GetFixedColumnCount(TRUE), tl.col, m_nCols,
+                   [this](int c) { return GetColumnWidth(c); });
+    cell.row = hit(pt.y, GetFixedRowHeight(TRUE), GetFixedRowCount(TRUE), tl.row, m_nRows,
+                   [this](int r) { return GetRowHeight(r); });
     return cell;
 }
 
@@ -832,34 +795,27 @@ void CGridCtrl::EnsureVisible(int row, int col)
         ::SendMessageW(m_hWnd, msg, code, 0);
         return GetScrollPos32(bar) != before;
     };
-    if (col >= GetFixedColumnCount(TRUE)) {
-        for (int guard = 0; guard < m_nCols + 1; ++guard) {
+    // Line by line until the index lies in the visible scrolling range of its axis.
+    auto bringIn = [&](int index, bool vert) {
+        const UINT msg = vert ? WM_VSCROLL : WM_HSCROLL;
+        const int bar = vert ? SB_VERT : SB_HORZ;
+        for (int guard = 0, count = vert ? m_nRows : m_nCols; guard < count + 1; ++guard) {
             CCellRange vis = GetVisibleNonFixedCellRange();
-            if (col < vis.minCol) {
-                if (!step(WM_HSCROLL, SB_LINELEFT, SB_HORZ))
+            if (index < (vert ? vis.minRow : vis.minCol)) {
+                if (!step(msg, SB_LINEUP, bar)) // SB_LINELEFT on the horizontal bar
                     break;
-            } else if (col > vis.maxCol) {
-                if (!step(WM_HSCROLL, SB_LINERIGHT, SB_HORZ))
+            } else if (index > (vert ? vis.maxRow : vis.maxCol)) {
+                if (!step(msg, SB_LINEDOWN, bar)) // SB_LINERIGHT
                     break;
             } else {
                 break;
             }
         }
-    }
-    if (row >= GetFixedRowCount(TRUE)) {
-        for (int guard = 0; guard < m_nRows + 1; ++guard) {
-            CCellRange vis = GetVisibleNonFixedCellRange();
-            if (row < vis.minRow) {
-                if (!step(WM_VSCROLL, SB_LINEUP, SB_VERT))
-                    break;
-            } else if (row > vis.maxRow) {
-                if (!step(WM_VSCROLL, SB_LINEDOWN, SB_VERT))
-                    break;
-            } else {
-                break;
-            }
-        }
-    }
+    };
+    if (col >= GetFixedColumnCount(TRUE))
+        bringIn(col, false);
+    if (row >= GetFixedRowCount(TRUE))
+        bringIn(row, true);
     RECT rc, cell;
     ::GetClientRect(m_hWnd, &rc);
     for (int guard = 0; guard < m_nCols && GetCellRect(row, col, cell); ++guard) {
@@ -883,17 +839,18 @@ BOOL CGridCtrl::RedrawCell(int row, int col)
     if (!m_bAllowDraw || !m_hWnd || !IsCellVisible(row, col))
         return FALSE;
     RECT rect;
-    int merged = FindMergedRange(row, col);
-    if (merged >= 0) {
-        if (!GetMergedRect(merged, rect))
-            return FALSE;
-    } else if (!GetCellRect(row, col, rect)) {
+    if (!GetShownCellRect(row, col, rect))
         return FALSE;
-    }
     rect.right++;
     rect.bottom++;
     ::InvalidateRect(m_hWnd, &rect, FALSE);
     return TRUE;
+}
+
+BOOL CGridCtrl::GetShownCellRect(int row, int col, RECT& rect)
+{
+    const int merged = FindMergedRange(row, col);
+    return merged >= 0 ? GetMergedRect(merged, rect) : GetCellRect(row, col, rect);
 }
 
 BOOL CGridCtrl::RedrawRange(const CCellRange& range)

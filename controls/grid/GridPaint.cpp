@@ -1,6 +1,7 @@
 // Painting: heading backgrounds, the four blocks of cells, grid lines, merged ranges, cell
 // widgets, the per-grid-id markers and the frozen separators.
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridDraw.h"
 #include "controls/grid/GridText.h"
 
 namespace {
@@ -9,12 +10,7 @@ constexpr COLORREF kHeadingLine = RGB(0xBE, 0xBE, 0xBE);
 
 enum BlockKind { kCorner, kLeft, kTop, kBody };
 
-void Fill(HDC dc, const RECT& r, COLORREF c)
-{
-    COLORREF old = ::SetBkColor(dc, c);
-    ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
-    ::SetBkColor(dc, old);
-}
+using griddraw::FillSolid;
 
 // A one-pixel three-dimensional frame: top and left in one colour, right and bottom in another.
 void Draw3dRect(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight)
@@ -22,18 +18,15 @@ void Draw3dRect(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight)
     int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0)
         return;
-    Fill(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-    Fill(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-    Fill(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-    Fill(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+    FillSolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+    FillSolid(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+    FillSolid(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
 }
 
 void FrameWith(HDC dc, const RECT& inclusive, COLORREF c)
 {
-    RECT r{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
-    HBRUSH b = ::CreateSolidBrush(c);
-    ::FrameRect(dc, &r, b);
-    ::DeleteObject(b);
+    griddraw::Frame(dc, {inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1}, c);
 }
 
 } // namespace
@@ -47,19 +40,24 @@ void CGridCtrl::FillFixedBackground(HDC dc)
     GetVisibleNonFixedCellRange(&visRect);
     const int wfix = GetFixedColumnWidth(FALSE), hfix = GetFixedRowHeight(FALSE);
     if (clip.left < wfix && clip.top < hfix)
-        Fill(dc, {clip.left, clip.top, wfix, hfix}, m_cellFixedRowColDef->GetBackColour());
+        FillSolid(dc, {clip.left, clip.top, wfix, hfix}, m_cellFixedRowColDef->GetBackColour());
     // Below the corner only, so the corner keeps its own colour.
     const LONG colTop = clip.top > hfix ? clip.top : hfix;
     if (clip.left < wfix && colTop < visRect.bottom)
-        Fill(dc, {clip.left, colTop, wfix, visRect.bottom}, m_cellFixedColDef->GetBackColour());
+        FillSolid(dc, {clip.left, colTop, wfix, visRect.bottom}, m_cellFixedColDef->GetBackColour());
     if (clip.top < hfix && clip.right > wfix && clip.left < visRect.right)
-        Fill(dc, {wfix - 1, clip.top, visRect.right, hfix}, m_cellFixedRowDef->GetBackColour());
+        FillSolid(dc, {wfix - 1, clip.top, visRect.right, hfix}, m_cellFixedRowDef->GetBackColour());
 }
 
 void CGridCtrl::DrawBlock(HDC dc, const RECT& clip, int row0, int row1, int col0, int col1, int top, int left,
                           bool cull, int blockKind, const RECT& client)
 {
-    const bool ladder = m_nGridID == 2004 || m_nGridID == 2039;
+    // The ladder's marks take their anchors from the body cells they sit on. One lock for the
+    // block, and no cell keys built while there are no marks: this runs for every visible cell.
+    std::unique_lock<std::recursive_mutex> marksLock;
+    if (blockKind == kBody && (m_nGridID == 2004 || m_nGridID == 2039))
+        marksLock = std::unique_lock<std::recursive_mutex>(m_MarkLock);
+    const bool anchorMarks = marksLock.owns_lock() && !m_mapLadderMarks.empty();
     int bottom = top - 1;
     for (int row = row0; row <= row1; ++row) {
         if (row < 0 || row >= m_nRows)
@@ -87,8 +85,7 @@ void CGridCtrl::DrawBlock(HDC dc, const RECT& clip, int row0, int row1, int col0
             rect.left = right + 1;
             rect.right = rect.left + w - 1;
             right = rect.right;
-            if (blockKind == kBody && ladder) {
-                std::lock_guard<std::recursive_mutex> lock(m_MarkLock);
+            if (anchorMarks) {
                 auto it = m_mapLadderMarks.find(gridtext::MakeCellKey(col, row));
                 if (it != m_mapLadderMarks.end() && it->second.kind != 0) {
                     it->second.anchorX = col == 0 ? rect.right - 2 : rect.left + 4;
@@ -123,7 +120,7 @@ void CGridCtrl::DrawBlock(HDC dc, const RECT& clip, int row0, int row1, int col0
                                m_cellDefault->GetBackColour(), m_crGridLineColour);
             } else if (blockKind == kBody) {
                 RECT filler{rect.right + 1, rect.top, client.right - 1, rect.bottom};
-                Fill(dc, filler, m_cellDefault->GetBackColour());
+                FillSolid(dc, filler, m_cellDefault->GetBackColour());
                 Draw3dRect(dc, {filler.left, filler.top, filler.right + 1, filler.bottom + 1},
                            m_cellDefault->GetBackColour(), m_crGridLineColour);
             }
@@ -204,7 +201,7 @@ void CGridCtrl::DrawMarkerSquare(HDC dc, int row, int col, int value)
         return;
     COLORREF c = value == 0 ? RGB(0, 0, 0) : value == 1 ? COLORREF(0xFF3200) : COLORREF(0x0000FF);
     RECT sq{cell.left + 3, cell.bottom - 8, cell.left + 8, cell.bottom - 3};
-    Fill(dc, sq, c);
+    FillSolid(dc, sq, c);
 }
 
 void CGridCtrl::DrawMarkers(HDC dc)

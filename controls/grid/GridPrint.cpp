@@ -3,15 +3,41 @@
 #include <ctime>
 
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridDraw.h"
 
 namespace {
 
 constexpr int kAppTitleResource = 57344;
 
-void Line(HDC dc, int x1, int y1, int x2, int y2)
+using griddraw::Line;
+
+// Pages run across the columns first, then down the rows.
+int PageLastRow(const CGridCtrl& g, int page)
 {
-    ::MoveToEx(dc, x1, y1, nullptr);
-    ::LineTo(dc, x2, y2);
+    const int down = page / g.m_nPageMultiplier;
+    return down + 1 < static_cast<int>(g.m_arPageFirstRow.size()) ? g.m_arPageFirstRow[down + 1] - 1 : g.m_nRows - 1;
+}
+
+int PageLastColumn(const CGridCtrl& g, int page)
+{
+    const int across = g.m_nPageMultiplier > 0 ? page % g.m_nPageMultiplier : 0;
+    return across + 1 < g.m_nPageMultiplier ? g.m_arPageFirstCol[across + 1] - 1 : g.m_nCols - 1;
+}
+
+// The visible rows from the page's first to lastRow that fit the page height, each with its top
+// and height; a first row taller than the page still prints.
+template <class PrintRow> void ForEachPageRow(const CGridCtrl& g, int lastRow, PrintRow print)
+{
+    int y = 0;
+    for (int r = g.m_nCurrPrintRow; r <= lastRow; ++r) {
+        int h = g.GetRowHeight(r);
+        if (h <= 0)
+            continue;
+        if (y + h > g.m_nPageHeight && y > 0)
+            break;
+        print(r, y, h);
+        y += h;
+    }
 }
 
 HFONT BoldCopy(HFONT font)
@@ -57,26 +83,21 @@ void CGridCtrl::OnBeginPrinting(HDC dc, GridPrintInfo* info)
                     GetFixedRowHeight(FALSE);
     m_nPageWidth = m_LogicalPageSize.cx - (m_nLeftMargin + m_nRightMargin) * m_CharSize.cx - GetFixedColumnWidth(FALSE);
 
-    m_arPageFirstRow.assign(1, m_nFixedRows);
-    int used = 0;
-    for (int r = m_nFixedRows; r < m_nRows; ++r) {
-        int h = GetRowHeight(r);
-        if (used + h > m_nPageHeight && used > 0) {
-            m_arPageFirstRow.push_back(r);
-            used = 0;
+    // A page starts where the next row (column) would overflow it; one larger than a page gets a page alone.
+    auto pageStarts = [](std::vector<int>& starts, int first, int last, int limit, auto size) {
+        starts.assign(1, first);
+        int used = 0;
+        for (int i = first; i < last; ++i) {
+            int s = size(i);
+            if (used + s > limit && used > 0) {
+                starts.push_back(i);
+                used = 0;
+            }
+            used += s;
         }
-        used += h;
-    }
-    m_arPageFirstCol.assign(1, m_nFixedCols);
-    used = 0;
-    for (int c = m_nFixedCols; c < m_nCols; ++c) {
-        int w = GetColumnWidth(c);
-        if (used + w > m_nPageWidth && used > 0) {
-            m_arPageFirstCol.push_back(c);
-            used = 0;
-        }
-        used += w;
-    }
+    };
+    pageStarts(m_arPageFirstRow, m_nFixedRows, m_nRows, m_nPageHeight, [this](int r) { return GetRowHeight(r); });
+    pageStarts(m_arPageFirstCol, m_nFixedCols, m_nCols, m_nPageWidth, [this](int c) { return GetColumnWidth(c); });
     m_nPageMultiplier = static_cast<int>(m_arPageFirstCol.size());
     m_nNumPages = static_cast<int>(m_arPageFirstRow.size()) * m_nPageMultiplier;
     info->minPage = 1;
@@ -89,12 +110,10 @@ void CGridCtrl::OnPrint(HDC dc, GridPrintInfo* info)
         info->curPage > static_cast<UINT>(m_nNumPages))
         return;
     const int page = static_cast<int>(info->curPage) - 1;
-    const int down = page / m_nPageMultiplier, across = page % m_nPageMultiplier;
-    m_nCurrPrintRow = m_arPageFirstRow[down];
-    const int lastRow = down + 1 < static_cast<int>(m_arPageFirstRow.size()) ? m_arPageFirstRow[down + 1] - 1
-                                                                             : m_nRows - 1;
-    m_nPrintColumn = m_arPageFirstCol[across];
-    const int endCol = across + 1 < m_nPageMultiplier ? m_arPageFirstCol[across + 1] - 1 : m_nCols - 1;
+    m_nCurrPrintRow = m_arPageFirstRow[page / m_nPageMultiplier];
+    m_nPrintColumn = m_arPageFirstCol[page % m_nPageMultiplier];
+    const int lastRow = PageLastRow(*this, page);
+    const int endCol = PageLastColumn(*this, page);
 
     int saved = ::SaveDC(dc);
     ::SelectObject(dc, m_hPrinterFont);
@@ -115,17 +134,10 @@ void CGridCtrl::OnPrint(HDC dc, GridPrintInfo* info)
     const int fixedH = GetFixedRowHeight(FALSE);
     ::SetWindowOrgEx(dc, -lm, -(top + fixedH), nullptr);
     PrintRowButtons(dc, info);
-    int y = 0;
     const int x0 = GetFixedColumnWidth(FALSE);
-    for (int r = m_nCurrPrintRow; r <= lastRow; ++r) {
-        int h = GetRowHeight(r);
-        if (h <= 0)
-            continue;
-        if (y + h > m_nPageHeight && y > 0)
-            break;
+    ForEachPageRow(*this, lastRow, [&](int r, int y, int h) {
         PrintRowCells(m_nPrintColumn, endCol, r, RECT{x0, y, x0 + m_nPageWidth, y + h - 1}, dc, info);
-        y += h;
-    }
+    });
 
     ::SetWindowOrgEx(dc, -lm, -(top + fixedH + m_nPageHeight + m_nGap * m_CharSize.cy), nullptr);
     info->drawRect = {0, 0, bodyWidth, m_nFooterHeight * m_CharSize.cy};
@@ -148,10 +160,7 @@ void CGridCtrl::PrintRowCells(int firstCol, int endCol, int row, RECT rect, HDC 
         RECT cell{x, rect.top, x + w - 1, rect.top + h - 1};
         if (CGridCellBase* p = GetCell(row, c))
             p->PrintCell(dc, row, c, cell);
-        if (m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH)
-            Line(dc, cell.left, cell.bottom, cell.right + 1, cell.bottom);
-        if (m_nGridLines == GVL_VERT || m_nGridLines == GVL_BOTH)
-            Line(dc, cell.right, cell.top, cell.right, cell.bottom + 1);
+        griddraw::CellGridLines(dc, cell, m_nGridLines);
         x += w;
     }
     ::SelectObject(dc, old);
@@ -160,9 +169,7 @@ void CGridCtrl::PrintRowCells(int firstCol, int endCol, int row, RECT rect, HDC 
 
 void CGridCtrl::PrintColumnHeadings(HDC dc, GridPrintInfo* info)
 {
-    const int page = static_cast<int>(info->curPage) - 1;
-    const int across = m_nPageMultiplier > 0 ? page % m_nPageMultiplier : 0;
-    const int endCol = across + 1 < m_nPageMultiplier ? m_arPageFirstCol[across + 1] - 1 : m_nCols - 1;
+    const int endCol = PageLastColumn(*this, static_cast<int>(info->curPage) - 1);
     const int fixedW = GetFixedColumnWidth(FALSE);
     int y = 0;
     for (int r = 0; r < m_nFixedRows; ++r) {
@@ -180,21 +187,10 @@ void CGridCtrl::PrintRowButtons(HDC dc, GridPrintInfo* info)
 {
     if (m_nFixedCols <= 0)
         return;
-    const int page = static_cast<int>(info->curPage) - 1;
-    const int down = page / m_nPageMultiplier;
-    const int lastRow = down + 1 < static_cast<int>(m_arPageFirstRow.size()) ? m_arPageFirstRow[down + 1] - 1
-                                                                             : m_nRows - 1;
     const int fixedW = GetFixedColumnWidth(FALSE);
-    int y = 0;
-    for (int r = m_nCurrPrintRow; r <= lastRow; ++r) {
-        int h = GetRowHeight(r);
-        if (h <= 0)
-            continue;
-        if (y + h > m_nPageHeight && y > 0)
-            break;
+    ForEachPageRow(*this, PageLastRow(*this, static_cast<int>(info->curPage) - 1), [&](int r, int y, int h) {
         PrintRowCells(0, m_nFixedCols - 1, r, RECT{0, y, fixedW - 1, y + h - 1}, dc, info);
-        y += h;
-    }
+    });
 }
 
 void CGridCtrl::PrintHeader(HDC dc, GridPrintInfo* info)

@@ -3,9 +3,30 @@
 #include <climits>
 
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridDraw.h"
 #include "controls/grid/GridSupport.h"
 #include "controls/grid/GridText.h"
 #include "platform/tamolib/Tamo.h"
+
+namespace {
+
+// The merged range being painted: its drawing cell shows the focus and selection of any cell in it.
+const CCellRange* MergedBeingPainted(const CGridCtrl& g)
+{
+    if (!g.m_bPaintingMerged || g.m_nPaintingMerged < 0 || g.m_nPaintingMerged >= static_cast<int>(g.m_arMerged.size()))
+        return nullptr;
+    return &g.m_arMerged[g.m_nPaintingMerged];
+}
+
+// Stored cells carry the selection bit as well as the map; the virtual cell takes it from the map.
+void MarkSelected(CGridCtrl& g, const CCellID& id, bool on)
+{
+    CGridCellBase* cell = g.m_bVirtualMode ? nullptr : g.GetCell(id.row, id.col);
+    if (cell)
+        cell->SetState(on ? cell->GetState() | GVIS_SELECTED : cell->GetState() & ~GVIS_SELECTED);
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- hooks used by the cells
 
@@ -15,11 +36,9 @@ BOOL CGridCtrl::IsCellFocused(CGridCellBase* cell, int row, int col)
     (void)col;
     if (cell && (cell->GetState() & GVIS_FOCUSED))
         return TRUE;
-    if (m_bPaintingMerged && m_nPaintingMerged >= 0 && m_nPaintingMerged < static_cast<int>(m_arMerged.size())) {
-        const CCellRange& m = m_arMerged[m_nPaintingMerged];
-        if (m.InRange(m_idCurrentCell) && (GetCellState(m_idCurrentCell.row, m_idCurrentCell.col) & GVIS_FOCUSED))
+    if (const CCellRange* m = MergedBeingPainted(*this))
+        if (m->InRange(m_idCurrentCell) && (GetCellState(m_idCurrentCell.row, m_idCurrentCell.col) & GVIS_FOCUSED))
             return TRUE;
-    }
     return FALSE;
 }
 
@@ -29,13 +48,11 @@ BOOL CGridCtrl::IsCellSelected(CGridCellBase* cell, int row, int col)
     (void)col;
     if (cell && (cell->GetState() & GVIS_SELECTED))
         return TRUE;
-    if (m_bPaintingMerged && m_nPaintingMerged >= 0 && m_nPaintingMerged < static_cast<int>(m_arMerged.size())) {
-        const CCellRange& m = m_arMerged[m_nPaintingMerged];
-        for (int r = m.minRow; r <= m.maxRow; ++r)
-            for (int c = m.minCol; c <= m.maxCol; ++c)
+    if (const CCellRange* m = MergedBeingPainted(*this))
+        for (int r = m->minRow; r <= m->maxRow; ++r)
+            for (int c = m->minCol; c <= m->maxCol; ++c)
                 if (m_SelectedCellMap.count(GridSelKey(r, c)))
                     return TRUE;
-    }
     return FALSE;
 }
 
@@ -71,8 +88,7 @@ CCellID CGridCtrl::SetFocusCell(int row, int col)
 void CGridCtrl::ResetSelectedRange()
 {
     for (const auto& [key, id] : m_SelectedCellMap)
-        if (CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(id.row, id.col))
-            cell->SetState(cell->GetState() & ~GVIS_SELECTED);
+        MarkSelected(*this, id, false);
     m_SelectedCellMap.clear();
     m_PrevSelectedCellMap.clear();
     m_SelectionStartCell = CCellID();
@@ -120,8 +136,7 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
             ++it;
             continue;
         }
-        if (CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(id.row, id.col))
-            cell->SetState(cell->GetState() & ~GVIS_SELECTED);
+        MarkSelected(*this, id, false);
         it = m_SelectedCellMap.erase(it);
         redraw(id.row, id.col);
     }
@@ -131,8 +146,7 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
                 auto key = GridSelKey(r, c);
                 if (m_SelectedCellMap.count(key))
                     continue;
-                if (CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(r, c))
-                    cell->SetState(cell->GetState() | GVIS_SELECTED);
+                MarkSelected(*this, CCellID(r, c), true);
                 m_SelectedCellMap.emplace(key, CCellID(r, c));
                 redraw(r, c);
             }
@@ -166,11 +180,8 @@ void CGridCtrl::OnSelecting(const CCellID& cell)
         }
         break;
     case MOUSE_SELECT_CELLS: {
-        const int fixedRows = GetFixedRowCount(TRUE), fixedCols = GetFixedColumnCount(TRUE);
         if (cell.row < m_nFixedRows || cell.col < m_nFixedCols || !IsValid(cell))
             return;
-        (void)fixedRows;
-        (void)fixedCols;
         CCellID start = IsValid(m_SelectionStartCell) ? m_SelectionStartCell : cell;
         SetSelectedRange(std::min(start.row, cell.row), std::min(start.col, cell.col), std::max(start.row, cell.row),
                          std::max(start.col, cell.col));
@@ -215,14 +226,7 @@ BOOL CGridCtrl::RedrawCellNow(int row, int col, HDC dc)
     }
     HPEN pen = ::CreatePen(PS_SOLID, 0, m_crGridLineColour);
     HGDIOBJ old = ::SelectObject(use, pen);
-    if (m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH) {
-        ::MoveToEx(use, rect.left, rect.bottom, nullptr);
-        ::LineTo(use, rect.right + 1, rect.bottom);
-    }
-    if (m_nGridLines == GVL_VERT || m_nGridLines == GVL_BOTH) {
-        ::MoveToEx(use, rect.right, rect.top, nullptr);
-        ::LineTo(use, rect.right, rect.bottom + 1);
-    }
+    griddraw::CellGridLines(use, rect, m_nGridLines);
     ::SelectObject(use, old);
     ::DeleteObject(pen);
     if (!dc)

@@ -41,6 +41,15 @@ namespace {
 bool g_inEndEdit = false;
 constexpr UINT_PTR kEditSubclassId = 8;
 constexpr wchar_t kEditProp[] = L"TavrinInPlaceEdit";
+
+std::wstring EditText(HWND edit)
+{
+    const int len = ::GetWindowTextLengthW(edit);
+    std::wstring text(static_cast<size_t>(len) + 1, L'\0');
+    const int copied = ::GetWindowTextW(edit, text.data(), len + 1);
+    text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    return text;
+}
 } // namespace
 
 CInPlaceEdit::CInPlaceEdit(HWND parent, RECT rect, DWORD style, UINT id, int row, int col,
@@ -117,10 +126,7 @@ void CInPlaceEdit::EndEdit()
     if (g_inEndEdit || !m_hWnd)
         return;
     g_inEndEdit = true;
-    int len = ::GetWindowTextLengthW(m_hWnd);
-    std::wstring text(static_cast<size_t>(len) + 1, L'\0');
-    ::GetWindowTextW(m_hWnd, text.data(), len + 1);
-    text.resize(static_cast<size_t>(len));
+    std::wstring text = EditText(m_hWnd);
 
     GRID_DISPINFO info{};
     info.hdr.hwndFrom = m_hWnd;
@@ -142,10 +148,7 @@ void CInPlaceEdit::EndEdit()
 
 void CInPlaceEdit::FormatThousands()
 {
-    int len = ::GetWindowTextLengthW(m_hWnd);
-    std::wstring text(static_cast<size_t>(len) + 1, L'\0');
-    ::GetWindowTextW(m_hWnd, text.data(), len + 1);
-    text.resize(static_cast<size_t>(len));
+    std::wstring text = EditText(m_hWnd);
     if (text.empty())
         return;
     std::wstring formatted = FormatThousandsText(text);
@@ -156,10 +159,7 @@ void CInPlaceEdit::FormatThousands()
 
 void CInPlaceEdit::Widen()
 {
-    int len = ::GetWindowTextLengthW(m_hWnd);
-    std::wstring text(static_cast<size_t>(len) + 1, L'\0');
-    ::GetWindowTextW(m_hWnd, text.data(), len + 1);
-    text.resize(static_cast<size_t>(len));
+    std::wstring text = EditText(m_hWnd);
     text += L"  ";
     HDC dc = ::GetDC(m_hWnd);
     HFONT font = reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0));
@@ -274,7 +274,19 @@ LRESULT CInPlaceEdit::Handle(UINT msg, WPARAM wp, LPARAM lp, bool& handled)
 
 namespace {
 constexpr wchar_t kTipClass[] = L"ZTitleTip";
+
+// Posts mouse input at a screen point to the window there, as client or as non-client input.
+void PostMouseAt(HWND target, POINT screen, UINT clientMsg, WPARAM wp, UINT nonClientMsg)
+{
+    LRESULT hit = ::SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    if (hit == HTCLIENT) {
+        ::ScreenToClient(target, &screen);
+        ::PostMessageW(target, clientMsg, wp, MAKELPARAM(screen.x, screen.y));
+    } else {
+        ::PostMessageW(target, nonClientMsg, static_cast<WPARAM>(hit), MAKELPARAM(screen.x, screen.y));
+    }
 }
+} // namespace
 
 CTitleTip::CTitleTip()
 {
@@ -405,15 +417,11 @@ void CTitleTip::ForwardMouse(UINT msg, WPARAM wp, LPARAM lp, bool dbl)
         return;
     if (target == m_hWnd)
         target = m_hParent;
-    LRESULT hit = ::SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
-    if (hit == HTCLIENT) {
-        ::ScreenToClient(target, &pt);
-        UINT m = dbl && msg == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : msg;
-        ::PostMessageW(target, m, wp, MAKELPARAM(pt.x, pt.y));
-    } else {
-        UINT m = msg == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN : msg == WM_RBUTTONDOWN ? WM_NCRBUTTONDOWN : WM_NCMBUTTONDOWN;
-        ::PostMessageW(target, m, static_cast<WPARAM>(hit), MAKELPARAM(pt.x, pt.y));
-    }
+    const UINT clientMsg = dbl && msg == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : msg;
+    const UINT nonClientMsg = msg == WM_LBUTTONDOWN   ? WM_NCLBUTTONDOWN
+                              : msg == WM_RBUTTONDOWN ? WM_NCRBUTTONDOWN
+                                                      : WM_NCMBUTTONDOWN;
+    PostMouseAt(target, pt, clientMsg, wp, nonClientMsg);
 }
 
 BOOL CTitleTip::PreTranslateMessage(MSG* msg)
@@ -460,13 +468,7 @@ LRESULT CALLBACK CTitleTip::Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         HWND target = ::WindowFromPoint(screen);
         if (!target || target == wnd)
             target = self->m_hParent;
-        LRESULT hit = ::SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
-        if (hit == HTCLIENT) {
-            ::ScreenToClient(target, &screen);
-            ::PostMessageW(target, WM_MOUSEMOVE, wp, MAKELPARAM(screen.x, screen.y));
-        } else {
-            ::PostMessageW(target, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), MAKELPARAM(screen.x, screen.y));
-        }
+        PostMouseAt(target, screen, WM_MOUSEMOVE, wp, WM_NCMOUSEMOVE);
         return 0;
     }
     if (self && (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_KEYDOWN ||

@@ -17,14 +17,12 @@ constexpr std::uint32_t kKeyMainWindow = 7;
 constexpr std::uint32_t kKeyStartupAccounts = 8;
 constexpr int kProductIndexFutures = PRODUCT_INDEX_FUTURES;
 constexpr int kProductIndexOptions = PRODUCT_INDEX_OPTIONS;
-constexpr int kOptionMode = 1;
 constexpr int kPositionMode = 3;
 constexpr int kKindQuote = 1;
 constexpr int kKindTick = 2;
 constexpr int kKindDepth = 3;
 constexpr int kKindPosition = 7;
 constexpr int kKindBoard = 8;
-constexpr std::size_t kCodeWidth = 13;
 
 // Row sizes of the start-up lists, so a row count that overstates the length is caught here.
 constexpr std::size_t kAccountRowSize = sizeof(tag_pk_virtual_account_list);
@@ -131,19 +129,20 @@ void MyIOCPC::ProcessReceivedJob(received_job* job)
         return;
     // A failing handler must not stop the feed: the report goes to the log and, for the user, to
     // the main window's thread; this worker goes on with the next job at once.
+    std::wstring failure;
     try {
         DispatchPacket(job->payload, job->payloadSize, job->packetType, job->connectionId, job->bufferKey);
+        return;
     } catch (const CException& e) {
         const CString text = e.GetMessageText();
-        ReportJobFailure(*job, text.IsEmpty() ? std::wstring(L"framework exception") : std::wstring(text.GetString()));
-        ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
+        failure = text.IsEmpty() ? std::wstring(L"framework exception") : std::wstring(text.GetString());
     } catch (const std::exception& e) {
-        ReportJobFailure(*job, Widen(e.what()));
-        ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
+        failure = Widen(e.what());
     } catch (...) {
-        ReportJobFailure(*job, L"unknown exception");
-        ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
+        failure = L"unknown exception";
     }
+    ReportJobFailure(*job, failure);
+    ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
 }
 
 void MyIOCPC::ReportJobFailure(const received_job& job, const std::wstring& what)
@@ -310,11 +309,9 @@ void MyIOCPC::RoutePositionPush(const std::uint8_t* payload, std::uint32_t size)
     }
     const std::string account = ReadText(payload, size, offsetof(position_update_push, account), 14);
     const int screen = (account.size() >= 6 && account[4] == '5' && account[5] == '1') ? 1203 : 2103;
-    m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
-        auto* fills = dynamic_cast<IFillsIntake*>(e.m_pIntake);
-        if (fills && !fills->IsRealtimeStopped() && fills->GetCurrentAccount() == account &&
-            fills->GetModeValue() == kPositionMode)
-            fills->PutLatestJob(kKindPosition, payload, size);
+    m_pRegistry->ForEachLiveIntake<IFillsIntake>(screen, [&](IFillsIntake& fills) {
+        if (fills.GetCurrentAccount() == account && fills.GetModeValue() == kPositionMode)
+            fills.PutLatestJob(kKindPosition, payload, size);
     });
 }
 
@@ -325,122 +322,101 @@ void MyIOCPC::RouteBoardPush(const std::uint8_t* payload, std::uint32_t size)
         Log(L"push 159 dropped: " + std::to_wstring(size) + L" bytes");
         return;
     }
-    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
-        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-        if (board && !board->IsRealtimeStopped())
-            board->PutBoardSlotIfEmpty(*series, kKindBoard, payload, size);
-    });
+    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(
+        1209, [&](IOptionBoardIntake& board) { board.PutBoardSlotIfEmpty(*series, kKindBoard, payload, size); });
+}
+
+std::optional<std::string> MyIOCPC::ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size,
+                                                       std::uint32_t type)
+{
+    auto code = ReadPushCode(payload, size);
+    if (!code || !m_pRegistry) {
+        Log(L"push " + std::to_wstring(type) + L" dropped: " + std::to_wstring(size) + L" bytes");
+        return std::nullopt;
+    }
+    return code;
+}
+
+template <class F> void MyIOCPC::ForEachLadderShowing(const std::string& code, F&& f)
+{
+    for (int screen : {1201, 2101}) {
+        m_pRegistry->ForEachLiveIntake<ILadderIntake>(screen, [&](ILadderIntake& ladder) {
+            if (ladder.GetCurrentCode() == code)
+                f(ladder);
+        });
+    }
 }
 
 void MyIOCPC::RouteQuotePush(const std::uint8_t* payload, std::uint32_t size)
 {
-    if (size < sizeof(realtime_push_header) || !m_pRegistry) {
-        Log(L"push 171 dropped: " + std::to_wstring(size) + L" bytes");
+    const auto pushCode = ReadRoutedPushCode(payload, size, PKT_REALTIME_171);
+    if (!pushCode)
         return;
-    }
-    const std::string code = ReadText(payload, size, offsetof(realtime_push_header, code), kCodeWidth);
-    for (int screen : {1201, 2101}) {
-        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
-            auto* ladder = dynamic_cast<ILadderIntake*>(e.m_pIntake);
-            if (ladder && !ladder->IsRealtimeStopped() && ladder->GetCurrentCode() == code)
-                ladder->PutLatestJob(kKindQuote, payload, size);
-        });
-    }
+    const std::string& code = *pushCode;
+    ForEachLadderShowing(code, [&](ILadderIntake& ladder) { ladder.PutLatestJob(kKindQuote, payload, size); });
     if (m_pRegistry->GetProductKind(code) != kProductIndexOptions)
         return;
-    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
-        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-        if (board && !board->IsRealtimeStopped() && board->GetModeValue() == kOptionMode &&
-            (board->GetOptionCode(0) == code || board->GetOptionCode(1) == code))
-            board->OnQuotePacket(kKindQuote, payload, size);
+    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1209, [&](IOptionBoardIntake& board) {
+        if (board.ShowsOption(code))
+            board.OnQuotePacket(kKindQuote, payload, size);
     });
-    m_pRegistry->ForEachOpenScreen(1302, [&](CProcessControl& e) {
-        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-        if (board && !board->IsRealtimeStopped() && board->IsListedFor(code))
-            board->OnQuotePacket(kKindQuote, payload, size);
+    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1302, [&](IOptionBoardIntake& board) {
+        if (board.IsListedFor(code))
+            board.OnQuotePacket(kKindQuote, payload, size);
     });
 }
 
 void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
 {
-    if (size < sizeof(realtime_push_header) || !m_pRegistry) {
-        Log(L"push 172 dropped: " + std::to_wstring(size) + L" bytes");
+    const auto pushCode = ReadRoutedPushCode(payload, size, PKT_REALTIME_172);
+    if (!pushCode)
         return;
-    }
-    const std::string code = ReadText(payload, size, offsetof(realtime_push_header, code), kCodeWidth);
-    for (int screen : {1201, 2101}) {
-        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
-            auto* ladder = dynamic_cast<ILadderIntake*>(e.m_pIntake);
-            if (ladder && !ladder->IsRealtimeStopped() && ladder->GetCurrentCode() == code)
-                ladder->EnqueueJob(kKindTick, payload, size);
-        });
-    }
+    const std::string& code = *pushCode;
+    ForEachLadderShowing(code, [&](ILadderIntake& ladder) { ladder.EnqueueJob(kKindTick, payload, size); });
     for (int screen : {1203, 2103}) {
-        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
-            auto* fills = dynamic_cast<IFillsIntake*>(e.m_pIntake);
-            if (fills && !fills->IsRealtimeStopped())
-                fills->EnqueueJob(kKindTick, payload, size);
-        });
+        m_pRegistry->ForEachLiveIntake<IFillsIntake>(
+            screen, [&](IFillsIntake& fills) { fills.EnqueueJob(kKindTick, payload, size); });
     }
     // The stop-loss monitor reads the trade's volume and price; a push too short for them skips it.
     const auto volume = ReadAt<std::int32_t>(payload, size, offsetof(trade_tick_push, volume));
     const auto price = ReadAt<double>(payload, size, offsetof(trade_tick_push, price));
     if (volume && price && *volume > 0) {
-        m_pRegistry->ForEachOpenScreen(1208, [&](CProcessControl& e) {
-            auto* monitor = dynamic_cast<IStopLossIntake*>(e.m_pIntake);
-            if (monitor && !monitor->IsRealtimeStopped()) {
-                monitor->SetLastPrice(code, *price);
-                monitor->CheckStopsOnTick(code, *price);
-            }
+        m_pRegistry->ForEachLiveIntake<IStopLossIntake>(1208, [&](IStopLossIntake& monitor) {
+            monitor.SetLastPrice(code, *price);
+            monitor.CheckStopsOnTick(code, *price);
         });
     }
-    m_pRegistry->ForEachOpenScreen(1301, [&](CProcessControl& e) {
-        auto* chart = dynamic_cast<IChartIntake*>(e.m_pIntake);
-        if (chart && !chart->IsRealtimeStopped() && chart->GetCurrentCode() == code)
-            chart->EnqueueJob(kKindTick, payload, size);
+    m_pRegistry->ForEachLiveIntake<IChartIntake>(1301, [&](IChartIntake& chart) {
+        if (chart.GetCurrentCode() == code)
+            chart.EnqueueJob(kKindTick, payload, size);
     });
     const int product = m_pRegistry->GetProductKind(code);
-    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
-        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-        if (!board || board->IsRealtimeStopped())
-            return;
-        const bool shows = (product == kProductIndexFutures && board->GetFuturesCode() == code) ||
-                           (product == kProductIndexOptions && board->GetModeValue() == kOptionMode &&
-                            (board->GetOptionCode(0) == code || board->GetOptionCode(1) == code));
-        if (shows)
-            board->OnTradeTick(payload, size);
+    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1209, [&](IOptionBoardIntake& board) {
+        if ((product == kProductIndexFutures && board.GetFuturesCode() == code) ||
+            (product == kProductIndexOptions && board.ShowsOption(code)))
+            board.OnTradeTick(payload, size);
     });
-    m_pRegistry->ForEachOpenScreen(1302, [&](CProcessControl& e) {
-        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-        if (board && !board->IsRealtimeStopped() && board->IsListedFor(code))
-            board->OnTradeTick(payload, size);
+    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1302, [&](IOptionBoardIntake& board) {
+        if (board.IsListedFor(code))
+            board.OnTradeTick(payload, size);
     });
 }
 
 void MyIOCPC::RouteDepthPush(const std::uint8_t* payload, std::uint32_t size)
 {
-    if (size < sizeof(realtime_push_header) || !m_pRegistry) {
-        Log(L"push 173 dropped: " + std::to_wstring(size) + L" bytes");
+    const auto pushCode = ReadRoutedPushCode(payload, size, PKT_REALTIME_173);
+    if (!pushCode)
         return;
-    }
-    const std::string code = ReadText(payload, size, offsetof(realtime_push_header, code), kCodeWidth);
-    for (int screen : {1201, 2101}) {
-        m_pRegistry->ForEachOpenScreen(screen, [&](CProcessControl& e) {
-            auto* ladder = dynamic_cast<ILadderIntake*>(e.m_pIntake);
-            if (ladder && !ladder->IsRealtimeStopped() && ladder->GetCurrentCode() == code)
-                ladder->PutLatestJob2(kKindDepth, payload, size);
-        });
-    }
+    const std::string& code = *pushCode;
+    ForEachLadderShowing(code, [&](ILadderIntake& ladder) { ladder.PutLatestJob2(kKindDepth, payload, size); });
     if (m_pRegistry->GetProductKind(code) != kProductIndexFutures)
         return;
-    m_pRegistry->ForEachOpenScreen(1209, [&](CProcessControl& e) {
-        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-        if (board && !board->IsRealtimeStopped() && board->GetFuturesCode() == code)
-            board->OnQuotePacket(kKindDepth, payload, size);
+    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1209, [&](IOptionBoardIntake& board) {
+        if (board.GetFuturesCode() == code)
+            board.OnQuotePacket(kKindDepth, payload, size);
     });
-    m_pRegistry->ForEachOpenScreen(1302, [&](CProcessControl& e) {
-        auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-        if (board && !board->IsRealtimeStopped() && board->IsListedFor(code) && board->GetFuturesCode() == code)
-            board->PutFuturesSlot(kKindDepth, payload, size);
+    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1302, [&](IOptionBoardIntake& board) {
+        if (board.IsListedFor(code) && board.GetFuturesCode() == code)
+            board.PutFuturesSlot(kKindDepth, payload, size);
     });
 }

@@ -3,6 +3,7 @@
 // a window message for the window that asked for it or into a screen's real-time intake, and
 // offers one builder per request type, each of which fills, sends and frees its body.
 #include "core/net/PacketCatalogue.h"
+#include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
 #include "core/net/ScreenRegistry.h"
 #include "platform/wirelink/MyIOCP.h"
@@ -32,7 +33,7 @@ public:
     ProtocolText(std::string_view bytes) : m_bytes(bytes) {}
     ProtocolText(const std::string& bytes) : m_bytes(bytes) {}
     // A fixed 8-bit field or a literal, read up to its first zero and never past its end.
-    template <std::size_t N> ProtocolText(const char (&field)[N]) : m_bytes(field, Bounded(field, N)) {}
+    template <std::size_t N> ProtocolText(const char (&field)[N]) : m_bytes(field, FieldLength(field, N)) {}
     // Any string class with a GetString(): wide (the framework's CString) is converted, 8-bit
     // (CStringA) taken as it is.
     template <WideStringClass S> ProtocolText(const S& s) : ProtocolText(static_cast<const wchar_t*>(s.GetString())) {}
@@ -41,13 +42,6 @@ public:
     const std::string& bytes() const { return m_bytes; }
 
 private:
-    static std::size_t Bounded(const char* p, std::size_t n)
-    {
-        std::size_t i = 0;
-        while (i < n && p[i])
-            ++i;
-        return i;
-    }
     std::string m_bytes;
 };
 
@@ -221,6 +215,10 @@ private:
     void HandleInline(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
     void RoutePositionPush(const std::uint8_t* payload, std::uint32_t size);
     void RouteBoardPush(const std::uint8_t* payload, std::uint32_t size);
+    // The code of a real-time push to route; nothing (logged) when it is short or no registry is set.
+    std::optional<std::string> ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
+    // Calls f(ladder) for the live quote ladders (1201, 2101) showing `code`.
+    template <class F> void ForEachLadderShowing(const std::string& code, F&& f);
     void RouteQuotePush(const std::uint8_t* payload, std::uint32_t size);
     void RouteTickPush(const std::uint8_t* payload, std::uint32_t size);
     void RouteDepthPush(const std::uint8_t* payload, std::uint32_t size);

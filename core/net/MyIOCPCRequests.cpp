@@ -26,6 +26,77 @@ template <class T> T Keyed(std::uint32_t type, std::uint32_t key)
     return record;
 }
 
+// The dated lists share one layout but for the account field's width.
+template <class T>
+T DatedList(std::uint32_t type, std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
+            std::uint32_t start, std::uint32_t rows)
+{
+    T r = Keyed<T>(type, key);
+    PutText(r.account, account.bytes());
+    PutDay(r.first_day, from);
+    PutDay(r.last_day, to);
+    r.start = start;
+    r.rows = rows;
+    return r;
+}
+
+two_value_request TwoValues(std::uint32_t type, std::uint32_t key, std::uint32_t value1, std::uint32_t value2)
+{
+    auto r = Keyed<two_value_request>(type, key);
+    r.value1 = value1;
+    r.value2 = value2;
+    return r;
+}
+
+value_text_request ValueText(std::uint32_t type, std::uint32_t key, std::uint32_t value, Text text)
+{
+    auto r = Keyed<value_text_request>(type, key);
+    r.value = value;
+    PutText(r.text, text.bytes());
+    return r;
+}
+
+password_change_request PasswordChange(std::uint32_t type, std::uint32_t key, Text password1, Text password2)
+{
+    auto r = Keyed<password_change_request>(type, key);
+    PutText(r.password1, password1.bytes());
+    PutText(r.password2, password2.bytes());
+    return r;
+}
+
+admin_list3_request AdminList3(std::uint32_t type, std::uint32_t key, Text text, std::uint32_t value1,
+                               std::uint32_t value2, std::uint32_t rows)
+{
+    auto r = Keyed<admin_list3_request>(type, key);
+    PutText(r.text, text.bytes());
+    r.value1 = value1;
+    r.value2 = value2;
+    r.rows = rows;
+    return r;
+}
+
+admin_list2_request AdminList2(std::uint32_t type, std::uint32_t key, Text text, std::uint32_t value)
+{
+    auto r = Keyed<admin_list2_request>(type, key);
+    PutText(r.text, text.bytes());
+    r.value = value;
+    r.rows = 100;
+    return r;
+}
+
+money_request_list_request MoneyList(std::uint32_t type, std::uint32_t key, Text text, std::uint32_t value,
+                                     Text firstDay, Text lastDay, std::uint32_t start)
+{
+    auto r = Keyed<money_request_list_request>(type, key);
+    PutText(r.text, text.bytes());
+    r.value = value;
+    PutText(r.first_day, firstDay.bytes());
+    PutText(r.last_day, lastDay.bytes());
+    r.start = start;
+    r.rows = 150;
+    return r;
+}
+
 std::uint32_t NoticeCategoryCode(int category)
 {
     switch (category) {
@@ -83,13 +154,7 @@ bool MyIOCPC::SendAccountValueBody(std::uint32_t type, std::uint32_t key, Text a
 bool MyIOCPC::SendDatedBody(std::uint32_t type, std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
                             std::uint32_t start, std::uint32_t rows)
 {
-    auto r = Keyed<dated_list_request>(type, key);
-    PutText(r.account, account.bytes());
-    PutDay(r.first_day, from);
-    PutDay(r.last_day, to);
-    r.start = start;
-    r.rows = rows;
-    return SendRecord(r);
+    return SendRecord(DatedList<dated_list_request>(type, key, account, from, to, start, rows));
 }
 
 // ---- connection and start-up ----
@@ -228,18 +293,12 @@ bool MyIOCPC::SendChartBarsRequest(std::uint32_t key, Text code, std::uint32_t v
 
 bool MyIOCPC::SendOptionBoardRequest(std::uint32_t key, std::uint32_t series, std::uint32_t value2)
 {
-    auto r = Keyed<two_value_request>(PKT_OPTION_BOARD_REQ, key);
-    r.value1 = series;
-    r.value2 = value2;
-    return SendRecord(r);
+    return SendRecord(TwoValues(PKT_OPTION_BOARD_REQ, key, series, value2));
 }
 
 bool MyIOCPC::SendAdminViewRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2)
 {
-    auto r = Keyed<two_value_request>(PKT_ADMIN_VIEW_REQ, key);
-    r.value1 = value1;
-    r.value2 = value2;
-    return SendRecord(r);
+    return SendRecord(TwoValues(PKT_ADMIN_VIEW_REQ, key, value1, value2));
 }
 
 bool MyIOCPC::SendServiceApplyCheckRequest(Text text)
@@ -343,13 +402,8 @@ bool MyIOCPC::SendPointHistory2OverseasRequest(std::uint32_t key, Text account, 
 bool MyIOCPC::SendProductLotsHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
                                             std::uint32_t start)
 {
-    auto r = Keyed<product_lots_history_request>(PKT_PRODUCT_LOTS_HISTORY_REQ, key);
-    PutText(r.account, account.bytes());
-    PutDay(r.first_day, from);
-    PutDay(r.last_day, to);
-    r.start = start;
-    r.rows = 20;
-    return SendRecord(r);
+    return SendRecord(
+        DatedList<product_lots_history_request>(PKT_PRODUCT_LOTS_HISTORY_REQ, key, account, from, to, start, 20));
 }
 
 bool MyIOCPC::SendExchangeRateRequest(std::uint32_t key, std::int64_t from, std::int64_t to, std::uint32_t start)
@@ -433,10 +487,7 @@ bool MyIOCPC::SendCustomerInfoUpdateRequest(std::uint32_t key, Text text1, Text 
 
 bool MyIOCPC::SendLoginPasswordChangeRequest(std::uint32_t key, Text password1, Text password2)
 {
-    auto r = Keyed<password_change_request>(PKT_LOGIN_PASSWORD_CHANGE_REQ, key);
-    PutText(r.password1, password1.bytes());
-    PutText(r.password2, password2.bytes());
-    return SendRecord(r);
+    return SendRecord(PasswordChange(PKT_LOGIN_PASSWORD_CHANGE_REQ, key, password1, password2));
 }
 
 bool MyIOCPC::SendOrderPasswordChangeRequest(std::uint32_t key, Text account, Text password1, Text password2)
@@ -503,43 +554,6 @@ bool MyIOCPC::SendAccountInfoQueryRequest(std::uint32_t key, Text account)
     return SendReported(SendAccountBody(PKT_ACCOUNT_INFO_QUERY_REQ, key, account));
 }
 
-namespace {
-
-admin_list3_request AdminList3(std::uint32_t type, std::uint32_t key, Text text, std::uint32_t value1,
-                               std::uint32_t value2, std::uint32_t rows)
-{
-    auto r = Keyed<admin_list3_request>(type, key);
-    PutText(r.text, text.bytes());
-    r.value1 = value1;
-    r.value2 = value2;
-    r.rows = rows;
-    return r;
-}
-
-admin_list2_request AdminList2(std::uint32_t type, std::uint32_t key, Text text, std::uint32_t value)
-{
-    auto r = Keyed<admin_list2_request>(type, key);
-    PutText(r.text, text.bytes());
-    r.value = value;
-    r.rows = 100;
-    return r;
-}
-
-money_request_list_request MoneyList(std::uint32_t type, std::uint32_t key, Text text, std::uint32_t value,
-                                     Text firstDay, Text lastDay, std::uint32_t start)
-{
-    auto r = Keyed<money_request_list_request>(type, key);
-    PutText(r.text, text.bytes());
-    r.value = value;
-    PutText(r.first_day, firstDay.bytes());
-    PutText(r.last_day, lastDay.bytes());
-    r.start = start;
-    r.rows = 150;
-    return r;
-}
-
-} // namespace
-
 bool MyIOCPC::SendLosscutList1Request(std::uint32_t key, Text text, std::uint32_t value1, std::uint32_t value2)
 {
     return SendRecord(AdminList3(PKT_LOSSCUT_LIST1_REQ, key, text, value1, value2, 2000));
@@ -595,10 +609,7 @@ bool MyIOCPC::SendAdminDepositUpdateRequest(std::uint32_t key, std::uint32_t val
 
 bool MyIOCPC::SendAdminWithdrawUpdateRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2)
 {
-    auto r = Keyed<two_value_request>(PKT_ADMIN_WITHDRAW_UPDATE_REQ, key);
-    r.value1 = value1;
-    r.value2 = value2;
-    return SendRecord(r);
+    return SendRecord(TwoValues(PKT_ADMIN_WITHDRAW_UPDATE_REQ, key, value1, value2));
 }
 
 bool MyIOCPC::SendAdminCustomerQueryRequest(std::uint32_t key, std::uint32_t value1, Text text, std::uint32_t value2)
@@ -648,10 +659,7 @@ bool MyIOCPC::SendAdminCustomerActionRequest(std::uint32_t key, Text account, st
 
 bool MyIOCPC::SendAdminPasswordChangeRequest(std::uint32_t key, Text password1, Text password2)
 {
-    auto r = Keyed<password_change_request>(PKT_ADMIN_PASSWORD_CHANGE_REQ, key);
-    PutText(r.password1, password1.bytes());
-    PutText(r.password2, password2.bytes());
-    return SendRecord(r);
+    return SendRecord(PasswordChange(PKT_ADMIN_PASSWORD_CHANGE_REQ, key, password1, password2));
 }
 
 bool MyIOCPC::SendAdminUserSaveRequest(std::uint32_t key, std::uint32_t value1, Text text1, Text text2, Text text3,
@@ -684,10 +692,7 @@ bool MyIOCPC::SendNoticeSaveRequest(std::uint32_t key, std::uint32_t value1, std
 
 bool MyIOCPC::SendVirtualAccountQueryRequest(std::uint32_t key, std::uint32_t value, Text text)
 {
-    auto r = Keyed<value_text_request>(PKT_VACCOUNT_QUERY_REQ, key);
-    r.value = value;
-    PutText(r.text, text.bytes());
-    return SendRecord(r);
+    return SendRecord(ValueText(PKT_VACCOUNT_QUERY_REQ, key, value, text));
 }
 
 bool MyIOCPC::SendVirtualAccountAssignRequest(std::uint32_t key, const std::uint8_t* records, std::uint32_t count)
@@ -720,8 +725,5 @@ bool MyIOCPC::SendAccountInfoUpdateRequest(std::uint32_t key, Text account, std:
 
 bool MyIOCPC::SendParentAccountPositionsRequest(std::uint32_t key, std::uint32_t value, Text text)
 {
-    auto r = Keyed<value_text_request>(PKT_PARENT_ACCOUNT_POSITIONS_REQ, key);
-    r.value = value;
-    PutText(r.text, text.bytes());
-    return SendRecord(r);
+    return SendRecord(ValueText(PKT_PARENT_ACCOUNT_POSITIONS_REQ, key, value, text));
 }

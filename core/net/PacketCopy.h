@@ -1,10 +1,11 @@
 #pragma once
 // The heap copy of a packet that the receive code posts to a window: WPARAM is the copy, LPARAM
 // its length. The window owns the copy; ReceivedPacket frees it when it goes out of scope.
+#include "core/net/PacketFields.h"
+
 #include <windows.h>
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,14 +26,7 @@ public:
     const std::uint8_t* data() const { return m_pData; }
     std::uint32_t size() const { return m_nLength; }
 
-    template <class T> std::optional<T> Read(std::size_t offset) const
-    {
-        if (!m_pData || offset > m_nLength || m_nLength - offset < sizeof(T))
-            return std::nullopt;
-        T v;
-        std::memcpy(&v, m_pData + offset, sizeof(T));
-        return v;
-    }
+    template <class T> std::optional<T> Read(std::size_t offset) const { return ReadAt<T>(m_pData, m_nLength, offset); }
 
 private:
     std::uint8_t* m_pData;

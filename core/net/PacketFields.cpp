@@ -52,20 +52,13 @@ std::string ReadText(const std::uint8_t* packet, std::size_t length, std::size_t
 {
     if (!packet || offset >= length)
         return {};
-    const std::size_t room = std::min(width, length - offset);
     const char* p = reinterpret_cast<const char*>(packet + offset);
-    std::size_t n = 0;
-    while (n < room && p[n] != '\0')
-        ++n;
-    return std::string(p, n);
+    return std::string(p, FieldLength(p, std::min(width, length - offset)));
 }
 
 bool SameCode(const char* field, std::size_t width, std::string_view code)
 {
-    std::size_t n = 0;
-    while (n < width && field[n] != '\0')
-        ++n;
-    return std::string_view(field, n) == code;
+    return std::string_view(field, FieldLength(field, width)) == code;
 }
 
 std::optional<std::int32_t> CheckStartupList(const std::uint8_t* packet, std::size_t length, std::size_t rowSize)
@@ -92,6 +85,13 @@ std::optional<ListReply> CheckListReply(const std::uint8_t* packet, std::size_t 
     if (reply.count > 0 && (rowSize == 0 || static_cast<std::size_t>(reply.count) > room / rowSize))
         return std::nullopt;
     return reply;
+}
+
+std::optional<std::string> ReadPushCode(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < sizeof(realtime_push_header))
+        return std::nullopt;
+    return ReadText(packet, length, offsetof(realtime_push_header, code), sizeof realtime_push_header::code);
 }
 
 std::optional<std::int64_t> ReadServerTime(const std::uint8_t* packet, std::size_t length)

@@ -21,6 +21,15 @@ template <std::size_t N> std::size_t PutText(char (&field)[N], std::string_view 
 // "%04d%02d%02d" of the local calendar date of `time` (seconds since 1970) into a 9-byte field.
 void PutDay(char (&field)[9], std::int64_t time);
 
+// The length of a fixed field's text: up to its first zero, at most `width` bytes.
+inline std::size_t FieldLength(const char* field, std::size_t width)
+{
+    std::size_t n = 0;
+    while (n < width && field[n] != '\0')
+        ++n;
+    return n;
+}
+
 // The text of a field: up to its first zero, at most `width` bytes, never past the packet end.
 std::string ReadText(const std::uint8_t* packet, std::size_t length, std::size_t offset, std::size_t width);
 
@@ -47,6 +56,10 @@ struct ListReply {
     const std::uint8_t* rows;
 };
 std::optional<ListReply> CheckListReply(const std::uint8_t* packet, std::size_t length, std::size_t rowSize);
+
+// The instrument code of a real-time push (171 to 174), or nothing when the push is shorter
+// than its header.
+std::optional<std::string> ReadPushCode(const std::uint8_t* packet, std::size_t length);
 
 // Reply 2: the server time (low word at 4, high word at 8).
 std::optional<std::int64_t> ReadServerTime(const std::uint8_t* packet, std::size_t length);

@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();
+    if (auto code = ReadPushCode(data, size))
+        sink = sink + code->size();
     sink = sink + ReadText(data, size, size / 2, 64).size();
     char field[13];
     PutText(field, std::string_view(reinterpret_cast<const char*>(data), size));

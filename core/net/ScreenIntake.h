@@ -51,7 +51,9 @@ public:
 // Option board 1302 and simultaneous option orders 1209 (one class).
 class IOptionBoardIntake : public IScreenIntake {
 public:
-    virtual int GetModeValue() const = 0; // 1: option mode
+    static constexpr int kOptionMode = 1;
+
+    virtual int GetModeValue() const = 0; // kOptionMode: option mode
     virtual std::string GetFuturesCode() const = 0;
     virtual std::string GetOptionCode(int index) const = 0; // index 0 or 1
     virtual bool IsListedFor(std::string_view code) const = 0;
@@ -63,6 +65,12 @@ public:
                                      std::uint32_t length) = 0;
     // Under the data lock: keeps a copy in the futures slot and marks the screen dirty.
     virtual void PutFuturesSlot(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+
+    // In option mode, `code` is one of the two options the screen shows.
+    bool ShowsOption(std::string_view code) const
+    {
+        return GetModeValue() == kOptionMode && (GetOptionCode(0) == code || GetOptionCode(1) == code);
+    }
 };
 
 // Deposit requests 1405.

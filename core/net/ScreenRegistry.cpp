@@ -2,7 +2,6 @@
 
 #include "core/market/MarketRecords.h"
 #include "core/net/PacketFields.h"
-#include "core/net/PacketRecords.h"
 #include "platform/framework/Wnd.h"
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 namespace {
 
 constexpr int kProductIndexOptions = PRODUCT_INDEX_OPTIONS;
-constexpr int kOptionMode = 1;
 constexpr int kKindQuote = 1;
 
 bool InRange(int n, int lo, int hi)
@@ -138,22 +136,20 @@ std::vector<std::uint32_t> CScreenRegistry::GetScreenKeys(int screenNo) const
 
 void CScreenRegistry::RouteQuoteToScreens(const std::uint8_t* packet, std::uint32_t length)
 {
-    if (!packet || length < sizeof(realtime_push_header))
+    const auto pushCode = ReadPushCode(packet, length);
+    if (!pushCode)
         return;
-    const std::string code = ReadText(packet, length, offsetof(realtime_push_header, code), 13);
-    ForEachOpenScreen(1201, [&](CProcessControl& e) {
-        auto* ladder = dynamic_cast<ILadderIntake*>(e.m_pIntake);
-        if (ladder && !ladder->IsRealtimeStopped() && ladder->GetCurrentCode() == code)
-            ladder->PutLatestJob(kKindQuote, packet, length);
+    const std::string& code = *pushCode;
+    ForEachLiveIntake<ILadderIntake>(1201, [&](ILadderIntake& ladder) {
+        if (ladder.GetCurrentCode() == code)
+            ladder.PutLatestJob(kKindQuote, packet, length);
     });
     if (GetProductKind(code) != kProductIndexOptions)
         return;
     for (int screen : {1209, 1302}) {
-        ForEachOpenScreen(screen, [&](CProcessControl& e) {
-            auto* board = dynamic_cast<IOptionBoardIntake*>(e.m_pIntake);
-            if (board && !board->IsRealtimeStopped() && board->GetModeValue() == kOptionMode &&
-                (board->GetOptionCode(0) == code || board->GetOptionCode(1) == code))
-                board->OnQuotePacket(kKindQuote, packet, length);
+        ForEachLiveIntake<IOptionBoardIntake>(screen, [&](IOptionBoardIntake& board) {
+            if (board.ShowsOption(code))
+                board.OnQuotePacket(kKindQuote, packet, length);
         });
     }
 }

@@ -93,6 +93,16 @@ public:
         }
     }
 
+    // ForEachOpenScreen over the windows whose intake is an `Intake` that takes real-time data:
+    // calls f(intake).
+    template <class Intake, class F> void ForEachLiveIntake(int screenNo, F&& f) const
+    {
+        ForEachOpenScreen(screenNo, [&](CProcessControl& e) {
+            if (auto* intake = dynamic_cast<Intake*>(e.m_pIntake); intake && !intake->IsRealtimeStopped())
+                f(*intake);
+        });
+    }
+
     // The keys of a screen number's open windows (a copy).
     std::vector<std::uint32_t> GetScreenKeys(int screenNo) const;
 

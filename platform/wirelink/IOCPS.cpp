@@ -170,6 +170,9 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
     wirelink::FrameDecoder decoder(kMinReceivedFrame, m_nMaxFrame);
     std::vector<std::uint8_t> chunk(256 * 1024);
     bool protocolError = false;
+    // Kept across reads so that a read costs no allocation of its own.
+    std::vector<std::unique_ptr<CIOCPBuffer>> cut;
+    std::vector<CIOCPBuffer*> filed;
     for (;;) {
         const int got =
             recv(context->m_Socket, reinterpret_cast<char*>(chunk.data()), static_cast<int>(chunk.size()), 0);
@@ -177,13 +180,13 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
             break;
         // Cut the whole read first, then file its buffers under one lock: the worker releases
         // buffers under the same lock, and a lock taken per package would make them collide.
-        std::vector<std::unique_ptr<CIOCPBuffer>> cut;
+        cut.clear();
+        filed.clear();
         const bool ok = decoder.Feed(chunk.data(), static_cast<std::size_t>(got), [&](std::vector<std::uint8_t>&& pkt) {
             auto buffer = std::make_unique<CIOCPBuffer>();
             buffer->m_Data = std::move(pkt);
             cut.push_back(std::move(buffer));
         });
-        std::vector<CIOCPBuffer*> filed;
         filed.reserve(cut.size());
         {
             std::lock_guard lock(context->m_Lock);

@@ -82,3 +82,12 @@ HRGN CreateRegionFromBitmap(HBITMAP bitmap)
     // An all-magenta skin leaves an empty window region rather than none.
     return result ? result : CreateRectRgn(0, 0, 0, 0);
 }
+
+void DrawSkin(HDC dc, HBITMAP skin, int width, int height)
+{
+    HDC mem = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(mem, skin);
+    BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+}

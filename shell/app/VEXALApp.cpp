@@ -29,12 +29,7 @@ BOOL CVEXALApp::InitInstance()
         HWND wnd = handoff::FindProgramWindow(handoff::kMainWindowTitle, self);
         if (!wnd)
             wnd = handoff::FindProgramWindow(handoff::kMainWindowTitle, self);
-        if (wnd) {
-            if (::IsIconic(wnd))
-                ::ShowWindow(wnd, SW_RESTORE);
-            else
-                ::SetForegroundWindow(wnd);
-        }
+        handoff::ActivateWindow(wnd);
         return FALSE;
     }
     m_hMutex = ::CreateMutexW(nullptr, FALSE, kMutexName);

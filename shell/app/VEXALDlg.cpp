@@ -219,10 +219,15 @@ BOOL CVEXALDlg::OnCopyData(CWnd* wnd, COPYDATASTRUCT* data)
     return TRUE;
 }
 
+CDialog* CVEXALDlg::OpenMenuWindow() const
+{
+    return m_pMenuDlg && m_pMenuDlg->GetSafeHwnd() ? m_pMenuDlg : nullptr;
+}
+
 void CVEXALDlg::Logout()
 {
-    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd())
-        m_pMenuDlg->SendMessage(WM_COMMAND, IDCANCEL);
+    if (CDialog* menu = OpenMenuWindow())
+        menu->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
 void CVEXALDlg::OnSysCommand(UINT id, LPARAM lParam)
@@ -286,20 +291,20 @@ void CVEXALDlg::OnDestroy()
     // one that ended the program may still be inside its own handler.
     if (m_pLoginDlg && m_pLoginDlg->GetSafeHwnd())
         m_pLoginDlg->DestroyWindow();
-    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd())
-        m_pMenuDlg->DestroyWindow();
+    if (CDialog* menu = OpenMenuWindow())
+        menu->DestroyWindow();
 }
 
 void CVEXALDlg::CloseScreensFor(const wchar_t* message)
 {
     CGlobal& g = *g_pGlobal;
     g.DisableAllScreens();
-    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd())
-        m_pMenuDlg->EnableWindow(FALSE);
+    if (CDialog* menu = OpenMenuWindow())
+        menu->EnableWindow(FALSE);
     AfxShowMessageBox(nullptr, message, L"Tavrin", MB_OK);
     g.CloseAllScreens();
-    if (m_pMenuDlg && m_pMenuDlg->GetSafeHwnd() && CountOpenWindows() < 2)
-        m_pMenuDlg->EnableWindow(TRUE);
+    if (CDialog* menu = OpenMenuWindow(); menu && CountOpenWindows() < 2)
+        menu->EnableWindow(TRUE);
 }
 
 LRESULT CVEXALDlg::OnMasterCodeReply(WPARAM wParam, LPARAM lParam)

@@ -75,6 +75,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The menu window while it has a window; null before login and once it has gone.
+    CDialog* OpenMenuWindow() const;
+
     bool m_bDestroying = false;
 };
 

@@ -327,8 +327,7 @@ void CVEXALLoginDlg::OnOK()
     }
     if (password.IsEmpty()) {
         Message(L"비밀번호를 입력하세요.");
-        m_edtPassword.SetWindowText(L"");
-        GotoDlgCtrl(&m_edtPassword);
+        ResetPassword();
         return;
     }
     // The id names the user's folder: "..\Sys" or "C:\x" must never reach the file system.
@@ -547,11 +546,7 @@ BOOL CVEXALLoginDlg::OnEraseBkgnd(CDC* dc)
         return CDialog::OnEraseBkgnd(dc);
     RECT rc;
     GetClientRect(&rc);
-    HDC mem = ::CreateCompatibleDC(dc->GetSafeHdc());
-    HGDIOBJ old = ::SelectObject(mem, skin);
-    ::BitBlt(dc->GetSafeHdc(), 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteDC(mem);
+    DrawSkin(dc->GetSafeHdc(), skin, rc.right, rc.bottom);
     return TRUE;
 }
 

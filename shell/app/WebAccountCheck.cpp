@@ -34,6 +34,26 @@ std::string Field(const char* name, const std::string& value)
     return std::string(name) + "=" + login::FormUrlEncode(value);
 }
 
+// One POST of the check; a failure is logged under its step ("G" the security text, "A" the
+// account check) and yields false.
+bool PostStep(IWebCheckHost& host, const CWebAccountCheck::Endpoint& target, const char* object,
+              const std::string* body, const wchar_t* step, std::string& reply)
+{
+    std::wstring error;
+    int code = 0;
+    switch (host.Post(target.host, target.port, object, body, reply, error, code)) {
+    case IWebCheckHost::POST_CONNECT_FAILED:
+        host.Log(Format((L"F_ConnectToHttpsServer_" + std::wstring(step) + L": %ls, Code: %d").c_str(), error, code));
+        return false;
+    case IWebCheckHost::POST_SEND_FAILED:
+        host.Log(Format((L"F_SendHttpsRequest_" + std::wstring(step) + L": %ls, Code: %d").c_str(), error, code));
+        return false;
+    case IWebCheckHost::POST_OK:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string CWebAccountCheck::MakeProof(const std::wstring& security, const std::wstring& id)
@@ -79,18 +99,8 @@ bool CWebAccountCheck::RequestSecurityText(const Endpoint& host, std::wstring& s
 {
     Endpoint target = ChooseHost(host, L"F_CheckHostAvailabilitySTR_GS: FAILED <%ls>");
     std::string reply;
-    std::wstring error;
-    int code = 0;
-    switch (m_host.Post(target.host, target.port, "/gs.php", nullptr, reply, error, code)) {
-    case IWebCheckHost::POST_CONNECT_FAILED:
-        m_host.Log(Format(L"F_ConnectToHttpsServer_G: %ls, Code: %d", error, code));
+    if (!PostStep(m_host, target, "/gs.php", nullptr, L"G", reply))
         return false;
-    case IWebCheckHost::POST_SEND_FAILED:
-        m_host.Log(Format(L"F_SendHttpsRequest_G: %ls, Code: %d", error, code));
-        return false;
-    case IWebCheckHost::POST_OK:
-        break;
-    }
     security = CTamo::CharToString(reply);
     return true;
 }
@@ -102,21 +112,11 @@ bool CWebAccountCheck::RequestAccountCheck(const Endpoint& host, std::wstring& r
     Endpoint target = ChooseHost(host, L"F_CheckHostAvailabilitySTR_AS: FAILED <%ls>");
     std::string body = BuildAccountForm(security, id, password, MakeProof(security, id), m_host.LocalAddress());
     std::string reply;
-    std::wstring error;
-    int code = 0;
-    IWebCheckHost::PostResult r = m_host.Post(target.host, target.port, "/ac.php", &body, reply, error, code);
+    const bool posted = PostStep(m_host, target, "/ac.php", &body, L"A", reply);
     // The body holds the password: leave no copy of it in freed memory.
     std::fill(body.begin(), body.end(), '\0');
-    switch (r) {
-    case IWebCheckHost::POST_CONNECT_FAILED:
-        m_host.Log(Format(L"F_ConnectToHttpsServer_A: %ls, Code: %d", error, code));
+    if (!posted)
         return false;
-    case IWebCheckHost::POST_SEND_FAILED:
-        m_host.Log(Format(L"F_SendHttpsRequest_A: %ls, Code: %d", error, code));
-        return false;
-    case IWebCheckHost::POST_OK:
-        break;
-    }
     replyText = CTamo::CharToString(reply);
     return true;
 }

@@ -42,9 +42,13 @@ void NotFound(int screen)
 {
     CString text;
     text.Format(L"%d 화면을 찾을 수 없습니다.", screen);
-    DisableMainWindow();
-    AfxShowMessageBox(nullptr, text, L"Tavrin", MB_OK);
-    EnableMainWindowIfAlone();
+    ScreenMessageBox(nullptr, text, L"Tavrin", MB_OK);
+}
+
+// Kinds 7 (the minute tick) and 8 (a code's text) change nothing on any screen.
+bool ChangesScreens(int kind)
+{
+    return kind >= UPDATE_ACCOUNT_VERIFIED && kind <= UPDATE_CODE_HISTORY;
 }
 
 } // namespace
@@ -89,10 +93,8 @@ int OpenScreen(int screen, CVEXALMenuDlg* menu, int layoutIndex, int adminMode)
     // A customer never reaches an administrator screen, whatever creator it has.
     if (creator && !(row->adminOnly && !adminMode)) {
         if (screen == 1108 && g_pGlobal->m_nUserGrade == 51) {
-            DisableMainWindow();
-            AfxShowMessageBox(nullptr, L"[1108] 관리자등록 및 모계좌등록\n창에 접근할수 있는 권한이 아닙니다.", L"Tavrin",
-                              MB_OK);
-            EnableMainWindowIfAlone();
+            ScreenMessageBox(nullptr, L"[1108] 관리자등록 및 모계좌등록\n창에 접근할수 있는 권한이 아닙니다.", L"Tavrin",
+                             MB_OK);
         } else {
             result = creator(menu, layoutIndex, adminMode);
         }
@@ -199,6 +201,9 @@ namespace {
 template <class Pick>
 void Broadcast(int kind, Pick pick)
 {
+    // Nothing to gather the keys for.
+    if (!ChangesScreens(kind))
+        return;
     CGlobal& g = *g_pGlobal;
     std::vector<std::uint32_t> keys;
     {
@@ -243,8 +248,7 @@ void BroadcastToCodeScreens(const char* code)
 
 void BroadcastScreenUpdate(CProcessControl& entry, int kind)
 {
-    // Kinds 7 (the minute tick) and 8 (a code's text) change nothing on any screen.
-    if (kind < UPDATE_ACCOUNT_VERIFIED || kind > UPDATE_CODE_HISTORY)
+    if (!ChangesScreens(kind))
         return;
     if (auto* target = dynamic_cast<IScreenUpdate*>(entry.m_pDialog))
         target->OnScreenUpdate(kind);

@@ -1,5 +1,7 @@
 #include "shell/menu/TaskbarNotifier.h"
 
+#include "shell/app/SkinRegion.h"
+
 namespace {
 constexpr UINT_PTR kAppearTimer = 1;
 constexpr UINT_PTR kStayTimer = 2;
@@ -18,11 +20,8 @@ END_MESSAGE_MAP()
 
 CTaskbarNotifier::CTaskbarNotifier()
 {
-    m_rcLines[0] = CRect(70, 27, 160, 47);
-    m_rcLines[1] = CRect(70, 43, 160, 63);
-    m_rcLines[2] = CRect(70, 59, 160, 79);
-    m_rcLines[3] = CRect(70, 75, 160, 95);
-    m_rcLines[4] = CRect(70, 91, 160, 111);
+    for (int i = 0; i < 5; ++i)
+        m_rcLines[i] = CRect(70, 27 + 16 * i, 160, 47 + 16 * i);
 }
 
 CTaskbarNotifier::~CTaskbarNotifier()
@@ -118,12 +117,11 @@ void CTaskbarNotifier::Show(const CString& title, int stayMs, int corner)
         m_nHideDelay = p.stepDelay;
         m_ptStart = CPoint(p.startX, p.startY);
         ShowWindow(SW_SHOWNOACTIVATE);
+        MoveTo(m_ptStart.x, m_ptStart.y);
         if (m_nPlacement == 5) {
-            MoveTo(m_ptStart.x, m_ptStart.y);
             m_nState = Waiting;
             SetTimer(kStayTimer, static_cast<UINT>(m_nStayMs));
         } else {
-            MoveTo(m_ptStart.x, m_ptStart.y);
             m_nState = Appearing;
             SetTimer(kAppearTimer, static_cast<UINT>(m_nShowDelay > 0 ? m_nShowDelay : 1));
         }
@@ -218,13 +216,8 @@ BOOL CTaskbarNotifier::OnEraseBkgnd(CDC*)
 void CTaskbarNotifier::OnPaint()
 {
     CPaintDC dc(this);
-    if (m_skin.GetSafeHandle()) {
-        CDC mem;
-        mem.CreateCompatibleDC(&dc);
-        CBitmap* old = mem.SelectObject(&m_skin);
-        ::BitBlt(dc, 0, 0, m_nSkinWidth, m_nSkinHeight, mem, 0, 0, SRCCOPY);
-        mem.SelectObject(old);
-    }
+    if (m_skin.GetSafeHandle())
+        DrawSkin(dc, m_skin, m_nSkinWidth, m_nSkinHeight);
     CFont* oldFont = dc.SelectObject(m_bMouseOver ? &m_fontHover : &m_fontNormal);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(255, 255, 255));

@@ -41,28 +41,54 @@ int RowOfButton(UINT id, bool play)
 
 } // namespace
 
-// ---------------------------------------------------------------- page 1
+// ---------------------------------------------------------------- both pages
 
-BEGIN_MESSAGE_MAP(CVEXAL1001Page1, CDialog)
+BEGIN_MESSAGE_MAP(CVEXAL1001Page, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CVEXAL1001Page1::CVEXAL1001Page1() : CDialog(IDD) {}
-
-BOOL CVEXAL1001Page1::OnInitDialog()
+BOOL CVEXAL1001Page::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (!m_brush.GetSafeHandle())
         m_brush.CreateSolidBrush(kPageColour);
-    FillControls();
     return TRUE;
 }
 
-void CVEXAL1001Page1::OnDestroy()
+void CVEXAL1001Page::OnDestroy()
 {
     m_brush.DeleteObject();
     CDialog::OnDestroy();
+}
+
+HBRUSH CVEXAL1001Page::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    // Labels, group boxes, check boxes and radios stand on the page colour like the notes.
+    if (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC || ctlColor == CTLCOLOR_BTN) {
+        dc->SetTextColor(RGB(255, 255, 255));
+        dc->SetBkColor(kPageColour);
+        return m_brush;
+    }
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
+}
+
+BOOL CVEXAL1001Page::PreTranslateMessage(MSG* msg)
+{
+    if (IsKeyMessage(msg) && (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
+        return TRUE;
+    return CDialog::PreTranslateMessage(msg);
+}
+
+// ---------------------------------------------------------------- page 1
+
+CVEXAL1001Page1::CVEXAL1001Page1() : CVEXAL1001Page(IDD) {}
+
+BOOL CVEXAL1001Page1::OnInitDialog()
+{
+    CVEXAL1001Page::OnInitDialog();
+    FillControls();
+    return TRUE;
 }
 
 void CVEXAL1001Page1::FillControls()
@@ -86,35 +112,15 @@ void CVEXAL1001Page1::ReadControls()
     m_nAlwaysNotice = IsDlgButtonChecked(IDC_ALWAYS_NOTICE) ? 1 : 0;
 }
 
-HBRUSH CVEXAL1001Page1::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    // Labels, group boxes, check boxes and radios stand on the page colour like the notes.
-    if (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC || ctlColor == CTLCOLOR_BTN) {
-        dc->SetTextColor(RGB(255, 255, 255));
-        dc->SetBkColor(kPageColour);
-        return m_brush;
-    }
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
-BOOL CVEXAL1001Page1::PreTranslateMessage(MSG* msg)
-{
-    if (IsKeyMessage(msg) && (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
-        return TRUE;
-    return CDialog::PreTranslateMessage(msg);
-}
-
 // ---------------------------------------------------------------- page 2
 
-BEGIN_MESSAGE_MAP(CVEXAL1001Page2, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CVEXAL1001Page2, CVEXAL1001Page)
     ON_CONTROL_RANGE(BN_CLICKED, 1030, 1033, &CVEXAL1001Page2::OnPick)
     ON_CONTROL_RANGE(BN_CLICKED, 1034, 1037, &CVEXAL1001Page2::OnPlay)
     ON_CONTROL_RANGE(BN_CLICKED, 1044, 1057, &CVEXAL1001Page2::OnPick)
 END_MESSAGE_MAP()
 
-CVEXAL1001Page2::CVEXAL1001Page2() : CDialog(IDD) {}
+CVEXAL1001Page2::CVEXAL1001Page2() : CVEXAL1001Page(IDD) {}
 
 void CVEXAL1001Page2::Setup(const int fillOn[4], const CString fillPaths[4], const int orderOn[5],
                             const CString orderPaths[5], int allOn, int msgCheck, int msgPosition, int msgTime)
@@ -135,17 +141,9 @@ void CVEXAL1001Page2::Setup(const int fillOn[4], const CString fillPaths[4], con
 
 BOOL CVEXAL1001Page2::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    if (!m_brush.GetSafeHandle())
-        m_brush.CreateSolidBrush(kPageColour);
+    CVEXAL1001Page::OnInitDialog();
     FillControls();
     return TRUE;
-}
-
-void CVEXAL1001Page2::OnDestroy()
-{
-    m_brush.DeleteObject();
-    CDialog::OnDestroy();
 }
 
 void CVEXAL1001Page2::FillControls()
@@ -234,23 +232,6 @@ void CVEXAL1001Page2::OnPlay(UINT id)
     TakeEdits();
     if (!m_strWorkPath[row].IsEmpty())
         g_pGlobal->PlaySoundFile(m_strWorkPath[row]);
-}
-
-HBRUSH CVEXAL1001Page2::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    if (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC || ctlColor == CTLCOLOR_BTN) {
-        dc->SetTextColor(RGB(255, 255, 255));
-        dc->SetBkColor(kPageColour);
-        return m_brush;
-    }
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
-BOOL CVEXAL1001Page2::PreTranslateMessage(MSG* msg)
-{
-    if (IsKeyMessage(msg) && (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
-        return TRUE;
-    return CDialog::PreTranslateMessage(msg);
 }
 
 // ---------------------------------------------------------------- the dialog

@@ -5,18 +5,11 @@
 // a file; the menu window loads and saves the values.
 #include "platform/framework/Framework.h"
 
-class CVEXAL1001Page1 : public CDialog {
+// What both pages share: the grey face their labels stand on, and the keys they swallow
+// (the tab dialog around them decides what Enter does).
+class CVEXAL1001Page : public CDialog {
 public:
-    enum { IDD = 136 };
-    CVEXAL1001Page1();
-
-    int m_nRunScreenCount = 20;
-    int m_nCloseOrder = 0;
-    int m_nStartScreenStatus = 1;
-    int m_nAlwaysNotice = 1;
-
-    void FillControls();
-    void ReadControls();
+    explicit CVEXAL1001Page(UINT templateId) : CDialog(templateId) {}
 
 protected:
     BOOL OnInitDialog() override;
@@ -31,7 +24,24 @@ private:
     CBrush m_brush;
 };
 
-class CVEXAL1001Page2 : public CDialog {
+class CVEXAL1001Page1 : public CVEXAL1001Page {
+public:
+    enum { IDD = 136 };
+    CVEXAL1001Page1();
+
+    int m_nRunScreenCount = 20;
+    int m_nCloseOrder = 0;
+    int m_nStartScreenStatus = 1;
+    int m_nAlwaysNotice = 1;
+
+    void FillControls();
+    void ReadControls();
+
+protected:
+    BOOL OnInitDialog() override;
+};
+
+class CVEXAL1001Page2 : public CVEXAL1001Page {
 public:
     enum { IDD = 137 };
     static constexpr int kSwitches = 10;
@@ -59,17 +69,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
-    void OnDestroy();
     void OnPick(UINT id);
     void OnPlay(UINT id);
-    void OnOK() override {}
-    void OnCancel() override {}
     DECLARE_MESSAGE_MAP()
-
-private:
-    CBrush m_brush;
 };
 
 class CVEXAL1001Dlg : public CDialog {

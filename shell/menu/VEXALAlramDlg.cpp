@@ -129,11 +129,7 @@ BOOL CVEXALAlramDlg::OnEraseBkgnd(CDC* dc)
         return static_cast<BOOL>(Default());
     BITMAP bm{};
     ::GetObjectW(skin, sizeof bm, &bm);
-    HDC mem = ::CreateCompatibleDC(*dc);
-    HGDIOBJ old = ::SelectObject(mem, skin);
-    ::BitBlt(*dc, 0, 0, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteDC(mem);
+    DrawSkin(*dc, skin, bm.bmWidth, bm.bmHeight);
     return TRUE;
 }
 

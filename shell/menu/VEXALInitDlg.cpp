@@ -93,6 +93,12 @@ void CVEXALInitDlg::Count(bool succeeded)
         ++m_nSucceeded;
 }
 
+void CVEXALInitDlg::Refuse(const wchar_t* what, std::size_t size)
+{
+    g_pGlobal->WriteLog(L"start-up: " + std::wstring(what) + L" refused (" + std::to_wstring(size) + L" bytes)");
+    Count(false);
+}
+
 LRESULT CVEXALInitDlg::OnAdminAccountList(WPARAM wParam, LPARAM lParam)
 {
     ReceivedPacket packet(wParam, lParam);
@@ -104,8 +110,7 @@ LRESULT CVEXALInitDlg::OnAdminAccountList(WPARAM wParam, LPARAM lParam)
                                (goods ? std::uint64_t(*goods) * sizeof(tag_pk_svc_goods_list) : 0);
     if (!rate || !accounts || !goods || need > packet.size()) {
         // A reply whose counts run past its end is refused, not read.
-        g.WriteLog(L"start-up: administrator account list refused (" + std::to_wstring(packet.size()) + L" bytes)");
-        Count(false);
+        Refuse(L"administrator account list", packet.size());
         return 0;
     }
     g.SetExchangeRate(*rate);
@@ -129,8 +134,7 @@ LRESULT CVEXALInitDlg::OnAccountList(WPARAM wParam, LPARAM lParam)
     CGlobal& g = *g_pGlobal;
     std::vector<tag_pk_virtual_account_list> rows;
     if (!CVirtualAccount::ReadAccountListReply(packet.data(), packet.size(), rows)) {
-        g.WriteLog(L"start-up: account list refused (" + std::to_wstring(packet.size()) + L" bytes)");
-        Count(false);
+        Refuse(L"account list", packet.size());
         return 0;
     }
     // The administrator's own accounts go first; the order rule reads the login from here.
@@ -151,8 +155,7 @@ LRESULT CVEXALInitDlg::OnMyOrders(WPARAM wParam, LPARAM lParam)
         return 0;
     auto count = CheckStartupList(packet.data(), packet.size(), sizeof(tag_pk_my_order));
     if (!count) {
-        g_pGlobal->WriteLog(L"start-up: own orders refused (" + std::to_wstring(packet.size()) + L" bytes)");
-        Count(false);
+        Refuse(L"own orders", packet.size());
         return 0;
     }
     m_OwnOrders.clear();

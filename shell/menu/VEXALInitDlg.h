@@ -52,6 +52,8 @@ protected:
 
 private:
     void Count(bool succeeded);
+    // A reply that cannot be read: logged, and counted as a failed one.
+    void Refuse(const wchar_t* what, std::size_t size);
     void SetStatus(const wchar_t* text);
     void Fail();
 

@@ -44,9 +44,11 @@ BOOL CVEXALLogoutDlg::OnInitDialog()
         for (int id : {IDC_LOGIN_TIME, IDC_LOGOUT_TIME, IDC_CONNECTED_TIME})
             SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 
-    // The login time sits in the first two state words, low half first.
-    g.m_nState[2] = static_cast<int>(g.m_ServerTime.GetTime() & 0xFFFFFFFF);
-    g.m_nState[3] = static_cast<int>(g.m_ServerTime.GetTime() >> 32);
+    // The login time sits in the first two state words, low half first; the logout time in the
+    // next two, both halves from one reading of the clock.
+    const std::int64_t now = g.m_ServerTime.GetTime();
+    g.m_nState[2] = static_cast<int>(now & 0xFFFFFFFF);
+    g.m_nState[3] = static_cast<int>(now >> 32);
     FillTexts();
     return TRUE;
 }
@@ -72,11 +74,7 @@ BOOL CVEXALLogoutDlg::OnEraseBkgnd(CDC* dc)
     const BITMAP* bm = g_pGlobal->GetSkinInfo(SKIN_LOGOUT);
     if (!skin || !bm)
         return static_cast<BOOL>(Default());
-    HDC mem = ::CreateCompatibleDC(*dc);
-    HGDIOBJ old = ::SelectObject(mem, skin);
-    ::BitBlt(*dc, 0, 0, bm->bmWidth, bm->bmHeight, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteDC(mem);
+    DrawSkin(*dc, skin, bm->bmWidth, bm->bmHeight);
     return TRUE;
 }
 

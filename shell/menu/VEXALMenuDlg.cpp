@@ -21,16 +21,30 @@ namespace {
 
 constexpr UINT_PTR kStartTimer = 0;
 
+// The system buttons: bound, skinned and released from this one list.
 struct ButtonSkin {
     int id;
+    MyWBButton CVEXALMenuDlg::*button;
     int offset; // within the theme set
     int borders[4];
 };
 const ButtonSkin kButtonSkins[] = {
-    {IDC_MAIN_MENU, THEME_BUTTON_MENU, {3, 3, 2, 2}},   {IDC_CLOSE_ALL, THEME_BUTTON_ALL, {2, 2, 2, 2}},
-    {IDC_SETTINGS, THEME_BUTTON_CONFIG, {2, 2, 2, 2}},  {IDC_MINIMIZE, THEME_BUTTON_MINIMIZE, {4, 4, 2, 4}},
-    {IDC_TOPMOST, THEME_BUTTON_TOP, {4, 4, 2, 4}},      {IDC_LOGOUT, THEME_BUTTON_LOGOUT, {4, 4, 2, 4}},
+    {IDC_MAIN_MENU, &CVEXALMenuDlg::m_btnMenu, THEME_BUTTON_MENU, {3, 3, 2, 2}},
+    {IDC_CLOSE_ALL, &CVEXALMenuDlg::m_btnCloseAll, THEME_BUTTON_ALL, {2, 2, 2, 2}},
+    {IDC_SETTINGS, &CVEXALMenuDlg::m_btnSettings, THEME_BUTTON_CONFIG, {2, 2, 2, 2}},
+    {IDC_MINIMIZE, &CVEXALMenuDlg::m_btnMinimize, THEME_BUTTON_MINIMIZE, {4, 4, 2, 4}},
+    {IDC_TOPMOST, &CVEXALMenuDlg::m_btnTopmost, THEME_BUTTON_TOP, {4, 4, 2, 4}},
+    {IDC_LOGOUT, &CVEXALMenuDlg::m_btnLogout, THEME_BUTTON_LOGOUT, {4, 4, 2, 4}},
 };
+
+// Within 20 pixels of an edge of the work area, the bar snaps to it.
+void SnapToEdges(int& pos, int size, int extent)
+{
+    if (pos >= -20 && pos <= 20)
+        pos = 0;
+    if (pos + size >= extent - 20 && pos + size <= extent + 20)
+        pos = extent - size;
+}
 
 // The web site of the account-opening pages.
 constexpr wchar_t kServiceSite[] = L"http://www.tavrin.co.kr";
@@ -98,12 +112,8 @@ BOOL CVEXALMenuDlg::OnInitDialog()
     g.m_nState[0] = static_cast<int>(now & 0xFFFFFFFF);
     g.m_nState[1] = static_cast<int>(now >> 32);
 
-    m_btnMenu.SubclassDlgItem(IDC_MAIN_MENU, this);
-    m_btnCloseAll.SubclassDlgItem(IDC_CLOSE_ALL, this);
-    m_btnSettings.SubclassDlgItem(IDC_SETTINGS, this);
-    m_btnMinimize.SubclassDlgItem(IDC_MINIMIZE, this);
-    m_btnTopmost.SubclassDlgItem(IDC_TOPMOST, this);
-    m_btnLogout.SubclassDlgItem(IDC_LOGOUT, this);
+    for (const ButtonSkin& b : kButtonSkins)
+        (this->*b.button).SubclassDlgItem(b.id, this);
     for (int i = 0; i < 5; ++i)
         m_btnToolbar[i].SubclassDlgItem(IDC_TOOLBAR_FIRST + i, this);
     m_cbScreen.SubclassDlgItem(IDC_SCREEN_NUMBER, this);
@@ -158,15 +168,15 @@ void CVEXALMenuDlg::ApplySkin(int kind)
     CGlobal& g = *g_pGlobal;
     m_nSkin = kind == 1 ? SKIN_THEME1_MENUBAR : SKIN_THEME2_MENUBAR;
     for (const ButtonSkin& b : kButtonSkins) {
-        auto* button = static_cast<MyWBButton*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, b.id)));
-        if (!button)
+        MyWBButton& button = this->*b.button;
+        if (!button.GetSafeHwnd())
             continue;
         HBITMAP strip = g.GetSkin(m_nSkin + b.offset);
         CBitmap test;
         if (b.id == IDC_MAIN_MENU && IsTestServer() &&
             test.LoadBitmap(kind == 1 ? IDB_MENU_TEST_ADMIN : IDB_MENU_TEST_CUSTOMER))
             strip = static_cast<HBITMAP>(test.Detach());
-        button->SetBitmapStrip(strip, b.borders[0], b.borders[1], b.borders[2], b.borders[3]);
+        button.SetBitmapStrip(strip, b.borders[0], b.borders[1], b.borders[2], b.borders[3]);
     }
     for (MyWBButton& button : m_btnToolbar)
         if (button.GetSafeHwnd())
@@ -253,7 +263,6 @@ void CVEXALMenuDlg::RunStartupSequence()
         return;
     LoadLayout();
     LoadShareInfo();
-    CGlobal& g = *g_pGlobal;
     const bool notice = m_Dlg1001.m_Page1.m_nAlwaysNotice != 0;
     if (m_Dlg1001.m_Page1.m_nStartScreenStatus) {
         const auto& layouts = ScreenLayouts();
@@ -263,12 +272,12 @@ void CVEXALMenuDlg::RunStartupSequence()
                 continue;
             if (notice && number == 1105)
                 continue;
-            OpenScreenPath(number, static_cast<int>(i), g.m_nLoginKind == 55);
+            OpenByLoginKind(number, static_cast<int>(i));
             ::Sleep(1);
         }
     }
     if (notice)
-        OpenScreenPath(1105, -1, g.m_nLoginKind == 55);
+        OpenByLoginKind(1105, -1);
 }
 
 int CVEXALMenuDlg::OpenCustomerScreen(int number, int layoutIndex)
@@ -437,13 +446,8 @@ void CVEXALMenuDlg::OnToolbarButton(UINT id)
 
 void CVEXALMenuDlg::OnClockToggle()
 {
-    if (m_bClockShown) {
-        m_ClockDlg.ShowWindow(SW_HIDE);
-        m_bClockShown = 0;
-    } else {
-        m_ClockDlg.ShowWindow(SW_SHOW);
-        m_bClockShown = 1;
-    }
+    m_bClockShown = m_bClockShown ? 0 : 1;
+    m_ClockDlg.ShowWindow(m_bClockShown ? SW_SHOW : SW_HIDE);
 }
 
 void CVEXALMenuDlg::OnAdminView()
@@ -453,13 +457,9 @@ void CVEXALMenuDlg::OnAdminView()
 
 void CVEXALMenuDlg::OnTopmost()
 {
-    if (GetExStyle() & WS_EX_TOPMOST) {
-        SetWindowPos(&wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        m_btnTopmost.SetPressedLook(FALSE);
-    } else {
-        SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        m_btnTopmost.SetPressedLook(TRUE);
-    }
+    const bool topmost = !(GetExStyle() & WS_EX_TOPMOST);
+    SetWindowPos(topmost ? &wndTopMost : &wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    m_btnTopmost.SetPressedLook(topmost ? TRUE : FALSE);
     m_btnTopmost.Invalidate();
 }
 
@@ -471,10 +471,8 @@ void CVEXALMenuDlg::OnMinimize()
 
 void CVEXALMenuDlg::OnCloseAll()
 {
-    DisableMainWindow();
     const int answer =
-        AfxShowMessageBox(nullptr, L"모든 화면을 종료합니다.\n\n계속 진행하시겠습니까?", L"화면닫기", MB_YESNO);
-    EnableMainWindowIfAlone();
+        ScreenMessageBox(nullptr, L"모든 화면을 종료합니다.\n\n계속 진행하시겠습니까?", L"화면닫기", MB_YESNO);
     if (answer != IDYES)
         return;
     g_pGlobal->DisableAllScreens();
@@ -547,12 +545,10 @@ LRESULT CVEXALMenuDlg::OnDisconnected(WPARAM, LPARAM)
     SaveLayout();
     g.CloseAllScreens();
     m_nOpenCount = 0;
-    if (m_InitDlg.GetSafeHwnd())
-        m_InitDlg.EndDialog(IDCANCEL);
-    if (m_Dlg1001.GetSafeHwnd())
-        m_Dlg1001.EndDialog(IDCANCEL);
-    if (m_Dlg1003.GetSafeHwnd())
-        m_Dlg1003.EndDialog(IDCANCEL);
+    for (CDialog* modal : {static_cast<CDialog*>(&m_InitDlg), static_cast<CDialog*>(&m_Dlg1001),
+                           static_cast<CDialog*>(&m_Dlg1003)})
+        if (modal->GetSafeHwnd())
+            modal->EndDialog(IDCANCEL);
     EndProgram();
     return 0;
 }
@@ -596,19 +592,16 @@ void CVEXALMenuDlg::OnDestroy()
     SaveToolbar();
     if (m_SoundThread.m_hThread)
         m_SoundThread.Stop();
-    if (m_AlarmDlg.GetSafeHwnd())
-        m_AlarmDlg.DestroyWindow();
-    if (m_ClockDlg.GetSafeHwnd())
-        m_ClockDlg.DestroyWindow();
-    if (m_Notifier.GetSafeHwnd())
-        m_Notifier.DestroyWindow();
+    for (CWnd* popup : {static_cast<CWnd*>(&m_AlarmDlg), static_cast<CWnd*>(&m_ClockDlg), static_cast<CWnd*>(&m_Notifier)})
+        if (popup->GetSafeHwnd())
+            popup->DestroyWindow();
     CGlobal& g = *g_pGlobal;
     if (g.GetMenuWindow() == m_hWnd)
         g.SetMenuWindow(nullptr);
     g.SetScreenHost(nullptr);
     g.SetSoundEventHost(nullptr);
-    for (MyWBButton* b : {&m_btnMenu, &m_btnCloseAll, &m_btnSettings, &m_btnMinimize, &m_btnTopmost, &m_btnLogout})
-        b->UnsubclassWindow();
+    for (const ButtonSkin& b : kButtonSkins)
+        (this->*b.button).UnsubclassWindow();
     for (MyWBButton& b : m_btnToolbar)
         b.UnsubclassWindow();
     m_cbScreen.UnsubclassWindow();
@@ -625,11 +618,7 @@ BOOL CVEXALMenuDlg::OnEraseBkgnd(CDC* dc)
     const BITMAP* bm = g_pGlobal->GetSkinInfo(m_nSkin);
     if (!skin || !bm)
         return static_cast<BOOL>(Default());
-    HDC mem = ::CreateCompatibleDC(*dc);
-    HGDIOBJ old = ::SelectObject(mem, skin);
-    ::BitBlt(*dc, 0, 0, bm->bmWidth, bm->bmHeight, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteDC(mem);
+    DrawSkin(*dc, skin, bm->bmWidth, bm->bmHeight);
     return TRUE;
 }
 
@@ -647,15 +636,8 @@ LRESULT CVEXALMenuDlg::OnWindowPosChanging(WPARAM, LPARAM lParam)
         return 0;
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int W = work.right - work.left, H = work.bottom - work.top;
-    if (pos->x >= -20 && pos->x <= 20)
-        pos->x = 0;
-    if (pos->x + pos->cx >= W - 20 && pos->x + pos->cx <= W + 20)
-        pos->x = W - pos->cx;
-    if (pos->y >= -20 && pos->y <= 20)
-        pos->y = 0;
-    if (pos->y + pos->cy >= H - 20 && pos->y + pos->cy <= H + 20)
-        pos->y = H - pos->cy;
+    SnapToEdges(pos->x, pos->cx, work.right - work.left);
+    SnapToEdges(pos->y, pos->cy, work.bottom - work.top);
     return 0;
 }
 

@@ -132,7 +132,6 @@ protected:
 private:
     int OpenScreenPath(int number, int layoutIndex, bool admin);
     void EndProgram();
-    int SkinBase() const { return m_nSkin; }
 };
 
 // Hands the login its menu window (the login opens it after a successful login).

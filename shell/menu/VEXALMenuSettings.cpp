@@ -89,10 +89,15 @@ void ReadNumbers(IniFile& ini, const wchar_t* section, const std::wstring& key, 
 
 void WriteNumbers(IniFile& ini, const wchar_t* section, const std::wstring& key, const std::int32_t* values, int count)
 {
-    int copy[6] = {};
-    for (int i = 0; i < count; ++i)
-        copy[i] = values[i];
-    ini.SetString(section, key.c_str(), menu::FormatFixedNumbers(copy, count).c_str());
+    ini.SetString(section, key.c_str(), menu::FormatFixedNumbers(values, count).c_str());
+}
+
+// The key of toolbar item i (from 1): "%02d".
+std::wstring ToolbarKey(int i)
+{
+    wchar_t key[8];
+    std::swprintf(key, 8, L"%02d", i);
+    return key;
 }
 
 } // namespace
@@ -196,9 +201,7 @@ void CVEXALMenuDlg::LoadToolbar()
         return;
     }
     for (int i = 1; i <= count && m_ToolbarItems.size() < menu::kMaxToolbarItems; ++i) {
-        wchar_t key[8];
-        std::swprintf(key, 8, L"%02d", i);
-        const wchar_t* value = ini.FindValue(L"TOOLBAR", key);
+        const wchar_t* value = ini.FindValue(L"TOOLBAR", ToolbarKey(i).c_str());
         if (auto item = menu::ParseToolbarValue(value ? value : L""))
             m_ToolbarItems.push_back(*item);
     }
@@ -213,11 +216,9 @@ void CVEXALMenuDlg::SaveToolbar()
     IniFile ini(g.m_strToolbarIni);
     ini.Load();
     ini.SetInt(L"TOOLBAR", L"ITEM_COUNT", static_cast<int>(m_ToolbarItems.size()));
-    for (std::size_t i = 0; i < m_ToolbarItems.size(); ++i) {
-        wchar_t key[8];
-        std::swprintf(key, 8, L"%02d", static_cast<int>(i + 1));
-        ini.SetString(L"TOOLBAR", key, menu::FormatToolbarValue(m_ToolbarItems[i]).c_str());
-    }
+    for (std::size_t i = 0; i < m_ToolbarItems.size(); ++i)
+        ini.SetString(L"TOOLBAR", ToolbarKey(static_cast<int>(i + 1)).c_str(),
+                      menu::FormatToolbarValue(m_ToolbarItems[i]).c_str());
     if (!ini.Save())
         g.WriteLog(L"toolbar.ini could not be written");
 }
@@ -308,8 +309,8 @@ bool CVEXALMenuDlg::SaveLayout()
         if (auto* source = dynamic_cast<const IScreenLayout*>(e->m_pDialog))
             source->SaveLayoutValues(row);
 
-        wchar_t section[16];
-        std::swprintf(section, 16, L"%d", screen);
+        const std::wstring sectionName = Num(screen);
+        const wchar_t* section = sectionName.c_str();
         auto key = [&](const wchar_t* name) { return menu::LayoutKey(position, screen, name); };
         WriteNumbers(ini, section, key(L"POSITION"), row.rect, 4);
         if (Is(screen, {1201, 2101, 1301}))
@@ -348,20 +349,17 @@ bool CVEXALMenuDlg::SaveLayout()
         }
         ++position;
     }
-    const bool written = WriteFile(historyNew, menu::FormatHistory(lines)) && ini.Save();
-    if (!written) {
+    auto discard = [&](const wchar_t* why) {
         ::DeleteFileW(historyNew);
         ::DeleteFileW(screenNew);
-        g.WriteLog(L"the screen layout could not be written; the saved layout is kept");
+        g.WriteLog(why);
         return false;
-    }
+    };
+    if (!WriteFile(historyNew, menu::FormatHistory(lines)) || !ini.Save())
+        return discard(L"the screen layout could not be written; the saved layout is kept");
     if (!::MoveFileExW(screenNew, g.m_strScreenIni, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-        !::MoveFileExW(historyNew, g.m_strHistoryDat, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        ::DeleteFileW(historyNew);
-        ::DeleteFileW(screenNew);
-        g.WriteLog(L"the screen layout could not replace the saved one");
-        return false;
-    }
+        !::MoveFileExW(historyNew, g.m_strHistoryDat, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return discard(L"the screen layout could not replace the saved one");
     return true;
 }
 
@@ -386,12 +384,17 @@ void CVEXALMenuDlg::LoadLayout()
         row.screen = screen;
         row.minimised = lines[p].marker1;
         row.marker2 = lines[p].marker2;
-        wchar_t section[16];
-        std::swprintf(section, 16, L"%d", screen);
+        const std::wstring sectionName = Num(screen);
+        const wchar_t* section = sectionName.c_str();
         const int position = static_cast<int>(p);
         auto key = [&](const wchar_t* name) { return menu::LayoutKey(position, screen, name); };
         auto getInt = [&](const wchar_t* name, int def) { return ini.GetInt(section, key(name).c_str(), def); };
         auto getText = [&](const wchar_t* name) { return ini.GetString(section, key(name).c_str(), L""); };
+        // A tab page past the screen's last tab reopens on the first.
+        auto getTab = [&](const wchar_t* name, int tabs) {
+            const int page = getInt(name, 1);
+            return page > tabs ? 1 : page;
+        };
         auto getCode = [&](const wchar_t* name, auto& field) {
             const std::wstring code = getText(name);
             if (KnownCode(CTamo::StringToChar(code)))
@@ -413,15 +416,11 @@ void CVEXALMenuDlg::LoadLayout()
         if (HasAccountKey(screen))
             PutField(row.account, getText(L"USEACCT"));
         if (screen == 1202) {
-            row.tabPage = getInt(L"TABPAGE", 1);
-            if (row.tabPage > 4)
-                row.tabPage = 1;
+            row.tabPage = getTab(L"TABPAGE", 4);
             ReadNumbers(ini, section, key(L"AMOUNT"), kDefaultAmounts, row.quantities, 6);
         }
         if (screen == 1203 || screen == 2103) {
-            row.tabPage = getInt(L"TABPAGE", 1);
-            if (row.tabPage > 3)
-                row.tabPage = 1;
+            row.tabPage = getTab(L"TABPAGE", 3);
         }
         if (screen == 1301) {
             row.chartCode = getInt(L"CHART_CODE", -1);
@@ -435,12 +434,8 @@ void CVEXALMenuDlg::LoadLayout()
             if (row.mode != 0 && row.mode != 1)
                 row.mode = def;
             PutField(row.month, getText(L"MONTH"));
-            row.callTabPage = getInt(L"TABPAGE_CALL", 1);
-            if (row.callTabPage > 4)
-                row.callTabPage = 1;
-            row.putTabPage = getInt(L"TABPAGE_PUT", 1);
-            if (row.putTabPage > 4)
-                row.putTabPage = 1;
+            row.callTabPage = getTab(L"TABPAGE_CALL", 4);
+            row.putTabPage = getTab(L"TABPAGE_PUT", 4);
             getCode(L"EXPCODE_CALL", row.callCode);
             getCode(L"EXPCODE_PUT", row.putCode);
             ReadNumbers(ini, section, key(L"AMOUNT_CALL"), kDefaultAmounts, row.callQuantities, 6);

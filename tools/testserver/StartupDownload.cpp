@@ -165,14 +165,16 @@ std::vector<std::uint8_t> MasterCodeReply(std::uint32_t key, const StartupScale&
 
 void InstallStartupDownload(CTestServer& server, const StartupScale& scale)
 {
-    server.SetResponder(PKT_ADMIN_ACCOUNT_LIST_REQ,
-                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{AdminAccountListReply(p.Key(), scale)}; });
-    server.SetResponder(PKT_ACCOUNT_LIST_REQ,
-                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{AccountListReply(p.Key(), scale)}; });
-    server.SetResponder(PKT_MY_ORDERS_REQ,
-                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{MyOrdersReply(p.Key(), scale)}; });
-    server.SetResponder(PKT_MASTER_CODE_REQ,
-                        [scale](const Packet& p) { return std::vector<std::vector<std::uint8_t>>{MasterCodeReply(p.Key(), scale)}; });
+    using Reply = std::vector<std::uint8_t> (*)(std::uint32_t key, const StartupScale& scale);
+    const auto answer = [&](std::uint32_t request, Reply reply) {
+        server.SetResponder(request, [scale, reply](const Packet& p) {
+            return std::vector<std::vector<std::uint8_t>>{reply(p.Key(), scale)};
+        });
+    };
+    answer(PKT_ADMIN_ACCOUNT_LIST_REQ, AdminAccountListReply);
+    answer(PKT_ACCOUNT_LIST_REQ, AccountListReply);
+    answer(PKT_MY_ORDERS_REQ, MyOrdersReply);
+    answer(PKT_MASTER_CODE_REQ, MasterCodeReply);
 }
 
 } // namespace testserver

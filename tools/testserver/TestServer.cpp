@@ -266,15 +266,16 @@ std::size_t CTestServer::Broadcast(const std::vector<std::uint8_t>& packet)
     return BroadcastRaw(frame);
 }
 
+std::vector<std::shared_ptr<CTestServer::Client>> CTestServer::ConnectedClients() const
+{
+    std::lock_guard lock(m_Lock);
+    return m_Clients;
+}
+
 std::size_t CTestServer::BroadcastRaw(const std::vector<std::uint8_t>& bytes)
 {
-    std::vector<std::shared_ptr<Client>> clients;
-    {
-        std::lock_guard lock(m_Lock);
-        clients = m_Clients;
-    }
     std::size_t n = 0;
-    for (auto& c : clients)
+    for (auto& c : ConnectedClients())
         if (!c->closed && SendRaw(*c, bytes.data(), bytes.size()))
             ++n;
     return n;
@@ -282,12 +283,7 @@ std::size_t CTestServer::BroadcastRaw(const std::vector<std::uint8_t>& bytes)
 
 void CTestServer::DisconnectClients()
 {
-    std::vector<std::shared_ptr<Client>> clients;
-    {
-        std::lock_guard lock(m_Lock);
-        clients = m_Clients;
-    }
-    for (auto& c : clients)
+    for (auto& c : ConnectedClients())
         shutdown(c->socket, SD_BOTH);
 }
 

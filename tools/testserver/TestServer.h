@@ -83,6 +83,8 @@ private:
         std::atomic<bool> closed{false};
     };
 
+    // A copy of the connected clients, to send to without holding the lock.
+    std::vector<std::shared_ptr<Client>> ConnectedClients() const;
     void AcceptLoop();
     void ClientLoop(std::shared_ptr<Client> client);
     void Answer(const std::shared_ptr<Client>& client, const Packet& request);

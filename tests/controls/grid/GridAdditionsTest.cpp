@@ -575,3 +575,36 @@ TEST(GridPrint, PagesRepeatHeadingsWithHeaderAndFooter)
     ::DeleteEnhMetaFile(emf);
     small.OnEndPrinting(nullptr, &one);
 }
+
+TEST(GridPrint, EveryPageRepeatsTheHeadingColumnBesideItsOwnRows)
+{
+    GridTestHost host;
+    CGridCtrl grid;
+    MakeGrid(grid, host, 2011, 121, 3, 1, 1);
+    for (int r = 1; r < 121; ++r) {
+        grid.SetCellText(r, 0, L"H" + std::to_wstring(r));
+        grid.SetCellText(r, 1, L"D" + std::to_wstring(r));
+    }
+    HDC ref = ::GetDC(nullptr);
+    GridPrintInfo info;
+    grid.OnBeginPrinting(ref, &info);
+    ::ReleaseDC(nullptr, ref);
+    ASSERT_GE(info.maxPage, 2u);
+    for (UINT page = 1; page <= info.maxPage; ++page) {
+        HDC dc = ::CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+        info.curPage = page;
+        grid.OnPrint(dc, &info);
+        HENHMETAFILE emf = ::CloseEnhMetaFile(dc);
+        auto texts = MetafileTexts(emf);
+        ::DeleteEnhMetaFile(emf);
+        std::wstring firstData;
+        for (const auto& t : texts)
+            if (t.size() > 1 && t[0] == L'D') {
+                firstData = t;
+                break;
+            }
+        ASSERT_FALSE(firstData.empty()) << "page " << page;
+        EXPECT_TRUE(Has(texts, L"H" + firstData.substr(1))) << "the heading of the page's first row, page " << page;
+    }
+    grid.OnEndPrinting(nullptr, &info);
+}

@@ -73,6 +73,39 @@ TEST(GridLayout, FrozenColumnsStayWhileTheRestScrolls)
     EXPECT_EQ(g.GetCellFromPoint(POINT{65, 30}), CCellID(1, 1));
 }
 
+TEST(GridLayout, ScrollCodesMoveEitherBarByRowsColumnsAndPages)
+{
+    GridTestHost host;
+    CGridCtrl g;
+    MakeGrid(g, host, 100, 40, 12, 1, 1, RECT{0, 0, 300, 200});
+    g.SetRowHeight(1, 0);
+    HWND w = g.GetSafeHwnd();
+    auto vert = [&](UINT code) {
+        ::SendMessageW(w, WM_VSCROLL, code, 0);
+        return g.GetScrollPos32(SB_VERT);
+    };
+    auto horz = [&](UINT code) {
+        ::SendMessageW(w, WM_HSCROLL, code, 0);
+        return g.GetScrollPos32(SB_HORZ);
+    };
+    EXPECT_EQ(vert(SB_LINEDOWN), 20) << "a hidden row gives no step";
+    EXPECT_EQ(vert(SB_LINEUP), 0);
+    vert(SB_BOTTOM);
+    EXPECT_EQ(g.GetVisibleNonFixedCellRange().maxRow, 39);
+    EXPECT_EQ(vert(SB_TOP), 0);
+
+    RECT client;
+    ::GetClientRect(w, &client);
+    const int page = client.right - 60;
+    ASSERT_GT(g.m_nHScrollMax, page);
+    EXPECT_EQ(horz(SB_PAGERIGHT), page) << "a page is the width beside the heading column";
+    EXPECT_EQ(g.GetScrollPos32(SB_VERT), 0) << "the other bar stays";
+    EXPECT_EQ(horz(SB_LINELEFT), page - 60);
+    horz(SB_RIGHT);
+    EXPECT_EQ(g.GetVisibleNonFixedCellRange().maxCol, 11);
+    EXPECT_EQ(horz(SB_LEFT), 0);
+}
+
 TEST(GridLayout, EnsureVisibleAndScrollToRow)
 {
     GridTestHost host;

@@ -46,6 +46,29 @@ TEST(GridModel, CellDefaultsResolveThroughDefaultCell)
     EXPECT_EQ(g.GetCellState(1, 1) & 0x70, 0u);
 }
 
+TEST(GridModel, CellsWithTheSameOwnFontShareOneLiveFontObject)
+{
+    CGridCtrl g(3, 3, 1, 1);
+    LOGFONTW bold = *g.GetDefaultCell(FALSE, FALSE)->GetFont();
+    bold.lfWeight = FW_BOLD;
+    ASSERT_TRUE(g.SetCellFont(1, 1, &bold));
+    ASSERT_TRUE(g.SetCellFont(2, 2, &bold));
+    HFONT first = g.GetCell(1, 1)->GetFontObject();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(g.GetCell(2, 2)->GetFontObject(), first);
+    LOGFONTW seen{};
+    ASSERT_EQ(::GetObjectW(first, sizeof seen, &seen), static_cast<int>(sizeof seen))
+        << "not deleted by the second ask";
+    EXPECT_EQ(seen.lfWeight, FW_BOLD);
+
+    LOGFONTW light = bold;
+    light.lfWeight = FW_LIGHT;
+    ASSERT_TRUE(g.SetCellFont(2, 2, &light));
+    HFONT second = g.GetCell(2, 2)->GetFontObject();
+    ASSERT_EQ(::GetObjectW(second, sizeof seen, &seen), static_cast<int>(sizeof seen));
+    EXPECT_EQ(seen.lfWeight, FW_LIGHT) << "another record gets its own font";
+}
+
 TEST(GridModel, CellResetCopyAndDefaultCellRules)
 {
     CGridCtrl g(2, 2, 0, 0);
@@ -154,6 +177,27 @@ TEST(GridModel, GetCellBoundsAndVirtualMode)
     EXPECT_EQ(v.GetCell(1, 0)->GetState() & 0x50, 0x50u);
     v.SetFocusCell(2, 1);
     EXPECT_EQ(v.GetCell(2, 1)->GetState() & GVIS_FOCUSED, static_cast<DWORD>(GVIS_FOCUSED));
+}
+
+TEST(GridModel, ChangingFixedCountsRemarksTheCellsThatMove)
+{
+    // 0x10 fixed, 0x20 in a fixed row, 0x40 in a fixed column.
+    CGridCtrl g(4, 4, 1, 1);
+    g.SetCellBackColour(2, 2, RGB(1, 2, 3));
+    ASSERT_TRUE(g.SetFixedRowCount(3));
+    EXPECT_EQ(g.GetCellState(2, 2) & 0x70, 0x30u);
+    EXPECT_EQ(g.GetCell(2, 2)->GetBackColour(), kUnsetColour) << "a cell entering the band drops its own colour";
+    ASSERT_TRUE(g.SetFixedColumnCount(3));
+    EXPECT_EQ(g.GetCellState(2, 2) & 0x70, 0x70u);
+    EXPECT_EQ(g.GetCellState(3, 2) & 0x70, 0x50u);
+
+    ASSERT_TRUE(g.SetFixedRowCount(1));
+    EXPECT_EQ(g.GetCellState(2, 2) & 0x70, 0x50u) << "still fixed through its column";
+    EXPECT_EQ(g.GetCellState(2, 3) & 0x70, 0u);
+    ASSERT_TRUE(g.SetFixedColumnCount(1));
+    EXPECT_EQ(g.GetCellState(2, 2) & 0x70, 0u);
+    EXPECT_EQ(g.GetCellState(0, 2) & 0x70, 0x30u) << "the heading row keeps its marks";
+    EXPECT_EQ(g.GetCellState(2, 0) & 0x70, 0x50u);
 }
 
 TEST(GridModel, ValuePairIsFoundUnderTheCellItWasSetFor)

@@ -105,3 +105,22 @@ TEST(CreateRegionFromBitmap, ManyRunsAcrossBatchesAreAllKept)
     DeleteObject(bmp);
     EXPECT_EQ(CreateRegionFromBitmap(nullptr), nullptr);
 }
+
+TEST(DrawSkin, CopiesOnlyTheAskedPartToTheTopLeft)
+{
+    const DWORD R = 0x00FF0000, G = 0x0000FF00;
+    HBITMAP skin = MakeBitmap(2, 2, {R, G, G, R});
+    std::vector<DWORD> blank(9, 0x00FFFFFF);
+    HBITMAP face = MakeBitmap(3, 3, blank);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, face);
+    DrawSkin(dc, skin, 2, 1);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 255, 255)); // below the asked height
+    EXPECT_EQ(GetPixel(dc, 2, 0), RGB(255, 255, 255));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(face);
+    DeleteObject(skin);
+}

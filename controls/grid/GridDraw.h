@@ -1,0 +1,39 @@
+#pragma once
+// GDI helpers shared by the grid's paint, cell and print code.
+#include "controls/grid/GridCtrl.h"
+
+namespace griddraw {
+
+// A solid fill without making a brush.
+inline void FillSolid(HDC dc, const RECT& r, COLORREF c)
+{
+    COLORREF old = ::SetBkColor(dc, c);
+    ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+    ::SetBkColor(dc, old);
+}
+
+// A one-pixel frame just inside r.
+inline void Frame(HDC dc, const RECT& r, COLORREF c)
+{
+    HBRUSH b = ::CreateSolidBrush(c);
+    ::FrameRect(dc, &r, b);
+    ::DeleteObject(b);
+}
+
+inline void Line(HDC dc, int x1, int y1, int x2, int y2)
+{
+    ::MoveToEx(dc, x1, y1, nullptr);
+    ::LineTo(dc, x2, y2);
+}
+
+// The grid lines a cell owns, along its bottom and right edges (cell is inclusive), in the
+// selected pen.
+inline void CellGridLines(HDC dc, const RECT& cell, int gridLines)
+{
+    if (gridLines == GVL_HORZ || gridLines == GVL_BOTH)
+        Line(dc, cell.left, cell.bottom, cell.right + 1, cell.bottom);
+    if (gridLines == GVL_VERT || gridLines == GVL_BOTH)
+        Line(dc, cell.right, cell.top, cell.right, cell.bottom + 1);
+}
+
+} // namespace griddraw
