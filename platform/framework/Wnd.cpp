@@ -4,6 +4,7 @@
 #include "platform/framework/WndInternal.h"
 #include "platform/framework/Exception.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -420,15 +421,29 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     ::GetWindowRect(m_hWnd, &mine);
     HWND over = alternateOwner ? alternateOwner->m_hWnd
                                : ((GetStyle() & WS_CHILD) ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER));
-    if (GetStyle() & WS_CHILD) {
+    const bool child = (GetStyle() & WS_CHILD) != 0;
+    RECT work{};
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (::GetMonitorInfoW(::MonitorFromWindow(over ? over : m_hWnd, MONITOR_DEFAULTTONEAREST), &mi))
+        work = mi.rcWork;
+    else
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    if (child) {
         ::GetClientRect(over, &area);
     } else if (over && ::IsWindowVisible(over) && !::IsIconic(over)) {
         ::GetWindowRect(over, &area);
-    } else {
-        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     }
+    // A hidden, minimised or empty owner (the program's hidden main window) gives the work area.
+    if (!child && ::IsRectEmpty(&area))
+        area = work;
     int w = mine.right - mine.left, h = mine.bottom - mine.top;
     int x = (area.left + area.right - w) / 2, y = (area.top + area.bottom - h) / 2;
+    if (!child) {
+        // A top-level window never lands off the screen, whatever its owner's place.
+        x = std::max<int>(work.left, std::min<int>(x, work.right - w));
+        y = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
+    }
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -213,3 +213,19 @@ TEST(MessageBoxes, GoThroughTheOneFunctionAndAreAnswered) {
 }
 
 } // namespace
+
+TEST(Dialog, CenteringOverAnEmptyOwnerStaysOnTheScreen) {
+    // The program's hidden main window is a visible 0 x 0 window at (0, 0).
+    HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    CWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, owner, nullptr));
+    popup.CenterWindow();
+    RECT r{}, work{};
+    popup.GetWindowRect(&r);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_EQ((r.left + r.right) / 2, (work.left + work.right) / 2);
+    popup.DestroyWindow();
+    ::DestroyWindow(owner);
+}
