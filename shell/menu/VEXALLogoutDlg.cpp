@@ -29,6 +29,8 @@ BOOL CVEXALLogoutDlg::OnInitDialog()
     CDialog::OnInitDialog();
     CGlobal& g = *g_pGlobal;
 
+    // The title stays (it names the window in the task bar); the frame goes, the skin is the window.
+    ModifyStyle(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, SWP_FRAMECHANGED);
     if (const BITMAP* bm = g.GetSkinInfo(SKIN_LOGOUT)) {
         SetWindowPos(nullptr, 0, 0, bm->bmWidth, bm->bmHeight, SWP_NOMOVE | SWP_NOZORDER);
         if (HRGN rgn = CreateRegionFromBitmap(g.GetSkin(SKIN_LOGOUT)))
@@ -38,6 +40,7 @@ BOOL CVEXALLogoutDlg::OnInitDialog()
     m_btnCancel.SubclassDlgItem(IDCANCEL, this);
     m_btnOk.SetBitmapStrip(g.GetSkin(SKIN_BUTTON_OK), 3, 3);
     m_btnCancel.SetBitmapStrip(g.GetSkin(SKIN_BUTTON_CANCEL), 3, 3);
+    PlaceOnSkin();
     CenterWindow();
 
     if (HFONT font = g.GetFixedFont(2))
@@ -51,6 +54,20 @@ BOOL CVEXALLogoutDlg::OnInitDialog()
     g.m_nState[3] = static_cast<int>(now >> 32);
     FillTexts();
     return TRUE;
+}
+
+// The skin carries the three labels and the rule above the buttons; the texts and buttons go
+// beside and below them, in the skin's own pixels whatever the dialog font.
+void CVEXALLogoutDlg::PlaceOnSkin()
+{
+    static constexpr struct { int id, x, y, w, h; } kPlaces[] = {
+        {IDC_LOGIN_TIME, 150, 66, 150, 16},  {IDC_LOGOUT_TIME, 150, 92, 150, 16},
+        {IDC_CONNECTED_TIME, 150, 118, 150, 16}, {IDOK, 84, 160, 72, 26},
+        {IDCANCEL, 164, 160, 72, 26},
+    };
+    for (const auto& p : kPlaces)
+        if (HWND item = ::GetDlgItem(m_hWnd, p.id))
+            ::MoveWindow(item, p.x, p.y, p.w, p.h, FALSE);
 }
 
 void CVEXALLogoutDlg::FillTexts()

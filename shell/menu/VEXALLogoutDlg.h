@@ -25,5 +25,6 @@ protected:
 
 private:
     void FillTexts();
+    void PlaceOnSkin();
     MyWBButton m_btnOk, m_btnCancel;
 };
