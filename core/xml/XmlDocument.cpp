@@ -46,6 +46,23 @@ template <typename Ch> bool EndsTagName(Ch c)
     return IsSpace(c) || c == Ch('/') || c == Ch('>') || c == Ch('<') || c == Ch('=') || c == Ch('"') || c == Ch('\'');
 }
 
+// The ">" that ends a tag from position p, passing over quoted attribute values; n when none.
+template <typename Text> std::size_t FindTagEnd(const Text& doc, std::size_t p, std::size_t n)
+{
+    decltype(doc[0] + 0) quote = 0;
+    for (; p < n; ++p) {
+        if (quote) {
+            if (doc[p] == quote)
+                quote = 0;
+        } else if (doc[p] == '"' || doc[p] == '\'') {
+            quote = doc[p];
+        } else if (doc[p] == '>') {
+            return p;
+        }
+    }
+    return n;
+}
+
 template <typename Ch> std::basic_string<Ch> Lit(std::string_view ascii)
 {
     std::basic_string<Ch> s;
@@ -640,17 +657,7 @@ template <typename Ch> bool XmlDocumentT<Ch>::ParseDocument()
             while (p < n && !EndsTagName(doc[p]))
                 ++p;
             std::size_t nameEnd = p;
-            Ch quote = 0;
-            for (; p < n; ++p) {
-                if (quote) {
-                    if (doc[p] == quote)
-                        quote = 0;
-                } else if (doc[p] == Ch('"') || doc[p] == Ch('\'')) {
-                    quote = doc[p];
-                } else if (doc[p] == Ch('>')) {
-                    break;
-                }
-            }
+            p = FindTagEnd(doc, p, n);
             if (p >= n) {
                 AddSyntaxResult("unterminated_tag_syntax", lt, n - lt);
                 illFormed = true;
@@ -738,17 +745,7 @@ template <typename Ch> bool XmlDocumentT<Ch>::ParseDocument()
                             bad = true;
                             break;
                         }
-                        Ch quote = 0;
-                        for (p += 3; p < n; ++p) {
-                            if (quote) {
-                                if (doc[p] == quote)
-                                    quote = 0;
-                            } else if (doc[p] == Ch('"') || doc[p] == Ch('\'')) {
-                                quote = doc[p];
-                            } else if (doc[p] == Ch('>')) {
-                                break;
-                            }
-                        }
+                        p = FindTagEnd(doc, p + 3, n);
                         if (p < n)
                             ++p;
                     }
@@ -1754,18 +1751,9 @@ template <typename Ch> bool XmlDocumentT<Ch>::StreamNext(std::size_t& pos, Strea
             end = bracket < gt ? closer("]>", bracket) : (gt == View::npos ? gt : gt + 1);
         } else if (IsNameStart(c)) {
             token.kind = kNodeElement;
-            Ch quote = 0;
-            for (std::size_t p = pos + 1; p < n; ++p) {
-                if (quote) {
-                    if (doc[p] == quote)
-                        quote = 0;
-                } else if (doc[p] == Ch('"') || doc[p] == Ch('\'')) {
-                    quote = doc[p];
-                } else if (doc[p] == Ch('>')) {
-                    end = p + 1;
-                    token.empty = doc[p - 1] == Ch('/');
-                    break;
-                }
+            if (std::size_t gt = FindTagEnd(doc, pos + 1, n); gt < n) {
+                end = gt + 1;
+                token.empty = doc[gt - 1] == Ch('/');
             }
         } else {
             token.kind = kNodeText; // a "<" that starts no markup
