@@ -131,7 +131,7 @@ void MyIOCPC::ProcessReceivedJob(received_job* job)
     // the main window's thread; this worker goes on with the next job at once.
     std::wstring failure;
     try {
-        DispatchPacket(job->payload, job->payloadSize, job->packetType, job->connectionId, job->bufferKey);
+        DispatchPacket(job->payload, job->payloadSize, job->packetType, job->connectionId, job);
         return;
     } catch (const CException& e) {
         const CString text = e.GetMessageText();
@@ -142,7 +142,7 @@ void MyIOCPC::ProcessReceivedJob(received_job* job)
         failure = L"unknown exception";
     }
     ReportJobFailure(*job, failure);
-    ReleaseReceiveBuffer(job->connectionId, job->bufferKey);
+    ReleaseReceiveBuffer(job);
 }
 
 void MyIOCPC::ReportJobFailure(const received_job& job, const std::wstring& what)
@@ -159,20 +159,18 @@ void MyIOCPC::ReportJobFailure(const received_job& job, const std::wstring& what
 }
 
 void MyIOCPC::DispatchPacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type,
-                             std::uint32_t connectionId, std::uint32_t bufferKey)
+                             std::uint32_t /*connectionId*/, received_job* job)
 {
     if (payload && type >= kFirstHandled && type <= kLastHandled)
         HandlePacket(payload, size, type);
-    ReleaseReceiveBuffer(connectionId, bufferKey);
+    ReleaseReceiveBuffer(job);
 }
 
-void MyIOCPC::ReleaseReceiveBuffer(std::uint32_t connectionId, std::uint32_t bufferKey)
+void MyIOCPC::ReleaseReceiveBuffer(received_job* job)
 {
-    std::lock_guard lock(m_Lock);
-    if (auto context = FindClient(connectionId)) {
-        std::lock_guard contextLock(context->m_Lock);
-        context->m_ReceiveBuffers.erase(bufferKey);
-    }
+    // The job carries its receive block, so the release needs no lookup of the connection and
+    // no lock: the bytes go back to the block whether or not the connection is still open.
+    ReleaseReceivedPackage(job);
 }
 
 void MyIOCPC::HandlePacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type)

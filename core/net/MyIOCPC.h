@@ -77,8 +77,10 @@ public:
     void OnDisconnected(ClientContext* context) override;
     void OnLogText(const std::wstring& text) override;
 
+    // `job` is the received job the packet came in (null when it was not received, as in tests);
+    // its buffer is released once the handler has returned.
     void DispatchPacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, std::uint32_t connectionId,
-                        std::uint32_t bufferKey);
+                        received_job* job);
 
     std::atomic<HWND> m_hNotifyWnd{nullptr};
     login_request m_LoginRecord{};
@@ -222,7 +224,7 @@ private:
     void RouteQuotePush(const std::uint8_t* payload, std::uint32_t size);
     void RouteTickPush(const std::uint8_t* payload, std::uint32_t size);
     void RouteDepthPush(const std::uint8_t* payload, std::uint32_t size);
-    void ReleaseReceiveBuffer(std::uint32_t connectionId, std::uint32_t bufferKey);
+    void ReleaseReceiveBuffer(received_job* job);
     void ReportJobFailure(const received_job& job, const std::wstring& what);
     void Log(const std::wstring& text);
     void ShowMessage(const std::wstring& text);

@@ -18,6 +18,12 @@ std::vector<std::uint8_t> EncodeFrame(const std::uint8_t* body, std::size_t size
     return out;
 }
 
+std::string FrameLengthError(std::size_t length, std::size_t minFrame, std::size_t maxFrame)
+{
+    return "frame length " + std::to_string(length) + " outside " + std::to_string(minFrame) + ".." +
+           std::to_string(maxFrame);
+}
+
 bool FrameDecoder::Feed(const std::uint8_t* data, std::size_t size, const Sink& sink)
 {
     if (!m_error.empty())
@@ -31,11 +37,9 @@ bool FrameDecoder::Feed(const std::uint8_t* data, std::size_t size, const Sink& 
             pos += take;
             if (m_headerHave < 4)
                 break;
-            const std::size_t len = static_cast<std::size_t>(m_header[0]) | (std::size_t(m_header[1]) << 8) |
-                                    (std::size_t(m_header[2]) << 16) | (std::size_t(m_header[3]) << 24);
+            const std::size_t len = ReadFrameLength(m_header);
             if (len < m_min || len > m_max) {
-                m_error = "frame length " + std::to_string(len) + " outside " + std::to_string(m_min) + ".." +
-                          std::to_string(m_max);
+                m_error = FrameLengthError(len, m_min, m_max);
                 return false;
             }
             m_body.assign(len, 0);

@@ -4,11 +4,14 @@
 
 #include <ws2tcpip.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr std::size_t kMinReceivedFrame = 8; // type and requester key
+// A read into less room than this would cost a system call for a few packages.
+constexpr std::size_t kMinReadRoom = 16 * 1024;
 
 std::wstring Widen(const std::string& s)
 {
@@ -23,11 +26,28 @@ ClientContext::~ClientContext()
         closesocket(m_Socket);
 }
 
-IOCPS::IOCPS() : m_nMaxFrame(wirelink::kDefaultMaxFrame) {}
+IOCPS::IOCPS() : m_nMaxFrame(wirelink::kDefaultMaxFrame), m_Ring(m_nMaxQueued)
+{
+    m_hJobEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    m_hStopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+}
 
 IOCPS::~IOCPS()
 {
     Stop();
+    CloseHandle(m_hJobEvent);
+    CloseHandle(m_hStopEvent);
+}
+
+void IOCPS::SetMaxQueuedJobs(std::size_t jobs)
+{
+    std::lock_guard lock(m_JobLock);
+    m_nMaxQueued = jobs ? jobs : 1;
+    // The ring is remade only while it is empty; until then the smaller of the two bounds holds.
+    if (m_nRingCount == 0 && m_Ring.size() != m_nMaxQueued) {
+        m_Ring = std::vector<Job>(m_nMaxQueued);
+        m_nRingHead = 0;
+    }
 }
 
 void IOCPS::ProcessReceivedJob(received_job*) {}
@@ -43,11 +63,68 @@ void IOCPS::NotifyReceivedPackage(CIOCPBuffer* buffer, int size, ClientContext* 
     job.connectionId = context->m_nId;
     job.payloadSize = static_cast<std::uint32_t>(size);
     job.bufferKey = buffer->m_nKey;
-    job.payload = buffer->m_Data.data();
+    job.payload = buffer->m_pData;
+    job.block = buffer->m_pBlock;
     std::uint32_t type = 0;
-    std::memcpy(&type, buffer->m_Data.data(), sizeof type);
+    std::memcpy(&type, buffer->m_pData, sizeof type);
     job.packetType = type;
     QueueReceivedJob(job, context);
+}
+
+// ---------------------------------------------------------------- receive blocks
+
+CReceivePool::~CReceivePool()
+{
+    for (CReceiveBlock* b : m_Free)
+        delete b;
+}
+
+CReceiveBlock* CReceivePool::Take(std::size_t capacity)
+{
+    CReceiveBlock* block = nullptr;
+    if (capacity <= kBlockSize) {
+        std::lock_guard lock(m_Lock);
+        if (!m_Free.empty()) {
+            block = m_Free.back();
+            m_Free.pop_back();
+        }
+    }
+    if (!block) {
+        block = new CReceiveBlock(this, std::max(capacity, kBlockSize));
+        ++m_nMade;
+    }
+    block->m_nHolds.store(1, std::memory_order_relaxed);
+    return block;
+}
+
+void CReceivePool::Release(CReceiveBlock* block)
+{
+    if (block && block->m_nHolds.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        block->m_pPool->Return(block);
+}
+
+void CReceivePool::Return(CReceiveBlock* block)
+{
+    // Blocks made for one large frame, and blocks beyond what a steady feed needs, go back to
+    // the heap; a storm therefore leaves the pool no larger than before it.
+    if (block->m_nCapacity == kBlockSize) {
+        std::lock_guard lock(m_Lock);
+        if (m_Free.size() < kKeepFree) {
+            if (m_Free.capacity() < kKeepFree)
+                m_Free.reserve(kKeepFree);
+            m_Free.push_back(block);
+            return;
+        }
+    }
+    delete block;
+}
+
+void IOCPS::ReleaseReceivedPackage(received_job* job)
+{
+    if (job && job->block) {
+        CReceivePool::Release(job->block);
+        job->block = nullptr;
+    }
 }
 
 void IOCPS::Log(const std::wstring& text)
@@ -72,6 +149,7 @@ int IOCPS::Start(int, int, int, int, int, int, int, int, int)
         std::lock_guard lock(m_JobLock);
         m_bStopWorkers = false;
     }
+    ResetEvent(m_hStopEvent);
     for (int i = 0; i < m_nWorkers; ++i)
         m_Workers.emplace_back([this] { WorkerLoop(); });
     m_bStarted = true;
@@ -97,7 +175,7 @@ void IOCPS::Stop()
         std::lock_guard lock(m_JobLock);
         m_bStopWorkers = true;
     }
-    m_JobReady.notify_all();
+    SetEvent(m_hStopEvent);
     m_JobRoom.notify_all();
     for (auto& t : m_Workers) {
         if (t.get_id() == std::this_thread::get_id())
@@ -108,7 +186,15 @@ void IOCPS::Stop()
     m_Workers.clear();
     {
         std::lock_guard lock(m_JobLock);
-        m_Jobs.clear();
+        for (; m_nRingCount; --m_nRingCount) {
+            Job& j = m_Ring[m_nRingHead];
+            ReleaseReceivedPackage(&j.job);
+            j = Job{};
+            m_nRingHead = (m_nRingHead + 1) % m_Ring.size();
+        }
+        for (Job& j : m_Overflow)
+            ReleaseReceivedPackage(&j.job);
+        m_Overflow.clear();
     }
     m_bStarted = false;
     if (m_bWinsock) {
@@ -166,46 +252,61 @@ int IOCPS::Connect(const std::wstring& host, int port)
 void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
 {
     context->m_ReaderId = std::this_thread::get_id();
+    context->m_Pending.reserve(1024);
     OnConnected(context.get());
-    wirelink::FrameDecoder decoder(kMinReceivedFrame, m_nMaxFrame);
-    std::vector<std::uint8_t> chunk(256 * 1024);
+    CReceivePool& pool = context->m_ReceivePool;
+    // Reads land in one block one after another; the packages are cut in place and point into
+    // it. `parse` is where the next frame starts, `fill` where the next read goes.
+    CReceiveBlock* block = pool.Take(CReceivePool::kBlockSize);
+    std::size_t parse = 0, fill = 0;
+    std::size_t nextFrame = 0; // size of the partial frame at `parse`, once its header is in
     bool protocolError = false;
-    // Kept across reads so that a read costs no allocation of its own.
-    std::vector<std::unique_ptr<CIOCPBuffer>> cut;
-    std::vector<CIOCPBuffer*> filed;
     for (;;) {
-        const int got =
-            recv(context->m_Socket, reinterpret_cast<char*>(chunk.data()), static_cast<int>(chunk.size()), 0);
+        if (parse == fill && block->HeldOnce()) {
+            // Every package of the block is done: the next read starts over at its beginning,
+            // so a feed of one push at a time keeps reusing the same warm bytes.
+            parse = fill = 0;
+        }
+        const std::size_t room = block->Capacity() - fill;
+        const bool frameFits = nextFrame == 0 || parse + nextFrame <= block->Capacity();
+        if (room < kMinReadRoom || !frameFits) {
+            // The unfinished frame moves to a fresh block (one sized for it when it is larger
+            // than a block); the old block goes back once its last package is released.
+            CReceiveBlock* next = pool.Take(std::max(nextFrame, CReceivePool::kBlockSize));
+            std::memcpy(next->Data(), block->Data() + parse, fill - parse);
+            fill -= parse;
+            parse = 0;
+            CReceivePool::Release(block);
+            block = next;
+        }
+        const std::size_t want = std::min<std::size_t>(block->Capacity() - fill, CReceivePool::kBlockSize);
+        const int got = recv(context->m_Socket, reinterpret_cast<char*>(block->Data() + fill), static_cast<int>(want), 0);
         if (got <= 0 || context->m_bClosing)
             break;
-        // Cut the whole read first, then file its buffers under one lock: the worker releases
-        // buffers under the same lock, and a lock taken per package would make them collide.
-        cut.clear();
-        filed.clear();
-        const bool ok = decoder.Feed(chunk.data(), static_cast<std::size_t>(got), [&](std::vector<std::uint8_t>&& pkt) {
-            auto buffer = std::make_unique<CIOCPBuffer>();
-            buffer->m_Data = std::move(pkt);
-            cut.push_back(std::move(buffer));
-        });
-        filed.reserve(cut.size());
-        {
-            std::lock_guard lock(context->m_Lock);
-            for (auto& buffer : cut) {
-                buffer->m_nKey = ++context->m_nNextBufferKey;
-                filed.push_back(buffer.get());
-                context->m_ReceiveBuffers[buffer->m_nKey] = std::move(buffer);
-            }
-        }
-        for (CIOCPBuffer* raw : filed)
-            NotifyReceivedPackage(raw, static_cast<int>(raw->m_Data.size()), context.get());
+        fill += static_cast<std::size_t>(got);
+        const wirelink::FrameCut cut = wirelink::CutFrames(
+            block->Data() + parse, fill - parse, kMinReceivedFrame, m_nMaxFrame,
+            [&](const std::uint8_t* body, std::size_t length) {
+                CIOCPBuffer package;
+                package.m_nKey = ++context->m_nNextBufferKey;
+                package.m_pData = body;
+                package.m_nSize = static_cast<std::uint32_t>(length);
+                package.m_pBlock = block;
+                block->Hold();
+                NotifyReceivedPackage(&package, static_cast<int>(length), context.get());
+            });
+        parse += cut.used;
+        nextFrame = cut.nextFrame;
         FlushPending(context);
-        if (!ok) {
+        if (!cut.ok) {
             protocolError = true;
-            Log(L"protocol error on connection " + std::to_wstring(context->m_nId) + L": " + Widen(decoder.Error()) +
-                L"; closing");
+            const std::size_t length = wirelink::ReadFrameLength(block->Data() + parse);
+            Log(L"protocol error on connection " + std::to_wstring(context->m_nId) + L": " +
+                Widen(wirelink::FrameLengthError(length, kMinReceivedFrame, m_nMaxFrame)) + L"; closing");
             break;
         }
     }
+    CReceivePool::Release(block);
     const bool local = context->m_bClosing.exchange(true);
     shutdown(context->m_Socket, SD_BOTH);
     {
@@ -237,64 +338,112 @@ void IOCPS::QueueReceivedJob(const received_job& job, ClientContext* context)
     PushJob(std::move(j), true);
 }
 
+bool IOCPS::AppendJob(Job&& job)
+{
+    const bool wasEmpty = QueuedJobs() == 0;
+    // Once anything has overflowed, later jobs follow it there, so the order holds.
+    if (m_nRingCount < m_Ring.size() && m_Overflow.empty()) {
+        m_Ring[(m_nRingHead + m_nRingCount) % m_Ring.size()] = std::move(job);
+        ++m_nRingCount;
+    } else {
+        m_Overflow.push_back(std::move(job));
+    }
+    // A busy worker finds new jobs when it comes back for more; more workers may share them.
+    return m_nIdleWorkers > 0 && (wasEmpty || m_nWorkers > 1);
+}
+
+void IOCPS::WakeWorker()
+{
+    SetEvent(m_hJobEvent);
+}
+
 void IOCPS::FlushPending(const std::shared_ptr<ClientContext>& context)
 {
     std::size_t next = 0;
-    while (next < context->m_Pending.size()) {
-        std::unique_lock lock(m_JobLock);
-        m_JobRoom.wait(lock, [&] { return m_Jobs.size() < m_nMaxQueued || m_bStopWorkers || context->m_bClosing; });
-        if (m_bStopWorkers)
-            break;
-        // Past the limit only when the connection is closing, so its last jobs are not lost.
-        while (next < context->m_Pending.size() && (m_Jobs.size() < m_nMaxQueued || context->m_bClosing)) {
-            Job j;
-            j.job = context->m_Pending[next++];
-            j.context = context;
-            m_Jobs.push_back(std::move(j));
+    auto& pending = context->m_Pending;
+    while (next < pending.size()) {
+        bool wake = false;
+        {
+            std::unique_lock lock(m_JobLock);
+            const std::size_t bound = std::min(m_nMaxQueued, m_Ring.size());
+            if (QueuedJobs() >= bound && !m_bStopWorkers && !context->m_bClosing) {
+                ++m_nRoomWaiters;
+                m_JobRoom.wait(lock, [&] { return QueuedJobs() < bound || m_bStopWorkers || context->m_bClosing; });
+                --m_nRoomWaiters;
+            }
+            if (m_bStopWorkers)
+                break;
+            // Past the bound only when the connection is closing, so its last jobs are not lost.
+            while (next < pending.size() && (QueuedJobs() < bound || context->m_bClosing)) {
+                Job j;
+                j.job = pending[next++];
+                j.context = context;
+                wake = AppendJob(std::move(j)) || wake;
+            }
         }
-        const bool wake = m_nIdleWorkers > 0;
-        lock.unlock();
         if (wake)
-            m_JobReady.notify_all();
+            WakeWorker();
     }
-    context->m_Pending.clear();
+    // Jobs not queued (the workers stopped) give their bytes back.
+    for (; next < pending.size(); ++next)
+        ReleaseReceivedPackage(&pending[next]);
+    pending.clear();
 }
 
 void IOCPS::PushJob(Job&& job, bool wait)
 {
-    std::unique_lock lock(m_JobLock);
-    if (wait) {
-        m_JobRoom.wait(lock, [&] {
-            return m_Jobs.size() < m_nMaxQueued || m_bStopWorkers || (job.context && job.context->m_bClosing);
-        });
+    bool wake = false;
+    {
+        std::unique_lock lock(m_JobLock);
+        if (wait) {
+            const std::size_t bound = std::min(m_nMaxQueued, m_Ring.size());
+            ++m_nRoomWaiters;
+            m_JobRoom.wait(lock, [&] {
+                return QueuedJobs() < bound || m_bStopWorkers || (job.context && job.context->m_bClosing);
+            });
+            --m_nRoomWaiters;
+        }
+        if (m_bStopWorkers) {
+            ReleaseReceivedPackage(&job.job);
+            return;
+        }
+        wake = AppendJob(std::move(job));
     }
-    if (m_bStopWorkers)
-        return;
-    m_Jobs.push_back(std::move(job));
-    lock.unlock();
-    m_JobReady.notify_one();
+    if (wake)
+        WakeWorker();
 }
 
 void IOCPS::WorkerLoop()
 {
-    std::deque<Job> batch;
+    std::vector<Job> batch;
+    batch.reserve(m_Ring.size());
+    const HANDLE events[2] = {m_hStopEvent, m_hJobEvent};
     for (;;) {
         bool roomMade = false;
         {
             std::unique_lock lock(m_JobLock);
-            ++m_nIdleWorkers;
-            m_JobReady.wait(lock, [&] { return m_bStopWorkers || !m_Jobs.empty(); });
-            --m_nIdleWorkers;
+            while (!m_bStopWorkers && QueuedJobs() == 0) {
+                ++m_nIdleWorkers;
+                lock.unlock();
+                WaitForMultipleObjects(2, events, FALSE, INFINITE);
+                lock.lock();
+                --m_nIdleWorkers;
+            }
             if (m_bStopWorkers)
                 return;
-            roomMade = m_Jobs.size() >= m_nMaxQueued;
             // With one worker the whole backlog is taken at once, in order. More workers share it.
-            if (m_nWorkers <= 1) {
-                batch.swap(m_Jobs);
-            } else {
-                batch.push_back(std::move(m_Jobs.front()));
-                m_Jobs.pop_front();
+            const std::size_t take = m_nWorkers <= 1 ? QueuedJobs() : 1;
+            for (std::size_t i = 0; i < take; ++i) {
+                if (m_nRingCount) {
+                    batch.push_back(std::move(m_Ring[m_nRingHead]));
+                    m_nRingHead = (m_nRingHead + 1) % m_Ring.size();
+                    --m_nRingCount;
+                } else {
+                    batch.push_back(std::move(m_Overflow.front()));
+                    m_Overflow.erase(m_Overflow.begin());
+                }
             }
+            roomMade = m_nRoomWaiters > 0;
         }
         if (roomMade)
             m_JobRoom.notify_all();
@@ -314,11 +463,8 @@ void IOCPS::RunJob(Job& job)
     } catch (...) {
         Log(L"a received job failed; the worker goes on");
     }
-    if (!job.disconnected && job.context) {
-        // A handler that did not release its buffer must not keep it for the connection's life.
-        std::lock_guard lock(job.context->m_Lock);
-        job.context->m_ReceiveBuffers.erase(job.job.bufferKey);
-    }
+    // A handler that did not release its package must not keep its block from the pool.
+    ReleaseReceivedPackage(&job.job);
 }
 
 int IOCPS::GetNumberOfConnections() const

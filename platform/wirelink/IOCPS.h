@@ -7,7 +7,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,13 +14,20 @@
 #include <thread>
 #include <vector>
 
-// One received package, kept by its connection context until the job handler releases it.
+class CReceiveBlock;
+class CReceivePool;
+
+// One received package as the reader cut it: its bytes lie in place in a receive block of the
+// connection, which the package holds until it is released.
 struct CIOCPBuffer {
     std::uint32_t m_nKey = 0;
-    std::vector<std::uint8_t> m_Data;
+    const std::uint8_t* m_pData = nullptr;
+    std::uint32_t m_nSize = 0;
+    CReceiveBlock* m_pBlock = nullptr;
 };
 
-// What the worker hands to the job handler. Kind 5 is one received package.
+// What the worker hands to the job handler. Kind 5 is one received package. `block` is what
+// the buffer key looks up: the job handler releases it through IOCPS::ReleaseReceivedPackage.
 struct received_job {
     std::uint32_t kind = 0;
     std::uint32_t connectionId = 0;
@@ -29,6 +35,55 @@ struct received_job {
     std::uint32_t payloadSize = 0;
     std::uint32_t bufferKey = 0;
     const std::uint8_t* payload = nullptr;
+    CReceiveBlock* block = nullptr;
+};
+
+// Receive blocks of one connection. The reader takes them and the worker gives them back when
+// their last package is released, so in a steady feed the same few blocks go round and no
+// package costs an allocation on one thread and a free on another.
+class CReceivePool {
+public:
+    static constexpr std::size_t kBlockSize = 256 * 1024;
+
+    CReceivePool() = default;
+    CReceivePool(const CReceivePool&) = delete;
+    CReceivePool& operator=(const CReceivePool&) = delete;
+    ~CReceivePool();
+
+    // A block of at least `capacity` bytes, held once (by the reader).
+    CReceiveBlock* Take(std::size_t capacity);
+    // Drops one hold; the last one returns the block to the pool.
+    static void Release(CReceiveBlock* block);
+    std::size_t BlocksMade() const { return m_nMade; }
+
+private:
+    friend class CReceiveBlock;
+    void Return(CReceiveBlock* block);
+
+    static constexpr std::size_t kKeepFree = 8;
+    std::mutex m_Lock; // taken once per block, never per package
+    std::vector<CReceiveBlock*> m_Free;
+    std::atomic<std::size_t> m_nMade{0};
+};
+
+class CReceiveBlock {
+public:
+    std::uint8_t* Data() { return m_Data.get(); }
+    std::size_t Capacity() const { return m_nCapacity; }
+    // True when nobody but the holder that asks holds the block.
+    bool HeldOnce() const { return m_nHolds.load(std::memory_order_acquire) == 1; }
+    void Hold() { m_nHolds.fetch_add(1, std::memory_order_relaxed); }
+
+private:
+    friend class CReceivePool;
+    CReceiveBlock(CReceivePool* pool, std::size_t capacity)
+        : m_pPool(pool), m_nCapacity(capacity), m_Data(new std::uint8_t[capacity])
+    {
+    }
+    CReceivePool* m_pPool;
+    std::size_t m_nCapacity;
+    std::unique_ptr<std::uint8_t[]> m_Data;
+    std::atomic<int> m_nHolds{0};
 };
 
 // One connection. The first word is the connection id; the two user words are the subclass's.
@@ -36,8 +91,9 @@ class ClientContext : public std::enable_shared_from_this<ClientContext> {
 public:
     std::uint32_t m_nId = 0;
     std::uint32_t m_nUserWord[2] = {0, 0};
-    std::recursive_mutex m_Lock; // guards m_ReceiveBuffers
-    std::map<std::uint32_t, std::unique_ptr<CIOCPBuffer>> m_ReceiveBuffers;
+    std::recursive_mutex m_Lock;
+    // Outlives every package cut from it: each queued job holds the context.
+    CReceivePool m_ReceivePool;
 
     ~ClientContext();
 
@@ -91,8 +147,12 @@ public:
     void SetMaxFrameSize(std::size_t bytes) { m_nMaxFrame = bytes; }
     std::size_t GetMaxFrameSize() const { return m_nMaxFrame; }
     // Received jobs waiting beyond this many make the reader wait, so a flood is held back by TCP
-    // instead of growing the queue without bound.
-    void SetMaxQueuedJobs(std::size_t jobs) { m_nMaxQueued = jobs ? jobs : 1; }
+    // instead of growing the queue without bound. Set before connecting.
+    void SetMaxQueuedJobs(std::size_t jobs);
+
+    // Gives a received package's bytes back to its receive block; a second call does nothing.
+    // The worker releases whatever the job handler did not.
+    static void ReleaseReceivedPackage(received_job* job);
 
 protected:
     // Sends one package on a connection; serialised per connection, safe from any thread.
@@ -104,7 +164,7 @@ protected:
 private:
     struct Job {
         received_job job;
-        std::shared_ptr<ClientContext> context; // keeps the payload alive while the job runs
+        std::shared_ptr<ClientContext> context; // keeps the receive pool alive while the job runs
         bool disconnected = false;
     };
 
@@ -112,6 +172,10 @@ private:
     void WorkerLoop();
     void RunJob(Job& job);
     void PushJob(Job&& job, bool wait);
+    // Under m_JobLock: appends a job; true when a sleeping worker must be woken.
+    bool AppendJob(Job&& job);
+    std::size_t QueuedJobs() const { return m_nRingCount + m_Overflow.size(); }
+    void WakeWorker();
     void FlushPending(const std::shared_ptr<ClientContext>& context);
     void Log(const std::wstring& text);
     void JoinReaders(bool all);
@@ -129,10 +193,19 @@ private:
     std::mutex m_ReaderLock;
     std::vector<std::thread> m_Readers;
 
+    // The queue is a ring of slots made once, so queueing a job allocates nothing; past its
+    // size only a closing connection's last jobs go on, to the overflow. A sleeping worker is
+    // woken by an event when jobs arrive at an empty queue: one wake-up per batch, and an event
+    // wakes faster than a condition variable does under Wine.
     std::mutex m_JobLock;
-    std::condition_variable m_JobReady;
-    std::condition_variable m_JobRoom;
-    std::deque<Job> m_Jobs;
+    std::vector<Job> m_Ring;
+    std::size_t m_nRingHead = 0;
+    std::size_t m_nRingCount = 0;
+    std::vector<Job> m_Overflow;
+    HANDLE m_hJobEvent = nullptr;  // auto-reset: jobs arrived
+    HANDLE m_hStopEvent = nullptr; // manual-reset: workers stop
+    std::condition_variable m_JobRoom; // the reader waits here under a flood only
+    int m_nRoomWaiters = 0;
     int m_nIdleWorkers = 0;
     bool m_bStopWorkers = false;
     std::vector<std::thread> m_Workers;

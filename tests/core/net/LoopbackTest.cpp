@@ -303,6 +303,45 @@ public:
     }
 };
 
+// Records the sequence number and length of every tick.
+class LengthLadder : public SequenceLadder {
+public:
+    std::mutex lock;
+    std::vector<std::uint32_t> lengths;
+    void EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_t length) override
+    {
+        {
+            std::lock_guard guard(lock);
+            lengths.push_back(length);
+        }
+        SequenceLadder::EnqueueJob(kind, bytes, length);
+    }
+};
+
+TEST_F(Loopback, PackagesOfEverySizeArriveWholeAcrossReceiveBlocks)
+{
+    // Sizes that leave frames straddling the end of a receive block, and one frame larger than
+    // a block, between small ones.
+    LengthLadder ladder;
+    registry.RegisterOpenScreen(602, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    Connect();
+    std::vector<std::uint32_t> sizes;
+    for (std::uint32_t i = 0; i < 3000; ++i)
+        sizes.push_back(i == 1500 ? 700000 : 64 + (i * 37) % 3000);
+    std::vector<std::uint8_t> stream;
+    for (std::uint32_t i = 0; i < sizes.size(); ++i) {
+        auto p = MakeCodePush(PKT_REALTIME_172, "KR4101W30000", sizes[i]);
+        std::memcpy(p.data() + p.size() - 4, &i, 4);
+        const auto f = wirelink::EncodeFrame(p.data(), p.size());
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    server.BroadcastRaw(stream);
+    ASSERT_TRUE(PumpUntil([&] { return ladder.received == sizes.size(); }, 20s));
+    EXPECT_TRUE(ladder.inOrder);
+    std::lock_guard guard(ladder.lock);
+    EXPECT_EQ(ladder.lengths, sizes);
+}
+
 TEST_F(Loopback, AStormArrivesWholeAndInOrderWhileTheQueueIsHeldSmall)
 {
     SequenceLadder ladder;

@@ -46,4 +46,33 @@ TEST(FrameDecoder, LengthsOutsideTheLimitsAreProtocolErrors)
     }
 }
 
+TEST(CutFrames, CutsCompleteFramesInPlaceAndReportsThePartialOne)
+{
+    const std::vector<std::uint8_t> a(8, 0xA1), b(300, 0xB2);
+    std::vector<std::uint8_t> stream = wirelink::EncodeFrame(a.data(), a.size());
+    const auto fb = wirelink::EncodeFrame(b.data(), b.size());
+    stream.insert(stream.end(), fb.begin(), fb.end());
+    struct Row {
+        std::size_t size, used, nextFrame, packets;
+    };
+    // Up to the end of a, inside b's header, inside b's body, all of it.
+    for (const Row& r : {Row{12, 12, 0, 1}, Row{14, 12, 0, 1}, Row{100, 12, 304, 1}, Row{stream.size(), 316, 0, 2}}) {
+        SCOPED_TRACE(r.size);
+        std::vector<const std::uint8_t*> at;
+        const auto cut = wirelink::CutFrames(stream.data(), r.size, 8, 1024,
+                                             [&](const std::uint8_t* body, std::size_t) { at.push_back(body); });
+        EXPECT_TRUE(cut.ok);
+        EXPECT_EQ(cut.used, r.used);
+        EXPECT_EQ(cut.nextFrame, r.nextFrame);
+        ASSERT_EQ(at.size(), r.packets);
+        EXPECT_EQ(at[0], stream.data() + 4); // in place, not copied
+    }
+    // A refused length stops the cut where that frame starts.
+    stream[12] = 7;
+    stream[13] = stream[14] = stream[15] = 0;
+    const auto bad = wirelink::CutFrames(stream.data(), stream.size(), 8, 1024, [](const std::uint8_t*, std::size_t) {});
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.used, 12u);
+}
+
 } // namespace
