@@ -1,5 +1,5 @@
 // Clock.exe: runs the clock window modally; several clocks may run at once.
-#include "clock/ClockDlg.h"
+#include "screens/clock/ClockDlg.h"
 
 class CClockApp : public CWinApp {
 public:

@@ -1,7 +1,7 @@
 #include "updater/UpdaterApp.h"
 
-#include "updater/HandOff.h"
-#include "updater/PeerWindow.h"
+#include "core/handoff/HandOff.h"
+#include "core/handoff/PeerWindow.h"
 #include "updater/UpdaterDlg.h"
 
 #include <winsock2.h>

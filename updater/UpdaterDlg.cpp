@@ -1,6 +1,6 @@
 #include "updater/UpdaterDlg.h"
 
-#include "updater/PeerWindow.h"
+#include "core/handoff/PeerWindow.h"
 #include "updater/resource.h"
 
 #include <cstring>

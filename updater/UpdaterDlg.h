@@ -3,7 +3,7 @@
 // date and start Tavrin, then hand it the chosen server record over WM_COPYDATA; when Tavrin
 // already runs it is asked whether it answers, brought to the front, or killed and restarted.
 #include "platform/framework/Framework.h"
-#include "updater/HandOff.h"
+#include "core/handoff/HandOff.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "core/services/SoundPlay.h"
 #include "platform/framework/Framework.h"
 #include "platform/tamolib/Tamo.h"
-#include "updater/HandOff.h"
+#include "core/handoff/HandOff.h"
 
 #include <array>
 #include <cstdint>

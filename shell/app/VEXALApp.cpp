@@ -4,8 +4,8 @@
 #include "core/market/MarketContext.h"
 #include "shell/app/VEXALDlg.h"
 #include "shell/menu/VEXALMenuDlg.h"
-#include "updater/HandOff.h"
-#include "updater/PeerWindow.h"
+#include "core/handoff/HandOff.h"
+#include "core/handoff/PeerWindow.h"
 
 #include <mmsystem.h>
 #include <ole2.h>

@@ -9,8 +9,8 @@
 #include "shell/app/LoginRules.h"
 #include "shell/app/VEXALLoginDlg.h"
 #include "shell/app/resource.h"
-#include "updater/HandOff.h"
-#include "updater/PeerWindow.h"
+#include "core/handoff/HandOff.h"
+#include "core/handoff/PeerWindow.h"
 
 #include <ole2.h>
 

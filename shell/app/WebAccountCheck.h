@@ -3,7 +3,7 @@
 // "/gs.php" fetches a security text, "/ac.php" posts the id, the password and a proof value, and
 // the XML reply says whether the account is valid and may name the trading-server address.
 // Only a definite negative answer stops the login; an unreachable service lets it go on.
-#include "updater/HandOff.h"
+#include "core/handoff/HandOff.h"
 
 #include <string>
 

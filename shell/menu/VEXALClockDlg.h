@@ -1,7 +1,7 @@
 #pragma once
 // CVEXALClockDlg: the menu window's copy of the desktop clock, with its own template and no
 // icon; it keeps its position in the program's profile.
-#include "clock/ClockDlg.h"
+#include "screens/clock/ClockDlg.h"
 
 class CVEXALClockDlg : public CClockDlg {
 public:

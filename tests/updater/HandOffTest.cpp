@@ -3,8 +3,8 @@
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
-#include "updater/HandOff.h"
-#include "updater/PeerWindow.h"
+#include "core/handoff/HandOff.h"
+#include "core/handoff/PeerWindow.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>

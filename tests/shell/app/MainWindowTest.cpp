@@ -7,8 +7,8 @@
 #include "shell/app/VEXALDlg.h"
 #include "shell/app/VEXALLoginDlg.h"
 #include "tests/support/UiTest.h"
-#include "updater/HandOff.h"
-#include "updater/PeerWindow.h"
+#include "core/handoff/HandOff.h"
+#include "core/handoff/PeerWindow.h"
 
 #include <gtest/gtest.h>
 

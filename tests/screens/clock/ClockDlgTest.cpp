@@ -1,4 +1,4 @@
-#include "clock/ClockDlg.h"
+#include "screens/clock/ClockDlg.h"
 #include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "updater/PeerWindow.h"
+#include "core/handoff/PeerWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "clock/ClockFace.h"
+#include "screens/clock/ClockFace.h"
 
 #include <cwchar>
 

@@ -1,6 +1,6 @@
-#include "clock/ClockDlg.h"
+#include "screens/clock/ClockDlg.h"
 
-#include "clock/ClockFace.h"
+#include "screens/clock/ClockFace.h"
 
 #include <ctime>
 

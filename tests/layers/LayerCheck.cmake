@@ -1,0 +1,68 @@
+# Fails when a source file includes a header of a layer above its own.
+#   cmake -DROOT=<source tree> -P LayerCheck.cmake
+# Layers from the bottom: platform, core, controls, screenbase, trading and screens, shell, and
+# the programs beside it (updater, clock). tools, tests and bench sit on top and are not checked.
+# A file may include its own layer and any layer below; includes without a folder ("resource.h")
+# and system includes (<...>) are not layer includes.
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "LayerCheck: ROOT not set")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+set(_rank_platform 0)
+set(_rank_core 1)
+set(_rank_controls 2)
+set(_rank_screenbase 3)
+set(_rank_trading 4)
+set(_rank_screens 4)
+set(_rank_shell 5)
+set(_rank_updater 6)
+set(_rank_clock 6)
+set(_rank_tools 7)
+set(_rank_tests 7)
+set(_rank_bench 7)
+set(_checked platform core controls screenbase trading screens shell updater clock)
+
+set(_violations 0)
+set(_files 0)
+foreach(_layer ${_checked})
+  if(NOT IS_DIRECTORY ${ROOT}/${_layer})
+    continue()
+  endif()
+  file(GLOB_RECURSE _sources RELATIVE ${ROOT}
+       ${ROOT}/${_layer}/*.h ${ROOT}/${_layer}/*.hpp ${ROOT}/${_layer}/*.inl
+       ${ROOT}/${_layer}/*.c ${ROOT}/${_layer}/*.cpp ${ROOT}/${_layer}/*.rc)
+  list(SORT _sources)
+  foreach(_file ${_sources})
+    math(EXPR _files "${_files} + 1")
+    file(STRINGS ${ROOT}/${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+    foreach(_line IN LISTS _lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" _target "${_line}")
+      string(REGEX REPLACE "/.*$" "" _top "${_target}")
+      if(NOT DEFINED _rank_${_top})
+        continue()
+      endif()
+      if(_rank_${_top} GREATER _rank_${_layer})
+        # The line number makes the message a link in an editor's build output.
+        file(READ ${ROOT}/${_file} _text)
+        string(FIND "${_text}" "${_line}" _at)
+        string(SUBSTRING "${_text}" 0 ${_at} _before)
+        string(REGEX MATCHALL "\n" _breaks "${_before}")
+        list(LENGTH _breaks _number)
+        math(EXPR _number "${_number} + 1")
+        message(NOTICE "${_file}:${_number}: includes \"${_target}\": ${_top} is a layer above ${_layer}")
+        math(EXPR _violations "${_violations} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(_files EQUAL 0)
+  message(FATAL_ERROR "LayerCheck: no sources under ${ROOT}")
+endif()
+if(_violations GREATER 0)
+  message(FATAL_ERROR "${_violations} include(s) point up a layer")
+endif()
+message(STATUS "${_files} files, every include points down or within its layer")
