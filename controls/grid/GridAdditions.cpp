@@ -1,50 +1,16 @@
-// What ties grids to the screens, chosen by grid id: click, double-click and key forwarding,
-// row and cell highlights, hover frames, cell buttons, check boxes, markers, ladder marks and
-// the spreadsheet export.
-#include <algorithm>
-#include <initializer_list>
-
+// What ties grids to the screens, chosen by grid id through the tables of GridRules: click,
+// double-click and key forwarding, row and cell highlights, hover frames, cell buttons, check
+// boxes, ladder marks and the spreadsheet export.
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridRules.h"
 #include "controls/grid/GridText.h"
 #include "platform/tamolib/Tamo.h"
 
+using namespace gridrules;
+
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRowHighlight = 0xEBEBFF;
-constexpr COLORREF kOptionRowHighlight = 0xF6E3ED;
-constexpr COLORREF kClicked = 0xE6D8DF;
 const wchar_t* const kQuerying = L"조회중 입니다...";
-
-bool In(int id, std::initializer_list<int> ids)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-bool InRange(int id, int lo, int hi)
-{
-    return id >= lo && id <= hi;
-}
-
-// Grids whose highlighted row is found again by its key text after a refill or sort.
-bool KeyedListGrid(int id)
-{
-    return In(id, {1003, 1008, 2002, 2021, 2502, 2504, 2505}) || InRange(id, 2011, 2019) || InRange(id, 2051, 2054) ||
-           InRange(id, 2058, 2060) || InRange(id, 3000, 3008) || InRange(id, 3010, 3018);
-}
-
-// Grids whose up and down arrows move the highlighted row.
-bool ArrowKeyGrid(int id)
-{
-    return In(id, {1003, 2002, 2021, 3000}) || InRange(id, 2011, 2019) || InRange(id, 2051, 2054) ||
-           InRange(id, 2058, 2060) || InRange(id, 3003, 3008) || InRange(id, 3010, 3018);
-}
-
-bool ExportGrid(int id)
-{
-    return In(id, {1003, 2021, 2024, 2025, 3000}) || InRange(id, 2011, 2019) || InRange(id, 2051, 2054) ||
-           InRange(id, 2058, 2060) || InRange(id, 3003, 3011) || InRange(id, 3013, 3019);
-}
 
 } // namespace
 
@@ -61,6 +27,29 @@ void DisableGridSelection(CGridCtrl& grid)
 HWND CGridCtrl::ScreenWindow() const
 {
     return GetGridServices().FindScreenWindow(m_nRequesterKey);
+}
+
+IGridOwner* CGridCtrl::OwnerScreen() const
+{
+    return m_pOwnerScreen ? m_pOwnerScreen : GetGridServices().FindScreenOwner(m_nRequesterKey);
+}
+
+bool CGridCtrl::AskOwner(GridAction action, const GridActionCell& cell) const
+{
+    IGridOwner* owner = OwnerScreen();
+    return owner && owner->OnGridAction(m_nGridID, action, cell);
+}
+
+HWND CGridCtrl::RuleTarget(Target target) const
+{
+    switch (target) {
+    case Target::Owner:
+        return GetOwner();
+    case Target::Screen:
+        return ScreenWindow();
+    default:
+        return nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- highlights
@@ -95,7 +84,7 @@ void CGridCtrl::HighlightRow(int row, COLORREF colour)
         return;
     }
     m_nHighlightRow = row;
-    if (KeyedListGrid(m_nGridID) && m_nPrevHighlightRow >= 0 &&
+    if (IsKeyedList(m_nGridID) && m_nPrevHighlightRow >= 0 &&
         GetCellText(m_nPrevHighlightRow, m_nKeyColumn) != m_strHighlightKey)
         m_nPrevHighlightRow = FindHighlightKeyRow();
     if (m_nPrevHighlightRow > 0 && m_nPrevHighlightRow < m_nRows)
@@ -110,15 +99,16 @@ void CGridCtrl::HighlightClickedCell(int row, int col)
 {
     if (row >= m_nRows || col >= m_nCols)
         return;
-    const int id = m_nGridID;
+    const ClickedCellRule* rule = FindClickedCellRule(m_nGridID);
+    const COLORREF restore = rule ? rule->restore : kWhite;
     if (row < 0 || col < 0) {
         if (!IsValid(m_nClickRow, m_nClickCol))
             return;
-        SetCellBackColour(m_nClickRow, m_nClickCol, id == 1005 ? 0xF5F5F5 : kWhite);
-        if (id == 2030 || id == 2034) {
-            SetCellBackColour(m_nClickRow, 1, kWhite);
-            SetCellBackColour(m_nClickRow, 0, 0xE6E6FF);
-        }
+        SetCellBackColour(m_nClickRow, m_nClickCol, restore);
+        if (rule)
+            for (const CellPaint& p : rule->clearExtra)
+                if (p.whenCols != 0)
+                    SetCellBackColour(m_nClickRow, p.col, p.colour);
         InvalidateRowRange(m_nClickRow);
         return;
     }
@@ -126,37 +116,17 @@ void CGridCtrl::HighlightClickedCell(int row, int col)
     m_nClickCol = col;
     const int pr = m_nPrevClickRow, pc = m_nPrevClickCol;
     const bool prevValid = IsValid(pr, pc);
-    if (In(id, {2009, 2032, 2044, 2045, 2046, 2047, 2500})) {
-        if (prevValid)
-            SetCellBackColour(pr, pc, kWhite);
-        SetCellBackColour(row, col, kClicked);
-    } else if (id == 2031) {
+    if (rule) {
         if (prevValid) {
-            SetCellBackColour(pr, 2, kWhite);
-            SetCellBackColour(pr, 4, kWhite);
+            if (rule->restoreCols == 0)
+                SetCellBackColour(pr, pc, restore);
+            for (int c = 0; rule->restoreCols != 0 && c < m_nCols && c < 32; ++c)
+                if (HasColumn(rule->restoreCols, c))
+                    SetCellBackColour(pr, c, restore);
         }
-        if (col == 2 || col == 4)
-            SetCellBackColour(row, col, kClicked);
-    } else if (id == 2030 || id == 2034) {
-        if (prevValid)
-            SetCellBackColour(pr, 1, kWhite);
-        if (col == 0 || col == 1)
-            SetCellBackColour(row, 1, kClicked);
-    } else if (In(id, {2010, 2033, 2037, 2501})) {
-        if (prevValid)
-            SetCellBackColour(pr, pc, kWhite);
-        if (col == 0)
-            SetCellBackColour(row, col, 0xE6E6FF);
-        else if (col == 2)
-            SetCellBackColour(row, col, 0xFFE6E6);
-    } else if (id == 2006 || id == 2041) {
-        if (prevValid)
-            SetCellBackColour(pr, pc, kWhite);
-        SetCellBackColour(row, col, 0xEFEFEF);
-    } else if (id == 1005) {
-        if (prevValid)
-            SetCellBackColour(pr, pc, 0xF5F5F5);
-        SetCellBackColour(row, col, 0xC8C8C8);
+        for (const CellPaint& p : rule->paint)
+            if (p.whenCols != 0 && HasColumn(p.whenCols, col))
+                SetCellBackColour(row, p.col < 0 ? col : p.col, p.colour);
     }
     if (prevValid)
         InvalidateRowRange(pr);
@@ -167,18 +137,21 @@ void CGridCtrl::HighlightClickedCell(int row, int col)
 
 void CGridCtrl::TrackHoverCell()
 {
-    const int id = m_nGridID;
+    const HoverRule* rule = FindHoverRule(m_nGridID);
+    if (!rule)
+        return;
     auto redraw = [&](const CCellID& c) {
         if (IsValid(c))
             RedrawCell(c.row, c.col);
     };
-    auto redrawWithPrice = [&](const CCellID& c) {
-        if (!IsValid(c))
-            return;
-        RedrawCell(c.row, 3);
-        RedrawCell(c.row, c.col);
-    };
-    if (id == 2004 || id == 2039) {
+    if (rule->kind == Hover::LadderPrice) {
+        // The price cell (column 3) is framed with the hovered order or stop cell, in the side's colour.
+        auto redrawWithPrice = [&](const CCellID& c) {
+            if (!IsValid(c))
+                return;
+            RedrawCell(c.row, 3);
+            RedrawCell(c.row, c.col);
+        };
         int col = m_idHover.col;
         m_crFrame = (col >= 0 && col <= 2) ? 0xFF0000 : (col >= 4 && col <= 6) ? 0x0000FF : 0;
         if (!IsValid(m_idHover)) {
@@ -196,17 +169,15 @@ void CGridCtrl::TrackHoverCell()
             redrawWithPrice(m_idPrevHover);
         return;
     }
-    if (In(id, {1001, 1009, 2506, 2507})) {
-        m_crFrame = 0;
-        if (!IsValid(m_idHover)) {
-            m_rcHoverFrame[0] = m_rcHoverFrame[1] = RECT{};
-        } else {
-            GetCellRect(m_idHover.row, m_idHover.col, m_rcHoverFrame[0]);
-            m_rcHoverFrame[1] = m_rcHoverFrame[0];
-        }
-        redraw(m_idHover);
-        redraw(m_idPrevHover);
+    m_crFrame = 0;
+    if (!IsValid(m_idHover)) {
+        m_rcHoverFrame[0] = m_rcHoverFrame[1] = RECT{};
+    } else {
+        GetCellRect(m_idHover.row, m_idHover.col, m_rcHoverFrame[0]);
+        m_rcHoverFrame[1] = m_rcHoverFrame[0];
     }
+    redraw(m_idHover);
+    redraw(m_idPrevHover);
 }
 
 // ---------------------------------------------------------------- cell widgets
@@ -387,319 +358,130 @@ void CGridCtrl::DrawLadderMarks(HDC dc, int x1, int y1, int x2, int y2)
 
 // ---------------------------------------------------------------- click forwarding
 
-void CGridCtrl::ClickAction(int row, int col, bool fromKey)
+void CGridCtrl::RunRowRule(const ClickRule& rule, int row, int col)
 {
-    (void)col;
     IGridServices& svc = GetGridServices();
-    HWND owner = GetOwner();
-    switch (m_nGridID) {
-    case 2002:
-    case 3012:
+    switch (rule.request) {
+    case Request::NoticeDetail:
         svc.SendNoticeDetailRequest(m_nRequesterKey, _wtoi(GetCellText(row, 0).c_str()));
-        if (m_nGridID == 3012 && m_pOwnerScreen)
-            m_pOwnerScreen->ShowSelectedNotice(row);
-        svc.SetWindowTitle(owner, kQuerying);
         break;
-    case 3006:
-        if (m_pOwnerScreen)
-            m_pOwnerScreen->ShowCustomerDetail(row);
-        break;
-    case 3010:
-        if (m_pOwnerScreen)
-            m_pOwnerScreen->ShowSelectedAdmin(row);
-        break;
-    case 3011:
-        if (m_pOwnerScreen)
-            m_pOwnerScreen->ShowSelectedMasterAccount(row);
-        break;
-    case 3008:
-    case 3018:
-        if (m_pOwnerScreen)
-            m_pOwnerScreen->RequestRowHoldings(row);
-        break;
-    case 3000:
+    case Request::LosscutList2:
         svc.SendLosscutList2Request(m_nRequesterKey, CTamo::StringToChar(GetCellText(row, 2)));
-        svc.SetWindowTitle(owner, kQuerying);
         break;
-    case 3003:
+    case Request::AdminAccountQuery:
         svc.SendAdminAccountQueryRequest(m_nRequesterKey, CTamo::StringToChar(GetCellText(row, 2)));
-        svc.SetWindowTitle(owner, kQuerying);
         break;
-    case 2013:
-    case 2054:
-        if (!fromKey && m_pOwnerScreen)
-            m_pOwnerScreen->OnPositionRowClicked(row);
-        break;
-    default:
+    case Request::None:
         break;
     }
+    if (rule.hasAction)
+        AskOwner(rule.action, GridActionCell{row, col});
+    if (rule.request != Request::None)
+        svc.SetWindowTitle(GetOwner(), kQuerying);
 }
 
 BOOL CGridCtrl::ForwardClick(BOOL pressed, int row, int col)
 {
     const int id = m_nGridID;
     if (!pressed) {
-        if (id == 2004 || id == 2039)
+        if (IsLadder(id))
             LadderDragRelease(row, col);
         return FALSE;
     }
     m_nClickRow = row;
     m_nClickCol = col;
-    const HWND owner = GetOwner();
-    const WPARAM wp = static_cast<WPARAM>(col);
-    const LPARAM lp = static_cast<LPARAM>(row);
-    const int dataRow = m_nHeadingRows + m_nFixedRows;
-    auto send = [&](HWND to, UINT msg) {
-        if (to)
-            ::SendMessageW(to, msg, wp, lp);
-    };
-    auto post = [&](HWND to, UINT msg) {
-        if (to)
-            ::PostMessageW(to, msg, wp, lp);
-    };
-    auto highlightRow = [&](COLORREF c) { HighlightRow(row, c); };
-    bool ran = true;
-
-    switch (id) {
-    case 1001: send(owner, WM_USER + 2021); break;
-    case 1005:
+    const ClickRule* rule = FindClickRule(id, row, col, m_nHeadingRows + m_nFixedRows);
+    if (!rule)
+        return FALSE; // the previous click stays
+    if (rule->highlight == Highlight::Row)
+        HighlightRow(row, rule->rowColour);
+    else if (rule->highlight == Highlight::ClickedCell)
         HighlightClickedCell(row, col);
-        send(owner, WM_USER + 2019);
-        break;
-    case 1007:
-        if (row >= 2 && col != 4)
-            post(owner, WM_USER + 2020);
-        else
-            ran = false;
-        break;
-    case 1008:
-        if (row >= 1) {
-            highlightRow(kRowHighlight);
-            send(owner, WM_USER + 2022);
-        } else {
-            ran = false;
-        }
-        break;
-    case 1009: send(owner, WM_USER + 2024); break;
-    case 2002:
-    case 3012:
-    case 3006:
-    case 3010:
-    case 3011:
-    case 3000:
-    case 3003:
-    case 2013:
-    case 2054:
-        if (row >= 1) {
-            highlightRow(kRowHighlight);
-            ClickAction(row, col, false);
-        } else {
-            ran = false;
-        }
-        break;
-    case 3008:
-    case 3018:
-        if (row >= 2) {
-            highlightRow(kRowHighlight);
-            ClickAction(row, col, false);
-        } else {
-            ran = false;
-        }
-        break;
-    case 2003:
-        if (row >= 1)
-            send(ScreenWindow(), WM_USER + 2005);
-        else
-            ran = false;
-        break;
-    case 2038:
-        if (row >= 1)
-            send(ScreenWindow(), WM_USER + 2039);
-        else
-            ran = false;
-        break;
-    case 2004:
-    case 2039:
-        if (row == 0 && col == 3) {
-            if (m_pOwnerScreen)
-                m_pOwnerScreen->LayoutLadder();
-        } else if (row >= 1) {
-            m_bLadderDragArmed = (col == 0 || col == 1 || col == 5 || col == 6) && !GetCellText(row, col).empty();
-            send(ScreenWindow(), id == 2004 ? WM_USER + 2006 : WM_USER + 2040);
-        } else {
-            ran = false;
-        }
-        break;
-    case 2006:
-    case 2041:
-        HighlightClickedCell(row, col);
-        send(ScreenWindow(), id == 2006 ? WM_USER + 2009 : WM_USER + 2043);
-        break;
-    case 2009: post(ScreenWindow(), WM_USER + 2010); break;
-    case 2030: post(ScreenWindow(), WM_USER + 2033); break;
-    case 2031: post(ScreenWindow(), WM_USER + 2034); break;
-    case 2032: post(ScreenWindow(), WM_USER + 2035); break;
-    case 2034: post(ScreenWindow(), WM_USER + 2048); break;
-    case 2036: post(ScreenWindow(), WM_USER + 2050); break;
-    case 2010:
-    case 2033:
-    case 2037:
-    case 2048:
-        if (row >= 2 && col != 1) {
-            UINT msg = id == 2010 ? 2011 : id == 2033 ? 2036 : id == 2037 ? 2051 : 2045;
-            post(ScreenWindow(), WM_USER + msg);
-        } else {
-            ran = false;
-        }
-        break;
-    case 2044:
-    case 2045:
-    case 2046:
-    case 2047: post(ScreenWindow(), WM_USER + 2053 + (id - 2044)); break;
-    case 2500:
-        HighlightClickedCell(row, col);
-        send(ScreenWindow(), WM_USER + 2014);
-        break;
-    case 2501:
-        if (row != 0 && col != 1) {
-            HighlightClickedCell(row, col);
-            send(ScreenWindow(), WM_USER + 2015);
-        } else {
-            ran = false;
-        }
-        break;
-    case 2503:
-        if (row >= 1 && col != 3)
-            send(owner, WM_USER + 2026);
-        else
-            ran = false;
-        break;
-    case 2504:
-    case 2505:
-        if (row >= dataRow) {
-            highlightRow(kOptionRowHighlight);
-            send(owner, id == 2504 ? WM_USER + 2030 : WM_USER + 2031);
-        } else {
-            ran = false;
-        }
-        break;
-    case 2506:
-    case 2507:
-        if (col == 1 && row >= 1 && row <= 10) {
-            if (owner)
-                ::SendMessageW(owner, id == 2506 ? WM_USER + 2028 : WM_USER + 2029, 1, lp);
-        } else {
-            ran = false;
-        }
-        break;
-    default:
-        if (In(id, {1003, 2021, 2502, 3001, 3002, 3004, 3005, 3015}) || InRange(id, 2011, 2012) ||
-            InRange(id, 2014, 2019) || InRange(id, 2051, 2053) || InRange(id, 2058, 2060)) {
-            if (row >= 1)
-                highlightRow(kRowHighlight);
+    if (rule->armsLadderDrag)
+        m_bLadderDragArmed = (col == 0 || col == 1 || col == 5 || col == 6) && !GetCellText(row, col).empty();
+    if (rule->message != 0) {
+        if (HWND to = RuleTarget(rule->target)) {
+            const WPARAM wp = rule->wParamOne ? 1 : static_cast<WPARAM>(col);
+            if (rule->delivery == Delivery::Post)
+                ::PostMessageW(to, rule->message, wp, static_cast<LPARAM>(row));
             else
-                ran = false;
-        } else if (In(id, {3007, 3013, 3014, 3017})) {
-            if (row >= 2)
-                highlightRow(kRowHighlight);
-            else
-                ran = false;
-        } else {
-            return FALSE; // not a forwarding grid: the previous click stays
+                ::SendMessageW(to, rule->message, wp, static_cast<LPARAM>(row));
         }
-        break;
     }
-    if (ran) {
-        m_nPrevClickRow = m_nClickRow;
-        m_nPrevClickCol = m_nClickCol;
-    }
-    return ran;
+    RunRowRule(*rule, row, col);
+    m_nPrevClickRow = m_nClickRow;
+    m_nPrevClickCol = m_nClickCol;
+    return TRUE;
 }
 
 void CGridCtrl::LadderDragRelease(int row, int col)
 {
-    if (!m_bLadderDragArmed)
+    const LadderRule* ladder = FindLadderRule(m_nGridID);
+    if (!m_bLadderDragArmed || !ladder)
         return;
     m_bLadderDragArmed = FALSE;
     const int fromRow = m_nPrevClickRow, fromCol = m_nPrevClickCol;
     if (!IsValid(fromRow, fromCol) || (row == fromRow && col == fromCol))
         return;
     const bool orderCol = fromCol == 1 || fromCol == 5;
-    const bool domestic = m_nGridID == 2004;
     HWND screen = ScreenWindow();
+    GridActionCell cell{row, col, fromRow, fromCol};
     if (IsValid(row, col) && col == fromCol) {
         if (orderCol) {
             if (screen) {
                 // The receiving screen owns and frees both records.
                 auto* cols = new int[2]{fromCol, col};
                 auto* rows = new int[2]{fromRow, row};
-                if (!::PostMessageW(screen, WM_USER + (domestic ? 2013 : 2047), reinterpret_cast<WPARAM>(cols),
+                if (!::PostMessageW(screen, ladder->dropMove, reinterpret_cast<WPARAM>(cols),
                                     reinterpret_cast<LPARAM>(rows))) {
                     delete[] cols;
                     delete[] rows;
                 }
             }
-        } else if (m_pOwnerScreen && m_pOwnerScreen->CheckStopPrice(row)) {
-            double price = gridtext::ParseNumberText(GetCellText(row, 3));
-            m_pOwnerScreen->MoveStops(fromRow, fromCol, row, col, price);
+        } else if (AskOwner(GridAction::CheckStopPrice, cell)) {
+            cell.price = gridtext::ParseNumberText(GetCellText(row, 3));
+            AskOwner(GridAction::MoveStops, cell);
         }
         return;
     }
     if (orderCol) {
         if (screen)
-            ::PostMessageW(screen, WM_USER + (domestic ? 2012 : 2046), static_cast<WPARAM>(fromCol),
-                           static_cast<LPARAM>(fromRow));
-    } else if (m_pOwnerScreen) {
-        m_pOwnerScreen->CancelStopsAt(fromCol, fromRow);
+            ::PostMessageW(screen, ladder->dropOff, static_cast<WPARAM>(fromCol), static_cast<LPARAM>(fromRow));
+    } else {
+        AskOwner(GridAction::CancelStops, GridActionCell{fromRow, fromCol, fromRow, fromCol});
     }
 }
 
 BOOL CGridCtrl::ForwardDoubleClick(int row, int col)
 {
-    const int id = m_nGridID;
-    const int dataRow = m_nHeadingRows + m_nFixedRows;
-    HWND owner = GetOwner();
-    switch (id) {
-    case 1008:
-        if (row >= dataRow && owner)
-            ::SendMessageW(owner, WM_USER + 2023, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
-        return TRUE;
-    case 2004:
-    case 2039:
-        if (row >= 1 && col != 2 && col != 3 && col != 4) {
-            HWND screen = ScreenWindow();
-            UINT msg = WM_USER + (id == 2004 ? 2007 : 2041);
-            if (!screen)
-                return TRUE;
-            if (col == 0 || col == 6)
-                ::SendMessageW(screen, msg, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
-            else
-                ::PostMessageW(screen, msg, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
-        }
-        return TRUE;
-    case 2502:
-        if (row >= dataRow && owner)
-            ::SendMessageW(owner, WM_USER + 2025, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
-        return TRUE;
-    case 3004:
-        if (col == 11 && IsValid(row, 1)) {
-            std::wstring check = GetCellText(row, 1);
-            if (check == L"0" || check == L"1") {
-                SetCellCheckBox(row, 1, check == L"0" ? 1 : 0);
-                RedrawCell(row, 1);
-                if (m_pOwnerScreen)
-                    m_pOwnerScreen->OnDepositRowChecked(row);
-            }
-        }
-        return TRUE;
-    default:
+    const DoubleClickRule* rule = FindDoubleClickRule(m_nGridID);
+    if (!rule)
         return FALSE;
+    if (!rule->where.Holds(row, col, m_nHeadingRows + m_nFixedRows))
+        return TRUE;
+    if (rule->message != 0) {
+        if (HWND to = RuleTarget(rule->target)) {
+            if (HasColumn(rule->sendCols, col))
+                ::SendMessageW(to, rule->message, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
+            else
+                ::PostMessageW(to, rule->message, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
+        }
     }
+    const int check = rule->toggleCheckColumn;
+    if (check >= 0 && IsValid(row, check)) {
+        std::wstring state = GetCellText(row, check);
+        if (state == L"0" || state == L"1") {
+            SetCellCheckBox(row, check, state == L"0" ? 1 : 0);
+            RedrawCell(row, check);
+            AskOwner(GridAction::RowChecked, GridActionCell{row, check});
+        }
+    }
+    return TRUE;
 }
 
 BOOL CGridCtrl::ForwardKey(UINT key)
 {
-    if (!ArrowKeyGrid(m_nGridID) || (key != VK_UP && key != VK_DOWN))
+    if (!IsArrowKeyGrid(m_nGridID) || (key != VK_UP && key != VK_DOWN))
         return FALSE;
     const int first = m_nHeadingRows + m_nFixedRows;
     int row = m_nHighlightRow;
@@ -714,14 +496,15 @@ BOOL CGridCtrl::ForwardKey(UINT key)
         row = row < first ? first : row + 1;
     }
     HighlightRow(row, kRowHighlight);
-    ClickAction(row, m_nKeyColumn, true);
+    if (const ClickRule* rule = FindRowRule(m_nGridID); rule && rule->onArrowKeys)
+        RunRowRule(*rule, row, m_nKeyColumn);
     return TRUE;
 }
 
 BOOL CGridCtrl::ForwardCellButton(BOOL pressed, int row, int col)
 {
-    const int id = m_nGridID;
-    if (id != 2005 && id != 2040 && id != 2503)
+    const CellButtonRule* rule = FindCellButtonRule(m_nGridID);
+    if (!rule)
         return FALSE;
     // Shows a cell's button pushed or raised at once; false when the cell has no button.
     auto showButton = [&](const CCellID& cell, BOOL pushed) {
@@ -744,17 +527,16 @@ BOOL CGridCtrl::ForwardCellButton(BOOL pressed, int row, int col)
     }
     const CCellID pressedCell = m_idButtonPressed;
     if (showButton(pressedCell, FALSE) && pressedCell == CCellID(row, col)) {
-        UINT msg = WM_USER + (id == 2005 ? 2008 : id == 2040 ? 2042 : 2027);
         if (HWND screen = ScreenWindow())
-            ::PostMessageW(screen, msg, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
+            ::PostMessageW(screen, rule->message, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
     }
     return TRUE;
 }
 
 BOOL CGridCtrl::ForwardCheckBoxClick(int row, int col, POINT pt)
 {
-    const int id = m_nGridID;
-    if (!In(id, {1004, 2012, 2013, 2053, 2054, 2502, 3004, 3005}))
+    const CheckBoxRule* rule = FindCheckBoxRule(m_nGridID);
+    if (!rule)
         return FALSE;
     auto it = m_mapCheckBox.find(gridtext::MakeCellKey(row, col));
     if (it == m_mapCheckBox.end() || !::PtInRect(&it->second.box, pt))
@@ -766,7 +548,7 @@ BOOL CGridCtrl::ForwardCheckBoxClick(int row, int col, POINT pt)
     SetCellCheckBox(row, col, next);
     RedrawCell(row, col);
     IGridServices& svc = GetGridServices();
-    const wchar_t* caption = L"입금신청현황";
+    const bool asks = rule->caption != nullptr;
 
     if (row == m_nFixedRows + m_nHeadingRows - 1) {
         std::vector<int> changed;
@@ -774,33 +556,28 @@ BOOL CGridCtrl::ForwardCheckBoxClick(int row, int col, POINT pt)
         for (int r = row + 1; r < m_nRows; ++r) {
             if (GetCellCheckBox(r, col) == -1)
                 continue;
-            if (id == 3004 && next == 1 && !asked && m_pOwnerScreen && m_pOwnerScreen->HasDuplicateSelectableDeposit(r)) {
+            if (asks && next == 1 && !asked && AskOwner(GridAction::DuplicateBeforeSelectAll, GridActionCell{r, col})) {
                 asked = true;
-                if (svc.AskYesNo(GetOwner(),
-                                 L"전체 선택을 하면 동일인물의 동일입금액이 두개 이상 선택됩니다.\n계속 진행하시겠습니까?",
-                                 caption) != IDYES)
+                if (svc.AskYesNo(GetOwner(), rule->selectAllQuestion, rule->caption) != IDYES)
                     break;
             }
             SetCellCheckBox(r, col, next);
             changed.push_back(r);
         }
         RedrawRange(CCellRange(row + 1, col, m_nRows - 1, col));
-        if (id == 3004 && m_pOwnerScreen)
+        if (rule->reportsChanges)
             for (int r : changed)
-                m_pOwnerScreen->OnDepositRowChecked(r);
+                AskOwner(GridAction::RowChecked, GridActionCell{r, col});
         return TRUE;
     }
-    if (id == 3004) {
-        if (next == 1 && m_pOwnerScreen && m_pOwnerScreen->HasDuplicateCheckedDeposit(row)) {
-            if (svc.AskYesNo(GetOwner(), L"동일인물의 동일입금액이 두개 이상 선택되었습니다.\n계속 진행하시겠습니까?",
-                             caption) != IDYES) {
-                SetCellCheckBox(row, col, 0);
-                RedrawCell(row, col);
-            }
+    if (asks && next == 1 && AskOwner(GridAction::DuplicateOnCheck, GridActionCell{row, col})) {
+        if (svc.AskYesNo(GetOwner(), rule->checkQuestion, rule->caption) != IDYES) {
+            SetCellCheckBox(row, col, 0);
+            RedrawCell(row, col);
         }
-        if (m_pOwnerScreen)
-            m_pOwnerScreen->OnDepositRowChecked(row);
     }
+    if (rule->reportsChanges)
+        AskOwner(GridAction::RowChecked, GridActionCell{row, col});
     return TRUE;
 }
 
@@ -808,7 +585,7 @@ BOOL CGridCtrl::ForwardCheckBoxClick(int row, int col, POINT pt)
 
 void CGridCtrl::EnableExcelMenu()
 {
-    if (!ExportGrid(m_nGridID) || m_bContextMenu)
+    if (!IsExportGrid(m_nGridID) || m_bContextMenu)
         return;
     m_bContextMenu = TRUE;
     if (m_hPopupMenu)

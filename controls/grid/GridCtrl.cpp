@@ -603,7 +603,7 @@ void CGridCtrl::OnVScroll(UINT code, UINT)
     EndEditing();
     if (m_pTitleTip)
         m_pTitleTip->Hide();
-    if (m_nGridID == 2004 || m_nGridID == 2039)
+    if (gridrules::IsLadder(m_nGridID))
         RefreshLadderMarks();
     ScrollByCode(SB_VERT, code);
 }

@@ -20,6 +20,7 @@
 
 #include "controls/grid/GridCell.h"
 #include "controls/grid/GridCellId.h"
+#include "controls/grid/GridRules.h"
 #include "controls/grid/GridServices.h"
 
 class CTitleTip;
@@ -184,6 +185,8 @@ public:
     HWND GetOwner() const;
     void SetOwnerScreen(IGridOwner* owner) { m_pOwnerScreen = owner; }
     IGridOwner* GetOwnerScreen() const { return m_pOwnerScreen; }
+    // The owner screen, or else the one registered under the requester key (null: none).
+    IGridOwner* OwnerScreen() const;
     void SetGridId(int id) { m_nGridID = id; }
     int GetGridId() const { return m_nGridID; }
     void SetRequesterKey(int key) { m_nRequesterKey = key; }
@@ -516,9 +519,13 @@ protected:
     BOOL GetShownCellRect(int row, int col, RECT& rect); // the merged range's rectangle for a cell inside one
     int FindHighlightKeyRow(); // the first scrolling row whose key column holds the highlight key, or -1
     void RebuildCheckBoxes();
-    void ClickAction(int row, int col, bool fromKey);
+    // The request, owner action and status line of a click rule's row.
+    void RunRowRule(const gridrules::ClickRule& rule, int row, int col);
     void LadderDragRelease(int row, int col);
     HWND ScreenWindow() const;
+    HWND RuleTarget(gridrules::Target target) const;
+    // Runs a grid action in the owner screen; its answer, false without an owner.
+    bool AskOwner(GridAction action, const GridActionCell& cell) const;
     void ResetDefaultCells();
     void InvalidateRowRange(int row);
     void OnLButtonUpInternal(POINT pt);

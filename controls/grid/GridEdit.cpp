@@ -177,16 +177,9 @@ void CGridCtrl::OnEndEditCell(int row, int col, const std::wstring& text)
     if ((cell = GetCell(row, col)) != nullptr)
         cell->OnEndEdit();
 
-    auto post = [&](HWND target, UINT msg) {
-        if (target)
-            ::SendMessageW(target, msg, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
-    };
-    if (m_nGridID == 2006)
-        post(ScreenWindow(), WM_USER + 2009);
-    else if (m_nGridID == 2041)
-        post(ScreenWindow(), WM_USER + 2043);
-    else if (m_nGridID == 1005)
-        post(GetOwner(), WM_USER + 2019);
+    if (const gridrules::EditEndRule* rule = gridrules::FindEditEndRule(m_nGridID))
+        if (HWND target = RuleTarget(rule->target))
+            ::SendMessageW(target, rule->message, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
 }
 
 BOOL CGridCtrl::ValidateEdit(int row, int col, const std::wstring& text)
@@ -460,31 +453,15 @@ void CGridCtrl::OnMouseMove(UINT flags, POINT pt)
 {
     CCellID cell = GetCellFromPoint(pt, TRUE);
     m_LastMousePoint = pt;
-    switch (m_nGridID) {
-    case 1001:
-    case 1009:
-    case 2004:
-    case 2039: {
-        CCellID hover = IsValid(cell) && cell.row >= m_nFixedRows + m_nHeadingRows ? cell : CCellID();
+    if (const gridrules::HoverRule* rule = gridrules::FindHoverRule(m_nGridID)) {
+        const int firstRow = rule->dataRowsOnly ? m_nFixedRows + m_nHeadingRows : m_nFixedRows;
+        CCellID hover = IsValid(cell) && cell.row >= firstRow && gridrules::HasColumn(rule->cols, cell.col) ? cell
+                                                                                                            : CCellID();
         if (hover != m_idHover) {
             m_idPrevHover = m_idHover;
             m_idHover = hover;
             TrackHoverCell();
         }
-        break;
-    }
-    case 2506:
-    case 2507: {
-        CCellID hover = cell.col == 1 && cell.row >= m_nFixedRows && cell.row < m_nRows ? cell : CCellID();
-        if (hover != m_idHover) {
-            m_idPrevHover = m_idHover;
-            m_idHover = hover;
-            TrackHoverCell();
-        }
-        break;
-    }
-    default:
-        break;
     }
 
     if (!(flags & MK_LBUTTON) || !m_bLMouseButtonDown) {
@@ -498,7 +475,7 @@ void CGridCtrl::OnMouseMove(UINT flags, POINT pt)
             m_MouseMode = MOUSE_NOTHING;
             ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
         }
-        if (m_bTitleTips && m_nGridID == 3000 && IsValid(cell) && cell.row >= m_nFixedRows &&
+        if (m_bTitleTips && gridrules::HasTitleTips(m_nGridID) && IsValid(cell) && cell.row >= m_nFixedRows &&
             !m_bRMouseButtonDown) {
             if (CGridCellBase* c = GetCell(cell.row, cell.col); c && !c->GetText().empty()) {
                 RECT r;

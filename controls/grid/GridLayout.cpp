@@ -959,7 +959,7 @@ void CGridCtrl::ResetScrollBars()
 
 void CGridCtrl::ScrollToRow(int row)
 {
-    if (m_nGridID == 2004 || m_nGridID == 2039)
+    if (gridrules::IsLadder(m_nGridID))
         RefreshLadderMarks();
     if (!m_hWnd || m_nRows <= 0)
         return;

@@ -55,7 +55,7 @@ void CGridCtrl::DrawBlock(HDC dc, const RECT& clip, int row0, int row1, int col0
     // The ladder's marks take their anchors from the body cells they sit on. One lock for the
     // block, and no cell keys built while there are no marks: this runs for every visible cell.
     std::unique_lock<std::recursive_mutex> marksLock;
-    if (blockKind == kBody && (m_nGridID == 2004 || m_nGridID == 2039))
+    if (blockKind == kBody && gridrules::IsLadder(m_nGridID))
         marksLock = std::unique_lock<std::recursive_mutex>(m_MarkLock);
     const bool anchorMarks = marksLock.owns_lock() && !m_mapLadderMarks.empty();
     int bottom = top - 1;
@@ -219,35 +219,28 @@ void CGridCtrl::DrawMarkers(HDC dc)
             if (r.right > r.left && r.bottom > r.top)
                 FrameWith(dc, r, m_crFrame);
     };
-    switch (m_nGridID) {
-    case 2010:
-    case 2033:
-    case 2037:
-    case 2048:
+    const gridrules::MarkerRule* rule = gridrules::FindMarkerRule(m_nGridID);
+    if (!rule)
+        return;
+    switch (rule->marker) {
+    case gridrules::Marker::DrawnValues:
         drawValues(false);
         break;
-    case 2030:
-    case 2034:
+    case gridrules::Marker::DrawnValuesInColumn1:
         drawValues(true);
         break;
-    case 2009:
-    case 2032:
-    case 2044:
-    case 2045:
-    case 2046:
-    case 2047:
+    case gridrules::Marker::HeadingMark:
         if (m_nHeadingMark > -1)
             DrawMarkerSquare(dc, 0, 0, m_nHeadingMark);
         break;
-    case 2503: {
+    case gridrules::Marker::StrikeFrame: {
         POINT o;
         RECT row1;
         if (GetCellOrigin(1, 2, o) && GetCellRect(1, 2, row1))
             FrameWith(dc, {o.x, o.y, o.x + 51, row1.bottom}, RGB(0, 0, 0));
         break;
     }
-    case 2004:
-    case 2039: {
+    case gridrules::Marker::Ladder: {
         RECT price;
         if (GetCellRect(0, 3, price))
             FrameWith(dc, price, RGB(0, 0, 0));
@@ -263,13 +256,8 @@ void CGridCtrl::DrawMarkers(HDC dc)
         }
         break;
     }
-    case 2506:
-    case 2507:
-    case 1001:
-    case 1009:
+    case gridrules::Marker::HoverFrames:
         hoverFrames();
-        break;
-    default:
         break;
     }
 }

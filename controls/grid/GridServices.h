@@ -1,6 +1,6 @@
 #pragma once
 // What the grid needs of the screens and services above it. The grid reaches screens only
-// through these: an owner window (messages), an owner object (direct screen operations) and a
+// through these: an owner window (messages), an owner object (the screen's grid actions) and a
 // process-wide service table installed by the program (the screen registry and requests).
 #include <windows.h>
 #include <shellapi.h>
@@ -9,30 +9,35 @@
 
 #include "platform/framework/MessageBox.h"
 
-// Operations of the screen that owns a grid, called by the grid's click and key forwarding.
-// Every operation does nothing unless the screen overrides it.
+// What a grid asks of the screen that owns it. Which grids ask what is in the click and check
+// tables (controls/grid/GridRules.cpp); the grid id tells the screen which of its grids asks.
+enum class GridAction : int {
+    RowChosen,                // a data row was clicked, or reached by an arrow key where the grid allows
+    HeadingClicked,           // the ladder's price heading: lay the ladder out again
+    RowChecked,               // the row's check box changed
+    DuplicateBeforeSelectAll, // question of the select-all box: would checking this row repeat a deposit?
+    DuplicateOnCheck,         // question: does the row just checked repeat a checked deposit?
+    CheckStopPrice,           // question: may the stops move to the target row's price?
+    MoveStops,                // the stops of the press cell move to the target cell, at the price
+    CancelStops,              // the stops at the press cell are cancelled
+};
+
+// The cell an action is about. The ladder drags also carry the press cell and the target price.
+struct GridActionCell {
+    int row = -1;
+    int col = -1;
+    int fromRow = -1;
+    int fromCol = -1;
+    double price = 0;
+};
+
+// The screen that owns a grid: one entry for every grid action instead of one method per screen
+// operation, so a new grid adds one `case` to its screen and nothing here.
 class IGridOwner {
 public:
     virtual ~IGridOwner() = default;
-
-    // Ladder pages: lay the ladder grid out again.
-    virtual void LayoutLadder() {}
-    // Fills and balances pages: a position row was clicked.
-    virtual void OnPositionRowClicked(int /*row*/) {}
-    // Administrator screens.
-    virtual void ShowSelectedNotice(int /*row*/) {}
-    virtual void ShowCustomerDetail(int /*row*/) {}
-    virtual void ShowSelectedAdmin(int /*row*/) {}
-    virtual void ShowSelectedMasterAccount(int /*row*/) {}
-    virtual void RequestRowHoldings(int /*row*/) {}
-    // Deposit requests screen.
-    virtual void OnDepositRowChecked(int /*row*/) {}
-    virtual bool HasDuplicateSelectableDeposit(int /*row*/) { return false; }
-    virtual bool HasDuplicateCheckedDeposit(int /*row*/) { return false; }
-    // Stop-order book of a ladder page.
-    virtual bool CheckStopPrice(int /*targetRow*/) { return false; }
-    virtual void MoveStops(int /*fromRow*/, int /*fromCol*/, int /*toRow*/, int /*toCol*/, double /*price*/) {}
-    virtual void CancelStopsAt(int /*col*/, int /*row*/) {}
+    // The answer to a question (true: yes); for the other actions, whether the screen took it.
+    virtual bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) = 0;
 };
 
 // Program-wide services of the grid, installed once by the program (none in a bare test).
@@ -41,6 +46,9 @@ public:
     virtual ~IGridServices() = default;
     // The window of the open screen registered under a requester key, or null.
     virtual HWND FindScreenWindow(int /*requesterKey*/) { return nullptr; }
+    // The grid owner of that screen, for grids that were given none of their own.
+    virtual IGridOwner* FindScreenOwner(int /*requesterKey*/) { return nullptr; }
+    // Requests 17 (notice detail), 49 (loss-cut second list) and 53 (account query).
     virtual void SendNoticeDetailRequest(int /*requesterKey*/, int /*noticeNo*/) {}
     virtual void SendLosscutList2Request(int /*requesterKey*/, const std::string& /*text*/) {}
     virtual void SendAdminAccountQueryRequest(int /*requesterKey*/, const std::string& /*text*/) {}

@@ -192,21 +192,18 @@ BOOL CInPlaceEdit::OnChar(UINT ch, LPARAM)
         ::SetFocus(m_hParent);
         return FALSE;
     }
-    const int id = ParentGridId();
+    const gridrules::EditKeyRule* rule = gridrules::FindEditKeyRule(ParentGridId());
+    if (!rule)
+        return TRUE;
+    if (rule->copyOnly)
+        return ch == 3; // Ctrl+C
     const bool digit = ch >= L'0' && ch <= L'9';
-    if (id == 2006 || id == 1005) {
-        if (!digit && ch != VK_BACK)
+    if (rule->digitsOnly && !digit && ch != VK_BACK)
+        return FALSE;
+    if (digit && rule->maxLength > 0 && ::GetWindowTextLengthW(m_hWnd) >= rule->maxLength) {
+        if (!rule->restartWhenFull)
             return FALSE;
-        if (digit && ::GetWindowTextLengthW(m_hWnd) > 3)
-            ::SetWindowTextW(m_hWnd, L"");
-    } else if (id == 3004) {
-        if (!digit && ch != VK_BACK)
-            return FALSE;
-        if (digit && ::GetWindowTextLengthW(m_hWnd) > 14)
-            return FALSE;
-        return TRUE; // formatted after the edit takes it, without widening
-    } else if (id == 3005) {
-        return ch == 3;
+        ::SetWindowTextW(m_hWnd, L"");
     }
     return TRUE;
 }
@@ -259,7 +256,8 @@ LRESULT CInPlaceEdit::Handle(UINT msg, WPARAM wp, LPARAM lp, bool& handled)
         if (!OnChar(static_cast<UINT>(wp), lp))
             return 0;
         LRESULT r = ::DefSubclassProc(m_hWnd, msg, wp, lp);
-        if (ParentGridId() == 3004)
+        const gridrules::EditKeyRule* rule = gridrules::FindEditKeyRule(ParentGridId());
+        if (rule && rule->thousands)
             FormatThousands();
         else
             Widen();

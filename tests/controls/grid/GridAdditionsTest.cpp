@@ -45,27 +45,39 @@ struct TestOwner : IGridOwner {
     std::vector<std::string> calls;
     bool stopPriceOk = true;
     bool duplicate = false;
-    void LayoutLadder() override { calls.push_back("layout"); }
-    void OnPositionRowClicked(int row) override { calls.push_back("position " + std::to_string(row)); }
-    void ShowCustomerDetail(int row) override { calls.push_back("customer " + std::to_string(row)); }
-    void OnDepositRowChecked(int row) override { calls.push_back("deposit " + std::to_string(row)); }
-    bool HasDuplicateCheckedDeposit(int) override { return duplicate; }
     int duplicateSelectableRow = -1;
-    bool HasDuplicateSelectableDeposit(int row) override { return row == duplicateSelectableRow; }
-    bool CheckStopPrice(int row) override
+    bool OnGridAction(int, GridAction action, const GridActionCell& cell) override
     {
-        calls.push_back("check " + std::to_string(row));
-        return stopPriceOk;
-    }
-    void MoveStops(int fr, int fc, int tr, int tc, double price) override
-    {
-        std::ostringstream s;
-        s << "move " << fr << "," << fc << "->" << tr << "," << tc << " @" << price;
-        calls.push_back(s.str());
-    }
-    void CancelStopsAt(int col, int row) override
-    {
-        calls.push_back("cancel " + std::to_string(col) + "," + std::to_string(row));
+        const std::string row = std::to_string(cell.row);
+        switch (action) {
+        case GridAction::HeadingClicked:
+            calls.push_back("layout");
+            return true;
+        case GridAction::RowChosen:
+            calls.push_back("row " + row);
+            return true;
+        case GridAction::RowChecked:
+            calls.push_back("deposit " + row);
+            return true;
+        case GridAction::DuplicateOnCheck:
+            return duplicate;
+        case GridAction::DuplicateBeforeSelectAll:
+            return cell.row == duplicateSelectableRow;
+        case GridAction::CheckStopPrice:
+            calls.push_back("check " + row);
+            return stopPriceOk;
+        case GridAction::MoveStops: {
+            std::ostringstream s;
+            s << "move " << cell.fromRow << "," << cell.fromCol << "->" << cell.row << "," << cell.col << " @"
+              << cell.price;
+            calls.push_back(s.str());
+            return true;
+        }
+        case GridAction::CancelStops:
+            calls.push_back("cancel " + std::to_string(cell.col) + "," + row);
+            return true;
+        }
+        return false;
     }
 };
 
@@ -217,7 +229,7 @@ TEST_F(GridById, AdministratorListsSendTheirRequestsAndCallTheScreen)
     Make(3006);
     Click(1, 3);
     Click(0, 3);
-    EXPECT_EQ(ownerScreen.calls, (std::vector<std::string>{"customer 1"})) << "the heading row calls nothing";
+    EXPECT_EQ(ownerScreen.calls, (std::vector<std::string>{"row 1"})) << "the heading row calls nothing";
 }
 
 TEST_F(GridById, ClickedCellColoursByGridId)
