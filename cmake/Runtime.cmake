@@ -9,8 +9,10 @@ file(MAKE_DIRECTORY ${TAVRIN_BIN_DIR})
 foreach(dll ${_stdcxx} ${_gcc} ${_winpthread})
   file(COPY ${dll} DESTINATION ${TAVRIN_BIN_DIR})
 endforeach()
+install(PROGRAMS ${_stdcxx} ${_gcc} ${_winpthread} DESTINATION .)
 
 # The installed program's folders, so the built program runs from bin/ as installed.
 foreach(sub Sys Log User Sound Data/Html Data/Updater Images/Skin Images/Icon)
   file(MAKE_DIRECTORY ${TAVRIN_BIN_DIR}/${sub})
+  install(DIRECTORY DESTINATION ${sub})
 endforeach()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 # the Windows build under Wine (headless), then the native sanitizer build with its fuzzers.
+# scripts/run.sh uses the same Windows build tree; each test runs in a program folder of its own
+# under build/ci/testhome (cmake/test-home.sh), where a failed test's folder is kept until the next run.
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+rm -rf build/ci/testhome
 # A kept-alive wineserver makes each test program start in about a second.
 export WINEPREFIX=$PWD/build/ci/wineprefix
 cmake/wine-prefix.sh "$WINEPREFIX"

@@ -173,10 +173,6 @@ CGlobal::CGlobal()
                                   DEFAULT_PITCH, kFixedFontTable[i].face);
     m_FixedFont[1].GetLogFont(&m_lfFixedFont2);
 
-    if (HMODULE user32 = GetModuleHandleW(L"USER32.DLL"))
-        m_pfnSetLayeredWindowAttributes = reinterpret_cast<SetLayeredWindowAttributesFn>(
-            reinterpret_cast<void*>(GetProcAddress(user32, "SetLayeredWindowAttributes")));
-
     BuildPaths();
     std::memcpy(m_nQuantityPresets, kDefaultQuantityPresets, sizeof m_nQuantityPresets);
 }

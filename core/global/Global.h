@@ -262,8 +262,6 @@ public:
     SkinBitmap m_Skins[SKIN_COUNT];
     AppIcon m_Icons[ICON_COUNT];
     COLORREF m_clrScreenBack = RGB(230, 230, 220);
-    using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-    SetLayeredWindowAttributesFn m_pfnSetLayeredWindowAttributes = nullptr;
     std::vector<tag_pk_svc_goods_list> m_SvcGoods;
 
 protected:

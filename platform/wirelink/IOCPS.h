@@ -116,7 +116,7 @@ public:
     IOCPS& operator=(const IOCPS&) = delete;
     virtual ~IOCPS();
 
-    // Notifications, in the order of the original table.
+    // Notifications a client overrides.
     virtual void ProcessReceivedJob(received_job* job);
     virtual void OnConnected(ClientContext* context);
     virtual void OnNewContext(ClientContext* context);
@@ -127,7 +127,7 @@ public:
     virtual void NotifyWriteCompleted(ClientContext*) {}
     virtual void OnLogText(const std::wstring& text);
 
-    // The nine tuning values of the original engine are accepted and ignored; nonzero on success.
+    // Callers pass nine tuning values; the engine sizes its own pools and ignores them. Nonzero on success.
     int Start(int, int, int, int, int, int, int, int, int);
     void Stop();
     void SetWorkers(int count);

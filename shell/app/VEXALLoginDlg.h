@@ -38,7 +38,7 @@ public:
     int m_nServerIndex = 0;
     BYTE m_bStaffCheck = 0;
 
-    // Where the start-up probe waits before it starts (the original lets the window settle).
+    // How long the start-up probe waits, so the window is up and drawn before the probe begins.
     DWORD m_nProbeDelayMs = 500;
 
 protected:

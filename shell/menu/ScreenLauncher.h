@@ -1,8 +1,8 @@
 #pragma once
 // The screen table and the launcher: screen number to creator, the open limits, the check of
 // the user's accounts, the freeing of room, the menu titles, and the update broadcast to the
-// open screens. A screen's issue adds its creator with RegisterScreenCreator; a number without
-// one gets the not-found message.
+// open screens. Each screen adds its creator with RegisterScreenCreator; a number without one
+// gets the not-found message.
 #include "core/global/Global.h"
 #include "platform/framework/Framework.h"
 

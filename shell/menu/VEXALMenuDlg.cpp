@@ -172,10 +172,11 @@ void CVEXALMenuDlg::ApplySkin(int kind)
         if (!button.GetSafeHwnd())
             continue;
         HBITMAP strip = g.GetSkin(m_nSkin + b.offset);
+        // The button keeps its own slices of the strip, so the test server's strip goes with this scope.
         CBitmap test;
         if (b.id == IDC_MAIN_MENU && IsTestServer() &&
             test.LoadBitmap(kind == 1 ? IDB_MENU_TEST_ADMIN : IDB_MENU_TEST_CUSTOMER))
-            strip = static_cast<HBITMAP>(test.Detach());
+            strip = static_cast<HBITMAP>(test.GetSafeHandle());
         button.SetBitmapStrip(strip, b.borders[0], b.borders[1], b.borders[2], b.borders[3]);
     }
     for (MyWBButton& button : m_btnToolbar)

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Runs Tavrin as a user would, through its Updater, against the test trading server on loopback:
-#   tools/demo/run-demo.sh [BIN]     (BIN: the build's program folder, default build/windows/bin)
+#   tools/demo/run-demo.sh [FOLDER]  (FOLDER: the installed program, default build/ci/install)
 # The caller sets WINEPREFIX and DISPLAY (scripts/run.sh does). Sample customer: demo01 / demo1234.
+# The test server is not installed with the program: TAVRIN_TESTSERVER names it (default: the build's).
 # The Updater hands over no server record yet, so the login reads Sys\server.ini (written here)
 # and skips the web account check, which needs the record's host.
 set -e
 here=$(cd "$(dirname "$0")/../.." && pwd)
-bin=$(cd "${1:-$here/build/windows/bin}" && pwd)
+bin=$(cd "${1:-$here/build/ci/install}" && pwd)
+testserver=${TAVRIN_TESTSERVER:-$here/build/ci/bin/testserver.exe}
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-for f in Tavrin.exe Updater.exe testserver.exe; do
-  [ -f "$bin/$f" ] || { echo "run-demo: $bin/$f is missing; build first" >&2; exit 1; }
+for f in "$bin/Tavrin.exe" "$bin/Updater.exe" "$testserver"; do
+  [ -f "$f" ] || { echo "run-demo: $f is missing; build first" >&2; exit 1; }
 done
 
 log=$(mktemp)
-(cd "$bin" && exec wine ./testserver.exe --port 0) >"$log" 2>&1 &
+(cd "$(dirname "$testserver")" && exec wine "./$(basename "$testserver")" --port 0) >"$log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
 port=

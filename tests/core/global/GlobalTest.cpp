@@ -160,7 +160,6 @@ TEST(Global, StartsWithItsDefaults)
     EXPECT_EQ(g.GetFixedFont(7), nullptr);
     EXPECT_STREQ(g.m_lfFixedFont2.lfFaceName, L"굴림");
     EXPECT_EQ(g.m_lfFixedFont2.lfHeight, 12);
-    EXPECT_NE(g.m_pfnSetLayeredWindowAttributes, nullptr);
     EXPECT_EQ(g.MakeFont(TRUE, 0, L"Arial", 8), nullptr); // no application main window in a test
     EXPECT_EQ(g.GetFontSlot(0), nullptr);
 }

@@ -17,7 +17,8 @@ TEST(PeerWindow, WindowIsMatchedToTheProgramThatOwnsIt)
     std::wstring upper = self;
     CharUpperW(upper.data());
     EXPECT_TRUE(IsWindowOfProgram(wnd, upper));
-    EXPECT_TRUE(IsWindowOfProgram(wnd, folder + L"..\\bin\\" + name));
+    std::wstring last = folder.substr(FolderOf(folder.substr(0, folder.size() - 1)).size()); // the folder's own name
+    EXPECT_TRUE(IsWindowOfProgram(wnd, folder + L"..\\" + last + name));
     EXPECT_FALSE(IsWindowOfProgram(wnd, folder + L"Updater.exe"));
     EXPECT_FALSE(IsWindowOfProgram(wnd, L""));
     DestroyWindow(wnd);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <condition_variable>
+#include <latch>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -306,22 +308,30 @@ TEST_F(Dispatcher, AScreenCannotCloseWhileItsIntakeRuns)
     FakeScreen ladder;
     ladder.code = "KR4101W30000";
     registry.RegisterOpenScreen(50, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
-    std::atomic<bool> removed{false};
+    std::mutex lock;
+    std::condition_variable changed;
+    bool removed = false;
     bool removedDuringIntake = true;
+    std::latch closing(1);
+    std::thread closer;
     ladder.onIntake = [&] {
-        // The user-interface thread closes the screen now; it must wait for the intake.
-        std::thread closer([&] {
+        // The user-interface thread closes the screen now; it must wait for the intake. A removal
+        // that does not wait finishes within the grace period, so the check below sees it.
+        closer = std::thread([&] {
+            closing.count_down();
             registry.RemoveOpenScreen(50);
+            std::lock_guard<std::mutex> hold(lock);
             removed = true;
+            changed.notify_all();
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        removedDuringIntake = removed;
-        closer.detach();
+        closing.wait();
+        std::unique_lock<std::mutex> hold(lock);
+        removedDuringIntake = changed.wait_for(hold, std::chrono::milliseconds(50), [&] { return removed; });
     };
     Dispatch(MakeCodePush(PKT_REALTIME_171, ladder.code));
     EXPECT_FALSE(removedDuringIntake);
-    for (int i = 0; i < 200 && !removed; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(closer.joinable());
+    closer.join();
     EXPECT_TRUE(removed);
     EXPECT_EQ(registry.FindOpenScreen(50), nullptr);
 }
