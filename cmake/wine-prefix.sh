@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes a Wine prefix for the tests: null display driver unless DISPLAY_DRIVER=x11,
-# Korean font replacements. Safe to call concurrently; the first caller builds it.
+# Korean font replacements, and Wine's symbol font where Wine finds it. Safe to call
+# concurrently; the first caller builds it.
 set -e
 prefix=$1
 driver=${DISPLAY_DRIVER:-null}
-stamp="$prefix/.tavrin-$driver"
+stamp="$prefix/.tavrin2-$driver"
 [ -f "$stamp" ] && exit 0
 mkdir -p "$prefix"
 exec 9>"$prefix.lock"
@@ -33,6 +34,15 @@ reg=$(mktemp --suffix=.reg)
 rm -f "$reg.txt"
 wine regedit "$(winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1 || true
 rm -f "$reg"
+# Captions draw their close, minimise and maximise glyphs with Marlett (the letter "r" is the
+# close cross). Some Wine packages do not find their own copy of it, and the glyphs then come out
+# as plain letters: the prefix's font folder gets one. It is no replacement target above.
+for dir in /usr/share/wine/fonts /usr/local/share/wine/fonts /opt/wine*/share/wine/fonts; do
+  if [ -f "$dir/marlett.ttf" ]; then
+    cp "$dir/marlett.ttf" "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+    break
+  fi
+done
 wineserver -w || true
-rm -f "$prefix"/.tavrin-*
+rm -f "$prefix"/.tavrin-* "$prefix"/.tavrin2-*
 touch "$stamp"

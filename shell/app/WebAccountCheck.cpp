@@ -98,6 +98,8 @@ CWebAccountCheck::Endpoint CWebAccountCheck::ChooseHost(const Endpoint& host, co
 bool CWebAccountCheck::RequestSecurityText(const Endpoint& host, std::wstring& security)
 {
     Endpoint target = ChooseHost(host, L"F_CheckHostAvailabilitySTR_GS: FAILED <%ls>");
+    if (target.host.empty())
+        return false;
     std::string reply;
     if (!PostStep(m_host, target, "/gs.php", nullptr, L"G", reply))
         return false;
@@ -110,6 +112,8 @@ bool CWebAccountCheck::RequestAccountCheck(const Endpoint& host, std::wstring& r
                                            const std::wstring& password)
 {
     Endpoint target = ChooseHost(host, L"F_CheckHostAvailabilitySTR_AS: FAILED <%ls>");
+    if (target.host.empty())
+        return false;
     std::string body = BuildAccountForm(security, id, password, MakeProof(security, id), m_host.LocalAddress());
     std::string reply;
     const bool posted = PostStep(m_host, target, "/ac.php", &body, L"A", reply);

@@ -35,8 +35,9 @@ struct AccountReply {
 
 class CWebAccountCheck {
 public:
-    // Used when the record's host does not answer.
-    static constexpr wchar_t kDefaultHost[] = L"auth.tavrin.co.kr";
+    // Used when the record's host does not answer. None: a login's id and password go only where
+    // the server record points, and with no host that answers nothing is contacted.
+    static constexpr wchar_t kDefaultHost[] = L"";
     static constexpr int kPort = 443;
 
     // The record's host, with an optional ":port" (443 when none is given).

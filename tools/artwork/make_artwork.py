@@ -297,7 +297,8 @@ def window_skin(w, h, title, subtitle, header_top, header_bottom, header_h=54, r
         for x in range(w):
             if inside(x, y) and not (inside(x - 1, y) and inside(x + 1, y) and inside(x, y - 1) and inside(x, y + 1)):
                 cv.set(x, y, NAVY_DARK)
-    cv.text(title, 18, header_h // 2 - 2, WHITE, 18, True, "lm")
+    if title:
+        cv.text(title, 18, header_h // 2 - 2, WHITE, 18, True, "lm")
     if subtitle:
         cv.text(subtitle, w - 16, header_h // 2, mix(WHITE, header_bottom, 0.25), 11, False, "rm")
     return cv
@@ -305,7 +306,11 @@ def window_skin(w, h, title, subtitle, header_top, header_bottom, header_h=54, r
 
 def login_skin():
     w, h = 420, 280
-    cv = window_skin(w, h, "Tavrin", "국내·해외 선물옵션", NAVY, NAVY_DARK, 64)
+    # Only a thin navy band at the top: the window writes the server's name in (220,8)-(404,28)
+    # and the deposit bank line from (155,59) in gray, both on the light ground below it.
+    cv = window_skin(w, h, None, None, NAVY, NAVY_DARK, 6)
+    cv.text("Tavrin", 22, 30, NAVY, 24, True, "lm")
+    cv.text("국내·해외 선물옵션", 24, 60, mix(INK, PAPER, 0.4), 11, False, "lm")
     # the sign-in panel where the id and password boxes stand
     panel = rounded(24, 84, w - 24, 212, 6)
     for y in range(84, 212):

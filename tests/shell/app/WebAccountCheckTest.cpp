@@ -154,19 +154,24 @@ TEST(WebAccountCheck, AnUnreachableServiceLetsTheLoginGoOn)
     EXPECT_TRUE(acDown.messages.empty());
 }
 
-TEST(WebAccountCheck, SilentHostFallsBackToTheDefaultHost)
+TEST(WebAccountCheck, ASilentHostEndsTheCheckWithoutContactingAnyOther)
 {
     FakeHost host;
     host.hostAnswers = false;
     host.replies["/gs.php"] = "SEC";
-    host.replies["/ac.php"] = "<R><RESULT>SUCCESS</RESULT></R>";
+    host.replies["/ac.php"] = "<R><RESULT>AUTHFAIL</RESULT></R>";
     _server_info rec = Record("auth.test");
-    EXPECT_TRUE(CWebAccountCheck(host).CheckWebAccount(rec, L"user", L"pw"));
+    EXPECT_TRUE(CWebAccountCheck(host).CheckWebAccount(rec, L"user", L"pw")); // skipped, not refused
+    ASSERT_EQ(host.probes.size(), 1u);
     EXPECT_EQ(host.probes[0], L"auth.test:443");
     EXPECT_TRUE(Contains(host.logs, L"F_CheckHostAvailabilitySTR_GS: FAILED <auth.test>"));
-    EXPECT_TRUE(Contains(host.logs, L"F_CheckHostAvailabilitySTR_AS: FAILED <auth.test>"));
-    for (const auto& h : host.postedHosts)
-        EXPECT_EQ(h, std::wstring(CWebAccountCheck::kDefaultHost) + L":443");
+    EXPECT_TRUE(host.postedHosts.empty());
+    EXPECT_TRUE(host.messages.empty());
+    // Each step on its own, too: no id or password leaves for a host nobody configured.
+    std::wstring text;
+    CWebAccountCheck check(host);
+    EXPECT_FALSE(check.RequestAccountCheck(CWebAccountCheck::ParseEndpoint(L"auth.test"), text, L"SEC", L"user", L"pw"));
+    EXPECT_TRUE(host.postedHosts.empty());
 }
 
 TEST(WebAccountCheck, TheRecordsHostMayNameItsPort)
