@@ -1,34 +1,22 @@
 #pragma once
 // Base of screen 1109, the notice entry: template, bound controls, and one hook per user action.
-#include "platform/framework/Framework.h"
 #include "screenbase/admpane/AdmpaneApi.h"
+#include "screenbase/common/ScreenBase.h"
 
-#include <cstdint>
+#define CADMIN1109_HOOKS(HOOK)                                                                                         \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose)                                                                                                \
+    HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnButtonInsert) HOOK(OnButtonUpdate)                 \
+        HOOK(OnButtonDelete) HOOK(OnButtonClear) HOOK(OnRadioInsert1) HOOK(OnRadioInsert2) HOOK(OnRadioInsert3)
 
 class ADMPANE_API CAdmin1109 : public CDialog {
+    SCREEN_BASE(CAdmin1109, 5858)
+    SCREEN_REQUESTER_KEY()
+    SCREEN_SELF_DELETING()
 public:
-    enum { IDD = 5858 };
-    explicit CAdmin1109(CWnd* parent = nullptr);
-    ~CAdmin1109() override;
-
-    void SetProcessID(UINT key) { m_nProcessID = key; }
-    HINSTANCE GetResourceModule() const override;
-
     // Hooks, in the order the screens rely on.
-    virtual void InitControls() = 0;
-    virtual void OnScreenClose() = 0;
-    virtual void InitGrid() = 0;
-    virtual void OnSearchRequest() = 0;
-    virtual void OnNextRequest() = 0;
-    virtual void OnButtonInsert() = 0;
-    virtual void OnButtonUpdate() = 0;
-    virtual void OnButtonDelete() = 0;
-    virtual void OnButtonClear() = 0;
-    virtual void OnRadioInsert1() = 0;
-    virtual void OnRadioInsert2() = 0;
-    virtual void OnRadioInsert3() = 0;
+    CADMIN1109_HOOKS(SCREEN_HOOK)
 
-    UINT m_nProcessID = 0;
     std::int64_t m_tmNotice = 0; // the day of the last query triggered by picker 60520
     int m_nNoticeKind = 0;       // 0 all, 1 notices, 2 market news, 3 urgent messages
 
@@ -41,19 +29,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    void PostNcDestroy() override;
     void SetCalMaxRange();
 
-    void OnClose();
-    void OnBnClickedButtonView() { OnSearchRequest(); }
-    void OnBnClickedButtonNext() { OnNextRequest(); }
-    void OnBnClickedButtonInsert() { OnButtonInsert(); }
-    void OnBnClickedButtonUpdate() { OnButtonUpdate(); }
-    void OnBnClickedButtonDelete() { OnButtonDelete(); }
-    void OnBnClickedButtonClear() { OnButtonClear(); }
-    void OnBnClickedRadioInsert1() { OnRadioInsert1(); }
-    void OnBnClickedRadioInsert2() { OnRadioInsert2(); }
-    void OnBnClickedRadioInsert3() { OnRadioInsert3(); }
+    void OnClose() { OnScreenClose(); }
     void OnBnClickedKindAll() { SearchKind(0); }
     void OnBnClickedKindNotice() { SearchKind(1); }
     void OnBnClickedKindMarket() { SearchKind(2); }

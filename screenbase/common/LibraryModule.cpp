@@ -2,12 +2,18 @@
 #include "screenbase/common/LibraryModule.h"
 
 #include "platform/framework/Framework.h"
+#include "screenbase/common/PaneControls.h"
 
 namespace {
 HINSTANCE g_module = nullptr;
 }
 
-HINSTANCE ScreenLibraryModule() { return g_module; }
+HINSTANCE ScreenLibraryModule()
+{
+    // Asked for before every template of the library is created: the classes it names exist then.
+    screenbase::RegisterTemplateClasses();
+    return g_module;
+}
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {

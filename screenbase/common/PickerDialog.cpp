@@ -1,4 +1,4 @@
-#include "screenbase/common/PickerDialog.h"
+#include "screenbase/common/ScreenBase.h"
 
 #include <ctime>
 
@@ -47,8 +47,48 @@ void SetPickerTime(CDateTimeCtrl& picker, std::int64_t seconds)
 
 void SetPickerRange(CDateTimeCtrl& picker)
 {
-    SYSTEMTIME range[2] = {ToSystemTime(CalendarRangeStart()), ToSystemTime(static_cast<std::int64_t>(std::time(nullptr)))};
+    SYSTEMTIME range[2] = {ToSystemTime(CalendarRangeStart()),
+                           ToSystemTime(static_cast<std::int64_t>(std::time(nullptr)))};
     DateTime_SetRange(picker.GetSafeHwnd(), GDTR_MIN | GDTR_MAX, range);
+}
+
+} // namespace screenbase
+
+namespace screenbase {
+
+void BindControls(CDataExchange* dx, std::initializer_list<std::pair<int, CWnd*>> controls)
+{
+    for (const auto& [id, control] : controls)
+        DDX_Control(dx, id, *control);
+}
+
+void PairPickerClosed(bool startClosed, CDateTimeCtrl& start, CDateTimeCtrl& end, std::int64_t& storedStart,
+                      std::int64_t& storedEnd, const std::function<void()>& query)
+{
+    CDateTimeCtrl& closed = startClosed ? start : end;
+    CDateTimeCtrl& other = startClosed ? end : start;
+    std::int64_t& stored = startClosed ? storedStart : storedEnd;
+    std::int64_t& otherStored = startClosed ? storedEnd : storedStart;
+
+    std::int64_t picked = PickerTime(closed);
+    PairCloseUp step = PairPickerCloseUp(startClosed, picked, stored, PickerTime(other));
+    if (!step.query)
+        return;
+    if (step.moveOther) {
+        SetPickerTime(other, picked);
+        otherStored = picked;
+    }
+    query(); // before the store: the query still sees the previous day
+    stored = picked;
+}
+
+void SinglePickerClosed(CDateTimeCtrl& picker, std::int64_t& stored, const std::function<void()>& query)
+{
+    std::int64_t picked = PickerTime(picker);
+    if (!SinglePickerNeedsQuery(picked, stored))
+        return;
+    query(); // before the store: the query still sees the previous day
+    stored = picked;
 }
 
 } // namespace screenbase

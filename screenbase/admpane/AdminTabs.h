@@ -1,0 +1,101 @@
+#pragma once
+// Bases of the tabbed administrator screens 1108, 1110, 1111 and 1701 and of their pages. The
+// screens create their pages; the pages belong to the screen, which deletes them.
+#include "screenbase/admpane/AdminScreens.h"
+#include "screenbase/common/PaneControls.h"
+
+#define CADMIN1108_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitTabPages) HOOK(OnTabChanged)
+#define CADMIN1108_1_HOOKS(HOOK)                                                                                       \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnKindChanged) HOOK(OnButtonOk) HOOK(OnSearchRequest) HOOK(OnButtonMissCnt)
+#define CADMIN1108_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest)
+#define CADMIN1110_HOOKS(HOOK) CADMIN1108_HOOKS(HOOK)
+#define CADMIN1111_HOOKS(HOOK)                                                                                         \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose)                                                                                                \
+    HOOK(InitTabPages) HOOK(OnTabChanged) HOOK(OnAccountChanged) HOOK(OnComboFeeUsageChanged) HOOK(OnModifyRequest)    \
+        HOOK(OnSearchRequest)
+#define CADMIN1111_1_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
+#define CADMIN1111_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
+#define CADMIN1701_HOOKS(HOOK) CADMIN1108_HOOKS(HOOK)
+#define CADMIN1701_2_HOOKS(HOOK)                                                                                       \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose)                                                                                                \
+    HOOK(InitGrid) HOOK(OnAdminChanged) HOOK(OnMonthChanged) HOOK(OnSearchRequest) HOOK(OnNextRequest)
+#define CADMIN1701_1_HOOKS(HOOK) CADMIN1701_2_HOOKS(HOOK) HOOK(OnButtonProcess)
+
+// A tab host: the tab control and the status line.
+#define ADMIN_TAB_HOST(HOOKS)                                                                                          \
+    ADMIN_SCREEN_MEMBERS(HOOKS)                                                                                        \
+    SCREEN_SELF_DELETING()                                                                                             \
+    SCREEN_TAB_HANDLER()                                                                                               \
+public:                                                                                                                \
+    CTabCtrl m_tab;                                                                                                    \
+    CStatic m_staticLog;
+
+class ADMPANE_API CAdmin1108 : public CDialog {
+    SCREEN_BASE(CAdmin1108, 5857)
+    ADMIN_TAB_HOST(CADMIN1108_HOOKS)
+};
+
+class ADMPANE_API CAdmin1108_1 : public CDialog {
+    SCREEN_BASE(CAdmin1108_1, 9030)
+    ADMIN_SCREEN_MEMBERS(CADMIN1108_1_HOOKS)
+public:
+    CComboBox m_comboKind, m_comboLevel, m_comboClosed;
+    CEdit m_editName, m_editErrorCount, m_editOpened, m_editClosed;
+};
+
+class ADMPANE_API CAdmin1108_2 : public CDialog {
+    SCREEN_BASE(CAdmin1108_2, 5869)
+    ADMIN_SCREEN_MEMBERS(CADMIN1108_2_HOOKS)
+public:
+    CEdit m_edit10061, m_edit10058, m_edit10062, m_edit10063, m_edit1037, m_edit1038, m_edit10044;
+    CEdit m_edit10051, m_edit10043, m_edit10050, m_edit10045, m_edit10052, m_edit10064, m_edit63058;
+    CEdit m_edit63059, m_edit10053, m_edit10081, m_edit10082, m_edit10083, m_edit10084;
+    CIPAddressCtrl m_ipAddress;
+};
+
+class ADMPANE_API CAdmin1110 : public CDialog {
+    SCREEN_BASE(CAdmin1110, 5859)
+    ADMIN_TAB_HOST(CADMIN1110_HOOKS)
+};
+
+class ADMPANE_API CAdmin1111 : public CDialog {
+    SCREEN_BASE(CAdmin1111, 5860)
+    ADMIN_TAB_HOST(CADMIN1111_HOOKS)
+public:
+    CComboBox m_comboFeeUsage, m_comboLosscut, m_comboAutoLosscut, m_comboRestriction;
+    CEdit m_edit1016, m_edit10079, m_edit10040, m_edit10031, m_edit10050, m_edit10045, m_edit10052;
+    CEdit m_edit10047, m_edit10055, m_edit10046, m_edit10077, m_edit10053, m_edit10054, m_edit10081;
+    CEdit m_edit10083, m_edit10082, m_edit10084;
+};
+
+class ADMPANE_API CAdmin1111_1 : public CDialog {
+    SCREEN_BASE(CAdmin1111_1, 5872)
+    ADMIN_SCREEN_MEMBERS(CADMIN1111_1_HOOKS)
+};
+
+class ADMPANE_API CAdmin1111_2 : public CDialog {
+    SCREEN_BASE(CAdmin1111_2, 5873)
+    ADMIN_SCREEN_MEMBERS(CADMIN1111_2_HOOKS)
+};
+
+class ADMPANE_API CAdmin1701 : public CDialog {
+    SCREEN_BASE(CAdmin1701, 5868)
+    ADMIN_TAB_HOST(CADMIN1701_HOOKS)
+};
+
+class ADMPANE_API CAdmin1701_1 : public CDialog {
+    SCREEN_BASE(CAdmin1701_1, 9031)
+    ADMIN_SCREEN_MEMBERS(CADMIN1701_1_HOOKS)
+public:
+    CComboBox m_comboAdmin, m_comboMonth;
+};
+
+class ADMPANE_API CAdmin1701_2 : public CDialog {
+    SCREEN_BASE(CAdmin1701_2, 5874)
+    ADMIN_SCREEN_MEMBERS(CADMIN1701_2_HOOKS)
+public:
+    CComboBox m_comboAdmin, m_comboMonth;
+};

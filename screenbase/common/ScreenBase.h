@@ -1,0 +1,139 @@
+#pragma once
+// What every screen base of the two libraries is made of: the fixed template, the requester key,
+// the hooks (pure, listed once per base so the derived classes and tests name the same set), the
+// date pickers and their close-up rules. Compiled into each library; only the bases are exported.
+#include "platform/framework/Framework.h"
+#include "screenbase/common/PickerDialog.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+// Hook declarations from a base's hook list: BASE_HOOKS(SCREEN_HOOK).
+#define SCREEN_HOOK(name) virtual void name() = 0;
+#define SCREEN_EMPTY_HOOK(name)                                                                                        \
+    virtual void name() {}
+
+// The template id and the members around it; the library defines them with SCREEN_BASE_DEFINE.
+#define SCREEN_BASE(Class, templateId)                                                                                 \
+public:                                                                                                                \
+    enum { IDD = templateId };                                                                                         \
+    explicit Class(CWnd* parent = nullptr);                                                                            \
+    ~Class() override;                                                                                                 \
+    HINSTANCE GetResourceModule() const override;
+
+#define SCREEN_BASE_DEFINE(Class, Base)                                                                                \
+    Class::Class(CWnd* parent) : Base(IDD, parent) {}                                                                  \
+    Class::~Class() = default;                                                                                         \
+    HINSTANCE Class::GetResourceModule() const                                                                         \
+    {                                                                                                                  \
+        return ScreenLibraryModule();                                                                                  \
+    }
+
+// The requester key the screen creator hands over before the window is created.
+#define SCREEN_REQUESTER_KEY()                                                                                         \
+public:                                                                                                                \
+    void SetProcessID(UINT key)                                                                                        \
+    {                                                                                                                  \
+        m_nProcessID = key;                                                                                            \
+    }                                                                                                                  \
+    UINT m_nProcessID = 0;
+
+// A top-level screen deletes itself once its window is gone; pages, popups and order dialogs
+// belong to their owner and keep the dialog's default.
+#define SCREEN_SELF_DELETING()                                                                                         \
+protected:                                                                                                             \
+    void PostNcDestroy() override                                                                                      \
+    {                                                                                                                  \
+        delete this;                                                                                                   \
+    }
+
+// The overrides every base declares and the close handler: WM_CLOSE calls OnScreenClose only.
+#define SCREEN_DIALOG_MEMBERS()                                                                                        \
+protected:                                                                                                             \
+    void DoDataExchange(CDataExchange* dx) override;                                                                   \
+    BOOL OnInitDialog() override;                                                                                      \
+    void OnClose()                                                                                                     \
+    {                                                                                                                  \
+        OnScreenClose();                                                                                               \
+    }                                                                                                                  \
+    DECLARE_MESSAGE_MAP()
+
+// The start (60790) and end (60840) pickers: members, the handlers and SetCalMaxRange.
+#define SCREEN_PICKER_PAIR()                                                                                           \
+public:                                                                                                                \
+    std::int64_t m_tmStart = 0; /* the days of the last query each picker started */                                   \
+    std::int64_t m_tmEnd = 0;                                                                                          \
+    CDateTimeCtrl m_dtpStart, m_dtpEnd;                                                                                \
+                                                                                                                       \
+protected:                                                                                                             \
+    void SetCalMaxRange();                                                                                             \
+    void OnDtnCloseupDatetimepickerStart(NMHDR*, LRESULT* result);                                                     \
+    void OnDtnCloseupDatetimepickerEnd(NMHDR*, LRESULT* result);                                                       \
+    void OnDtnDatetimechangeDatetimepicker(NMHDR*, LRESULT* result)                                                    \
+    {                                                                                                                  \
+        *result = 0;                                                                                                   \
+    }
+
+#define SCREEN_PICKER_PAIR_DEFINE(Class)                                                                               \
+    void Class::SetCalMaxRange()                                                                                       \
+    {                                                                                                                  \
+        screenbase::SetPickerRange(m_dtpStart);                                                                        \
+        screenbase::SetPickerRange(m_dtpEnd);                                                                          \
+    }                                                                                                                  \
+    void Class::OnDtnCloseupDatetimepickerStart(NMHDR*, LRESULT* result)                                               \
+    {                                                                                                                  \
+        screenbase::PairPickerClosed(true, m_dtpStart, m_dtpEnd, m_tmStart, m_tmEnd, [this] { OnSearchRequest(); });   \
+        *result = 0;                                                                                                   \
+    }                                                                                                                  \
+    void Class::OnDtnCloseupDatetimepickerEnd(NMHDR*, LRESULT* result)                                                 \
+    {                                                                                                                  \
+        screenbase::PairPickerClosed(false, m_dtpStart, m_dtpEnd, m_tmStart, m_tmEnd, [this] { OnSearchRequest(); });  \
+        *result = 0;                                                                                                   \
+    }
+
+#define ON_SCREEN_PICKER_PAIR()                                                                                        \
+    ON_NOTIFY(DTN_CLOSEUP, 60790, &ThisClass::OnDtnCloseupDatetimepickerStart)                                         \
+    ON_NOTIFY(DTN_CLOSEUP, 60840, &ThisClass::OnDtnCloseupDatetimepickerEnd)                                           \
+    ON_NOTIFY(DTN_DATETIMECHANGE, 60790, &ThisClass::OnDtnDatetimechangeDatetimepicker)                                \
+    ON_NOTIFY(DTN_DATETIMECHANGE, 60840, &ThisClass::OnDtnDatetimechangeDatetimepicker)
+
+// A tab control whose selection change calls OnTabChanged.
+#define SCREEN_TAB_HANDLER()                                                                                           \
+protected:                                                                                                             \
+    void OnTcnSelchangeTab(NMHDR*, LRESULT* result)                                                                    \
+    {                                                                                                                  \
+        OnTabChanged();                                                                                                \
+        *result = 0;                                                                                                   \
+    }
+#define ON_SCREEN_TAB(id) ON_NOTIFY(TCN_SELCHANGE, id, &ThisClass::OnTcnSelchangeTab)
+
+HINSTANCE ScreenLibraryModule();
+
+namespace screenbase {
+// One control binding per member, in the order given.
+void BindControls(CDataExchange* dx, std::initializer_list<std::pair<int, CWnd*>> controls);
+// The start-and-end close-up rule: no query when the day did not change; otherwise the other
+// picker follows when the range would be reversed, then the query runs (still seeing the
+// previous stored day) and the picked time is stored.
+void PairPickerClosed(bool startClosed, CDateTimeCtrl& start, CDateTimeCtrl& end, std::int64_t& storedStart,
+                      std::int64_t& storedEnd, const std::function<void()>& query);
+// The single-picker rule (notice screens).
+void SinglePickerClosed(CDateTimeCtrl& picker, std::int64_t& stored, const std::function<void()>& query);
+} // namespace screenbase
+
+// The two members every base defines: its control bindings and its initialisation steps.
+#define SCREEN_EXCHANGE(Class, Base, ...)                                                                              \
+    void Class::DoDataExchange(CDataExchange* dx)                                                                      \
+    {                                                                                                                  \
+        Base::DoDataExchange(dx);                                                                                      \
+        screenbase::BindControls(dx, {__VA_ARGS__});                                                                   \
+    }
+#define SCREEN_INIT_DIALOG(Class, Base, ...)                                                                           \
+    BOOL Class::OnInitDialog()                                                                                         \
+    {                                                                                                                  \
+        Base::OnInitDialog();                                                                                          \
+        __VA_ARGS__                                                                                                    \
+        return TRUE;                                                                                                   \
+    }
