@@ -139,16 +139,6 @@ static_assert(sizeof kWindowTitles / sizeof kWindowTitles[0] == 35);
 const int kDefaultQuantityPresets[CGlobal::kQuantityPresets] = {1,  2,  3,   4,   5,   10,  20, 30,
                                                                  40, 50, 100, 200, 300, 400, 500};
 
-// Screens whose live updates DisableAllScreens stops.
-bool IsRealtimeScreen(int screen)
-{
-    switch (screen) {
-    case 1201: case 1203: case 1208: case 1209: case 1301: case 1302: case 2101: case 2103:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::wstring Wide(const CString& s)
 {
@@ -247,8 +237,8 @@ void CGlobal::CloseAllScreens()
     while (GetOpenScreenCount() > 0) {
         CProcessControl* first = m_OpenScreens.front().get();
         std::uint32_t key = first->m_nKey;
-        if (m_pScreenHost)
-            m_pScreenHost->CloseScreen(*first);
+        if (m_pScreenOwner)
+            m_pScreenOwner->CloseScreen(*first);
         // A screen whose close path left its entry would keep this loop going for ever.
         if (FindOpenScreen(key) == first)
             RemoveOpenScreen(key);
@@ -262,8 +252,8 @@ void CGlobal::DisableAllScreens()
     for (const auto& entry : m_OpenScreens) {
         if (HWND wnd = entry->GetScreenHwnd())
             EnableWindow(wnd, FALSE);
-        if (IsRealtimeScreen(entry->m_nScreenNo) && m_pScreenHost)
-            m_pScreenHost->StopRealtime(*entry);
+        if (screens::InSet(entry->m_nScreenNo, screens::kRealtime) && m_pScreenOwner)
+            m_pScreenOwner->StopRealtime(*entry);
     }
 }
 
@@ -277,14 +267,14 @@ void CGlobal::MinimizeOpenScreens()
 
 void CGlobal::OnRemovingScreen(CProcessControl& entry)
 {
-    if (m_pScreenHost)
-        m_pScreenHost->LockScreens();
+    if (m_pScreenOwner)
+        m_pScreenOwner->LockScreens();
     if (HWND wnd = entry.GetScreenHwnd())
         if (IsWindow(wnd))
             DestroyWindow(wnd);
     RemoveScreenUpdateRecord(entry.m_nKey);
-    if (m_pScreenHost)
-        m_pScreenHost->UnlockScreens();
+    if (m_pScreenOwner)
+        m_pScreenOwner->UnlockScreens();
 }
 
 void CGlobal::StoreScreenAccount(std::uint32_t key, const CString& account, const std::string& code)

@@ -4,7 +4,7 @@
 // clock, the sound player, the installation's paths, the shared fonts, skins and icons, and
 // the quantity presets; it lives from before the application object to after it.
 #include "core/global/CodeHistory.h"
-#include "core/global/ScreenSets.h"
+#include "core/screens/ScreenCatalogue.h"
 #include "core/market/MarketRecords.h"
 #include "core/net/MyIOCPC.h"
 #include "core/net/ScreenRegistry.h"
@@ -109,10 +109,10 @@ struct process_update_data {
     char code[14] = {};
 };
 
-// What the global state needs of the screens and the menu window, which live above it.
-class IScreenHost {
+// What the global state needs of the menu window, which owns the open screens and lives above it.
+class IScreenOwner {
 public:
-    virtual ~IScreenHost() = default;
+    virtual ~IScreenOwner() = default;
     // The screen's own close path (which removes its registry entry).
     virtual void CloseScreen(CProcessControl& entry) = 0;
     // Stops the live updates of a real-time screen.
@@ -153,7 +153,7 @@ public:
     void CloseAllScreens();
     void DisableAllScreens();
     void MinimizeOpenScreens();
-    void SetScreenHost(IScreenHost* host) { m_pScreenHost = host; }
+    void SetScreenOwner(IScreenOwner* owner) { m_pScreenOwner = owner; }
     // The update list: the account and code each screen shows.
     void StoreScreenAccount(std::uint32_t key, const CString& account, const std::string& code);
     void RemoveScreenUpdateRecord(std::uint32_t key);
@@ -196,9 +196,9 @@ public:
     const CCodeHistories& CodeHistories() const { return m_CodeHistories; }
 
     int PickChartTemplateSlot() const;
-    void GetOrderRelatedScreenNumbers(std::vector<int>& out) const { screen_sets::AppendOrderRelated(out); }
-    void GetOrderEntryScreenNumbers(std::vector<int>& out) const { screen_sets::AppendOrderEntry(out); }
-    void GetRealtimeScreenNumbers(std::vector<int>& out) const { screen_sets::AppendRealtime(out); }
+    void GetOrderRelatedScreenNumbers(std::vector<int>& out) const { Append<screens::kOrderRelated>(out); }
+    void GetOrderEntryScreenNumbers(std::vector<int>& out) const { Append<screens::kOrderEntry>(out); }
+    void GetRealtimeScreenNumbers(std::vector<int>& out) const { Append<screens::kRealtime>(out); }
     // The record of a product key; false (and an all-zero record) when none has it.
     bool FindSvcGoods(std::int32_t key, tag_pk_svc_goods_list* out) const;
 
@@ -268,6 +268,11 @@ protected:
     void OnRemovingScreen(CProcessControl& entry) override;
 
 private:
+    template <std::uint32_t Set> static void Append(std::vector<int>& out)
+    {
+        constexpr auto numbers = screens::ScreensIn<Set>();
+        out.insert(out.end(), numbers.begin(), numbers.end());
+    }
     void BuildPaths();
     void FreeSkins();
     void FreeIcons();
@@ -275,7 +280,7 @@ private:
     void PostMinuteTick() override;
     void SendKeepAlive() override;
 
-    IScreenHost* m_pScreenHost = nullptr;
+    IScreenOwner* m_pScreenOwner = nullptr;
     ISoundEventHost* m_pSoundHost = nullptr;
     std::atomic<CLogThread*> m_pLogWriter{nullptr};
     std::shared_ptr<CMasterCodeStore> m_MasterCodeHolder;

@@ -2,6 +2,7 @@
 
 #include "core/market/MarketRecords.h"
 #include "core/net/PacketFields.h"
+#include "core/screens/ScreenCatalogue.h"
 #include "platform/framework/Wnd.h"
 
 #include <algorithm>
@@ -10,17 +11,6 @@ namespace {
 
 constexpr int kProductIndexOptions = PRODUCT_INDEX_OPTIONS;
 constexpr int kKindQuote = 1;
-
-bool InRange(int n, int lo, int hi)
-{
-    return n >= lo && n <= hi;
-}
-
-// Screen numbers that have a key list; 2401 has one but no window of its own.
-bool HasKeyList(int n)
-{
-    return CProcessControl::IsScreenNumber(n) || n == 2401;
-}
 
 } // namespace
 
@@ -38,9 +28,7 @@ void CProcessControl::SetPlacement(int left, int top, int right, int bottom)
 
 bool CProcessControl::IsScreenNumber(int n)
 {
-    return InRange(n, 1101, 1112) || InRange(n, 1201, 1209) || n == 1301 || n == 1302 || InRange(n, 1401, 1408) ||
-           InRange(n, 1501, 1505) || n == 1601 || n == 1602 || n == 1701 || n == 2101 || InRange(n, 2103, 2108) ||
-           n == 2504 || n == 2505 || n == 9999;
+    return screens::InSet(n, screens::kHasWindow);
 }
 
 HWND CProcessControl::GetScreenHwnd() const
@@ -52,10 +40,9 @@ HWND CProcessControl::GetScreenHwnd() const
 
 CScreenRegistry::CScreenRegistry()
 {
-    for (int n = 1000; n <= 9999; ++n) {
-        if (HasKeyList(n))
-            m_ScreenKeys[n];
-    }
+    // 2401 has a key list but no window of its own.
+    for (int n : screens::ScreensIn<screens::kKeyList>())
+        m_ScreenKeys[n];
 }
 
 CScreenRegistry::~CScreenRegistry() = default;

@@ -1,8 +1,9 @@
 #include "shell/menu/MenuRules.h"
 
+#include "core/screens/ScreenCatalogue.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <sstream>
 
 namespace menu {
@@ -15,64 +16,6 @@ std::wstring Format3(long long a, long long b, long long c)
     std::swprintf(buffer, 64, L"%02lld: %02lld: %02lld", a, b, c);
     return buffer;
 }
-
-struct TitleRow {
-    int screen;
-    const wchar_t* admin;
-    const wchar_t* customer;
-};
-
-const TitleRow kTitles[] = {
-    {1101, nullptr, L"고객정보변경"},
-    {1102, nullptr, L"비밀번호변경"},
-    {1103, nullptr, L"포인트환전"},
-    {1104, L"고객포인트관리", L"포인트내역조회"},
-    {1105, L"공지사항조회", L"공지사항조회"},
-    {1106, L"고객정보종합변경", nullptr},
-    {1107, L"관리자 비밀번호변경", nullptr},
-    {1108, L"관리자등록 및 모계좌조회", nullptr},
-    {1109, L"공지사항입력", nullptr},
-    {1110, L"가상계좌 할당관리", nullptr},
-    {1111, L"계좌정보 조회 및 변경", nullptr},
-    {1112, L"서비스 기본값 설정", nullptr},
-    {1201, L"호가클릭 주문", L"호가클릭 주문"},
-    {1202, L"지수선옵 주문", L"지수선옵 주문"},
-    {1203, L"체결/미체결/잔고", L"체결/미체결/잔고"},
-    {1204, L"고객담보금 및 잔고현황", L"고객담보금 및 잔고현황"},
-    {1205, L"전계좌 체결내역조회", L"시간대별 체결내역조회"},
-    {1206, L"기간별 거래/손익현황 상세", L"기간별 거래/손익현황 상세"},
-    {1207, L"시스템트레이딩", nullptr},
-    {1208, L"스탑로스/트레일링스탑", L"스탑로스/트레일링스탑"},
-    {1209, L"옵션동시 주문", L"옵션동시 주문"},
-    {1301, L"선물종합차트", L"선물종합차트"},
-    {1302, L"옵션시세전광판", L"옵션시세전광판"},
-    {1401, L"입금신청", L"입금신청"},
-    {1402, L"입금내역조회", L"입금내역조회"},
-    {1403, L"출금신청", L"출금신청"},
-    {1404, L"출금신청조회", L"출금신청조회"},
-    {1405, L"입금신청현황", nullptr},
-    {1406, L"출금신청현황", nullptr},
-    {1407, L"입출금신청현황", nullptr},
-    {1408, L"대체입출금", L"대체입출금"},
-    {1501, L"계좌폐쇄신청", L"계좌폐쇄신청"},
-    {1502, L"관리자 상품/구좌수변경", L"상품/구좌수변경"},
-    {1503, L"상품 및 구좌수 변경현황", L"상품 및 구좌수 변경현황"},
-    {1504, L"전계좌 현황조회", nullptr},
-    {1505, L"미결제약정계좌 조회", nullptr},
-    {1601, L"Loss_Cut 모니터링", nullptr},
-    {1602, L"평가예특금 변동현황", nullptr},
-    {2101, L"호가클릭 주문(해외)", L"호가클릭 주문(해외)"},
-    {2103, L"체결/미체결/잔고(해외)", L"체결/미체결/잔고(해외)"},
-    {2104, L"고객포인트관리(해외)", L"포인트내역조회(해외)"},
-    {2105, L"전계좌 체결내역조회(해외)", L"전계좌 체결내역조회(해외)"},
-    {2106, L"기간별 거래/손익현황 상세(해외)", L"기간별 거래/손익현황 상세(해외)"},
-    {2107, L"환율정보", L"환율정보"},
-    {2108, L"고객포인트관리(해외)", L"포인트내역조회(해외)"},
-    {2401, L"입금신청", L"입금신청"},
-    {2504, L"전계좌 현황조회(해외)", nullptr},
-    {2505, L"미결제약정계좌 조회(해외)", nullptr},
-    {9999, L"관리자뷰", nullptr},
-};
 
 } // namespace
 
@@ -230,59 +173,13 @@ Cascade CascadeFor(std::uint32_t key)
     return {20 + 20 * row, 50 + 30 * row};
 }
 
-int ScreenOpenLimitFor(int screen)
-{
-    static const std::map<int, int> limits = {
-        {1201, 4}, {1203, 3}, {1208, 1}, {1209, 1}, {1301, 3}, {1302, 1}, {1401, 1}, {1403, 1},
-        {1408, 1}, {1501, 1}, {1502, 1}, {1503, 1}, {1504, 1}, {1505, 1}, {2101, 4}, {2103, 3},
-        {2401, 1}, {9999, 1},
-    };
-    auto it = limits.find(screen);
-    return it == limits.end() ? 10 : it->second;
-}
-
-std::wstring ScreenTitle(int screen, int loginKind)
-{
-    for (const TitleRow& row : kTitles)
-        if (row.screen == screen) {
-            const wchar_t* t = loginKind == 55 ? row.admin : row.customer;
-            return t ? t : L"";
-        }
-    return L"";
-}
-
-std::vector<int> TitledScreens(int loginKind)
-{
-    std::vector<int> out;
-    for (const TitleRow& row : kTitles)
-        if (loginKind == 55 ? row.admin != nullptr : row.customer != nullptr)
-            out.push_back(row.screen);
-    return out;
-}
-
-bool IsDomesticTradeScreen(int s)
-{
-    return s == 1104 || (s >= 1201 && s <= 1206) || s == 1208 || s == 1209;
-}
-
-bool IsOverseasScreen(int s)
-{
-    return s == 2101 || (s >= 2103 && s <= 2108) || s == 2401 || s == 2504 || s == 2505;
-}
-
-bool IsAccountServiceScreen(int s)
-{
-    return s == 1102 || s == 1103 || (s >= 1401 && s <= 1404) || s == 1407 || s == 1408 || s == 1501 ||
-           s == 1502 || s == 1111;
-}
-
 int CheckScreenAccount(int screen, bool hasDomestic, bool hasOverseas, bool hasAny)
 {
-    if (IsDomesticTradeScreen(screen))
+    if (screens::IsDomesticTradeScreen(screen))
         return hasDomestic ? 0 : 1;
-    if (IsOverseasScreen(screen))
+    if (screens::IsOverseasScreen(screen))
         return hasOverseas ? 0 : 2;
-    if (IsAccountServiceScreen(screen))
+    if (screens::IsAccountServiceScreen(screen))
         return hasAny ? 0 : -1;
     return 0;
 }

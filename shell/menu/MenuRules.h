@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the menu window that need no window: time texts, settings clamps, the toolbar
-// and layout file formats, the history of typed numbers, the screen table's fixed data, the
+// and layout file formats, the history of typed numbers, the account check of a screen, the
 // room-making choice and the fill notifier's placement.
 #include <cstdint>
 #include <optional>
@@ -64,14 +64,6 @@ struct Cascade {
     int x, y;
 };
 Cascade CascadeFor(std::uint32_t key);
-int ScreenOpenLimitFor(int screen);
-// The title of a screen for a login kind, or empty.
-std::wstring ScreenTitle(int screen, int loginKind);
-// Every numbered screen with a title for the login kind, in number order.
-std::vector<int> TitledScreens(int loginKind);
-bool IsDomesticTradeScreen(int screen);
-bool IsOverseasScreen(int screen);
-bool IsAccountServiceScreen(int screen);
 // 0 may open, 1 no domestic account, 2 no overseas account, -1 no account at all.
 int CheckScreenAccount(int screen, bool hasDomestic, bool hasOverseas, bool hasAny);
 

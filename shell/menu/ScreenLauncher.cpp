@@ -1,42 +1,13 @@
 #include "shell/menu/ScreenLauncher.h"
 
 #include "core/market/VirtualAccount.h"
+#include "core/screens/ScreenCatalogue.h"
 #include "shell/menu/MenuRules.h"
-#include "shell/menu/ScreenLayout.h"
 #include "shell/menu/VEXALMenuDlg.h"
 
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 namespace {
-
-const ScreenTableRow kScreenTable[] = {
-    {1101, 60000, false, false}, {1102, 60010, false, false}, {1103, 60214, false, false},
-    {1104, 60020, false, false}, {1105, 60030, false, false}, {1106, 5856, true, true},
-    {1107, 9029, true, false},   {1108, 5857, true, false},   {1109, 5858, true, false},
-    {1110, 5859, true, false},   {1111, 5860, true, false},   {1201, 151, false, true},
-    {1202, 60050, false, false}, {1203, 164, false, false},   {1204, 60070, false, false},
-    {1205, 60080, false, false}, {1206, 60090, false, false}, {1208, 60224, false, false},
-    {1209, 60110, false, false}, {1301, 160, false, true},    {1302, 60110, false, false},
-    {1401, 60120, false, false}, {1402, 60130, false, false}, {1403, 60140, false, false},
-    {1404, 60150, false, false}, {1405, 5862, true, true},    {1406, 5863, true, true},
-    {1407, 104, true, true},     {1408, 62116, false, false}, {1501, 60170, false, false},
-    {1502, 60180, false, false}, {1503, 60190, false, false}, {1504, 5864, true, false},
-    {1505, 5865, true, false},   {1601, 5866, true, false},   {1602, 5867, true, false},
-    {2101, 172, false, true},    {2103, 180, false, false},   {2104, 62111, false, false},
-    {2105, 62112, false, false}, {2106, 62113, false, false}, {2107, 62130, false, false},
-    {2108, 62115, false, false}, {2504, 5876, true, false},   {2505, 5877, true, false},
-    {9999, 106, true, false},
-};
-static_assert(sizeof kScreenTable / sizeof kScreenTable[0] == 46);
-
-std::mutex g_CreatorLock;
-std::unordered_map<int, ScreenCreator>& Creators()
-{
-    static std::unordered_map<int, ScreenCreator> creators(17);
-    return creators;
-}
 
 void NotFound(int screen)
 {
@@ -59,44 +30,18 @@ std::vector<screen_layout_data>& ScreenLayouts()
     return layouts;
 }
 
-void RegisterScreenCreator(int screen, ScreenCreator creator)
+int OpenScreen(int screen, IScreenHost& host, int layoutIndex, int adminMode)
 {
-    std::lock_guard lock(g_CreatorLock);
-    Creators()[screen] = std::move(creator);
-}
-
-void ClearScreenCreators()
-{
-    std::lock_guard lock(g_CreatorLock);
-    Creators().clear();
-}
-
-const ScreenTableRow* FindScreenRow(int screen)
-{
-    for (const ScreenTableRow& row : kScreenTable)
-        if (row.screen == screen)
-            return &row;
-    return nullptr;
-}
-
-int OpenScreen(int screen, CVEXALMenuDlg* menu, int layoutIndex, int adminMode)
-{
-    ScreenCreator creator;
-    const ScreenTableRow* row = FindScreenRow(screen);
-    if (row) {
-        std::lock_guard lock(g_CreatorLock);
-        auto it = Creators().find(screen);
-        if (it != Creators().end())
-            creator = it->second;
-    }
+    const screens::ScreenRow* row = screens::FindScreen(screen);
+    ScreenCreator creator = row && row->Opens() ? FindScreenCreator(screen) : ScreenCreator();
     int result = 0;
     // A customer never reaches an administrator screen, whatever creator it has.
-    if (creator && !(row->adminOnly && !adminMode)) {
+    if (creator && !(row->In(screens::kAdminOnly) && !adminMode)) {
         if (screen == 1108 && g_pGlobal->m_nUserGrade == 51) {
             ScreenMessageBox(nullptr, L"[1108] 관리자등록 및 모계좌등록\n창에 접근할수 있는 권한이 아닙니다.", L"Tavrin",
                              MB_OK);
         } else {
-            result = creator(menu, layoutIndex, adminMode);
+            result = creator(host, layoutIndex, adminMode);
         }
     }
     if (result)
@@ -108,7 +53,7 @@ int OpenScreen(int screen, CVEXALMenuDlg* menu, int layoutIndex, int adminMode)
 int ScreenOpenLimit(int screen)
 {
     const std::size_t count = g_pGlobal->GetScreenKeys(screen).size();
-    return static_cast<int>(count) >= menu::ScreenOpenLimitFor(screen) ? 1 : 0;
+    return static_cast<int>(count) >= screens::OpenLimit(screen) ? 1 : 0;
 }
 
 void MakeRoomForScreen(CVEXALMenuDlg* menuWnd, int screen)
@@ -143,16 +88,19 @@ int CheckScreenAccount(int screen)
 void MenuTitles(std::map<int, CString>& titles, int loginKind)
 {
     titles.clear();
-    for (int screen : menu::TitledScreens(loginKind))
-        titles[screen] = menu::ScreenTitle(screen, loginKind).c_str();
+    for (const screens::ScreenRow& row : screens::Catalogue()) {
+        const std::wstring_view title = screens::ScreenTitle(row.number, loginKind);
+        if (!title.empty())
+            titles[row.number] = CString(title.data(), static_cast<int>(title.size()));
+    }
 }
 
-int PlaceNewScreen(CVEXALMenuDlg* menuWnd, int screen, CDialog* dialog, int layoutIndex,
+int PlaceNewScreen(std::uint32_t key, int screen, CDialog& screenDialog, int layoutIndex,
                    const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake)
 {
     CGlobal& g = *g_pGlobal;
-    const std::uint32_t key = static_cast<std::uint32_t>(menuWnd->m_nNextKey);
-    const ScreenTableRow* row = FindScreenRow(screen);
+    CDialog* dialog = &screenDialog;
+    const screens::ScreenRow* row = screens::FindScreen(screen);
     g.RegisterOpenScreen(key, screen, dialog, intake);
     if (setKey)
         setKey(key);
@@ -166,7 +114,7 @@ int PlaceNewScreen(CVEXALMenuDlg* menuWnd, int screen, CDialog* dialog, int layo
     auto& layouts = ScreenLayouts();
     if (layoutIndex >= 0 && static_cast<std::size_t>(layoutIndex) < layouts.size()) {
         const screen_layout_data& saved = layouts[static_cast<std::size_t>(layoutIndex)];
-        if (row && row->sizeFromLayout)
+        if (row && row->In(screens::kSizeFromLayout))
             dialog->MoveWindow(saved.rect[0], saved.rect[1], saved.rect[2] - saved.rect[0],
                                saved.rect[3] - saved.rect[1]);
         else

@@ -9,7 +9,6 @@
 #include "shell/app/SkinRegion.h"
 #include "shell/app/VEXALLoginDlg.h"
 #include "shell/menu/ScreenLauncher.h"
-#include "shell/menu/ScreenLayout.h"
 #include "shell/menu/VEXALLogoutDlg.h"
 #include "shell/menu/resource.h"
 
@@ -102,7 +101,7 @@ BOOL CVEXALMenuDlg::OnInitDialog()
     CDialog::OnInitDialog();
     CGlobal& g = *g_pGlobal;
     g.SetMenuWindow(m_hWnd);
-    g.SetScreenHost(this);
+    g.SetScreenOwner(this);
     g.SetSoundEventHost(this);
     // A code whose text changes is told to the screens that show it.
     SetCodeTextListener([](const std::string& code) { BroadcastToCodeScreens(code.c_str()); });
@@ -333,7 +332,7 @@ int CVEXALMenuDlg::OpenScreenPath(int number, int layoutIndex, bool admin)
         return 0;
     }
     MakeRoomForScreen(this, number);
-    if (!OpenScreen(number, this, layoutIndex, admin ? 1 : 0))
+    if (!OpenScreen(number, *this, layoutIndex, admin ? 1 : 0))
         return 0;
     m_nNextKey += 1;
     m_nOpenCount += 1;
@@ -359,7 +358,7 @@ void CVEXALMenuDlg::OnSettingsCommand(int number)
         break;
     case 1002:
         // The toolbar set-up screen comes with the program grid.
-        OpenScreen(1002, this, -1, 0);
+        OpenScreen(1002, *this, -1, 0);
         break;
     case 1003: {
         CWnd* main = AfxGetMainWnd();
@@ -599,7 +598,7 @@ void CVEXALMenuDlg::OnDestroy()
     CGlobal& g = *g_pGlobal;
     if (g.GetMenuWindow() == m_hWnd)
         g.SetMenuWindow(nullptr);
-    g.SetScreenHost(nullptr);
+    g.SetScreenOwner(nullptr);
     g.SetSoundEventHost(nullptr);
     for (const ButtonSkin& b : kButtonSkins)
         (this->*b.button).UnsubclassWindow();
@@ -658,6 +657,37 @@ BOOL CVEXALMenuDlg::PreTranslateMessage(MSG* msg)
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
+}
+
+// ---------------------------------------------------------------- the screens' host
+
+int CVEXALMenuDlg::PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex,
+                                  const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake)
+{
+    return ::PlaceNewScreen(NextRequesterKey(), screen, dialog, layoutIndex, setKey, intake);
+}
+
+const screen_layout_data* CVEXALMenuDlg::LayoutRow(int layoutIndex) const
+{
+    const auto& layouts = ScreenLayouts();
+    if (layoutIndex < 0 || static_cast<std::size_t>(layoutIndex) >= layouts.size())
+        return nullptr;
+    return &layouts[static_cast<std::size_t>(layoutIndex)];
+}
+
+void CVEXALMenuDlg::ScreenClosing(std::uint32_t key)
+{
+    // Only a screen that was still registered counts down: a second close of one screen (its
+    // own close and the registry's destroy of its window) must not lower the count twice.
+    if (!g_pGlobal->FindOpenScreen(key))
+        return;
+    g_pGlobal->RemoveOpenScreen(key);
+    OnScreenClosed();
+}
+
+void CVEXALMenuDlg::BroadcastUpdate(int kind)
+{
+    BroadcastToScreens(kind);
 }
 
 // ---------------------------------------------------------------- the screens' close paths

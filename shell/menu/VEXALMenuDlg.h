@@ -7,6 +7,7 @@
 #include "controls/buttons/MyWBButton.h"
 #include "controls/combo/MCComboBox.h"
 #include "core/global/Global.h"
+#include "core/screens/ScreenHost.h"
 #include "core/services/SoundThread.h"
 #include "platform/framework/Framework.h"
 #include "shell/menu/MenuRules.h"
@@ -23,7 +24,7 @@
 
 class IniFile;
 
-class CVEXALMenuDlg : public CDialog, public IScreenHost, public ISoundEventHost {
+class CVEXALMenuDlg : public CDialog, public IScreenOwner, public IScreenHost, public ISoundEventHost {
 public:
     enum { IDD = 131 };
     explicit CVEXALMenuDlg(CWnd* parent = nullptr);
@@ -90,7 +91,15 @@ public:
     void SaveShareInfo();
     bool m_bShareInfoLoaded = false;
 
-    // ---- IScreenHost ----
+    // ---- IScreenHost: what the screens see of the menu ----
+    std::uint32_t NextRequesterKey() const override { return static_cast<std::uint32_t>(m_nNextKey); }
+    int PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex, const std::function<void(std::uint32_t key)>& setKey,
+                       IScreenIntake* intake = nullptr) override;
+    const screen_layout_data* LayoutRow(int layoutIndex) const override;
+    void ScreenClosing(std::uint32_t key) override;
+    int OpenScreenCount() const override { return m_nOpenCount; }
+    void BroadcastUpdate(int kind) override;
+    // ---- IScreenOwner ----
     void CloseScreen(CProcessControl& entry) override;
     void StopRealtime(CProcessControl& entry) override;
     void LockScreens() override { m_csScreens.Lock(); }

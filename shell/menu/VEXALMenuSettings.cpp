@@ -4,7 +4,7 @@
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
-#include "shell/menu/ScreenLayout.h"
+#include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALMenuDlg.h"
 
 #include <cstdio>

@@ -100,11 +100,11 @@ TEST(ScreenSets, NameTheirScreens)
     std::vector<int> v;
     g_pGlobal->GetOrderEntryScreenNumbers(v);
     EXPECT_EQ(v, (std::vector<int>{1201, 1209, 1302, 2101}));
-    EXPECT_TRUE(IsDomesticTradeScreen(1208));
-    EXPECT_FALSE(IsDomesticTradeScreen(2101));
-    EXPECT_TRUE(IsOverseasScreen(2401));
-    EXPECT_TRUE(IsAccountServiceScreen(1111));
-    EXPECT_FALSE(IsAccountServiceScreen(1201));
+    EXPECT_TRUE(screens::IsDomesticTradeScreen(1208));
+    EXPECT_FALSE(screens::IsDomesticTradeScreen(2101));
+    EXPECT_TRUE(screens::IsOverseasScreen(2401));
+    EXPECT_TRUE(screens::IsAccountServiceScreen(1111));
+    EXPECT_FALSE(screens::IsAccountServiceScreen(1201));
 }
 
 TEST(Global, FindSvcGoodsReturnsNoneWhenNoKeyMatches)
@@ -245,12 +245,12 @@ TEST(Global, CloseAllScreensEndsEvenWhenAScreenLeavesItsEntry)
     CGlobal& g = *g_pGlobal;
     g.CloseAllScreens(); // empty: returns at once
 
-    struct Host : IScreenHost {
+    struct Host : IScreenOwner {
         void CloseScreen(CProcessControl& entry) override { closed.push_back(entry.m_nKey); }
         void StopRealtime(CProcessControl&) override {}
         std::vector<std::uint32_t> closed;
     } host;
-    g.SetScreenHost(&host);
+    g.SetScreenOwner(&host);
     g.RegisterOpenScreen(11, 1101, static_cast<HWND>(nullptr));
     g.RegisterOpenScreen(11, 1101, static_cast<HWND>(nullptr)); // second registration: one entry
     g.RegisterOpenScreen(12, 1201, static_cast<HWND>(nullptr));
@@ -258,7 +258,7 @@ TEST(Global, CloseAllScreensEndsEvenWhenAScreenLeavesItsEntry)
     g.CloseAllScreens();
     EXPECT_EQ(g.GetOpenScreenCount(), 0u);
     EXPECT_EQ(host.closed, (std::vector<std::uint32_t>{11, 12}));
-    g.SetScreenHost(nullptr);
+    g.SetScreenOwner(nullptr);
 }
 
 TEST(Global, AMessageBoxWithOnlyTheMainWindowOpenReenablesTheMenu)

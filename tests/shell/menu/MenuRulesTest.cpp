@@ -89,16 +89,10 @@ TEST(HistoryFile, FormatAndParse)
     EXPECT_EQ(LayoutKey(0, 1201, L"POSITION"), L"00_1201_POSITION");
 }
 
-TEST(ScreenTable, LimitsTitlesCascadeAndAccounts)
+TEST(ScreenTable, CascadeAndAccounts)
 {
-    EXPECT_EQ(ScreenOpenLimitFor(1201), 4);
-    EXPECT_EQ(ScreenOpenLimitFor(1105), 10);
     EXPECT_EQ(CascadeFor(3).x, 80);
     EXPECT_EQ(CascadeFor(13).y, 140);
-    EXPECT_EQ(ScreenTitle(1205, 54), L"시간대별 체결내역조회");
-    EXPECT_EQ(ScreenTitle(1205, 55), L"전계좌 체결내역조회");
-    EXPECT_EQ(ScreenTitle(9999, 54), L"");
-    EXPECT_EQ(ScreenTitle(2401, 54), L"입금신청");
 
     EXPECT_EQ(CheckScreenAccount(1201, false, true, true), 1);
     EXPECT_EQ(CheckScreenAccount(2101, true, false, true), 2);

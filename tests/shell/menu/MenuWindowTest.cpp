@@ -6,7 +6,6 @@
 #include "core/net/PacketTypes.h"
 #include "platform/browser/Explorer_argee.h"
 #include "shell/menu/ScreenLauncher.h"
-#include "shell/menu/ScreenLayout.h"
 #include "shell/menu/VEXALLogoutDlg.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "shell/menu/resource.h"
@@ -292,10 +291,10 @@ public:
     std::uint32_t key = 0;
 };
 
-int CreateTestScreen(CVEXALMenuDlg* menuWnd, int screen, int layoutIndex)
+int CreateTestScreen(IScreenHost& host, int screen, int layoutIndex)
 {
     auto* dlg = new TestScreen();
-    if (!PlaceNewScreen(menuWnd, screen, dlg, layoutIndex, [dlg](std::uint32_t k) { dlg->key = k; })) {
+    if (!host.PlaceNewScreen(screen, *dlg, layoutIndex, [dlg](std::uint32_t k) { dlg->key = k; })) {
         delete dlg;
         return 0;
     }
@@ -309,7 +308,7 @@ protected:
         MenuTest::SetUp();
         ClearScreenCreators();
         for (int s : {1201, 1204, 1105})
-            RegisterScreenCreator(s, [s](CVEXALMenuDlg* m, int layout, int) { return CreateTestScreen(m, s, layout); });
+            RegisterScreenCreator(s, [s](IScreenHost& host, int layout, int) { return CreateTestScreen(host, s, layout); });
         InstallStores();
     }
     void TearDown() override

@@ -1,8 +1,7 @@
 #pragma once
 // screen_layout_data: the saved state of one screen, as "history.dat" and "screen.ini" hold it;
-// the creators read it by index while the saved screens reopen.
+// the creators read it by index (IScreenHost::LayoutRow) while the saved screens reopen.
 #include <cstdint>
-#include <vector>
 
 struct screen_layout_data {
     std::int32_t screen = 0;
@@ -32,9 +31,6 @@ struct screen_layout_data {
     std::int32_t callQuantities[6] = {};
     std::int32_t putQuantities[6] = {};
 };
-
-// The layout read at start; the index a creator receives is a position in it.
-std::vector<screen_layout_data>& ScreenLayouts();
 
 // What an open screen gives to the saved layout, and reads back from it. Screens implement it
 // beside their dialog class; a screen without it keeps its position only.
