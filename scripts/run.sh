@@ -15,25 +15,11 @@ export WINEPREFIX=$PWD/build/ci/wineprefix-x11 WINEDEBUG=-all WINEDLLOVERRIDES="
 DISPLAY_DRIVER=x11 cmake/wine-prefix.sh "$WINEPREFIX"
 
 if [ -z "${DISPLAY:-}" ]; then
-  xlog=$(mktemp) xnum=$(mktemp)
-  # Xvfb picks a display nobody holds and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$xnum" 2>"$xlog" &
-  xvfb=$!
-  stop() {
-    wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    rm -f "$xlog" "$xnum"
-  }
-  trap stop EXIT
+  . scripts/virtual-screen.sh
+  # Everything Wine ran on the screen goes with it.
+  trap 'wineserver -k 2>/dev/null || true; stop_virtual_screen' EXIT
   trap 'exit 130' INT TERM
-  for _ in $(seq 1 100); do
-    [ -s "$xnum" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$xnum" ] || { echo "run: the virtual screen did not start:" >&2; cat "$xlog" >&2; exit 1; }
-  export DISPLAY=:$(tr -dc 0-9 <"$xnum")
+  start_virtual_screen 1280x800
   echo "run: no DISPLAY, so the program runs on the virtual screen $DISPLAY (README: seeing and using it)"
 fi
 tools/demo/run-demo.sh "$install"

@@ -21,14 +21,13 @@ export WINEPREFIX=${SHOT_PREFIX:-$(dirname "$bindir")/wineprefix-x11}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 DISPLAY_DRIVER=x11 "$here/cmake/wine-prefix.sh" "$WINEPREFIX"
 
-for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || { disp=:$n; break; }; done
-Xvfb "$disp" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$! app=
-cleanup() { kill $app 2>/dev/null; wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; wait 2>/dev/null; }
+. "$here/scripts/virtual-screen.sh"
+app=
+cleanup() { kill $app 2>/dev/null; wineserver -k 2>/dev/null; stop_virtual_screen; wait 2>/dev/null; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-export DISPLAY=$disp
-sleep 1
+start_virtual_screen "$size"
+disp=$DISPLAY
 (cd "$bindir" && exec wine "$bindir/$(basename "$exe")" "$@") >/dev/null 2>&1 &
 app=$!
 
