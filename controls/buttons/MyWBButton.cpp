@@ -28,7 +28,6 @@ BOOL MyWBButton::PreCreateWindow(CREATESTRUCTW& cs)
 BOOL MyWBButton::SetBitmapStrip(HBITMAP strip, int top, int bottom, int left, int right)
 {
     m_borders = StripBorders{top, bottom, left, right};
-    m_strip = strip;
     m_imageCount = 4;
     if (!strip || GetObjectType(strip) != OBJ_BITMAP)
         return FALSE;
@@ -89,13 +88,12 @@ void MyWBButton::DrawStateImage(HDC dc, int state)
 
 void MyWBButton::DrawItem(LPDRAWITEMSTRUCT dis)
 {
-    CDC target;
-    target.Attach(dis->hDC);
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
     {
-        CMemDCEx dc(&target, client);
+        CMemoryDC dc(dis->hDC, client);
         HDC hdc = dc.GetSafeHdc();
+        ::FillRect(hdc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
         RECT textRect = client;
         const UINT state = dis->itemState;
         if (state & ODS_FOCUS) {
@@ -127,7 +125,6 @@ void MyWBButton::DrawItem(LPDRAWITEMSTRUCT dis)
             ::SetBkMode(hdc, oldMode);
         }
     }
-    target.Detach();
 }
 
 BOOL MyWBButton::OnEraseBkgnd(CDC*)

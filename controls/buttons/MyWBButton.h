@@ -5,7 +5,6 @@
 
 #include "controls/buttons/AutoFont.h"
 #include "controls/buttons/FrameworkChars.h"
-#include "controls/buttons/MemDCEx.h"
 #include "controls/buttons/StripImage.h"
 #include "platform/framework/Controls.h"
 #include "platform/framework/MessageMap.h"
@@ -50,7 +49,6 @@ private:
 
     BOOL m_imagesReady = FALSE;
     BOOL m_pressedLook = FALSE;
-    HBITMAP m_strip = nullptr;
     int m_imageCount = 0;
     CBitmap m_normal;
     CBitmap m_pressed;

@@ -1,34 +1,6 @@
 #include "controls/buttons/StripImage.h"
 
-namespace {
-
-// Keeps a memory DC's selection for the length of a scope.
-class ScopedMemDC {
-public:
-    ScopedMemDC(HDC compatible, HGDIOBJ object) : dc_(CreateCompatibleDC(compatible))
-    {
-        if (dc_ && object)
-            old_ = SelectObject(dc_, object);
-    }
-    ~ScopedMemDC()
-    {
-        if (!dc_)
-            return;
-        if (old_)
-            SelectObject(dc_, old_);
-        DeleteDC(dc_);
-    }
-    ScopedMemDC(const ScopedMemDC&) = delete;
-    ScopedMemDC& operator=(const ScopedMemDC&) = delete;
-    HDC get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr && old_ != nullptr; }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_ = nullptr;
-};
-
-} // namespace
+#include "platform/framework/Gdi.h"
 
 BOOL DrawStretched(HDC src, int srcWidth, int srcHeight, HDC dst, int x, int y, int width, int height, int srcX,
                    int srcY)
@@ -55,17 +27,17 @@ HBITMAP CutStripSlice(HDC reference, HBITMAP strip, int sliceCount, int index, i
     HBITMAP image = CreateCompatibleBitmap(reference, width, height);
     if (!image)
         return nullptr;
-    ScopedMemDC src(reference, strip);
-    ScopedMemDC dst(reference, image);
+    CMemoryDC src(reference, strip);
+    CMemoryDC dst(reference, image);
     if (!src || !dst) {
         DeleteObject(image);
         return nullptr;
     }
     // Exact pixels: a blended key colour would no longer be transparent.
-    SetStretchBltMode(dst.get(), COLORONCOLOR);
+    SetStretchBltMode(dst.GetSafeHdc(), COLORONCOLOR);
 
-    const HDC s = src.get();
-    const HDC d = dst.get();
+    const HDC s = src.GetSafeHdc();
+    const HDC d = dst.GetSafeHdc();
     bool ok =
         BitBlt(d, 0, 0, b.left, b.top, s, x0, 0, SRCCOPY) &&
         BitBlt(d, 0, height - b.bottom, b.left, b.bottom, s, x0, sh - b.bottom, SRCCOPY) &&
@@ -102,19 +74,19 @@ BOOL DrawKeyedImage(HDC dst, int x, int y, int width, int height, HBITMAP image,
         return FALSE;
     BOOL ok = FALSE;
     {
-        ScopedMemDC img(dst, image);
-        ScopedMemDC mask(dst, maskBitmap);
+        CMemoryDC img(dst, image);
+        CMemoryDC mask(dst, maskBitmap);
         if (img && mask) {
             // Mask bits are 1 where the image has the key colour.
-            const COLORREF oldImageBk = SetBkColor(img.get(), key);
-            BitBlt(mask.get(), 0, 0, width, height, img.get(), 0, 0, SRCCOPY);
-            SetBkColor(img.get(), oldImageBk);
+            const COLORREF oldImageBk = SetBkColor(img.GetSafeHdc(), key);
+            BitBlt(mask.GetSafeHdc(), 0, 0, width, height, img.GetSafeHdc(), 0, 0, SRCCOPY);
+            SetBkColor(img.GetSafeHdc(), oldImageBk);
 
             const COLORREF oldBk = SetBkColor(dst, RGB(255, 255, 255));
             const COLORREF oldText = SetTextColor(dst, RGB(0, 0, 0));
-            ok = BitBlt(dst, x, y, width, height, img.get(), 0, 0, SRCINVERT) &&
-                 BitBlt(dst, x, y, width, height, mask.get(), 0, 0, SRCAND) &&
-                 BitBlt(dst, x, y, width, height, img.get(), 0, 0, SRCINVERT);
+            ok = BitBlt(dst, x, y, width, height, img.GetSafeHdc(), 0, 0, SRCINVERT) &&
+                 BitBlt(dst, x, y, width, height, mask.GetSafeHdc(), 0, 0, SRCAND) &&
+                 BitBlt(dst, x, y, width, height, img.GetSafeHdc(), 0, 0, SRCINVERT);
             SetTextColor(dst, oldText);
             SetBkColor(dst, oldBk);
         }

@@ -333,7 +333,7 @@ void CGridCtrl::OnPaint()
     if (m_bDoubleBuffer) {
         RECT rc;
         ::GetClientRect(m_hWnd, &rc);
-        CMemDCEx2 mem(dc, rc);
+        CMemoryDC mem(dc, rc);
         ::FillRect(mem.GetSafeHdc(), &rc, back);
         PaintAll(mem.GetSafeHdc());
     } else {

@@ -302,17 +302,18 @@ HIMAGELIST CGridCtrl::CreateDragImage(CCellID cell)
         return nullptr;
     int w = r.right - r.left + 1, h = r.bottom - r.top + 1;
     HDC screen = ::GetDC(m_hWnd);
-    HDC mem = ::CreateCompatibleDC(screen);
     HBITMAP bmp = ::CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
-    if (CGridCellBase* c = GetCell(cell.row, cell.col))
-        c->Draw(mem, cell.row, cell.col, RECT{0, 0, w - 1, h - 1}, TRUE);
-    ::SelectObject(mem, old);
+    {
+        // The bitmap must be out of the DC again before the image list takes it.
+        CMemoryDC mem(screen, bmp);
+        CGridCellBase* c = GetCell(cell.row, cell.col);
+        if (mem && c)
+            c->Draw(mem, cell.row, cell.col, RECT{0, 0, w - 1, h - 1}, TRUE);
+    }
     HIMAGELIST list = ImageList_Create(w, h, ILC_COLOR24 | ILC_MASK, 1, 1);
     if (list)
         ImageList_AddMasked(list, bmp, RGB(255, 255, 255));
     ::DeleteObject(bmp);
-    ::DeleteDC(mem);
     ::ReleaseDC(m_hWnd, screen);
     return list;
 }

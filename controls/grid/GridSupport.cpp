@@ -479,39 +479,6 @@ LRESULT CALLBACK CTitleTip::Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     return ::DefWindowProcW(wnd, msg, wp, lp);
 }
 
-// ---------------------------------------------------------------- CMemDCEx2
-
-CMemDCEx2::CMemDCEx2(HDC target, const RECT& rect) : m_hTarget(target), m_rect(rect)
-{
-    int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    if (w <= 0 || h <= 0)
-        return;
-    m_hMem = ::CreateCompatibleDC(target);
-    m_hBitmap = ::CreateCompatibleBitmap(target, w, h);
-    if (!m_hMem || !m_hBitmap) {
-        if (m_hMem)
-            ::DeleteDC(m_hMem);
-        if (m_hBitmap)
-            ::DeleteObject(m_hBitmap);
-        m_hMem = nullptr;
-        m_hBitmap = nullptr;
-        return; // paint straight onto the target
-    }
-    m_hOld = ::SelectObject(m_hMem, m_hBitmap);
-    ::SetWindowOrgEx(m_hMem, rect.left, rect.top, nullptr);
-}
-
-CMemDCEx2::~CMemDCEx2()
-{
-    if (!m_hMem)
-        return;
-    ::BitBlt(m_hTarget, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, m_hMem,
-             m_rect.left, m_rect.top, SRCCOPY);
-    ::SelectObject(m_hMem, m_hOld);
-    ::DeleteObject(m_hBitmap);
-    ::DeleteDC(m_hMem);
-}
-
 // ---------------------------------------------------------------- data objects
 
 BOOL DataObjectHasText(IDataObject* data)

@@ -82,24 +82,6 @@ private:
     BOOL m_bCreated = FALSE;
 };
 
-// The grid's paint buffer: a memory dc over the paint rectangle that copies itself back
-// when destroyed.
-class CMemDCEx2 {
-public:
-    CMemDCEx2(HDC target, const RECT& rect);
-    ~CMemDCEx2();
-    CMemDCEx2(const CMemDCEx2&) = delete;
-    CMemDCEx2& operator=(const CMemDCEx2&) = delete;
-    HDC GetSafeHdc() const { return m_hMem ? m_hMem : m_hTarget; }
-
-private:
-    HDC m_hTarget;
-    HDC m_hMem = nullptr;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOld = nullptr;
-    RECT m_rect;
-};
-
 // The grid's OLE drop target: forwards the drags over its own grid to the grid's handlers.
 class CGridDropTarget : public IDropTarget {
 public:

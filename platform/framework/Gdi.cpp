@@ -24,12 +24,13 @@ void PurgeGdiViews() {
 }
 } // namespace fw::detail
 
+// A view's own destructor has let go of its handle by the time this runs.
 CGdiObject::~CGdiObject() {
-    if (m_owns) DeleteObject();
+    if (m_hObject) ::DeleteObject(m_hObject);
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ h) {
-    if (m_owns) DeleteObject();
+    DeleteObject();
     m_hObject = h;
     return h != nullptr;
 }
@@ -43,7 +44,7 @@ HGDIOBJ CGdiObject::Detach() {
 BOOL CGdiObject::DeleteObject() {
     if (!m_hObject) return FALSE;
     HGDIOBJ h = Detach();
-    return ::DeleteObject(h);
+    return Owns() ? ::DeleteObject(h) : TRUE;
 }
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
@@ -107,40 +108,57 @@ int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
 }
 CRgn* CRgn::FromHandle(HRGN h) { return ThreadView<CRgn>(h); }
 
-CDC::~CDC() {
-    m_views.clear();
-    if (m_owns && m_hDC) ::DeleteDC(m_hDC);
-}
+CDC::~CDC() { m_views.clear(); }
 
 BOOL CDC::Attach(HDC h) {
-    if (m_owns && m_hDC) ::DeleteDC(m_hDC);
     m_views.clear();
     m_hDC = h;
-    m_owns = false;
     return h != nullptr;
 }
 
 HDC CDC::Detach() {
     HDC h = m_hDC;
     m_hDC = nullptr;
-    m_owns = false;
     m_views.clear();
     return h;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) {
-    HDC h = ::CreateCompatibleDC(dc ? dc->m_hDC : nullptr);
-    if (!h) return FALSE;
-    Attach(h);
-    m_owns = true;
-    return TRUE;
+CMemoryDC::CMemoryDC(HDC target, const RECT& rect) : m_hTarget(target), m_rect(rect) {
+    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    m_bReady = target != nullptr;
+    if (target && w > 0 && h > 0) {
+        m_hMemory = ::CreateCompatibleDC(target);
+        m_hBuffer = m_hMemory ? ::CreateCompatibleBitmap(target, w, h) : nullptr;
+        if (m_hBuffer) {
+            m_hOld = ::SelectObject(m_hMemory, m_hBuffer);
+            ::SetWindowOrgEx(m_hMemory, rect.left, rect.top, nullptr);
+        } else if (m_hMemory) {
+            ::DeleteDC(m_hMemory);
+            m_hMemory = nullptr;
+        }
+    }
+    // No buffer: the drawing goes straight onto the target.
+    Attach(m_hMemory ? m_hMemory : target);
 }
 
-BOOL CDC::DeleteDC() {
-    if (!m_hDC) return FALSE;
-    bool owned = m_owns;
-    HDC h = Detach();
-    return owned ? ::DeleteDC(h) : TRUE;
+CMemoryDC::CMemoryDC(HDC compatible, HGDIOBJ selected) : m_hMemory(::CreateCompatibleDC(compatible)) {
+    m_bReady = m_hMemory != nullptr;
+    if (m_hMemory && selected) {
+        m_hOld = ::SelectObject(m_hMemory, selected);
+        m_bReady = m_hOld != nullptr;
+    }
+    Attach(m_hMemory);
+}
+
+CMemoryDC::~CMemoryDC() {
+    Detach();
+    if (!m_hMemory) return;
+    if (m_hBuffer)
+        ::BitBlt(m_hTarget, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, m_hMemory,
+                 m_rect.left, m_rect.top, SRCCOPY);
+    if (m_hOld) ::SelectObject(m_hMemory, m_hOld);
+    if (m_hBuffer) ::DeleteObject(m_hBuffer);
+    ::DeleteDC(m_hMemory);
 }
 
 CDC* CDC::FromHandle(HDC h) {

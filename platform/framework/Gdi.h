@@ -1,6 +1,8 @@
 #pragma once
-// GDI wrappers. An object made through its own Create/Load call, or taken with Attach, owns its
-// handle and deletes it; GdiView<T> (what SelectObject and FromHandle give back) never does.
+// GDI wrappers. Ownership is part of the type: a CPen, CBrush, CFont, CBitmap or CRgn owns the
+// handle it made or took with Attach and deletes it; a GdiView<T> (what SelectObject and
+// FromHandle give back) never does. The same for DCs: CDC is a view of a DC it never deletes;
+// CMemoryDC, CPaintDC, CClientDC and CWindowDC own theirs and give them back when they go.
 #include "platform/framework/String.h"
 #include "platform/framework/Types.h"
 
@@ -20,20 +22,24 @@ public:
     HGDIOBJ Detach();
     BOOL DeleteObject();
     int GetObject(int size, void* out) const { return ::GetObjectW(m_hObject, size, out); }
-    bool IsOwning() const { return m_owns; }
+    bool IsOwning() const { return Owns(); }
 
     HGDIOBJ m_hObject = nullptr;
 
 protected:
-    explicit CGdiObject(bool owns) : m_owns(owns) {}
-    bool m_owns = true;
+    // True for the owning types; GdiView answers false.
+    virtual bool Owns() const { return true; }
 };
 
-// A non-owning view of a handle, of the same type the caller selected.
-template <class T> class GdiView : public T {
+// A non-owning view of a handle, of the same type the caller selected. Attach makes it view
+// another handle; DeleteObject and its destructor only let go.
+template <class T> class GdiView final : public T {
 public:
-    explicit GdiView(HGDIOBJ h) { this->m_owns = false; this->m_hObject = h; }
+    explicit GdiView(HGDIOBJ h) { this->m_hObject = h; }
     ~GdiView() override { this->m_hObject = nullptr; }
+
+protected:
+    bool Owns() const override { return false; }
 };
 
 class FRAMEWORK_API CPen : public CGdiObject {
@@ -100,7 +106,8 @@ public:
     static CRgn* FromHandle(HRGN h);
 };
 
-// A device context. It deletes (or releases) only a DC it made itself; Attach makes a view.
+// A view of a device context: it never deletes or releases the DC. The owning kinds below
+// derive from it.
 class FRAMEWORK_API CDC {
 public:
     CDC() = default;
@@ -112,8 +119,6 @@ public:
     operator HDC() const { return m_hDC; }
     BOOL Attach(HDC h);
     HDC Detach();
-    BOOL CreateCompatibleDC(CDC* dc);
-    BOOL DeleteDC();
     static CDC* FromHandle(HDC h);
 
     // Each returns the previously selected object as a view that lives as long as this DC.
@@ -197,12 +202,40 @@ public:
 
     HDC m_hDC = nullptr;
 
-protected:
-    bool m_owns = false;  // made by CreateCompatibleDC: deleted with the object
-
 private:
     template <class T> T* Remember(HGDIOBJ old);
     std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> m_views;
+};
+
+// A memory DC, deleted with the object. Over a rectangle of a target it is a double buffer:
+// drawing, in the target's coordinates, collects in a bitmap of the rectangle's size that the
+// destructor copies to the target in one block, so nothing flickers; when no buffer can be
+// made it draws on the target itself. Over an object (a bitmap to read or draw into) it is a
+// scratch DC holding that object until it goes.
+class FRAMEWORK_API CMemoryDC : public CDC {
+public:
+    CMemoryDC(HDC target, const RECT& rect);
+    CMemoryDC(CDC* target, const RECT& rect) : CMemoryDC(target ? target->m_hDC : nullptr, rect) {}
+    // Compatible with `compatible` (the screen when null), `selected` selected into it when given.
+    explicit CMemoryDC(HDC compatible, HGDIOBJ selected = nullptr);
+    ~CMemoryDC() override;
+    CMemoryDC(const CMemoryDC&) = delete;
+    CMemoryDC& operator=(const CMemoryDC&) = delete;
+
+    // False when the DC or the selection failed (a double buffer that fell back to its target
+    // still counts as ready: drawing reaches the target either way).
+    explicit operator bool() const { return m_hDC != nullptr && m_bReady; }
+    // Whether drawing collects in a buffer (false after a fallback to the target).
+    bool IsBuffered() const { return m_hBuffer != nullptr; }
+    const RECT& GetRect() const { return m_rect; }
+
+private:
+    HDC m_hTarget = nullptr;
+    HDC m_hMemory = nullptr;
+    HBITMAP m_hBuffer = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+    RECT m_rect{};
+    bool m_bReady = false;
 };
 
 class CWnd;

@@ -159,13 +159,7 @@ void CClockDlg::DrawClock()
     CRect rc;
     GetClientRect(&rc);
     CClientDC dc(this);
-    CDC mem;
-    mem.CreateCompatibleDC(&dc);
-    CBitmap bmp;
-    bmp.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height());
-    CBitmap* oldBmp = mem.SelectObject(&bmp);
-    DrawFace(mem, CSize(rc.Width(), rc.Height()), m_tShown);
     // One block copy, so the face never flickers.
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
-    mem.SelectObject(oldBmp);
+    CMemoryDC mem(&dc, rc);
+    DrawFace(mem, CSize(rc.Width(), rc.Height()), m_tShown);
 }

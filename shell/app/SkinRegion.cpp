@@ -1,5 +1,7 @@
 #include "shell/app/SkinRegion.h"
 
+#include "platform/framework/Gdi.h"
+
 #include <vector>
 
 namespace {
@@ -44,9 +46,6 @@ HRGN CreateRegionFromBitmap(HBITMAP bitmap)
         return nullptr;
     const int width = info.bmWidth, height = info.bmHeight;
 
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (!dc)
-        return nullptr;
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     bi.bmiHeader.biWidth = width;
@@ -55,8 +54,14 @@ HRGN CreateRegionFromBitmap(HBITMAP bitmap)
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
     std::vector<DWORD> pixels(static_cast<std::size_t>(width) * height);
-    int rows = GetDIBits(dc, bitmap, 0, height, pixels.data(), &bi, DIB_RGB_COLORS);
-    DeleteDC(dc);
+    int rows = 0;
+    {
+        // GetDIBits wants a DC, and the bitmap must not be selected into one.
+        CMemoryDC dc(nullptr);
+        if (!dc)
+            return nullptr;
+        rows = GetDIBits(dc, bitmap, 0, height, pixels.data(), &bi, DIB_RGB_COLORS);
+    }
     if (rows != height)
         return nullptr;
 
@@ -85,9 +90,7 @@ HRGN CreateRegionFromBitmap(HBITMAP bitmap)
 
 void DrawSkin(HDC dc, HBITMAP skin, int width, int height)
 {
-    HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(mem, skin);
-    BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    DeleteDC(mem);
+    CMemoryDC mem(dc, skin);
+    if (mem)
+        BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
 }

@@ -1,5 +1,4 @@
 #include "controls/buttons/AutoFont.h"
-#include "controls/buttons/MemDCEx.h"
 #include "controls/buttons/MyWBButton.h"
 #include "tests/controls/common/PaintSurface.h"
 
@@ -196,25 +195,6 @@ TEST_F(ButtonTest, BordersLargerThanTheButtonDoNotMirror)
     EXPECT_EQ(target.At(19, 11), kCornerBR);
     EXPECT_EQ(target.At(18, 10), RGB(2, 2, 2));
     EXPECT_FALSE(m_button.SetBitmapStrip(strip.bitmap(), -1, 8, 8, 17));
-}
-
-TEST(MemDCEx, CopiesItsPictureOnceOnDestruction)
-{
-    PaintSurface target(40, 30, RGB(9, 9, 9));
-    CDC dc;
-    dc.Attach(target.dc());
-    {
-        CMemDCEx mem(&dc, RECT{10, 5, 30, 25});
-        // Starts as the button face; drawing uses the target's coordinates.
-        EXPECT_EQ(GetPixel(mem.GetSafeHdc(), 10, 5), GetSysColor(COLOR_BTNFACE));
-        SetPixel(mem.GetSafeHdc(), 12, 6, RGB(250, 1, 1));
-        EXPECT_EQ(target.At(12, 6), RGB(9, 9, 9));
-    }
-    dc.Detach();
-    EXPECT_EQ(target.At(12, 6), RGB(250, 1, 1));
-    EXPECT_EQ(target.At(29, 24), GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(target.At(9, 5), RGB(9, 9, 9));
-    EXPECT_EQ(target.At(30, 24), RGB(9, 9, 9));
 }
 
 TEST(AutoFont, KeepsItsRecordAndAppliesTheColour)

@@ -3,11 +3,13 @@
 // strips made in memory, and a message pump.
 
 #include "platform/framework/App.h"
+#include "platform/framework/Gdi.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace ctltest {
 
@@ -23,31 +25,26 @@ public:
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        m_old = SelectObject(m_dc, m_bitmap);
+        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        m_dc.emplace(nullptr, m_bitmap);
         Fill(fill);
     }
     ~PaintSurface()
     {
-        if (m_old)
-            SelectObject(m_dc, m_old);
+        m_dc.reset();
         DeleteObject(m_bitmap);
-        DeleteDC(m_dc);
     }
     PaintSurface(const PaintSurface&) = delete;
     PaintSurface& operator=(const PaintSurface&) = delete;
 
-    HDC dc() const { return m_dc; }
+    // Null once the bitmap was taken out.
+    HDC dc() const { return m_dc ? m_dc->GetSafeHdc() : nullptr; }
     // Takes the bitmap out of the DC, so it can be selected elsewhere (a bitmap lives in one DC
     // at a time); the pixels stay readable.
     HBITMAP Unselect()
     {
         GdiFlush();
-        if (m_old) {
-            SelectObject(m_dc, m_old);
-            m_old = nullptr;
-        }
+        m_dc.reset();
         return m_bitmap;
     }
     HBITMAP bitmap() const { return m_bitmap; }
@@ -106,10 +103,9 @@ public:
 
 private:
     int m_width, m_height;
-    HDC m_dc = nullptr;
     HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
     DWORD* m_bits = nullptr;
+    std::optional<CMemoryDC> m_dc;
 };
 
 // A plain framework window to parent the controls under test; it reflects their notifications.

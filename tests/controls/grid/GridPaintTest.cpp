@@ -2,6 +2,8 @@
 // markers and the frozen separators.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "GridTestHost.h"
 #include "controls/grid/GridCtrl.h"
 
@@ -24,21 +26,12 @@ public:
         bi.bmiHeader.biHeight = -h;
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
-        m_dc = ::CreateCompatibleDC(nullptr);
-        m_bmp = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        m_old = ::SelectObject(m_dc, m_bmp);
-        HBRUSH b = ::CreateSolidBrush(fill);
-        RECT r{0, 0, w, h};
-        ::FillRect(m_dc, &r, b);
-        ::DeleteObject(b);
+        m_bmp.Attach(::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0));
+        m_dc.emplace(nullptr, m_bmp);
+        m_dc->FillSolidRect(0, 0, w, h, fill);
     }
-    ~Canvas()
-    {
-        ::SelectObject(m_dc, m_old);
-        ::DeleteObject(m_bmp);
-        ::DeleteDC(m_dc);
-    }
-    HDC dc() const { return m_dc; }
+    ~Canvas() { m_dc.reset(); } // the bitmap leaves the DC before it is deleted
+    HDC dc() const { return m_dc->GetSafeHdc(); }
     COLORREF At(int x, int y) const
     {
         ::GdiFlush();
@@ -48,9 +41,8 @@ public:
 
 private:
     int m_w, m_h;
-    HDC m_dc;
-    HBITMAP m_bmp;
-    HGDIOBJ m_old;
+    CBitmap m_bmp;
+    std::optional<CMemoryDC> m_dc;
     DWORD* m_bits = nullptr;
 };
 

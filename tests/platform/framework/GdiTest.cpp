@@ -8,17 +8,16 @@ namespace {
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
+// A bitmap of the screen's format to draw on, selected in a memory DC.
 struct MemoryCanvas {
     CClientDC screen{nullptr};
-    CDC dc;
     CBitmap bitmap;
-    CBitmap* old = nullptr;
-    MemoryCanvas(int w, int h) {
-        dc.CreateCompatibleDC(&screen);
+    CMemoryDC dc;
+    MemoryCanvas(int w, int h) : dc(screen, Made(bitmap, screen, w, h)) {}
+    static HBITMAP Made(CBitmap& bitmap, CDC& screen, int w, int h) {
         bitmap.CreateCompatibleBitmap(&screen, w, h);
-        old = dc.SelectObject(&bitmap);
+        return bitmap;
     }
-    ~MemoryCanvas() { dc.SelectObject(old); }
 };
 
 TEST(Gdi, FillsAndBlitsOnAMemoryDc) {
@@ -58,6 +57,20 @@ TEST(Gdi, OwningObjectsDeleteTheirHandlesAndViewsNever) {
     CFont::FromHandle(stock);
     AfxOnIdle();
     EXPECT_NE(0u, ::GetObjectType(stock));
+
+    // A view told to let go of its handle leaves it alive.
+    HPEN stockPen = static_cast<HPEN>(::GetStockObject(BLACK_PEN));
+    CPen* view = CPen::FromHandle(stockPen);
+    EXPECT_FALSE(view->IsOwning());
+    EXPECT_TRUE(view->DeleteObject());
+    EXPECT_NE(0u, ::GetObjectType(stockPen));
+    HBRUSH made = ::CreateSolidBrush(RGB(1, 1, 1));
+    {
+        GdiView<CBrush> other(made);
+        other.Attach(::GetStockObject(WHITE_BRUSH));  // views the next handle, frees nothing
+    }
+    EXPECT_NE(0u, ::GetObjectType(made));
+    ::DeleteObject(made);
 
     CBrush moved(RGB(9, 9, 9));
     HGDIOBJ h = moved.Detach();
@@ -102,13 +115,12 @@ TEST(Gdi, BitmapFromABmpFile) {
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadFromFile(path));
     EXPECT_EQ(CSize(2, 1), bitmap.GetSize());
-    CClientDC screen(nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(&screen);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(0, 0));
-    EXPECT_EQ(RGB(0, 0, 255), dc.GetPixel(1, 0));
-    dc.SelectObject(old);
+    {
+        CMemoryDC dc(nullptr, bitmap);
+        ASSERT_TRUE(dc);
+        EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(0, 0));
+        EXPECT_EQ(RGB(0, 0, 255), dc.GetPixel(1, 0));
+    }
     EXPECT_FALSE(CBitmap().LoadFromFile(L"Z:\\no\\such.bmp"));
     ::DeleteFileW(path);
 }
@@ -124,6 +136,70 @@ TEST(Gdi, TextExtentGrowsWithTheText) {
     EXPECT_GT(two.cx, one.cx);
     EXPECT_EQ(CSize(0, 0), c.dc.GetTextExtent(CString()));
     c.dc.SelectObject(old);
+}
+
+// The screen's pixel at a point of a 32-bit DIB that a DC has drawn into.
+COLORREF DibPixel(const DWORD* bits, int width, int x, int y) {
+    ::GdiFlush();
+    DWORD v = bits[y * width + x];
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+// A 32-bit DIB section in a scratch DC; the DC goes before the bitmap.
+struct DibTarget {
+    DWORD* bits = nullptr;
+    CBitmap bitmap;
+    CMemoryDC dc;
+    DibTarget(int w, int h) : dc(nullptr, Make(bitmap, w, h, &bits)) {}
+    static HBITMAP Make(CBitmap& bitmap, int w, int h, DWORD** bits) {
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        bitmap.Attach(::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(bits), nullptr, 0));
+        return bitmap;
+    }
+};
+
+TEST(MemoryDc, DoubleBufferCopiesItsRectangleOnceWhenItGoes) {
+    DibTarget target(40, 30);
+    target.dc.FillSolidRect(0, 0, 40, 30, RGB(9, 9, 9));
+    {
+        CMemoryDC mem(target.dc, RECT{10, 5, 30, 25});
+        ASSERT_TRUE(mem);
+        EXPECT_TRUE(mem.IsBuffered());
+        // Drawing uses the target's coordinates and stays in the buffer until the end.
+        mem.FillSolidRect(10, 5, 20, 20, RGB(0, 0, 200));
+        mem.SetPixel(12, 6, RGB(250, 1, 1));
+        EXPECT_EQ(RGB(9, 9, 9), DibPixel(target.bits, 40, 12, 6));
+    }
+    EXPECT_EQ(RGB(250, 1, 1), DibPixel(target.bits, 40, 12, 6));
+    EXPECT_EQ(RGB(0, 0, 200), DibPixel(target.bits, 40, 29, 24));
+    EXPECT_EQ(RGB(9, 9, 9), DibPixel(target.bits, 40, 9, 5));  // outside the rectangle: untouched
+    EXPECT_EQ(RGB(9, 9, 9), DibPixel(target.bits, 40, 30, 24));
+
+    // An empty rectangle makes no buffer: the drawing goes to the target at once.
+    CMemoryDC direct(target.dc, RECT{5, 5, 5, 5});
+    EXPECT_FALSE(direct.IsBuffered());
+    EXPECT_EQ(target.dc.GetSafeHdc(), direct.GetSafeHdc());
+    direct.SetPixel(1, 1, RGB(7, 7, 7));
+    EXPECT_EQ(RGB(7, 7, 7), DibPixel(target.bits, 40, 1, 1));
+}
+
+TEST(MemoryDc, ScratchDcGivesItsBitmapBackWhenItGoes) {
+    CClientDC screen(nullptr);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 4, 4));
+    HDC made = nullptr;
+    {
+        CMemoryDC first(screen, bitmap);
+        ASSERT_TRUE(first);
+        made = first;
+        EXPECT_EQ(static_cast<HGDIOBJ>(bitmap), ::GetCurrentObject(first, OBJ_BITMAP));
+        CMemoryDC second(screen, bitmap);
+        EXPECT_FALSE(second) << "a bitmap lives in one DC at a time";
+    }
+    EXPECT_EQ(0u, ::GetObjectType(made)) << "the DC is deleted with the object";
+    CMemoryDC again(screen, bitmap);
+    EXPECT_TRUE(again) << "the bitmap came back out of the first DC";
 }
 
 class CPaintedWnd : public CWnd {

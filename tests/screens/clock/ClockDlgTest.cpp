@@ -92,23 +92,22 @@ TEST(ClockDlg, FaceIsCyanOnBlack)
     bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 160, -60, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP dib = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    CDC mem;
-    mem.CreateCompatibleDC(nullptr);
-    HGDIOBJ old = ::SelectObject(mem, dib);
-    clock.DrawFace(mem, CSize(160, 60), LocalTime(12, 30, 5));
-    ::GdiFlush();
-    const auto* px = static_cast<const DWORD*>(bits);
-    int cyan = 0, other = 0;
-    for (int i = 0; i < 160 * 60; ++i) {
-        DWORD c = px[i] & 0xFFFFFF;
-        if (c == 0x00FFFF)
-            ++cyan;
-        else if (c != 0)
-            ++other;
+    {
+        CMemoryDC mem(nullptr, dib);
+        clock.DrawFace(mem, CSize(160, 60), LocalTime(12, 30, 5));
+        ::GdiFlush();
+        const auto* px = static_cast<const DWORD*>(bits);
+        int cyan = 0, other = 0;
+        for (int i = 0; i < 160 * 60; ++i) {
+            DWORD c = px[i] & 0xFFFFFF;
+            if (c == 0x00FFFF)
+                ++cyan;
+            else if (c != 0)
+                ++other;
+        }
+        EXPECT_EQ(px[0] & 0xFFFFFF, 0u); // black background
+        EXPECT_GT(cyan, 100);            // the texts are drawn in cyan
     }
-    EXPECT_EQ(px[0] & 0xFFFFFF, 0u); // black background
-    EXPECT_GT(cyan, 100);            // the texts are drawn in cyan
-    ::SelectObject(mem, old);
     ::DeleteObject(dib);
     clock.DestroyWindow();
 }

@@ -1,3 +1,4 @@
+#include "platform/framework/Gdi.h"
 #include "shell/app/HostProbe.h"
 #include "shell/app/SkinRegion.h"
 
@@ -112,15 +113,14 @@ TEST(DrawSkin, CopiesOnlyTheAskedPartToTheTopLeft)
     HBITMAP skin = MakeBitmap(2, 2, {R, G, G, R});
     std::vector<DWORD> blank(9, 0x00FFFFFF);
     HBITMAP face = MakeBitmap(3, 3, blank);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, face);
-    DrawSkin(dc, skin, 2, 1);
-    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
-    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 255, 0));
-    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 255, 255)); // below the asked height
-    EXPECT_EQ(GetPixel(dc, 2, 0), RGB(255, 255, 255));
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    {
+        CMemoryDC dc(nullptr, face);
+        DrawSkin(dc, skin, 2, 1);
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 255, 0));
+        EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 255, 255)); // below the asked height
+        EXPECT_EQ(GetPixel(dc, 2, 0), RGB(255, 255, 255));
+    }
     DeleteObject(face);
     DeleteObject(skin);
 }
