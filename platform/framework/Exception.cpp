@@ -2,8 +2,12 @@
 #include "platform/framework/MessageBox.h"
 
 #include <exception>
+#include <mutex>
 
 namespace {
+std::mutex g_sinkLock;
+ExceptionSink g_sink;
+
 BOOL CopyMessage(LPCWSTR text, LPWSTR buffer, UINT maxChars) {
     if (!buffer || maxChars == 0) return FALSE;
     lstrcpynW(buffer, text, static_cast<int>(maxChars));
@@ -62,4 +66,29 @@ bool AfxGuardedCall(const std::function<void()>& fn, const std::function<void(co
         report(L"unknown exception");
     }
     return false;
+}
+
+void AfxSetExceptionSink(ExceptionSink sink) {
+    std::lock_guard lock(g_sinkLock);
+    g_sink = std::move(sink);
+}
+
+void AfxReportHandlerException(UINT message, const CString& what) {
+    CString text;
+    text.Format(L"message 0x%04X: %s", message, what.IsEmpty() ? L"unknown exception" : what.GetString());
+    ::OutputDebugStringW(L"Tavrin framework: exception in a message handler, ");
+    ::OutputDebugStringW(text);
+    ::OutputDebugStringW(L"\n");
+    ExceptionSink sink;
+    {
+        std::lock_guard lock(g_sinkLock);
+        sink = g_sink;
+    }
+    // A sink that throws in turn must not take the window procedure down with it.
+    if (sink) {
+        try {
+            sink(text);
+        } catch (...) {
+        }
+    }
 }

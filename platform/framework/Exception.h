@@ -34,6 +34,14 @@ class FRAMEWORK_API CUserException : public CException {};
 [[noreturn]] FRAMEWORK_API void AfxThrowInvalidArgException();
 [[noreturn]] FRAMEWORK_API void AfxThrowUserException();
 
+// Where an exception caught at a window procedure is reported besides the debugger output: the
+// program points it at its log. The window goes on with its next message. Null: the debugger
+// output only. Set it on the user-interface thread before windows run, or between messages.
+using ExceptionSink = std::function<void(const CString& what)>;
+FRAMEWORK_API void AfxSetExceptionSink(ExceptionSink sink);
+// Reports a caught exception of a message handler: "message 0x%04X: what".
+FRAMEWORK_API void AfxReportHandlerException(UINT message, const CString& what);
+
 // Runs fn; a C++ exception out of it is caught and described to onError (never a message box,
 // so it is safe on worker threads). Returns true when fn returned normally.
 FRAMEWORK_API bool AfxGuardedCall(const std::function<void()>& fn,

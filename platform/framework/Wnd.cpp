@@ -70,12 +70,6 @@ void Release(CWnd* wnd, HWND hwnd) {
     wnd->PostNcDestroy();
 }
 
-void Report(const wchar_t* what) {
-    ::OutputDebugStringW(L"Tavrin framework: exception in a message handler: ");
-    ::OutputDebugStringW(what);
-    ::OutputDebugStringW(L"\n");
-}
-
 LRESULT CALLBACK FrameworkWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
     if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -86,11 +80,12 @@ LRESULT CALLBACK FrameworkWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     try {
         result = wnd->WindowProc(message, wParam, lParam);
     } catch (const CException& e) {
-        Report(e.GetMessageText());
+        CString text = e.GetMessageText();
+        AfxReportHandlerException(message, text.IsEmpty() ? CString(L"framework exception") : text);
     } catch (const std::exception& e) {
-        Report(AfxToWide(e.what(), CP_ACP));
+        AfxReportHandlerException(message, AfxToWide(e.what(), CP_ACP));
     } catch (...) {
-        Report(L"unknown");
+        AfxReportHandlerException(message, CString());
     }
     t_current = current.previous;
     if (message == WM_NCDESTROY) Release(wnd, hwnd);

@@ -2,6 +2,7 @@
 
 #include "core/global/Global.h"
 #include "core/market/MarketContext.h"
+#include "shell/app/ProgramServices.h"
 #include "shell/app/VEXALDlg.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "core/handoff/HandOff.h"
@@ -57,6 +58,8 @@ BOOL CVEXALApp::InitInstance()
 
     g_pGlobal->LoadSkinBitmaps();
     g_pGlobal->LoadAppIcons();
+    // Grids reach their screens and the network client, and handler exceptions the main log.
+    InstallProgramServices(*g_pGlobal);
 
     InstallMenuWindow();
     // The stores' refusals (a master-code list that does not fit, say) reach the user here.
@@ -73,6 +76,7 @@ BOOL CVEXALApp::InitInstance()
 
 int CVEXALApp::ExitInstance()
 {
+    RemoveProgramServices();
     ::CoUninitialize();
     if (m_nTimerPeriod)
         ::timeEndPeriod(m_nTimerPeriod);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,43 @@ TEST(GuardTest, ReportsExceptionsThroughTheCallback) {
     EXPECT_FALSE(AfxGuardedCall([] { AfxThrowInvalidArgException(); }, record));
     EXPECT_STREQ(L"잘못된 인수입니다.", what);
     EXPECT_FALSE(AfxGuardedCall([] { throw 42; }, nullptr));  // no callback: still contained
+}
+
+// A window whose handlers fail the three ways a handler can.
+class CFailingWnd : public CWnd {
+protected:
+    LRESULT OnFramework(WPARAM, LPARAM) { AfxThrowInvalidArgException(); }
+    LRESULT OnStandard(WPARAM, LPARAM) { throw std::runtime_error("index out of range"); }
+    LRESULT OnOther(WPARAM, LPARAM) { throw 7; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CFailingWnd, CWnd)
+    ON_MESSAGE(WM_APP + 1, &CFailingWnd::OnFramework)
+    ON_MESSAGE(WM_APP + 2, &CFailingWnd::OnStandard)
+    ON_MESSAGE(WM_APP + 3, &CFailingWnd::OnOther)
+END_MESSAGE_MAP()
+
+TEST(GuardTest, HandlerExceptionsReachTheProgramsSink) {
+    std::vector<CString> logged;
+    AfxSetExceptionSink([&](const CString& what) { logged.push_back(what); });
+    CFailingWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, L"t", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    w.SendMessage(WM_APP + 1);
+    w.SendMessage(WM_APP + 2);
+    w.SendMessage(WM_APP + 3);
+    EXPECT_TRUE(::IsWindow(w.m_hWnd)) << "the window goes on";
+    ASSERT_EQ(3u, logged.size());
+    EXPECT_STREQ(L"message 0x8001: 잘못된 인수입니다.", logged[0]);
+    EXPECT_STREQ(L"message 0x8002: index out of range", logged[1]);
+    EXPECT_STREQ(L"message 0x8003: unknown exception", logged[2]);
+
+    // A sink that fails itself is contained too; without a sink only the debugger hears it.
+    AfxSetExceptionSink([](const CString&) { throw std::runtime_error("log full"); });
+    w.SendMessage(WM_APP + 2);
+    AfxSetExceptionSink(nullptr);
+    w.SendMessage(WM_APP + 2);
+    EXPECT_EQ(3u, logged.size());
+    w.DestroyWindow();
 }
 
 TEST(CWinAppTest, ProfileValuesUnderTheRegistryKey) {

@@ -1,0 +1,77 @@
+#include "shell/app/ProgramServices.h"
+
+#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/ScreenRegistry.h"
+#include "platform/framework/Exception.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CScreenGridServices> g_gridServices;
+
+std::uint32_t Key(int requesterKey)
+{
+    return static_cast<std::uint32_t>(requesterKey);
+}
+
+} // namespace
+
+HWND CScreenGridServices::FindScreenWindow(int requesterKey)
+{
+    HWND wnd = nullptr;
+    m_registry.WithOpenScreen(Key(requesterKey), [&](CProcessControl& entry) { wnd = entry.GetScreenHwnd(); });
+    return wnd;
+}
+
+IGridOwner* CScreenGridServices::FindScreenOwner(int requesterKey)
+{
+    IGridOwner* owner = nullptr;
+    m_registry.WithOpenScreen(Key(requesterKey),
+                              [&](CProcessControl& entry) { owner = dynamic_cast<IGridOwner*>(entry.m_pDialog); });
+    return owner;
+}
+
+void CScreenGridServices::SendNoticeDetailRequest(int requesterKey, int noticeNo)
+{
+    m_client.SendNoticeDetailRequest(Key(requesterKey), static_cast<std::uint32_t>(noticeNo));
+}
+
+void CScreenGridServices::SendLosscutList2Request(int requesterKey, const std::string& text)
+{
+    m_client.SendLosscutList2Request(Key(requesterKey), ProtocolText(text));
+}
+
+void CScreenGridServices::SendAdminAccountQueryRequest(int requesterKey, const std::string& text)
+{
+    m_client.SendAdminAccountQueryRequest(Key(requesterKey), ProtocolText(text));
+}
+
+void CScreenGridServices::SetWindowTitle(HWND wnd, const std::wstring& text)
+{
+    if (wnd)
+        ::SetWindowTitle(wnd, text.c_str());
+}
+
+int CScreenGridServices::AskYesNo(HWND owner, const std::wstring& text, const std::wstring& caption)
+{
+    return ScreenMessageBox(owner, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION);
+}
+
+void InstallProgramServices(CGlobal& global)
+{
+    SetGridServices(nullptr);
+    g_gridServices = std::make_unique<CScreenGridServices>(global, global.m_Client);
+    SetGridServices(g_gridServices.get());
+    AfxSetExceptionSink([&global](const CString& what) {
+        global.WriteLog(L"exception in a window procedure: " + std::wstring(what.GetString()));
+    });
+}
+
+void RemoveProgramServices()
+{
+    AfxSetExceptionSink(nullptr);
+    SetGridServices(nullptr);
+    g_gridServices.reset();
+}
