@@ -43,6 +43,8 @@ for dir in /usr/share/wine/fonts /usr/local/share/wine/fonts /opt/wine*/share/wi
     break
   fi
 done
-wineserver -w || true
+# A server kept alive by an earlier test run (wineserver -p) would make the wait last its whole
+# keep-alive time: wait briefly, then end it.
+timeout 20 wineserver -w || wineserver -k || true
 rm -f "$prefix"/.tavrin-* "$prefix"/.tavrin2-*
 touch "$stamp"
