@@ -343,15 +343,15 @@ SCREEN_EXCHANGE(CAdmin1110_1, CDialog, {9930, &m_listLeft}, {9931, &m_listRight}
                 {1014, &m_comboToAdmin}, {9949, &m_radioGubun1}, {9950, &m_radioGubun2}, {9951, &m_radioGubun3})
 
 BEGIN_MESSAGE_MAP(CAdmin1110_1, CDialog)
-ON_ADMIN_MOVE_PAGE(9930, 9931)
-ON_BN_CLICKED(9949, &ThisClass::OnRadioGubun1)
-ON_BN_CLICKED(9950, &ThisClass::OnRadioGubun2)
-ON_BN_CLICKED(9951, &ThisClass::OnRadioGubun3)
-ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)
-ON_CBN_SELCHANGE(1014, &ThisClass::OnComboToAdminChanged)
-ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-ON_BN_CLICKED(9948, &ThisClass::OnButtonAlloc)
-ON_BN_CLICKED(9929, &ThisClass::OnApplyAccountInfo)
+    ON_ADMIN_MOVE_PAGE(9930, 9931)
+    ON_BN_CLICKED(9949, &ThisClass::OnRadioGubun1)
+    ON_BN_CLICKED(9950, &ThisClass::OnRadioGubun2)
+    ON_BN_CLICKED(9951, &ThisClass::OnRadioGubun3)
+    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)
+    ON_CBN_SELCHANGE(1014, &ThisClass::OnComboToAdminChanged)
+    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(9948, &ThisClass::OnButtonAlloc)
+    ON_BN_CLICKED(9929, &ThisClass::OnApplyAccountInfo)
 END_MESSAGE_MAP()
 
 bool CAdmin1110_1::CheckMoveVANumber(CString text, CListCtrl& list)
@@ -393,7 +393,7 @@ ADMIN_MOVE_PAGE_DEFINE(CAdmin1110_2, kPage2, kPage2, MoveListItems(m_listLeft, m
 SCREEN_EXCHANGE(CAdmin1110_2, CDialog, {10069, &m_listLeft}, {10070, &m_listRight})
 
 BEGIN_MESSAGE_MAP(CAdmin1110_2, CDialog)
-ON_ADMIN_MOVE_PAGE(10069, 10070)
+    ON_ADMIN_MOVE_PAGE(10069, 10070)
 END_MESSAGE_MAP()
 
 void CAdmin1110_2::MoveListItems(CListCtrl& source, CListCtrl& target)

@@ -29,18 +29,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    void SetCalMaxRange();
-
     void OnClose() { OnScreenClose(); }
-    void OnBnClickedKindAll() { SearchKind(0); }
-    void OnBnClickedKindNotice() { SearchKind(1); }
-    void OnBnClickedKindMarket() { SearchKind(2); }
-    void OnBnClickedKindUrgent() { SearchKind(3); }
-    void OnDtnCloseupDatetimepickerNotice(NMHDR* nm, LRESULT* result);
-    void OnDtnDatetimechangeDatetimepickerNotice(NMHDR*, LRESULT* result) { *result = 0; }
-
+    SCREEN_NOTICE_KINDS()
     DECLARE_MESSAGE_MAP()
-
-private:
-    void SearchKind(int kind);
 };

@@ -35,6 +35,20 @@ PairCloseUp PairPickerCloseUp(bool startClosed, std::int64_t picked, std::int64_
     return r;
 }
 
+std::int64_t YearBefore(std::int64_t seconds)
+{
+    LocalDay day = ToLocalDay(seconds);
+    if (day.year == 0)
+        return 0;
+    std::tm parts{};
+    parts.tm_year = day.year - 1 - 1900;
+    parts.tm_mon = day.month - 1;
+    parts.tm_mday = day.month == 2 && day.day == 29 ? 28 : day.day;
+    parts.tm_isdst = -1;
+    std::time_t t = std::mktime(&parts);
+    return t == static_cast<std::time_t>(-1) ? 0 : static_cast<std::int64_t>(t);
+}
+
 std::int64_t CalendarRangeStart()
 {
     std::tm parts{};

@@ -25,6 +25,10 @@ struct PairCloseUp {
 };
 PairCloseUp PairPickerCloseUp(bool startClosed, std::int64_t picked, std::int64_t stored, std::int64_t other);
 
+// 00:00:00 local time of the same month and day one year before `seconds`; 29 February, which
+// the year before lacks, gives 28 February. A time that cannot be converted gives 0.
+std::int64_t YearBefore(std::int64_t seconds);
+
 // The first selectable moment: 1 January 2000, 00:00:00 local time.
 std::int64_t CalendarRangeStart();
 

@@ -83,10 +83,10 @@ bool ApplyAxis(const Axis& a)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CResizeDlg, CDialog)
-ON_MESSAGE(WM_SIZING, &CResizeDlg::OnSizingMessage)
-ON_WM_SIZE()
-ON_WM_GETMINMAXINFO()
-ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_SIZING, &CResizeDlg::OnSizingMessage)
+    ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CResizeDlg::CResizeDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}

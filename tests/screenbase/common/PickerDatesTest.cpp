@@ -51,3 +51,21 @@ TEST(PickerDates, RangeStartsOnTheFirstDayOf2000)
     EXPECT_EQ(ToLocalDay(CalendarRangeStart()), (LocalDay{2000, 1, 1}));
     EXPECT_EQ(ToLocalDay(CalendarRangeStart() - 1), (LocalDay{1999, 12, 31}));
 }
+
+TEST(PickerDates, OneYearBeforeStartsAtMidnightAndLeapDaysTakeTheLastOfFebruary)
+{
+    struct Case {
+        std::int64_t end;
+        LocalDay start;
+    } cases[] = {
+        {Local(2026, 12, 27, 15), {2025, 12, 27}},
+        {Local(2028, 2, 29, 10), {2027, 2, 28}}, // the year before has no 29 February
+        {Local(2027, 3, 1), {2026, 3, 1}},
+        {Local(2026, 1, 1), {2025, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        std::int64_t start = YearBefore(c.end);
+        EXPECT_EQ(ToLocalDay(start), c.start);
+        EXPECT_EQ(ToLocalDay(start - 1), ToLocalDay(start - 86400)) << "not midnight";
+    }
+}

@@ -45,7 +45,7 @@ inline int& Deleted()
         return new Recording(parent);                                                                                  \
     }
 
-enum Kind { Button, Combo, Edit, Tab, CloseUp, DateChange, Close };
+enum Kind { Button, Combo, Edit, Tab, CloseUp, DateChange, Close, Command };
 struct Trigger {
     Kind kind;
     int id;
@@ -75,39 +75,36 @@ inline void PrintTo(const Row& row, std::ostream* os)
 }
 
 // Shorthands for the rows.
-#define BTN(id, hook)                                                                                                  \
-    {                                                                                                                  \
-        ::basetable::Button, id, #hook                                                                                 \
-    }
-#define CBO(id, hook)                                                                                                  \
-    {                                                                                                                  \
-        ::basetable::Combo, id, #hook                                                                                  \
-    }
-#define EDT(id, hook)                                                                                                  \
-    {                                                                                                                  \
-        ::basetable::Edit, id, #hook                                                                                   \
-    }
-#define TABS(id, hook)                                                                                                 \
-    {                                                                                                                  \
-        ::basetable::Tab, id, #hook                                                                                    \
-    }
-#define CLOSEUP(id, hook)                                                                                              \
-    {                                                                                                                  \
-        ::basetable::CloseUp, id, #hook                                                                                \
-    }
-#define DATECHANGE(id)                                                                                                 \
-    {                                                                                                                  \
-        ::basetable::DateChange, id, nullptr                                                                           \
-    }
-#define WMCLOSE(hook)                                                                                                  \
-    {                                                                                                                  \
-        ::basetable::Close, 0, #hook                                                                                   \
-    }
+// clang-format off
+#define BTN(id, hook) {::basetable::Button, id, #hook}
+#define CBO(id, hook) {::basetable::Combo, id, #hook}
+#define EDT(id, hook) {::basetable::Edit, id, #hook}
+#define TABS(id, hook) {::basetable::Tab, id, #hook}
+#define CLOSEUP(id, hook) {::basetable::CloseUp, id, #hook}
+#define DATECHANGE(id) {::basetable::DateChange, id, nullptr}
+#define WMCLOSE(hook) {::basetable::Close, 0, #hook}
+// What Enter (IDOK) and Escape (IDCANCEL) send, also where no button has that id.
+#define CMD(id, hook) {::basetable::Command, id, #hook}
 #define PAIR_PICKERS(hook) CLOSEUP(60790, hook), CLOSEUP(60840, hook), DATECHANGE(60790), DATECHANGE(60840)
-#define BIND(id, Type)                                                                                                 \
-    {                                                                                                                  \
-        id, &typeid(Type)                                                                                              \
-    }
+#define BIND(id, Type) {id, &typeid(Type)}
+// clang-format on
+
+// A picker's day, at noon, and what it shows.
+inline void SetDate(CDateTimeCtrl& picker, WORD y, WORD m, WORD d)
+{
+    SYSTEMTIME st{};
+    st.wYear = y;
+    st.wMonth = m;
+    st.wDay = d;
+    st.wHour = 12;
+    picker.SetTime(&st);
+}
+inline SYSTEMTIME GetDate(CDateTimeCtrl& picker)
+{
+    SYSTEMTIME st{};
+    picker.GetTime(&st);
+    return st;
+}
 
 // A plain window that hosts the pages.
 class Host : public CWnd {
@@ -120,6 +117,10 @@ inline void Fire(CDialog& dlg, const Trigger& t)
 {
     if (t.kind == Close) {
         dlg.SendMessage(WM_CLOSE);
+        return;
+    }
+    if (t.kind == Command) { // what Enter and Escape send, with no button of that id
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(t.id, BN_CLICKED), 0);
         return;
     }
     HWND control = ::GetDlgItem(dlg.m_hWnd, t.id);

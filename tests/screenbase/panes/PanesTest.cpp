@@ -1,7 +1,8 @@
 // Screens derive from the libraries' bases in another module: the templates come from the
 // library, the hooks land in the derived class.
 #include "screenbase/admpane/Admin1109.h"
-#include "screenbase/custpane/User1104.h"
+#include "screenbase/custpane/UserHistory.h"
+#include "tests/screenbase/panes/BaseTable.h"
 #include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -146,23 +147,10 @@ public:
     void OnNextRequest() override {}
 };
 
-void SetDate(CDateTimeCtrl& picker, WORD y, WORD m, WORD d)
-{
-    SYSTEMTIME st{};
-    st.wYear = y;
-    st.wMonth = m;
-    st.wDay = d;
-    st.wHour = 12;
-    DateTime_SetSystemtime(picker.GetSafeHwnd(), GDT_VALID, &st);
-}
-
-SYSTEMTIME GetDate(CDateTimeCtrl& picker)
-{
-    SYSTEMTIME st{};
-    DateTime_GetSystemtime(picker.GetSafeHwnd(), &st);
-    return st;
-}
 } // namespace
+
+using basetable::GetDate;
+using basetable::SetDate;
 
 TEST(Panes, StartPickerAfterTheEndMovesTheEndBeforeTheQuery)
 {

@@ -2,6 +2,7 @@
 // followed by the window's new size, as the window manager sends them.
 #include "screenbase/common/ResizeDlg.h"
 #include "screenbase/admpane/Admpane.h"
+#include "screenbase/custpane/Custpane.h"
 #include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,7 @@ std::vector<Resizable> ResizableCases()
         RESIZABLE(CAdmin1106, CADMIN1106_HOOKS, 4487),  RESIZABLE(CAdmin2106, CADMIN1106_HOOKS, 4494),
         RESIZABLE(CAdmin1405, CADMIN1405_HOOKS, 10079), RESIZABLE(CAdmin1406, CADMIN1406_HOOKS, 10085),
         RESIZABLE(CAdmin1407, CADMIN1407_HOOKS, 1018),  RESIZABLE(CAdminView, CADMINVIEW_HOOKS, 1046),
+        RESIZABLE(CUser1404, CUSER1402_HOOKS, 60820),
     };
 }
 

@@ -1,0 +1,174 @@
+#pragma once
+// Bases of the customer account screens: information 1101, passwords 1102 with its pages,
+// points exchange 1103 and 2103, the order window 1202, balances 1204 and 2104, deposits 1401
+// and 2401, withdrawals 1403 and transfers 1408, closure 1501, product and lots 1502, the chart
+// 1301 and the postal-code popup.
+#include "screenbase/common/ScreenBase.h"
+#include "screenbase/custpane/CustpaneApi.h"
+
+#define CUSER1101_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnZipcodeSearch) HOOK(OnModifyRequest)
+#define CUSER1102_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitTabPages) HOOK(OnTabChanged)
+#define CUSER1102_1_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnModifyRequest)
+#define CUSER1102_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnAccountChanged) HOOK(OnModifyRequest)
+#define CUSER1103_HOOKS(HOOK)                                                                                          \
+    HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnAccountChanged) HOOK(OnButtonVaAuth) HOOK(OnButtonExchange)
+#define CUSER1202_HOOKS(HOOK)                                                                                          \
+    HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnAccountChanged) HOOK(OnAccountPasswordChanged)
+#define CUSER1204_HOOKS(HOOK)                                                                                          \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnAccountChanged) HOOK(OnSearchRequest) HOOK(OnNextRequest)
+#define CUSER1301_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
+#define CUSER1401_HOOKS(HOOK)                                                                                          \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnAccountChanged) HOOK(OnComboBankChanged) HOOK(OnButtonDeposit)
+#define CUSER1403_HOOKS(HOOK)                                                                                          \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnAccountChanged) HOOK(OnButtonWithdraw)             \
+        HOOK(OnButtonWithdrawAll)
+#define CUSER1408_HOOKS(HOOK) CUSER1403_HOOKS(HOOK)
+#define CUSER1501_HOOKS(HOOK)                                                                                          \
+    HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnAccountChanged) HOOK(OnSearchRequest) HOOK(OnButtonWithdraw)
+#define CUSER1502_HOOKS(HOOK)                                                                                          \
+    HOOK(InitControls)                                                                                                 \
+    HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnAccountChanged) HOOK(OnSearchRequest) HOOK(OnModifyRequest)
+#define CZIPCODE_HOOKS(HOOK)                                                                                           \
+    HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnButtonClose)
+
+// A customer base: key, hooks, the overrides and the close handler.
+#define CUSTOMER_MEMBERS(HOOKS)                                                                                        \
+    SCREEN_REQUESTER_KEY()                                                                                             \
+public:                                                                                                                \
+    HOOKS(SCREEN_HOOK)                                                                                                 \
+    SCREEN_DIALOG_MEMBERS()
+
+// The status line and the account password edit 60820 most account screens bind.
+#define CUSTOMER_ACCOUNT_MEMBERS(HOOKS)                                                                                \
+    CUSTOMER_MEMBERS(HOOKS)                                                                                            \
+    SCREEN_SELF_DELETING()                                                                                             \
+public:                                                                                                                \
+    CStatic m_staticLog;                                                                                               \
+    CEdit m_editPassword;
+
+class CUSTPANE_API CUser1101 : public CDialog {
+    SCREEN_BASE(CUser1101, 60000)
+    CUSTOMER_MEMBERS(CUSER1101_HOOKS)
+    SCREEN_SELF_DELETING()
+public:
+    CStatic m_staticLog;
+    CEdit m_editNickname, m_editEmail, m_editMobile, m_editPhone, m_editAddressDetail, m_editAddress;
+    CEdit m_editPostCode, m_editResidentNo1, m_editResidentNo2, m_editName, m_editUserId;
+    CButton m_checkSms, m_checkMail;
+};
+
+class CUSTPANE_API CUser1102 : public CDialog {
+    SCREEN_BASE(CUser1102, 60010)
+    CUSTOMER_MEMBERS(CUSER1102_HOOKS)
+    SCREEN_SELF_DELETING()
+    SCREEN_TAB_HANDLER()
+public:
+    CTabCtrl m_tab;
+    CStatic m_staticLog;
+};
+
+// The password pages: "취소" acts as closing the page. Their screen binds the edits.
+class CUSTPANE_API CUser1102_1 : public CDialog {
+    SCREEN_BASE(CUser1102_1, 60210)
+    CUSTOMER_MEMBERS(CUSER1102_1_HOOKS)
+};
+
+class CUSTPANE_API CUser1102_2 : public CDialog {
+    SCREEN_BASE(CUser1102_2, 60220)
+    CUSTOMER_MEMBERS(CUSER1102_2_HOOKS)
+};
+
+class CUSTPANE_API CUser1103 : public CDialog {
+    SCREEN_BASE(CUser1103, 60214)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1103_HOOKS)
+};
+
+class CUSTPANE_API CUser2103 : public CDialog {
+    SCREEN_BASE(CUser2103, 62110)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1103_HOOKS)
+};
+
+class CUSTPANE_API CUser1202 : public CDialog {
+    SCREEN_BASE(CUser1202, 60050)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1202_HOOKS)
+};
+
+class CUSTPANE_API CUser1204 : public CDialog {
+    SCREEN_BASE(CUser1204, 60070)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1204_HOOKS)
+};
+
+class CUSTPANE_API CUser2104 : public CDialog {
+    SCREEN_BASE(CUser2104, 62111)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1204_HOOKS)
+};
+
+class CUSTPANE_API CUser1301 : public CDialog {
+    SCREEN_BASE(CUser1301, 60100)
+    CUSTOMER_MEMBERS(CUSER1301_HOOKS)
+    SCREEN_SELF_DELETING()
+};
+
+class CUSTPANE_API CUser1401 : public CDialog {
+    SCREEN_BASE(CUser1401, 60120)
+    CUSTOMER_MEMBERS(CUSER1401_HOOKS)
+    SCREEN_SELF_DELETING()
+public:
+    CStatic m_staticLog;
+    CEdit m_editDepositor;
+    CButton m_check60350;
+};
+
+class CUSTPANE_API CUser2401 : public CDialog {
+    SCREEN_BASE(CUser2401, 62114)
+    CUSTOMER_MEMBERS(CUSER1401_HOOKS)
+    SCREEN_SELF_DELETING()
+public:
+    CStatic m_staticLog;
+    CEdit m_editDepositor;
+    CButton m_check60350;
+};
+
+// The withdrawal screens keep the amount (60760) grey while the withdrawal button is disabled.
+#define CUSTOMER_WITHDRAWAL_MEMBERS(HOOKS)                                                                             \
+    CUSTOMER_ACCOUNT_MEMBERS(HOOKS)                                                                                    \
+protected:                                                                                                             \
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);                                                              \
+                                                                                                                       \
+private:                                                                                                               \
+    CBrush m_brushAmount{RGB(0xD6, 0xD3, 0xCE)};
+
+class CUSTPANE_API CUser1403 : public CDialog {
+    SCREEN_BASE(CUser1403, 60140)
+    CUSTOMER_WITHDRAWAL_MEMBERS(CUSER1403_HOOKS)
+public:
+    CButton m_check60350;
+};
+
+class CUSTPANE_API CUser1408 : public CDialog {
+    SCREEN_BASE(CUser1408, 62116)
+    CUSTOMER_WITHDRAWAL_MEMBERS(CUSER1408_HOOKS)
+};
+
+class CUSTPANE_API CUser1501 : public CDialog {
+    SCREEN_BASE(CUser1501, 60170)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1501_HOOKS)
+};
+
+// 60009 and 60014 are placeholders the outside-library grids take over.
+class CUSTPANE_API CUser1502 : public CDialog {
+    SCREEN_BASE(CUser1502, 60180)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1502_HOOKS)
+};
+
+// The postal-code popup; its screen owns it. 62106 is the outside-library grid's placeholder.
+class CUSTPANE_API CZipcode : public CDialog {
+    SCREEN_BASE(CZipcode, 60213)
+    CUSTOMER_MEMBERS(CZIPCODE_HOOKS)
+public:
+    CStatic m_staticLog;
+    CEdit m_editSearch;
+};

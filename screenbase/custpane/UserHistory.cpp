@@ -1,0 +1,70 @@
+#include "screenbase/custpane/UserHistory.h"
+
+// 1104, 2108, 1205 and 2105 answer the same controls; 1206 and 2106 too.
+#define ON_CUSTOMER_ACCOUNT_PERIOD()                                                                                   \
+    ON_WM_CLOSE()                                                                                                      \
+    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)                                                                  \
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                    \
+    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
+    ON_SCREEN_PICKER_PAIR()
+
+#define CUSTOMER_PERIOD_DEFINE(Class, Base, ...)                                                                       \
+    SCREEN_BASE_DEFINE(Class, Base)                                                                                    \
+    SCREEN_PICKER_PAIR_DEFINE(Class)                                                                                   \
+    SCREEN_EXCHANGE(Class, Base, {60019, &m_staticLog}, {60790, &m_dtpStart}, {60840, &m_dtpEnd} __VA_ARGS__)
+
+#define CUSER1104_DEFINE(Class)                                                                                        \
+    CUSTOMER_PERIOD_DEFINE(Class, CDialog, , {60001, &m_editPoint})                                                    \
+    SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitGrid(); SetCalMaxRange();)                                  \
+    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
+    ON_CUSTOMER_ACCOUNT_PERIOD()                                                                                       \
+    END_MESSAGE_MAP()
+CUSER1104_DEFINE(CUser1104)
+CUSER1104_DEFINE(CUser2108)
+
+#define CUSER1205_DEFINE(Class, ...)                                                                                   \
+    CUSTOMER_PERIOD_DEFINE(Class, CDialog, __VA_ARGS__)                                                                \
+    SCREEN_INIT_DIALOG(Class, CDialog, InitGrid(); InitControls(); SetCalMaxRange();)                                  \
+    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
+    ON_CUSTOMER_ACCOUNT_PERIOD()                                                                                       \
+    END_MESSAGE_MAP()
+CUSER1205_DEFINE(CUser1205)
+CUSER1205_DEFINE(CUser2105)
+CUSER1205_DEFINE(CUser1206, , {60820, &m_editPassword})
+CUSER1205_DEFINE(CUser2106, , {60820, &m_editPassword})
+
+CUSTOMER_PERIOD_DEFINE(CUser1503, CDialog)
+SCREEN_INIT_DIALOG(CUser1503, CDialog, InitControls(); InitGrid(); SetCalMaxRange();)
+BEGIN_MESSAGE_MAP(CUser1503, CDialog)
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_SCREEN_PICKER_PAIR()
+END_MESSAGE_MAP()
+
+// The exchange rates open on one year ending at the end picker's day.
+CUSTOMER_PERIOD_DEFINE(CUser2107, CDialog)
+SCREEN_INIT_DIALOG(CUser2107, CDialog, m_nPage = 1; m_nLastPageRows = 0; m_nRowsShown = 0; InitControls(); InitGrid();
+                   screenbase::SetPickerTime(m_dtpStart, screenbase::YearBefore(screenbase::PickerTime(m_dtpEnd)));
+                   SetCalMaxRange(); OnSearchRequest();)
+BEGIN_MESSAGE_MAP(CUser2107, CDialog)
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_SCREEN_PICKER_PAIR()
+END_MESSAGE_MAP()
+
+// Deposits and withdrawals query once on opening; the withdrawals resize.
+#define CUSER1402_DEFINE(Class, Base, ...)                                                                             \
+    CUSTOMER_PERIOD_DEFINE(Class, Base)                                                                                \
+    SCREEN_INIT_DIALOG(Class, Base, m_nPage = 1; m_nLastPageRows = 0; m_nRowsShown = 0; InitControls();                \
+                       InitAccountCombo(); InitGrid(); OnSearchRequest(); SetCalMaxRange(); __VA_ARGS__)               \
+    BEGIN_MESSAGE_MAP(Class, Base)                                                                                     \
+    ON_WM_CLOSE()                                                                                                      \
+    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
+    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)                                                                  \
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                    \
+    ON_SCREEN_PICKER_PAIR()                                                                                            \
+    END_MESSAGE_MAP()
+CUSER1402_DEFINE(CUser1402, CDialog)
+CUSER1402_DEFINE(CUser1404, CResizeDlg, AnchorMainAndStatusLine(*this, 60820);)
