@@ -62,7 +62,6 @@ public:
     std::atomic<std::size_t> maxQueued{0};
 
     bool IsRealtimeStopped() const override { return false; }
-    std::string GetCurrentCode() const override { return kCode; }
     void PutLatestJob(int kind, const std::uint8_t* b, std::uint32_t n) override { Keep(m_depth, kind, b, n); }
     void PutLatestJob2(int kind, const std::uint8_t* b, std::uint32_t n) override { Keep(m_price, kind, b, n); }
     void EnqueueJob(int, const std::uint8_t* b, std::uint32_t n) override
@@ -111,6 +110,7 @@ Result RunClient(testserver::CTestServer& server, const std::vector<std::uint8_t
     CScreenRegistry registry;
     CountingLadder ladder;
     registry.RegisterOpenScreen(1, 1201, HWND(nullptr), &ladder);
+    registry.SetScreenCode(1, CodeRole::Current, kCode);
     MyIOCPC client(&registry);
     client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
     client.SetWorkers(1);
@@ -178,6 +178,7 @@ double RunDispatchOnly(std::size_t packets)
     CScreenRegistry registry;
     CountingLadder ladder;
     registry.RegisterOpenScreen(1, 1201, HWND(nullptr), &ladder);
+    registry.SetScreenCode(1, CodeRole::Current, kCode);
     MyIOCPC client(&registry);
     std::vector<std::vector<std::uint8_t>> list;
     for (std::uint32_t i = 0; i < packets; ++i) {

@@ -440,11 +440,15 @@ std::optional<std::uint32_t> CGlobal::GetAccountStatus(std::string_view account)
 
 int CGlobal::GetProductKind(std::string_view code) const
 {
-    auto store = CurrentMasterCodeStore();
-    if (!store)
+    // Called by the receive path for pushes: a stack copy and a lock-free read of the store.
+    char text[32];
+    const std::size_t n = std::min(code.find('\0'), code.size());
+    if (n == 0 || n >= sizeof text) // no code is that long
         return 0;
-    std::string text(code.substr(0, code.find('\0')));
-    int kind = store->GetProductKind(text.c_str());
+    std::memcpy(text, code.data(), n);
+    text[n] = '\0';
+    const CurrentStoreReader store;
+    const int kind = store ? store->GetProductKind(text) : 0;
     return kind < 0 ? 0 : kind;
 }
 

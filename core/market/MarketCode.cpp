@@ -153,7 +153,14 @@ double FromHundredths(int64_t units) { return static_cast<double>(units) / 100.0
 
 }  // namespace
 
-int GetProductKind(const char* code) { return Lookup(code).kind; }
+int GetProductKind(const char* code)
+{
+    if (!code)
+        return -1;
+    const CurrentStoreReader store;
+    return store ? store->GetProductKind(code) : -1;
+}
+
 int GetMarketKind(const char* code) { return Lookup(code).market; }
 
 bool IsMiniFuturesCode(const char* code) { return Lookup(code).kind == PRODUCT_MINI_FUTURES; }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "core/market/MasterCodeStore.h"
 
@@ -24,6 +25,13 @@ Context& Ctx()
     return ctx;
 }
 
+// The published store and its readers. A reader counts itself on the side of the current
+// epoch; an install publishes the new store, moves the epoch on and waits until the old side
+// is empty, so no reader can still be in the store whose reference it then drops.
+std::atomic<const CMasterCodeStore*> g_published{nullptr};
+std::atomic<unsigned> g_epoch{0};
+std::atomic<long> g_readers[2];
+
 std::atomic<double> g_exchangeRate{0.0};
 std::atomic<int> g_loginKind{0};
 std::atomic<TextConverter> g_converter{&DefaultProtocolToWide};
@@ -38,13 +46,39 @@ std::shared_ptr<CMasterCodeStore> CurrentMasterCodeStore()
 
 void InstallMasterCodeStore(std::shared_ptr<CMasterCodeStore> store)
 {
+    static std::mutex installing; // one install at a time, so the epochs alternate
+    std::lock_guard<std::mutex> one(installing);
     std::shared_ptr<CMasterCodeStore> previous;
     {
         std::lock_guard<std::mutex> guard(Ctx().lock);
         previous.swap(Ctx().store);
         Ctx().store = std::move(store);
+        g_published.store(Ctx().store.get());
     }
+    const unsigned old = g_epoch.fetch_add(1);
+    while (g_readers[old & 1].load() != 0)
+        std::this_thread::yield();
     // The old store is released outside the lock: its destructor need not hold up readers.
+}
+
+CurrentStoreReader::CurrentStoreReader()
+{
+    for (;;) {
+        const unsigned e = g_epoch.load();
+        g_readers[e & 1].fetch_add(1);
+        // Counted before the epoch moved on: an install now waits for us.
+        if (g_epoch.load() == e) {
+            m_nSide = e & 1;
+            break;
+        }
+        g_readers[e & 1].fetch_sub(1);
+    }
+    m_pStore = g_published.load();
+}
+
+CurrentStoreReader::~CurrentStoreReader()
+{
+    g_readers[m_nSide].fetch_sub(1, std::memory_order_release);
 }
 
 double GetExchangeRate() { return g_exchangeRate.load(); }

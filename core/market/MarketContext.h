@@ -14,8 +14,26 @@ class CMasterCodeStore;
 // lookup never meets a store freed by a replacement.
 std::shared_ptr<CMasterCodeStore> CurrentMasterCodeStore();
 // Installs a new current store (null removes it); the previous one is released once its
-// last reader lets go.
+// last reader lets go. Waits for the short reads of CurrentStoreReader still in the old store.
 void InstallMasterCodeStore(std::shared_ptr<CMasterCodeStore> store);
+
+// A short read of the current store on any thread, for the receive path: no lock, no counted
+// reference, no allocation. The store stays alive while the reader exists; keep it for one
+// lookup, and install no store while holding one (the install would wait for itself).
+class CurrentStoreReader {
+public:
+    CurrentStoreReader();
+    ~CurrentStoreReader();
+    CurrentStoreReader(const CurrentStoreReader&) = delete;
+    CurrentStoreReader& operator=(const CurrentStoreReader&) = delete;
+    const CMasterCodeStore* get() const { return m_pStore; }
+    const CMasterCodeStore* operator->() const { return m_pStore; }
+    explicit operator bool() const { return m_pStore != nullptr; }
+
+private:
+    unsigned m_nSide;
+    const CMasterCodeStore* m_pStore;
+};
 
 // Won per dollar, applied to the overseas contract multipliers.
 double GetExchangeRate();

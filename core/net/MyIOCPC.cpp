@@ -324,10 +324,10 @@ void MyIOCPC::RouteBoardPush(const std::uint8_t* payload, std::uint32_t size)
         1209, [&](IOptionBoardIntake& board) { board.PutBoardSlotIfEmpty(*series, kKindBoard, payload, size); });
 }
 
-std::optional<std::string> MyIOCPC::ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size,
-                                                       std::uint32_t type)
+std::optional<std::string_view> MyIOCPC::ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size,
+                                                            std::uint32_t type)
 {
-    auto code = ReadPushCode(payload, size);
+    auto code = ReadPushCodeView(payload, size);
     if (!code || !m_pRegistry) {
         Log(L"push " + std::to_wstring(type) + L" dropped: " + std::to_wstring(size) + L" bytes");
         return std::nullopt;
@@ -335,42 +335,93 @@ std::optional<std::string> MyIOCPC::ReadRoutedPushCode(const std::uint8_t* paylo
     return code;
 }
 
-template <class F> void MyIOCPC::ForEachLadderShowing(const std::string& code, F&& f)
-{
-    for (int screen : {1201, 2101}) {
-        m_pRegistry->ForEachLiveIntake<ILadderIntake>(screen, [&](ILadderIntake& ladder) {
-            if (ladder.GetCurrentCode() == code)
-                f(ladder);
-        });
+namespace {
+
+// A push's view of the screens that show its code: who each watcher is, and whether it may take
+// real-time data at all. The product kind is looked up at most once, and only when an option
+// screen shows the code.
+struct PushRoute {
+    CScreenRegistry& registry;
+    std::string_view code;
+    int product = -1;
+
+    int Product()
+    {
+        if (product < 0)
+            product = registry.GetProductKind(code);
+        return product;
     }
+    static bool Has(const CodeWatcher& w, CodeRole role) { return (w.roles & RoleBit(role)) != 0; }
+    template <class Intake> static Intake* Live(const CProcessControl& e)
+    {
+        Intake* intake = e.IntakeAs<Intake>();
+        return intake && !intake->IsRealtimeStopped() ? intake : nullptr;
+    }
+    // The watcher as a live quote ladder (1201, 2101) whose current code this is.
+    static ILadderIntake* Ladder(const CodeWatcher& w)
+    {
+        const int n = w.entry->m_nScreenNo;
+        return (n == 1201 || n == 2101) && Has(w, CodeRole::Current) ? Live<ILadderIntake>(*w.entry) : nullptr;
+    }
+};
+
+} // namespace
+
+template <class F>
+std::optional<std::string_view> MyIOCPC::RouteByCode(const std::uint8_t* payload, std::uint32_t size,
+                                                     std::uint32_t type, F&& f)
+{
+    const auto code = ReadRoutedPushCode(payload, size, type);
+    if (!code)
+        return code;
+    PushRoute route{*m_pRegistry, *code};
+    m_pRegistry->ForEachCodeWatcher(RoutedCode::From(*code), [&](const CodeWatcher& w) { f(route, w); });
+    return code;
 }
 
 void MyIOCPC::RouteQuotePush(const std::uint8_t* payload, std::uint32_t size)
 {
-    const auto pushCode = ReadRoutedPushCode(payload, size, PKT_REALTIME_171);
-    if (!pushCode)
-        return;
-    const std::string& code = *pushCode;
-    ForEachLadderShowing(code, [&](ILadderIntake& ladder) { ladder.PutLatestJob(kKindQuote, payload, size); });
-    if (m_pRegistry->GetProductKind(code) != kProductIndexOptions)
-        return;
-    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1209, [&](IOptionBoardIntake& board) {
-        if (board.ShowsOption(code))
-            board.OnQuotePacket(kKindQuote, payload, size);
-    });
-    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1302, [&](IOptionBoardIntake& board) {
-        if (board.IsListedFor(code))
-            board.OnQuotePacket(kKindQuote, payload, size);
+    RouteByCode(payload, size, PKT_REALTIME_171, [&](PushRoute& route, const CodeWatcher& w) {
+        if (ILadderIntake* ladder = PushRoute::Ladder(w)) {
+            ladder->PutLatestJob(kKindQuote, payload, size);
+            return;
+        }
+        const int screen = w.entry->m_nScreenNo;
+        auto* board = PushRoute::Live<IOptionBoardIntake>(*w.entry);
+        if (!board || route.Product() != kProductIndexOptions)
+            return;
+        const bool shown = screen == 1209 ? PushRoute::Has(w, CodeRole::Option) &&
+                                                board->GetModeValue() == IOptionBoardIntake::kOptionMode
+                                          : screen == 1302 && PushRoute::Has(w, CodeRole::Listed);
+        if (shown)
+            board->OnQuotePacket(kKindQuote, payload, size);
     });
 }
 
 void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
 {
-    const auto pushCode = ReadRoutedPushCode(payload, size, PKT_REALTIME_172);
-    if (!pushCode)
+    const auto code = RouteByCode(payload, size, PKT_REALTIME_172, [&](PushRoute& route, const CodeWatcher& w) {
+        const int screen = w.entry->m_nScreenNo;
+        if (ILadderIntake* ladder = PushRoute::Ladder(w)) {
+            ladder->EnqueueJob(kKindTick, payload, size);
+        } else if (screen == 1301) {
+            if (auto* chart = PushRoute::Live<IChartIntake>(*w.entry); chart && PushRoute::Has(w, CodeRole::Current))
+                chart->EnqueueJob(kKindTick, payload, size);
+        } else if (auto* board = PushRoute::Live<IOptionBoardIntake>(*w.entry)) {
+            bool shown = false;
+            if (screen == 1209)
+                shown = (PushRoute::Has(w, CodeRole::Futures) && route.Product() == kProductIndexFutures) ||
+                        (PushRoute::Has(w, CodeRole::Option) && route.Product() == kProductIndexOptions &&
+                         board->GetModeValue() == IOptionBoardIntake::kOptionMode);
+            else if (screen == 1302)
+                shown = PushRoute::Has(w, CodeRole::Listed);
+            if (shown)
+                board->OnTradeTick(payload, size);
+        }
+    });
+    if (!code)
         return;
-    const std::string& code = *pushCode;
-    ForEachLadderShowing(code, [&](ILadderIntake& ladder) { ladder.EnqueueJob(kKindTick, payload, size); });
+    // The fills screens take every tick, whatever its code.
     for (int screen : {1203, 2103}) {
         m_pRegistry->ForEachLiveIntake<IFillsIntake>(
             screen, [&](IFillsIntake& fills) { fills.EnqueueJob(kKindTick, payload, size); });
@@ -380,41 +431,26 @@ void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
     const auto price = ReadAt<double>(payload, size, offsetof(trade_tick_push, price));
     if (volume && price && *volume > 0) {
         m_pRegistry->ForEachLiveIntake<IStopLossIntake>(1208, [&](IStopLossIntake& monitor) {
-            monitor.SetLastPrice(code, *price);
-            monitor.CheckStopsOnTick(code, *price);
+            monitor.SetLastPrice(*code, *price);
+            monitor.CheckStopsOnTick(*code, *price);
         });
     }
-    m_pRegistry->ForEachLiveIntake<IChartIntake>(1301, [&](IChartIntake& chart) {
-        if (chart.GetCurrentCode() == code)
-            chart.EnqueueJob(kKindTick, payload, size);
-    });
-    const int product = m_pRegistry->GetProductKind(code);
-    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1209, [&](IOptionBoardIntake& board) {
-        if ((product == kProductIndexFutures && board.GetFuturesCode() == code) ||
-            (product == kProductIndexOptions && board.ShowsOption(code)))
-            board.OnTradeTick(payload, size);
-    });
-    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1302, [&](IOptionBoardIntake& board) {
-        if (board.IsListedFor(code))
-            board.OnTradeTick(payload, size);
-    });
 }
 
 void MyIOCPC::RouteDepthPush(const std::uint8_t* payload, std::uint32_t size)
 {
-    const auto pushCode = ReadRoutedPushCode(payload, size, PKT_REALTIME_173);
-    if (!pushCode)
-        return;
-    const std::string& code = *pushCode;
-    ForEachLadderShowing(code, [&](ILadderIntake& ladder) { ladder.PutLatestJob2(kKindDepth, payload, size); });
-    if (m_pRegistry->GetProductKind(code) != kProductIndexFutures)
-        return;
-    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1209, [&](IOptionBoardIntake& board) {
-        if (board.GetFuturesCode() == code)
-            board.OnQuotePacket(kKindDepth, payload, size);
-    });
-    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(1302, [&](IOptionBoardIntake& board) {
-        if (board.IsListedFor(code) && board.GetFuturesCode() == code)
-            board.PutFuturesSlot(kKindDepth, payload, size);
+    RouteByCode(payload, size, PKT_REALTIME_173, [&](PushRoute& route, const CodeWatcher& w) {
+        if (ILadderIntake* ladder = PushRoute::Ladder(w)) {
+            ladder->PutLatestJob2(kKindDepth, payload, size);
+            return;
+        }
+        const int screen = w.entry->m_nScreenNo;
+        auto* board = PushRoute::Live<IOptionBoardIntake>(*w.entry);
+        if (!board || !PushRoute::Has(w, CodeRole::Futures) || route.Product() != kProductIndexFutures)
+            return;
+        if (screen == 1209)
+            board->OnQuotePacket(kKindDepth, payload, size);
+        else if (screen == 1302 && PushRoute::Has(w, CodeRole::Listed))
+            board->PutFuturesSlot(kKindDepth, payload, size);
     });
 }

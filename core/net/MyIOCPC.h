@@ -217,10 +217,15 @@ private:
     void HandleInline(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
     void RoutePositionPush(const std::uint8_t* payload, std::uint32_t size);
     void RouteBoardPush(const std::uint8_t* payload, std::uint32_t size);
-    // The code of a real-time push to route; nothing (logged) when it is short or no registry is set.
-    std::optional<std::string> ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
-    // Calls f(ladder) for the live quote ladders (1201, 2101) showing `code`.
-    template <class F> void ForEachLadderShowing(const std::string& code, F&& f);
+    // The code of a real-time push to route (a view into the packet); nothing (logged) when the
+    // push is short or no registry is set.
+    std::optional<std::string_view> ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size,
+                                                       std::uint32_t type);
+    // Reads a push's code and calls f(route, watcher) for each screen that shows it (one lookup
+    // of the registry's code index); returns the code, or nothing when the push was dropped.
+    template <class F>
+    std::optional<std::string_view> RouteByCode(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type,
+                                                F&& f);
     void RouteQuotePush(const std::uint8_t* payload, std::uint32_t size);
     void RouteTickPush(const std::uint8_t* payload, std::uint32_t size);
     void RouteDepthPush(const std::uint8_t* payload, std::uint32_t size);

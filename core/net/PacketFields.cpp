@@ -94,6 +94,14 @@ std::optional<std::string> ReadPushCode(const std::uint8_t* packet, std::size_t 
     return ReadText(packet, length, offsetof(realtime_push_header, code), sizeof realtime_push_header::code);
 }
 
+std::optional<std::string_view> ReadPushCodeView(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < sizeof(realtime_push_header))
+        return std::nullopt;
+    const char* p = reinterpret_cast<const char*>(packet + offsetof(realtime_push_header, code));
+    return std::string_view(p, FieldLength(p, sizeof realtime_push_header::code));
+}
+
 std::optional<std::int64_t> ReadServerTime(const std::uint8_t* packet, std::size_t length)
 {
     auto low = ReadAt<std::uint32_t>(packet, length, offsetof(server_time_reply, low));

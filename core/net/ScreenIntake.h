@@ -5,6 +5,8 @@
 // intake takes only its own data lock and copies what it keeps (the bytes are the receiver's).
 // Lock order: the registry lock first, a screen's data lock second. A screen therefore never
 // asks the registry for anything while it holds its own data lock, or the two threads deadlock.
+// The codes a screen shows are not asked of it: it enters them in the registry
+// (CScreenRegistry::SetScreenCodes), which routes each push by its code in one lookup.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,10 +17,9 @@ public:
     virtual bool IsRealtimeStopped() const = 0;
 };
 
-// Quote ladders 1201 and 2101.
+// Quote ladders 1201 and 2101 (their code: role Current).
 class ILadderIntake : public IScreenIntake {
 public:
-    virtual std::string GetCurrentCode() const = 0; // 8-bit
     virtual void PutLatestJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
     virtual void PutLatestJob2(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
     virtual void EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
@@ -41,22 +42,20 @@ public:
     virtual void CheckStopsOnTick(std::string_view code, double price) = 0;
 };
 
-// Chart 1301.
+// Chart 1301 (its code: role Current).
 class IChartIntake : public IScreenIntake {
 public:
-    virtual std::string GetCurrentCode() const = 0;
     virtual void EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
 };
 
-// Option board 1302 and simultaneous option orders 1209 (one class).
+// Option board 1302 and simultaneous option orders 1209 (one class). Their codes: the futures
+// code (role Futures), the two option codes (role Option) and, for 1302, the listed codes (role
+// Listed).
 class IOptionBoardIntake : public IScreenIntake {
 public:
     static constexpr int kOptionMode = 1;
 
     virtual int GetModeValue() const = 0; // kOptionMode: option mode
-    virtual std::string GetFuturesCode() const = 0;
-    virtual std::string GetOptionCode(int index) const = 0; // index 0 or 1
-    virtual bool IsListedFor(std::string_view code) const = 0;
     virtual void OnQuotePacket(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
     virtual void OnTradeTick(const std::uint8_t* bytes, std::uint32_t length) = 0;
     // Under the data lock: when `series` is the screen's series value and the board slot is
@@ -65,12 +64,6 @@ public:
                                      std::uint32_t length) = 0;
     // Under the data lock: keeps a copy in the futures slot and marks the screen dirty.
     virtual void PutFuturesSlot(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
-
-    // In option mode, `code` is one of the two options the screen shows.
-    bool ShowsOption(std::string_view code) const
-    {
-        return GetModeValue() == kOptionMode && (GetOptionCode(0) == code || GetOptionCode(1) == code);
-    }
 };
 
 // Deposit requests 1405.

@@ -17,7 +17,9 @@ constexpr int kKindQuote = 1;
 CProcessControl::CProcessControl(std::uint32_t key, int screenNo, CWnd* dialog, IScreenIntake* intake)
     : m_nKey(key), m_nScreenNo(screenNo), m_pDialog(dialog), m_pIntake(intake),
       m_nCascadeX(20 + 20 * static_cast<std::int32_t>(key % 10)),
-      m_nCascadeY(50 + 30 * static_cast<std::int32_t>(key % 10))
+      m_nCascadeY(50 + 30 * static_cast<std::int32_t>(key % 10)), m_pLadder(dynamic_cast<ILadderIntake*>(intake)),
+      m_pFills(dynamic_cast<IFillsIntake*>(intake)), m_pStopLoss(dynamic_cast<IStopLossIntake*>(intake)),
+      m_pChart(dynamic_cast<IChartIntake*>(intake)), m_pBoard(dynamic_cast<IOptionBoardIntake*>(intake))
 {
 }
 
@@ -105,7 +107,74 @@ void CScreenRegistry::RemoveOpenScreen(std::uint32_t key)
     }
     std::unique_ptr<CProcessControl> entry = std::move(*it);
     m_OpenScreens.erase(it);
+    // A closed screen leaves the code index before its entry is freed.
+    for (std::size_t r = 0; r < kCodeRoles; ++r) {
+        for (const RoutedCode& code : entry->m_Codes[r])
+            Unwatch(code, entry.get(), static_cast<std::uint8_t>(1u << r));
+        entry->m_Codes[r].clear();
+    }
     OnRemovingScreen(*entry);
+}
+
+bool CScreenRegistry::EnterCodes(std::uint32_t key, CodeRole role, const std::string_view* codes, std::size_t count)
+{
+    std::lock_guard lock(m_RegistryLock);
+    CProcessControl* entry = FindOpenScreen(key);
+    if (!entry)
+        return false;
+    const std::uint8_t bit = RoleBit(role);
+    std::vector<RoutedCode>& mine = entry->m_Codes[static_cast<std::size_t>(role)];
+    for (const RoutedCode& code : mine)
+        Unwatch(code, entry, bit);
+    mine.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const RoutedCode code = RoutedCode::From(codes[i]);
+        if (code.Empty() || std::find(mine.begin(), mine.end(), code) != mine.end())
+            continue;
+        mine.push_back(code);
+        Watch(code, entry, bit);
+    }
+    return true;
+}
+
+std::vector<std::string> CScreenRegistry::GetScreenCodes(std::uint32_t key, CodeRole role) const
+{
+    std::lock_guard lock(m_RegistryLock);
+    std::vector<std::string> out;
+    if (const CProcessControl* entry = FindOpenScreen(key))
+        for (const RoutedCode& code : entry->m_Codes[static_cast<std::size_t>(role)])
+            out.push_back(code.Text());
+    return out;
+}
+
+void CScreenRegistry::Watch(const RoutedCode& code, CProcessControl* entry, std::uint8_t role)
+{
+    std::vector<CodeWatcher>& list = m_CodeWatchers[code];
+    for (CodeWatcher& w : list) {
+        if (w.entry == entry) {
+            w.roles |= role;
+            return;
+        }
+    }
+    list.push_back({entry, role});
+}
+
+void CScreenRegistry::Unwatch(const RoutedCode& code, CProcessControl* entry, std::uint8_t role)
+{
+    auto it = m_CodeWatchers.find(code);
+    if (it == m_CodeWatchers.end())
+        return;
+    auto& list = it->second;
+    for (auto w = list.begin(); w != list.end(); ++w) {
+        if (w->entry != entry)
+            continue;
+        w->roles &= static_cast<std::uint8_t>(~role);
+        if (w->roles == 0)
+            list.erase(w);
+        break;
+    }
+    if (list.empty())
+        m_CodeWatchers.erase(it);
 }
 
 std::size_t CScreenRegistry::GetOpenScreenCount() const
@@ -123,20 +192,27 @@ std::vector<std::uint32_t> CScreenRegistry::GetScreenKeys(int screenNo) const
 
 void CScreenRegistry::RouteQuoteToScreens(const std::uint8_t* packet, std::uint32_t length)
 {
-    const auto pushCode = ReadPushCode(packet, length);
+    const auto pushCode = ReadPushCodeView(packet, length);
     if (!pushCode)
         return;
-    const std::string& code = *pushCode;
-    ForEachLiveIntake<ILadderIntake>(1201, [&](ILadderIntake& ladder) {
-        if (ladder.GetCurrentCode() == code)
-            ladder.PutLatestJob(kKindQuote, packet, length);
+    int product = -1; // looked up once, and only when an option screen shows the code
+    ForEachCodeWatcher(RoutedCode::From(*pushCode), [&](const CodeWatcher& w) {
+        const CProcessControl& e = *w.entry;
+        if (e.m_nScreenNo == 1201) {
+            if (ILadderIntake* ladder = e.IntakeAs<ILadderIntake>();
+                ladder && (w.roles & RoleBit(CodeRole::Current)) && !ladder->IsRealtimeStopped())
+                ladder->PutLatestJob(kKindQuote, packet, length);
+            return;
+        }
+        if (e.m_nScreenNo != 1209 && e.m_nScreenNo != 1302)
+            return;
+        IOptionBoardIntake* board = e.IntakeAs<IOptionBoardIntake>();
+        if (!board || !(w.roles & RoleBit(CodeRole::Option)))
+            return;
+        if (product < 0)
+            product = GetProductKind(*pushCode);
+        if (product == kProductIndexOptions && board->GetModeValue() == IOptionBoardIntake::kOptionMode &&
+            !board->IsRealtimeStopped())
+            board->OnQuotePacket(kKindQuote, packet, length);
     });
-    if (GetProductKind(code) != kProductIndexOptions)
-        return;
-    for (int screen : {1209, 1302}) {
-        ForEachLiveIntake<IOptionBoardIntake>(screen, [&](IOptionBoardIntake& board) {
-            if (board.ShowsOption(code))
-                board.OnQuotePacket(kKindQuote, packet, length);
-        });
-    }
 }

@@ -8,14 +8,62 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 class CWnd;
+
+// A product code as the router keys it: up to 15 bytes (a code has 13 at most), zero-filled,
+// compared and hashed as two words. Made from a packet's bytes without building a string.
+struct RoutedCode {
+    std::uint64_t word[2] = {0, 0};
+
+    static RoutedCode From(std::string_view code)
+    {
+        RoutedCode c;
+        const std::size_t n = std::min({code.find('\0'), code.size(), sizeof c.word - 1});
+        std::memcpy(c.word, code.data(), n);
+        return c;
+    }
+    bool Empty() const { return word[0] == 0; }
+    std::string Text() const
+    {
+        const char* p = reinterpret_cast<const char*>(word);
+        return std::string(p, strnlen(p, sizeof word));
+    }
+    bool operator==(const RoutedCode&) const = default;
+};
+
+struct RoutedCodeHash {
+    std::size_t operator()(const RoutedCode& c) const
+    {
+        const std::uint64_t h = (c.word[0] ^ (c.word[1] * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+
+// How a screen shows a code, which decides the pushes it takes for it.
+enum class CodeRole : std::uint8_t {
+    Current = 0, // the code of a quote ladder (1201, 2101) or the chart (1301)
+    Futures = 1, // the futures code of 1209 and 1302
+    Option = 2,  // one of the two option codes of 1209 and 1302 (taken in option mode)
+    Listed = 3,  // a code listed on the option board 1302
+};
+inline constexpr std::size_t kCodeRoles = 4;
+inline constexpr std::uint8_t RoleBit(CodeRole r)
+{
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(r));
+}
 
 // One open screen. The dialog is not owned: the window destroys itself.
 class CProcessControl {
@@ -29,6 +77,24 @@ public:
 
     static bool IsScreenNumber(int screenNo);
 
+    // The intake as one of the kinds the router feeds, or null; worked out once, at
+    // registration, so no push pays for a dynamic_cast.
+    template <class Intake> Intake* IntakeAs() const
+    {
+        if constexpr (std::is_same_v<Intake, ILadderIntake>)
+            return m_pLadder;
+        else if constexpr (std::is_same_v<Intake, IFillsIntake>)
+            return m_pFills;
+        else if constexpr (std::is_same_v<Intake, IStopLossIntake>)
+            return m_pStopLoss;
+        else if constexpr (std::is_same_v<Intake, IChartIntake>)
+            return m_pChart;
+        else if constexpr (std::is_same_v<Intake, IOptionBoardIntake>)
+            return m_pBoard;
+        else
+            return dynamic_cast<Intake*>(m_pIntake);
+    }
+
     std::uint32_t m_nKey;
     std::int32_t m_nScreenNo;
     CWnd* m_pDialog;
@@ -40,6 +106,21 @@ public:
     struct {
         std::int32_t left, top, right, bottom;
     } m_rcRestore = {0, 0, 0, 0};
+
+private:
+    friend class CScreenRegistry;
+    ILadderIntake* m_pLadder;
+    IFillsIntake* m_pFills;
+    IStopLossIntake* m_pStopLoss;
+    IChartIntake* m_pChart;
+    IOptionBoardIntake* m_pBoard;
+    std::vector<RoutedCode> m_Codes[kCodeRoles]; // what the screen told the router, per role
+};
+
+// One open screen that shows a code, and in which roles (RoleBit flags).
+struct CodeWatcher {
+    CProcessControl* entry;
+    std::uint8_t roles;
 };
 
 class CScreenRegistry {
@@ -98,9 +179,43 @@ public:
     template <class Intake, class F> void ForEachLiveIntake(int screenNo, F&& f) const
     {
         ForEachOpenScreen(screenNo, [&](CProcessControl& e) {
-            if (auto* intake = dynamic_cast<Intake*>(e.m_pIntake); intake && !intake->IsRealtimeStopped())
+            if (Intake* intake = e.IntakeAs<Intake>(); intake && !intake->IsRealtimeStopped())
                 f(*intake);
         });
+    }
+
+    // Enters or changes the codes a screen shows in one role: they replace what it had in that
+    // role, and an empty list (or empty codes) removes them. This is the one way a screen tells
+    // the router its codes; it runs under the registry lock, so a push is never routed by a code
+    // that a screen is half way through writing. False when no open screen has the key.
+    bool SetScreenCodes(std::uint32_t key, CodeRole role, std::initializer_list<std::string_view> codes)
+    {
+        return EnterCodes(key, role, codes.begin(), codes.size());
+    }
+    // Any list of texts (a vector of strings, of views).
+    template <class Texts> bool SetScreenCodes(std::uint32_t key, CodeRole role, const Texts& codes)
+    {
+        const std::vector<std::string_view> views(std::begin(codes), std::end(codes));
+        return EnterCodes(key, role, views.data(), views.size());
+    }
+    bool SetScreenCode(std::uint32_t key, CodeRole role, std::string_view code)
+    {
+        return EnterCodes(key, role, &code, 1);
+    }
+    // The codes a screen has in a role, as it entered them.
+    std::vector<std::string> GetScreenCodes(std::uint32_t key, CodeRole role) const;
+
+    // Calls f(watcher) for each open screen that shows `code` in some role: one lookup, under the
+    // registry lock held across the calls. An intake called from f must not enter codes or
+    // remove screens.
+    template <class F> void ForEachCodeWatcher(const RoutedCode& code, F&& f) const
+    {
+        std::lock_guard lock(m_RegistryLock);
+        auto it = m_CodeWatchers.find(code);
+        if (it == m_CodeWatchers.end())
+            return;
+        for (const CodeWatcher& w : it->second)
+            f(w);
     }
 
     // The keys of a screen number's open windows (a copy).
@@ -136,6 +251,12 @@ protected:
 
 private:
     CProcessControl* Add(std::unique_ptr<CProcessControl> entry);
+    bool EnterCodes(std::uint32_t key, CodeRole role, const std::string_view* codes, std::size_t count);
+    void Watch(const RoutedCode& code, CProcessControl* entry, std::uint8_t role);
+    void Unwatch(const RoutedCode& code, CProcessControl* entry, std::uint8_t role);
+
+    // Per code, the open screens that show it (the index a push is routed by).
+    std::unordered_map<RoutedCode, std::vector<CodeWatcher>, RoutedCodeHash> m_CodeWatchers;
 
     std::atomic<HWND> m_hMainWnd{nullptr};
     std::atomic<HWND> m_hLoginDlg{nullptr};

@@ -1,6 +1,9 @@
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "core/market/FieldText.h"
+#include "core/market/MarketCode.h"
 #include "core/market/MasterCodeStore.h"
 #include "tests/core/market/MarketFixture.h"
 
@@ -302,5 +305,31 @@ TEST(MasterCodeStoreInstall, ReplacedStoreLivesWhileAReaderHoldsIt)
     EXPECT_EQ(reader->GetProductKind("CLH25_0001"), PRODUCT_CRUDE_OIL);
     reader.reset();
     EXPECT_TRUE(watch.expired());
+    InstallMasterCodeStore(nullptr);
+}
+
+TEST(MasterCodeStoreInstall, LookupsOnOtherThreadsNeverMeetAFreedStore)
+{
+    // Two threads look a code up as the receive path does while stores are replaced and
+    // removed under them; a lookup sees a whole store or none (the sanitizer build checks
+    // that no freed store is read).
+    InstallMasterCodeStore(BuildStore(StandardRecords()));
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    auto reader = [&] {
+        while (!stop) {
+            const int kind = GetProductKind("CLH25_0001");
+            if (kind != PRODUCT_CRUDE_OIL && kind != -1)
+                ++wrong;
+        }
+    };
+    std::thread a(reader), b(reader);
+    for (int i = 0; i < 40; ++i)
+        InstallMasterCodeStore(i % 5 == 4 ? nullptr : BuildStore(StandardRecords()));
+    stop = true;
+    a.join();
+    b.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(GetProductKind("CLH25_0001"), -1); // the last install removed the store
     InstallMasterCodeStore(nullptr);
 }

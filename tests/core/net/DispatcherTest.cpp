@@ -28,7 +28,7 @@ protected:
         std::uint32_t type = 0;
         if (p.size() >= 4)
             std::memcpy(&type, p.data(), 4);
-        client.DispatchPacket(p.data(), static_cast<std::uint32_t>(p.size()), type, 0, 0);
+        client.DispatchPacket(p.data(), static_cast<std::uint32_t>(p.size()), type, 0, nullptr);
         PumpPending();
     }
 
@@ -158,10 +158,10 @@ TEST_F(Dispatcher, QuotePushesReachOnlyScreensShowingTheirCode)
     c.code = "KR4201W33505";
     stopped.code = a.code;
     stopped.stopped = true;
-    registry.RegisterOpenScreen(1, 1201, screenA.hwnd(), &a);
-    registry.RegisterOpenScreen(2, 2101, screenB.hwnd(), &b);
-    registry.RegisterOpenScreen(3, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&c));
-    registry.RegisterOpenScreen(4, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&stopped));
+    registry.Open(1, 1201, a, screenA.hwnd());
+    registry.Open(2, 2101, b, screenB.hwnd());
+    registry.Open(3, 1201, c);
+    registry.Open(4, 1201, stopped);
 
     Dispatch(MakeCodePush(PKT_REALTIME_171, a.code));
     Dispatch(MakeCodePush(PKT_REALTIME_172, a.code));
@@ -195,8 +195,8 @@ TEST_F(Dispatcher, TickPushFeedsFillsStopLossChartAndBoards)
     board1302.listed = {opt};
     registry.RegisterOpenScreen(10, 1203, HWND(nullptr), static_cast<IScreenIntake*>(&fills));
     registry.RegisterOpenScreen(11, 1208, HWND(nullptr), static_cast<IScreenIntake*>(&monitor));
-    registry.RegisterOpenScreen(12, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&board1209));
-    registry.RegisterOpenScreen(13, 1302, HWND(nullptr), static_cast<IScreenIntake*>(&board1302));
+    registry.Open(12, 1209, board1209);
+    registry.Open(13, 1302, board1302);
 
     auto tick = MakeCodePush(PKT_REALTIME_172, fut);
     const std::int32_t volume = 3;
@@ -228,9 +228,9 @@ TEST_F(Dispatcher, OptionQuotesAndFuturesDepthReachTheBoards)
     board.listed = {opt, fut};
     board.futures = fut;
     other.option0 = "KR4301W33502";
-    registry.RegisterOpenScreen(20, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&optionOrders));
-    registry.RegisterOpenScreen(21, 1302, HWND(nullptr), static_cast<IScreenIntake*>(&board));
-    registry.RegisterOpenScreen(22, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&other));
+    registry.Open(20, 1209, optionOrders);
+    registry.Open(21, 1302, board);
+    registry.Open(22, 1209, other);
 
     Dispatch(MakeCodePush(PKT_REALTIME_171, opt));
     Dispatch(MakeCodePush(PKT_REALTIME_173, fut));
@@ -294,7 +294,7 @@ TEST_F(Dispatcher, TruncatedPushesAreDroppedAndTheNextOneStillArrives)
 {
     FakeScreen ladder;
     ladder.code = "KR4101W30000";
-    registry.RegisterOpenScreen(40, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    registry.Open(40, 1201, ladder);
     for (std::size_t size : {0u, 3u, 7u, 8u, 12u, 20u})
         for (std::uint32_t type : {171u, 172u, 173u, 174u, 59u, 159u})
             Dispatch(MakeCodePush(type, ladder.code, size));
@@ -307,7 +307,7 @@ TEST_F(Dispatcher, AScreenCannotCloseWhileItsIntakeRuns)
 {
     FakeScreen ladder;
     ladder.code = "KR4101W30000";
-    registry.RegisterOpenScreen(50, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    registry.Open(50, 1201, ladder);
     std::mutex lock;
     std::condition_variable changed;
     bool removed = false;
@@ -348,7 +348,7 @@ TEST_F(Dispatcher, AFailingHandlerIsReportedToTheMainWindowAndTheNextJobRuns)
         if (calls == 2)
             AfxThrowInvalidArgException();
     };
-    registry.RegisterOpenScreen(60, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    registry.Open(60, 1201, ladder);
     auto push = MakeCodePush(PKT_REALTIME_171, ladder.code);
     received_job job{kJobPackageReceived, 0, PKT_REALTIME_171, static_cast<std::uint32_t>(push.size()), 0, push.data()};
     client.ProcessReceivedJob(&job); // must not throw, must not block on a message box
@@ -363,6 +363,53 @@ TEST_F(Dispatcher, AFailingHandlerIsReportedToTheMainWindowAndTheNextJobRuns)
                               main.messages[0].bytes.size() / sizeof(wchar_t));
     EXPECT_NE(report.find(L"171"), std::wstring::npos);
     EXPECT_NE(report.find(L"intake broke"), std::wstring::npos);
+}
+
+TEST_F(Dispatcher, PushesFollowACodeChangeAndStopAtAClose)
+{
+    const std::string first = "KR4101W30000", second = "KR4101W60000", option = "KR4201W33505";
+    registry.productKinds = {{first, 13}, {second, 13}, {option, 14}};
+    FakeScreen ladder;
+    FakeChart chart;
+    ladder.code = first;
+    chart.code = second;
+    FakeBoard board;
+    board.futures = first;
+    board.option0 = option;
+    registry.Open(70, 1201, ladder);
+    registry.Open(71, chart);
+    registry.Open(72, 1209, board);
+    auto counts = [&] { return std::vector<std::size_t>{ladder.calls.size(), chart.calls.size(), board.calls.size()}; };
+    auto tick = [&](const std::string& code) { Dispatch(MakeCodePush(PKT_REALTIME_172, code)); };
+
+    tick(first);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 0, 1}));
+    // The ladder moves to the chart's code: the old code reaches it no more, the new one does.
+    ASSERT_TRUE(registry.SetScreenCode(70, CodeRole::Current, second));
+    EXPECT_EQ(registry.GetScreenCodes(70, CodeRole::Current), std::vector<std::string>{second});
+    tick(first);
+    tick(second);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{2, 1, 2}));
+    // The board leaves its futures code and keeps its option (shown in option mode).
+    ASSERT_TRUE(registry.SetScreenCodes(72, CodeRole::Futures, std::vector<std::string>{}));
+    tick(first);
+    tick(option);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{2, 1, 3}));
+    // A closed screen takes nothing; the others on the same code go on.
+    registry.RemoveOpenScreen(71);
+    tick(second);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{3, 1, 3}));
+    registry.RemoveOpenScreen(70);
+    registry.RemoveOpenScreen(72);
+    tick(second);
+    tick(option);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{3, 1, 3}));
+    // A closed screen's key enters no codes; a reopened key starts with none.
+    EXPECT_FALSE(registry.SetScreenCode(70, CodeRole::Current, first));
+    registry.RegisterOpenScreen(70, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    tick(second);
+    EXPECT_EQ(ladder.calls.size(), 3u);
+    EXPECT_TRUE(registry.GetScreenCodes(70, CodeRole::Current).empty());
 }
 
 TEST(ScreenRegistry, KeysPerScreenNumberAndCascade)

@@ -201,8 +201,8 @@ TEST_F(Loopback, ScriptedRepliesReachTheirWindowsAndPushesOnlyMatchingScreens)
     FakeScreen ladder, otherLadder;
     ladder.code = "KR4101W30000";
     otherLadder.code = "KR4105W30003";
-    registry.RegisterOpenScreen(401, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
-    registry.RegisterOpenScreen(402, 2101, HWND(nullptr), static_cast<IScreenIntake*>(&otherLadder));
+    registry.Open(401, 1201, ladder);
+    registry.Open(402, 2101, otherLadder);
     for (std::uint32_t type : {171u, 172u, 173u})
         server.Broadcast(MakeCodePush(type, ladder.code));
     server.Broadcast(MakePacket(PKT_ORDER_EVENT_PUSH, 0, 98)); // after them, on the same stream
@@ -218,7 +218,7 @@ TEST_F(Loopback, GarbageAndTruncatedPacketsAreSurvived)
 {
     FakeScreen ladder;
     ladder.code = "KR4101W30000";
-    registry.RegisterOpenScreen(501, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    registry.Open(501, 1201, ladder);
     Connect();
     // Well-framed but truncated or meaningless packets: dropped one by one, the feed goes on.
     server.Broadcast(MakeCodePush(PKT_REALTIME_171, ladder.code, 12));
@@ -289,7 +289,6 @@ public:
     std::atomic<std::uint32_t> received{0};
     std::atomic<bool> inOrder{true};
     bool IsRealtimeStopped() const override { return false; }
-    std::string GetCurrentCode() const override { return "KR4101W30000"; }
     void PutLatestJob(int, const std::uint8_t*, std::uint32_t) override {}
     void PutLatestJob2(int, const std::uint8_t*, std::uint32_t) override {}
     void EnqueueJob(int, const std::uint8_t* bytes, std::uint32_t length) override
@@ -324,6 +323,7 @@ TEST_F(Loopback, PackagesOfEverySizeArriveWholeAcrossReceiveBlocks)
     // a block, between small ones.
     LengthLadder ladder;
     registry.RegisterOpenScreen(602, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    registry.SetScreenCode(602, CodeRole::Current, "KR4101W30000");
     Connect();
     std::vector<std::uint32_t> sizes;
     for (std::uint32_t i = 0; i < 3000; ++i)
@@ -346,6 +346,7 @@ TEST_F(Loopback, AStormArrivesWholeAndInOrderWhileTheQueueIsHeldSmall)
 {
     SequenceLadder ladder;
     registry.RegisterOpenScreen(601, 1201, HWND(nullptr), static_cast<IScreenIntake*>(&ladder));
+    registry.SetScreenCode(601, CodeRole::Current, "KR4101W30000");
     client.SetMaxQueuedJobs(8);
     Connect();
     constexpr std::uint32_t kPackets = 5000;

@@ -55,7 +55,6 @@ public:
     std::function<void()> onIntake; // runs inside every intake call
 
     bool IsRealtimeStopped() const override { return stopped; }
-    std::string GetCurrentCode() const override { return code; }
     void PutLatestJob(int kind, const std::uint8_t*, std::uint32_t len) override { Record("latest", kind, len); }
     void PutLatestJob2(int kind, const std::uint8_t*, std::uint32_t len) override { Record("latest2", kind, len); }
     void EnqueueJob(int kind, const std::uint8_t*, std::uint32_t len) override { Record("enqueue", kind, len); }
@@ -64,6 +63,18 @@ public:
         calls.push_back({what, kind, len});
         if (onIntake)
             onIntake();
+    }
+};
+
+class FakeChart : public IChartIntake {
+public:
+    bool stopped = false;
+    std::string code;
+    std::vector<IntakeCall> calls;
+    bool IsRealtimeStopped() const override { return stopped; }
+    void EnqueueJob(int kind, const std::uint8_t*, std::uint32_t len) override
+    {
+        calls.push_back({"enqueue", kind, len});
     }
 };
 
@@ -105,15 +116,6 @@ public:
     std::vector<IntakeCall> calls;
     bool IsRealtimeStopped() const override { return stopped; }
     int GetModeValue() const override { return mode; }
-    std::string GetFuturesCode() const override { return futures; }
-    std::string GetOptionCode(int i) const override { return i == 0 ? option0 : option1; }
-    bool IsListedFor(std::string_view c) const override
-    {
-        for (const auto& l : listed)
-            if (l == c)
-                return true;
-        return false;
-    }
     void OnQuotePacket(int kind, const std::uint8_t*, std::uint32_t len) override
     {
         calls.push_back({"quote", kind, len});
@@ -154,4 +156,23 @@ public:
         return it == productKinds.end() ? 0 : it->second;
     }
     void SetServerTime(std::int64_t t) override { serverTime = t; }
+
+    // Registers a fake and enters the codes it shows, as the screen itself does.
+    void Open(std::uint32_t key, int screenNo, FakeScreen& s, HWND wnd = nullptr)
+    {
+        RegisterOpenScreen(key, screenNo, wnd, static_cast<IScreenIntake*>(&s));
+        SetScreenCode(key, CodeRole::Current, s.code);
+    }
+    void Open(std::uint32_t key, FakeChart& c)
+    {
+        RegisterOpenScreen(key, 1301, HWND(nullptr), static_cast<IScreenIntake*>(&c));
+        SetScreenCode(key, CodeRole::Current, c.code);
+    }
+    void Open(std::uint32_t key, int screenNo, FakeBoard& b)
+    {
+        RegisterOpenScreen(key, screenNo, HWND(nullptr), static_cast<IScreenIntake*>(&b));
+        SetScreenCode(key, CodeRole::Futures, b.futures);
+        SetScreenCodes(key, CodeRole::Option, {std::string_view(b.option0), std::string_view(b.option1)});
+        SetScreenCodes(key, CodeRole::Listed, b.listed);
+    }
 };
