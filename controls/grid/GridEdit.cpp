@@ -3,6 +3,7 @@
 #undef SubclassWindow // a windowsx.h macro that collides with the framework's CWnd::SubclassWindow
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/grid/GridCtrl.h"
 #include "controls/grid/GridSupport.h"
@@ -272,6 +273,67 @@ BOOL CGridCtrl::SortItems(GridCompareFunc compare, int col, BOOL ascending, LPAR
     return TRUE;
 }
 
+namespace {
+
+// The grid's quick sort of rows low..high. keyOf(row) gives what a row is compared by and
+// compare(a, b) orders two keys (-1, 0, 1); swap(i, j) exchanges two whole rows. The pivot key is
+// taken once per partition; rows that compare equal are never exchanged.
+template <class KeyOf, class Compare, class Swap>
+void QuickSortRows(int low, int high, bool ascending, const KeyOf& keyOf, const Compare& compare, const Swap& swap)
+{
+    while (low < high) {
+        int i = low, j = high;
+        const auto pivot = keyOf((low + high) / 2);
+        while (i <= j) {
+            if (ascending) {
+                while (i < high && compare(keyOf(i), pivot) < 0)
+                    ++i;
+                while (j > low && compare(keyOf(j), pivot) > 0)
+                    --j;
+            } else {
+                while (i < high && compare(keyOf(i), pivot) > 0)
+                    ++i;
+                while (j > low && compare(keyOf(j), pivot) < 0)
+                    --j;
+            }
+            if (i <= j) {
+                if (compare(keyOf(i), keyOf(j)) != 0)
+                    swap(i, j);
+                ++i;
+                --j;
+            }
+        }
+        // Recurse into the smaller part so the depth stays logarithmic.
+        if (j - low < high - i) {
+            if (low < j)
+                QuickSortRows(low, j, ascending, keyOf, compare, swap);
+            low = i;
+        } else {
+            if (i < high)
+                QuickSortRows(i, high, ascending, keyOf, compare, swap);
+            high = j;
+        }
+    }
+}
+
+// A row's number for the number sort; a missing cell compares equal to everything, as
+// CompareCellNumber has it.
+struct NumberKey {
+    double value;
+    bool present;
+};
+
+int CompareNumberKeys(const NumberKey& a, const NumberKey& b)
+{
+    if (!a.present || !b.present)
+        return 0;
+    if (a.value < b.value)
+        return -1;
+    return a.value == b.value ? 0 : 1;
+}
+
+} // namespace
+
 // Swaps cell pointers and heights, never cells; rows that compare equal are never exchanged.
 void CGridCtrl::QuickSort(GridCompareFunc compare, int col, BOOL ascending, LPARAM data, int low, int high)
 {
@@ -281,39 +343,28 @@ void CGridCtrl::QuickSort(GridCompareFunc compare, int col, BOOL ascending, LPAR
         auto& cells = m_RowData[r];
         return stored < static_cast<int>(cells.size()) ? cells[stored] : nullptr;
     };
-    while (low < high) {
-        int i = low, j = high;
-        CGridCellBase* pivot = cellOf((low + high) / 2);
-        while (i <= j) {
-            if (ascending) {
-                while (i < high && compare(cellOf(i), pivot, data) < 0)
-                    ++i;
-                while (j > low && compare(cellOf(j), pivot, data) > 0)
-                    --j;
-            } else {
-                while (i < high && compare(cellOf(i), pivot, data) > 0)
-                    ++i;
-                while (j > low && compare(cellOf(j), pivot, data) < 0)
-                    --j;
-            }
-            if (i <= j) {
-                if (compare(cellOf(i), cellOf(j), data) != 0)
-                    SwapRows(i, j);
-                ++i;
-                --j;
-            }
+    if (compare == &CGridCtrl::CompareCellNumber) {
+        // Each text is parsed once per sort, not at every comparison; the keys move with their
+        // rows, so the order is the one CompareCellNumber gives.
+        std::vector<NumberKey> keys(static_cast<std::size_t>(high - low + 1));
+        for (int r = low; r <= high; ++r) {
+            const CGridCellBase* cell = cellOf(r);
+            keys[static_cast<std::size_t>(r - low)] = {cell ? gridtext::ParseNumberText(cell->GetText()) : 0.0,
+                                                       cell != nullptr};
         }
-        // Recurse into the smaller part so the depth stays logarithmic.
-        if (j - low < high - i) {
-            if (low < j)
-                QuickSort(compare, col, ascending, data, low, j);
-            low = i;
-        } else {
-            if (i < high)
-                QuickSort(compare, col, ascending, data, i, high);
-            high = j;
-        }
+        QuickSortRows(
+            low, high, ascending != FALSE, [&](int r) { return keys[static_cast<std::size_t>(r - low)]; },
+            CompareNumberKeys,
+            [&](int a, int b) {
+                SwapRows(a, b);
+                std::swap(keys[static_cast<std::size_t>(a - low)], keys[static_cast<std::size_t>(b - low)]);
+            });
+        return;
     }
+    QuickSortRows(
+        low, high, ascending != FALSE, cellOf,
+        [&](const CGridCellBase* a, const CGridCellBase* b) { return compare(a, b, data); },
+        [&](int a, int b) { SwapRows(a, b); });
 }
 
 // ---------------------------------------------------------------- heading clicks

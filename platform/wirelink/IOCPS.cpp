@@ -26,17 +26,11 @@ ClientContext::~ClientContext()
         closesocket(m_Socket);
 }
 
-IOCPS::IOCPS() : m_nMaxFrame(wirelink::kDefaultMaxFrame), m_Ring(m_nMaxQueued)
-{
-    m_hJobEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    m_hStopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-}
+IOCPS::IOCPS() : m_nMaxFrame(wirelink::kDefaultMaxFrame), m_Ring(m_nMaxQueued) {}
 
 IOCPS::~IOCPS()
 {
     Stop();
-    CloseHandle(m_hJobEvent);
-    CloseHandle(m_hStopEvent);
 }
 
 void IOCPS::SetMaxQueuedJobs(std::size_t jobs)
@@ -149,7 +143,6 @@ int IOCPS::Start(int, int, int, int, int, int, int, int, int)
         std::lock_guard lock(m_JobLock);
         m_bStopWorkers = false;
     }
-    ResetEvent(m_hStopEvent);
     for (int i = 0; i < m_nWorkers; ++i)
         m_Workers.emplace_back([this] { WorkerLoop(); });
     m_bStarted = true;
@@ -175,7 +168,8 @@ void IOCPS::Stop()
         std::lock_guard lock(m_JobLock);
         m_bStopWorkers = true;
     }
-    SetEvent(m_hStopEvent);
+    InterlockedIncrement(&m_nJobSignal);
+    WakeByAddressAll(const_cast<LONG*>(&m_nJobSignal));
     m_JobRoom.notify_all();
     for (auto& t : m_Workers) {
         if (t.get_id() == std::this_thread::get_id())
@@ -354,7 +348,8 @@ bool IOCPS::AppendJob(Job&& job)
 
 void IOCPS::WakeWorker()
 {
-    SetEvent(m_hJobEvent);
+    InterlockedIncrement(&m_nJobSignal);
+    WakeByAddressSingle(const_cast<LONG*>(&m_nJobSignal));
 }
 
 void IOCPS::FlushPending(const std::shared_ptr<ClientContext>& context)
@@ -417,15 +412,18 @@ void IOCPS::WorkerLoop()
 {
     std::vector<Job> batch;
     batch.reserve(m_Ring.size());
-    const HANDLE events[2] = {m_hStopEvent, m_hJobEvent};
     for (;;) {
         bool roomMade = false;
         {
             std::unique_lock lock(m_JobLock);
             while (!m_bStopWorkers && QueuedJobs() == 0) {
+                // Read under the lock: a job queued after this check changes the signal, so the
+                // wait below cannot miss it.
+                LONG seen = m_nJobSignal;
                 ++m_nIdleWorkers;
                 lock.unlock();
-                WaitForMultipleObjects(2, events, FALSE, INFINITE);
+                while (m_nJobSignal == seen)
+                    WaitOnAddress(&m_nJobSignal, &seen, sizeof seen, INFINITE);
                 lock.lock();
                 --m_nIdleWorkers;
             }

@@ -195,15 +195,15 @@ private:
 
     // The queue is a ring of slots made once, so queueing a job allocates nothing; past its
     // size only a closing connection's last jobs go on, to the overflow. A sleeping worker is
-    // woken by an event when jobs arrive at an empty queue: one wake-up per batch, and an event
-    // wakes faster than a condition variable does under Wine.
+    // woken only when jobs arrive at an empty queue: one wake-up per batch.
     std::mutex m_JobLock;
     std::vector<Job> m_Ring;
     std::size_t m_nRingHead = 0;
     std::size_t m_nRingCount = 0;
     std::vector<Job> m_Overflow;
-    HANDLE m_hJobEvent = nullptr;  // auto-reset: jobs arrived
-    HANDLE m_hStopEvent = nullptr; // manual-reset: workers stop
+    // Counts the wake-ups: a sleeping worker waits on it changing (WaitOnAddress, which Wine
+    // serves without a round trip to its server, unlike an event).
+    volatile LONG m_nJobSignal = 0;
     std::condition_variable m_JobRoom; // the reader waits here under a flood only
     int m_nRoomWaiters = 0;
     int m_nIdleWorkers = 0;

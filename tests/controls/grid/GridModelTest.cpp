@@ -315,6 +315,37 @@ TEST(GridSort, KindsAndDirection)
     EXPECT_EQ(g.GetCellText(1, 1), L"999") << "whole rows move";
 }
 
+static int CompareNumbersEachTime(const CGridCellBase* a, const CGridCellBase* b, LPARAM data)
+{
+    return CGridCtrl::CompareCellNumber(a, b, data);
+}
+
+TEST(GridSort, NumbersParsedOnceSortAsWhenParsedAtEachComparison)
+{
+    // The number sort parses each row once; an owner compare that parses at every comparison
+    // must give the same rows in the same places, equal numbers included, both ways.
+    const wchar_t* amounts[] = {L"1,234", L"  -5", L"", L"12", L"999", L"12", L"-5", L"0", L"x", L"1,234",
+                                L"-1,000,000", L"3.5", L"12", L"7", L"-0"};
+    const int n = static_cast<int>(std::size(amounts));
+    for (BOOL ascending : {TRUE, FALSE}) {
+        CGridCtrl once(n + 1, 2, 1, 0), each(n + 1, 2, 1, 0);
+        for (CGridCtrl* g : {&once, &each})
+            for (int r = 1; r <= n; ++r) {
+                g->SetCellText(r, 0, amounts[r - 1]);
+                g->SetCellText(r, 1, std::to_wstring(r));
+            }
+        once.SetSortKind(0, 2);
+        each.SetCompareFunction(&CompareNumbersEachTime);
+        ASSERT_TRUE(once.SortByColumn(0, ascending));
+        ASSERT_TRUE(each.SortByColumn(0, ascending));
+        for (int r = 1; r <= n; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(once.GetCellText(r, 1), each.GetCellText(r, 1));
+            EXPECT_EQ(once.GetCellText(r, 0), each.GetCellText(r, 0));
+        }
+    }
+}
+
 TEST(GridSort, UnsortableColumnStillMovesMark)
 {
     CGridCtrl g(4, 3, 1, 0);
