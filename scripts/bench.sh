@@ -16,23 +16,27 @@ bin=$PWD/build/release/bin
 export WINEPREFIX=$PWD/build/release/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cmake/wine-prefix.sh "$WINEPREFIX"
 # A kept-alive wineserver: no benchmark pays for its start, and the receive bench can find it.
-wineserver -p 600 || true
+wineserver -p 600 </dev/null >/dev/null 2>&1 || true
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 # The wineserver of this prefix works in a folder named after the prefix's device and inode; its
 # CPU time belongs to what the receive path costs, so the receive bench reads it.
 server_dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
 for p in /proc/[0-9]*; do
-  if [ "$(readlink "$p/cwd" 2>/dev/null)" = "/tmp/.wine-$(id -u)/$server_dir" ]; then
+  if [ "$(basename "$(readlink "$p/cwd" 2>/dev/null)")" = "$server_dir" ]; then
     export TAVRIN_WINESERVER_PID=${p#/proc/}
   fi
 done
-if [ -f bench/receive/PushSender.cpp ] && [ "${benches[*]}" != "${benches[*]/receive/}" ]; then
-  # The pushes come from a native process, so its own system calls stay out of the Wine figures.
-  c++ -O2 -std=c++20 -pthread -o build/release/push_sender bench/receive/PushSender.cpp
-  export TAVRIN_PUSH_SENDER=$PWD/build/release/push_sender
-fi
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+sender_pid=
+trap 'rm -f "$out" "$out.ports"; [ -z "$sender_pid" ] || kill "$sender_pid" 2>/dev/null || true' EXIT
+if [ "${benches[*]}" != "${benches[*]/receive/}" ]; then
+  # The paced pushes come from a native process, so its own system calls stay out of the figures.
+  c++ -O2 -std=c++20 -pthread -o build/release/push_sender bench/receive/PushSender.cpp
+  build/release/push_sender "$out.ports" &
+  sender_pid=$!
+  for _ in $(seq 50); do [ -s "$out.ports" ] && break; sleep 0.1; done
+  export TAVRIN_PUSH_SENDER_PORTS=$(cat "$out.ports")
+fi
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 for b in "${benches[@]}"; do
   echo "== $b"

@@ -38,10 +38,19 @@ std::wstring Amount(long long v)
     return v < 0 ? L"-" + out : out;
 }
 
-void Report(const char* what, double grid, double limit)
+constexpr int kSamples = 5;
+
+double Median(std::vector<double> v)
 {
-    std::printf("%-34s grid %9.2f ms   limit %9.2f ms   ratio %6.2f\n", what, grid * 1e3, limit * 1e3,
-                limit > 0 ? grid / limit : 0.0);
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Report(const char* what, double grid, double limit, const char* target)
+{
+    const double ratio = limit > 0 ? grid / limit : 0.0;
+    std::printf("%-34s grid %9.2f ms   limit %9.2f ms   ratio %6.2f\n", what, grid * 1e3, limit * 1e3, ratio);
+    std::printf("FIGURE\tgrid %s\t%.2f ms\t%.2f ms\t%.2f\t%s\n", what, grid * 1e3, limit * 1e3, ratio, target);
 }
 
 LRESULT CALLBACK HostProc(HWND w, UINT m, WPARAM wp, LPARAM lp)
@@ -79,44 +88,57 @@ int main()
         grid.SetCellText(0, c, L"열" + std::to_wstring(c));
     }
 
-    // Fill: the grid's setters against the same texts copied into a plain table.
-    double t0 = Now();
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            grid.SetCellText(r + 1, c, texts[r][c]);
-    double fillGrid = Now() - t0;
-    t0 = Now();
-    std::vector<std::vector<std::wstring>> plain(kRows, std::vector<std::wstring>(kCols));
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            plain[r][c] = texts[r][c];
-    double fillPlain = Now() - t0;
+    // Each figure is the median of kSamples runs; before every sort sample the grid is filled
+    // again, so each sort starts from the same unsorted rows.
+    auto fill = [&] {
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                grid.SetCellText(r + 1, c, texts[r][c]);
+    };
+    // Fill: the grid's setters against the same texts assigned into a plain table made beforehand.
+    std::vector<double> fillGrid, fillPlain;
+    for (int k = 0; k < kSamples; ++k) {
+        double t0 = Now();
+        fill();
+        fillGrid.push_back(Now() - t0);
+        std::vector<std::vector<std::wstring>> plain(kRows, std::vector<std::wstring>(kCols));
+        t0 = Now();
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                plain[r][c] = texts[r][c];
+        fillPlain.push_back(Now() - t0);
+    }
 
-    // Sorts: the grid's heading sort against std::sort of (key, row) pairs with the same compare.
+    // Sorts: the grid's heading sort against std::sort of (key, row) pairs: for the number
+    // column each text parsed once and then sorted, for the text column the same comparison.
     grid.SetSortKind(1, 2);
     grid.SetSortKind(0, 1);
-    t0 = Now();
-    grid.SortByColumn(1, TRUE);
-    double sortNumGrid = Now() - t0;
-    std::vector<std::pair<std::wstring, int>> keys;
-    for (int r = 0; r < kRows; ++r)
-        keys.push_back({texts[r][1], r});
-    t0 = Now();
-    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return gridtext::ParseNumberText(a.first) < gridtext::ParseNumberText(b.first);
-    });
-    double sortNumPlain = Now() - t0;
+    std::vector<double> sortNumGrid, sortNumPlain, sortTextGrid, sortTextPlain;
+    for (int k = 0; k < kSamples; ++k) {
+        fill();
+        double t0 = Now();
+        grid.SortByColumn(1, TRUE);
+        sortNumGrid.push_back(Now() - t0);
+        t0 = Now();
+        std::vector<std::pair<double, int>> numbers;
+        numbers.reserve(kRows);
+        for (int r = 0; r < kRows; ++r)
+            numbers.push_back({gridtext::ParseNumberText(texts[r][1]), r});
+        std::sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        sortNumPlain.push_back(Now() - t0);
 
-    t0 = Now();
-    grid.SortByColumn(0, TRUE);
-    double sortTextGrid = Now() - t0;
-    keys.clear();
-    for (int r = 0; r < kRows; ++r)
-        keys.push_back({texts[r][0], r});
-    t0 = Now();
-    std::sort(keys.begin(), keys.end(),
-              [](const auto& a, const auto& b) { return gridtext::CompareText(a.first, b.first) < 0; });
-    double sortTextPlain = Now() - t0;
+        fill();
+        t0 = Now();
+        grid.SortByColumn(0, TRUE);
+        sortTextGrid.push_back(Now() - t0);
+        std::vector<std::pair<std::wstring, int>> keys;
+        for (int r = 0; r < kRows; ++r)
+            keys.push_back({texts[r][0], r});
+        t0 = Now();
+        std::sort(keys.begin(), keys.end(),
+                  [](const auto& a, const auto& b) { return gridtext::CompareText(a.first, b.first) < 0; });
+        sortTextPlain.push_back(Now() - t0);
+    }
 
     // Paint one screen into the same memory dc, against bare ExtTextOut of the same visible texts.
     RECT rc;
@@ -127,10 +149,13 @@ int main()
     HGDIOBJ oldBmp = ::SelectObject(mem, bmp);
     const int kPaints = 50;
     grid.PaintAll(mem); // warm the font caches
-    t0 = Now();
-    for (int i = 0; i < kPaints; ++i)
-        grid.PaintAll(mem);
-    double paintGrid = (Now() - t0) / kPaints;
+    std::vector<double> paintGrid, paintPlain;
+    for (int k = 0; k < kSamples; ++k) {
+        const double t0 = Now();
+        for (int i = 0; i < kPaints; ++i)
+            grid.PaintAll(mem);
+        paintGrid.push_back((Now() - t0) / kPaints);
+    }
 
     CCellRange vis = grid.GetVisibleNonFixedCellRange();
     struct Item {
@@ -148,24 +173,28 @@ int main()
         }
     }
     HGDIOBJ oldFont = ::SelectObject(mem, grid.GetFont());
-    t0 = Now();
-    for (int i = 0; i < kPaints; ++i)
-        for (const auto& it : items)
-            ::ExtTextOutW(mem, it.rect.left + 5, it.rect.top + 3, ETO_CLIPPED, &it.rect, it.text.c_str(),
-                          static_cast<UINT>(it.text.size()), nullptr);
-    double paintPlain = (Now() - t0) / kPaints;
+    for (int k = 0; k < kSamples; ++k) {
+        const double t0 = Now();
+        for (int i = 0; i < kPaints; ++i)
+            for (const auto& it : items)
+                ::ExtTextOutW(mem, it.rect.left + 5, it.rect.top + 3, ETO_CLIPPED, &it.rect, it.text.c_str(),
+                              static_cast<UINT>(it.text.size()), nullptr);
+        paintPlain.push_back((Now() - t0) / kPaints);
+    }
     ::SelectObject(mem, oldFont);
     ::SelectObject(mem, oldBmp);
     ::DeleteObject(bmp);
     ::DeleteDC(mem);
     ::ReleaseDC(grid.GetSafeHwnd(), screen);
 
-    std::printf("grid %d rows x %d columns; %zu cells in one screen\n", kRows, kCols, items.size());
-    Report("fill (SetCellText, 100,000 cells)", fillGrid, fillPlain);
-    Report("sort by number column", sortNumGrid, sortNumPlain);
-    Report("sort by text column", sortTextGrid, sortTextPlain);
-    Report("paint one screen (PaintAll)", paintGrid, paintPlain);
-    std::printf("limits: fill = copy into a plain table; sort = std::sort of (text, row) with the same compare;\n"
+    std::printf("grid %d rows x %d columns; %zu cells in one screen; median of %d samples\n", kRows, kCols, items.size(),
+                kSamples);
+    Report("fill (SetCellText, 100,000 cells)", Median(fillGrid), Median(fillPlain), "");
+    Report("sort by number column", Median(sortNumGrid), Median(sortNumPlain), "<= 2");
+    Report("sort by text column", Median(sortTextGrid), Median(sortTextPlain), "");
+    Report("paint one screen (PaintAll)", Median(paintGrid), Median(paintPlain), "");
+    std::printf("limits: fill = assigning into a plain table made beforehand; number sort = parse each text once, then\n"
+                "        std::sort; text sort = std::sort of (text, row) with the same compare;\n"
                 "        paint = bare ExtTextOut of the same visible texts on the same dc\n");
     grid.DestroyWindow();
     ::DestroyWindow(host);

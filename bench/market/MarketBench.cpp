@@ -1,14 +1,19 @@
 // Builds the master-code store from a reply of 5,000 codes and looks the codes up, each
 // figure against a plain hash map of the same records measured in the same run.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "core/global/Global.h"
 #include "core/market/FieldText.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
@@ -90,6 +95,45 @@ double Rate(F body, long unitsPerRun)
 
 volatile long g_sink;
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Runs body(thread, keys) on two threads at once for kSeconds; returns lookups per second, both
+// threads together.
+template <class F>
+double TwoThreadRate(const std::vector<std::string>& keys, F body)
+{
+    std::atomic<bool> stop{false};
+    std::atomic<long> done{0};
+    auto worker = [&](int t) {
+        long n = 0, sum = 0;
+        // Each thread walks the keys from its own start, so the two do not move in step.
+        const std::size_t from = t ? keys.size() / 2 : 0;
+        while (!stop) {
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                sum += body(keys[(from + i) % keys.size()]);
+            n += static_cast<long>(keys.size());
+        }
+        g_sink = sum;
+        done += n;
+    };
+    const auto start = Clock::now();
+    std::thread a(worker, 0), b(worker, 1);
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+    stop = true;
+    a.join();
+    b.join();
+    return static_cast<double>(done) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Figure(const char* what, double value, const char* unit, double limit, const char* limitText, double ratio)
+{
+    std::printf("FIGURE\t%s\t%.3g %s\t%s %.3g %s\t%.2f\t\n", what, value, unit, limitText, limit, unit, ratio);
+}
+
 }  // namespace
 
 int main()
@@ -98,24 +142,28 @@ int main()
     const std::vector<unsigned char> reply = MakeReply(codes);
     std::printf("master codes in the reply: %zu\n", codes.size());
 
-    const double builds = Rate(
-        [&] {
+    // A build per reply, against the least a build must do: take the records out of the reply
+    // and order them by code (the store's index is an ordered array).
+    std::vector<double> buildMs, orderMs;
+    for (int k = 0; k < 9; ++k) {
+        auto t0 = Clock::now();
+        {
             CMasterCodeStore store;
             g_sink = store.Build(reply.data(), reply.size());
-        },
-        1);
-    const double fills = Rate(
-        [&] {
-            std::unordered_map<std::string, tag_pk_mastercode> map;
-            const std::size_t n = codes.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                tag_pk_mastercode r;
-                std::memcpy(&r, reply.data() + sizeof(tag_pk_startup_list_header) + i * sizeof r, sizeof r);
-                map.emplace(std::string(FieldText(r.code)), r);
-            }
-            g_sink = static_cast<long>(map.size());
-        },
-        1);
+        }
+        buildMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        t0 = Clock::now();
+        std::vector<tag_pk_mastercode> records(codes.size());
+        std::memcpy(records.data(), reply.data() + sizeof(tag_pk_startup_list_header),
+                    records.size() * sizeof(tag_pk_mastercode));
+        std::vector<std::pair<std::string_view, const tag_pk_mastercode*>> order;
+        order.reserve(records.size());
+        for (const auto& r : records)
+            order.emplace_back(FieldText(r.code), &r);
+        std::sort(order.begin(), order.end());
+        g_sink = static_cast<long>(order.size());
+        orderMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
 
     auto store = std::make_shared<CMasterCodeStore>();
     if (store->Build(reply.data(), reply.size()) != 1 || store->GetCodeCount() != codes.size()) {
@@ -150,22 +198,26 @@ int main()
             g_sink = sum;
         },
         n);
-    InstallMasterCodeStore(store);
-    const double freeLookups = Rate(
-        [&] {
-            long sum = 0;
-            for (const auto& k : keys)
-                sum += GetProductKind(k.c_str());
-            g_sink = sum;
-        },
-        n);
-    InstallMasterCodeStore(nullptr);
+    // As the receive path asks: the global state's lookup by a code view, from two threads,
+    // against the store's own lookup on a store both threads already hold.
+    auto* installed = new CMasterCodeStore;
+    installed->Build(reply.data(), reply.size());
+    g_pGlobal->SetMasterCodeStore(installed);
+    const double receiveLookups = TwoThreadRate(
+        keys, [](const std::string& k) { return g_pGlobal->GetProductKind(std::string_view(k)); });
+    const double heldLookups =
+        TwoThreadRate(keys, [&](const std::string& k) { return store->GetProductKind(k.c_str()); });
+    g_pGlobal->SetMasterCodeStore(nullptr);
 
-    std::printf("store builds from the reply:      %10.0f /s   plain hash-map fill %10.0f /s   ratio %.2f\n", builds,
-                fills, builds / fills);
+    std::printf("store build per reply:            %10.2f ms   records ordered by code %7.2f ms   ratio %.2f\n",
+                Median(buildMs), Median(orderMs), Median(buildMs) / Median(orderMs));
     std::printf("store lookups (GetProductKind):   %10.0f /s   plain hash-map find %10.0f /s   ratio %.2f\n",
                 storeLookups, hashLookups, storeLookups / hashLookups);
-    std::printf("free-function lookups (current):  %10.0f /s   plain hash-map find %10.0f /s   ratio %.2f\n",
-                freeLookups, hashLookups, freeLookups / hashLookups);
+    std::printf("receive-path lookups, 2 threads:  %10.0f /s   held store, 2 threads %8.0f /s   ratio %.2f\n",
+                receiveLookups, heldLookups, receiveLookups / heldLookups);
+    Figure("master-code store build per reply (5,000 codes)", Median(buildMs), "ms", Median(orderMs),
+           "records ordered by code", Median(buildMs) / Median(orderMs));
+    Figure("GetProductKind as the receive path calls it, 2 threads", 1e9 / receiveLookups * 2, "ns", 1e9 / heldLookups * 2,
+           "held store", heldLookups / receiveLookups);
     return 0;
 }

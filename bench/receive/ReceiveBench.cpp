@@ -1,8 +1,9 @@
-// The receive path under a push storm. The test server sends pushes 171, 172 and 173 for one code
-// as fast as it can; the client's dispatcher hands them to a fake ladder that keeps 171 and 173 in
-// one slot each (as the real ladder does) and queues 172 for a 50 ms drain. The limit is a bare
-// loop that reads the same stream from a loopback socket, measured in the same run.
+// The receive path: under a push storm, per packet on the worker, and in CPU per push at a
+// trader's rates. Every figure stands beside a limit measured in the same run: an ideal client
+// that does the same framing, the same intake into the same fake ladder and the same 50 ms drain,
+// all on one thread, with nothing between the socket and the screen.
 #include "core/net/MyIOCPC.h"
+#include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
 #include "platform/wirelink/FrameCodec.h"
 #include "tools/testserver/TestServer.h"
@@ -13,25 +14,40 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const char* kCode = "KR4101W30000";
+const char* kCode = "KR4101W30000";  // the code the ladder shows
+const char* kOther = "KR4105W30003"; // a code no screen shows
+constexpr std::size_t kReadSize = CReceivePool::kBlockSize; // the client's read size, for every loop
 
-std::vector<std::uint8_t> Push(std::uint32_t type, std::size_t size, std::uint32_t seq)
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+std::vector<std::uint8_t> Push(std::uint32_t type, std::size_t size, std::uint32_t seq, const char* code = kCode)
 {
     std::vector<std::uint8_t> p(size, 0);
     std::memcpy(p.data(), &type, 4);
-    std::memcpy(p.data() + 8, kCode, std::strlen(kCode));
+    std::memcpy(p.data() + 8, code, std::strlen(code));
     std::memcpy(p.data() + size - 4, &seq, 4);
     return p;
+}
+
+std::size_t SizeOf(std::uint32_t type)
+{
+    return type == 171 ? 360 : type == 172 ? 64 : 89;
 }
 
 // 171 fills the depth slot (360 bytes), 173 the price slot (89), 172 is a 64-byte tick.
@@ -40,8 +56,7 @@ std::vector<std::uint8_t> Storm(std::size_t packets)
     std::vector<std::uint8_t> stream;
     for (std::uint32_t i = 0; i < packets; ++i) {
         const std::uint32_t type = 171 + i % 3;
-        const std::size_t size = type == 171 ? 360 : type == 172 ? 64 : 89;
-        const auto p = Push(type, size, i);
+        const auto p = Push(type, SizeOf(type), i);
         const auto f = wirelink::EncodeFrame(p.data(), p.size());
         stream.insert(stream.end(), f.begin(), f.end());
     }
@@ -56,10 +71,47 @@ std::size_t ProcessBytes()
     return pmc.PagefileUsage;
 }
 
+// CPU seconds of this process, all threads.
+double ProcessCpu()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto s = [](const FILETIME& f) {
+        return static_cast<double>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime) * 1e-7;
+    };
+    return s(kernel) + s(user);
+}
+
+// CPU seconds of this prefix's wineserver, which works for every Wine system call the client
+// makes; scripts/bench.sh finds its process. NaN when it is not known.
+double WineserverCpu()
+{
+    const char* pid = std::getenv("TAVRIN_WINESERVER_PID");
+    if (!pid || !*pid)
+        return NAN;
+    const std::string path = std::string("Z:\\proc\\") + pid + "\\schedstat";
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f)
+        return NAN;
+    unsigned long long ns = 0;
+    const int got = std::fscanf(f, "%llu", &ns);
+    std::fclose(f);
+    return got == 1 ? static_cast<double>(ns) * 1e-9 : NAN;
+}
+
+double MachineCpu() // this process and its wineserver
+{
+    const double server = WineserverCpu();
+    return ProcessCpu() + (std::isnan(server) ? 0.0 : server);
+}
+
 class CountingLadder : public ILadderIntake {
 public:
     std::atomic<std::size_t> handled{0};
     std::atomic<std::size_t> maxQueued{0};
+
+    CountingLadder() : m_hDone(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~CountingLadder() override { CloseHandle(m_hDone); }
 
     bool IsRealtimeStopped() const override { return false; }
     void PutLatestJob(int kind, const std::uint8_t* b, std::uint32_t n) override { Keep(m_depth, kind, b, n); }
@@ -67,16 +119,39 @@ public:
     void EnqueueJob(int, const std::uint8_t* b, std::uint32_t n) override
     {
         std::vector<std::uint8_t> copy(b, b + n);
-        std::lock_guard lock(m_queueLock);
-        m_queue.push_back(std::move(copy));
-        maxQueued = std::max<std::size_t>(maxQueued, m_queue.size());
-        ++handled;
+        {
+            std::lock_guard lock(m_queueLock);
+            m_queue.push_back(std::move(copy));
+            maxQueued = std::max<std::size_t>(maxQueued, m_queue.size());
+        }
+        Count();
     }
     // The screen's 50 ms timer: takes the slots and the queue.
     void Drain()
     {
-        std::lock_guard lock(m_queueLock);
-        m_queue.clear();
+        std::deque<std::vector<std::uint8_t>> taken;
+        {
+            std::lock_guard lock(m_queueLock);
+            taken.swap(m_queue);
+        }
+        std::lock_guard a(m_depth.lock), b(m_price.lock);
+        m_depth.length = m_price.length = 0;
+    }
+    // Waits, without spinning, until `count` packets have been taken; false after the time-out.
+    bool WaitFor(std::size_t count, DWORD ms)
+    {
+        m_target = count;
+        if (handled >= count)
+            return true;
+        return WaitForSingleObject(m_hDone, ms) == WAIT_OBJECT_0 || handled >= count;
+    }
+    void Reset()
+    {
+        handled = 0;
+        maxQueued = 0;
+        m_target = SIZE_MAX;
+        ResetEvent(m_hDone);
+        Drain();
     }
 
 private:
@@ -88,74 +163,209 @@ private:
     };
     void Keep(Slot& s, int kind, const std::uint8_t* b, std::uint32_t n)
     {
-        std::lock_guard lock(s.lock);
-        s.kind = kind;
-        s.length = std::min<std::uint32_t>(n, sizeof s.bytes);
-        std::memcpy(s.bytes, b, s.length);
-        ++handled;
+        {
+            std::lock_guard lock(s.lock);
+            s.kind = kind;
+            s.length = std::min<std::uint32_t>(n, sizeof s.bytes);
+            std::memcpy(s.bytes, b, s.length);
+        }
+        Count();
     }
+    void Count()
+    {
+        if (++handled == m_target)
+            SetEvent(m_hDone);
+    }
+    HANDLE m_hDone;
+    std::atomic<std::size_t> m_target{SIZE_MAX};
     Slot m_depth, m_price;
     std::mutex m_queueLock;
     std::deque<std::vector<std::uint8_t>> m_queue;
 };
 
-struct Result {
-    double seconds;
-    std::size_t peakGrowth;
-    std::size_t maxQueued;
+// The screen's timer, on a thread of its own as the user-interface thread would be.
+class DrainThread {
+public:
+    explicit DrainThread(CountingLadder& ladder)
+        : m_thread([this, &ladder] {
+              while (!m_stop) {
+                  Sleep(50);
+                  ladder.Drain();
+              }
+          })
+    {
+    }
+    ~DrainThread()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
-Result RunClient(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream, std::size_t packets)
-{
-    CScreenRegistry registry;
-    CountingLadder ladder;
-    registry.RegisterOpenScreen(1, 1201, HWND(nullptr), &ladder);
-    registry.SetScreenCode(1, CodeRole::Current, kCode);
-    MyIOCPC client(&registry);
-    client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
-    client.SetWorkers(1);
-    client.Connect(L"127.0.0.1", server.GetPort());
-    server.WaitForClients(1, std::chrono::seconds(5));
+// The limit: one thread reads with the client's read size, cuts frames in place, routes by a
+// plain code compare into the ladder's intake and drains it every 50 ms. No queue, no second
+// thread, no registry.
+class IdealClient {
+public:
+    explicit IdealClient(CountingLadder& ladder) : m_ladder(ladder), m_buffer(kReadSize) {}
 
-    const std::size_t base = ProcessBytes();
-    std::atomic<bool> done{false};
-    std::size_t peak = base;
-    std::thread ui([&] {
-        while (!done) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            ladder.Drain();
+    // Reads until the peer closes or `count` packets reached the ladder.
+    void Run(SOCKET s, std::size_t count)
+    {
+        std::size_t parse = 0, fill = 0;
+        auto lastDrain = Clock::now();
+        while (m_ladder.handled < count) {
+            if (parse == fill) {
+                parse = fill = 0;
+            } else if (m_buffer.size() - fill < 16 * 1024) {
+                std::memmove(m_buffer.data(), m_buffer.data() + parse, fill - parse);
+                fill -= parse;
+                parse = 0;
+            }
+            const int n = recv(s, reinterpret_cast<char*>(m_buffer.data() + fill),
+                               static_cast<int>(std::min(kReadSize, m_buffer.size() - fill)), 0);
+            if (n <= 0)
+                return;
+            fill += static_cast<std::size_t>(n);
+            const auto cut = wirelink::CutFrames(m_buffer.data() + parse, fill - parse, 8, wirelink::kDefaultMaxFrame,
+                                                 [&](const std::uint8_t* p, std::size_t len) { Intake(p, len); });
+            parse += cut.used;
+            if (Clock::now() - lastDrain > std::chrono::milliseconds(50)) {
+                m_ladder.Drain();
+                lastDrain = Clock::now();
+            }
         }
-    });
-    std::thread sampler([&] {
-        while (!done) {
-            peak = std::max(peak, ProcessBytes());
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    const auto start = Clock::now();
-    std::thread sender([&] { server.BroadcastRaw(stream); });
-    while (ladder.handled < packets)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    done = true;
-    sender.join();
-    ui.join();
-    sampler.join();
-    client.DisconnectAll();
-    server.WaitForClients(0, std::chrono::seconds(5));
-    return {seconds, peak > base ? peak - base : 0, ladder.maxQueued};
-}
+    }
+    void Intake(const std::uint8_t* p, std::size_t len)
+    {
+        const auto code = ReadPushCodeView(p, len);
+        if (!code || *code != kCode)
+            return;
+        std::uint32_t type = 0;
+        std::memcpy(&type, p, 4);
+        const auto n = static_cast<std::uint32_t>(len);
+        if (type == 171)
+            m_ladder.PutLatestJob(1, p, n);
+        else if (type == 172)
+            m_ladder.EnqueueJob(2, p, n);
+        else if (type == 173)
+            m_ladder.PutLatestJob2(3, p, n);
+    }
 
-double RunBare(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream)
+private:
+    CountingLadder& m_ladder;
+    std::vector<std::uint8_t> m_buffer;
+};
+
+SOCKET ConnectTo(std::uint16_t port)
 {
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
-    addr.sin_port = htons(server.GetPort());
+    addr.sin_port = htons(port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        closesocket(s);
+        return INVALID_SOCKET;
+    }
+    return s;
+}
+
+// A client as the program has it: the network library, the dispatcher, a registry with the
+// ladder showing kCode.
+struct ProgramClient {
+    CScreenRegistry registry;
+    MyIOCPC client{&registry};
+    explicit ProgramClient(CountingLadder& ladder)
+    {
+        registry.RegisterOpenScreen(1, 1201, HWND(nullptr), &ladder);
+        registry.SetScreenCode(1, CodeRole::Current, kCode);
+        client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
+        client.SetWorkers(1);
+    }
+};
+
+// ---------------------------------------------------------------- storm
+
+struct StormResult {
+    double seconds = 0;
+    std::size_t peakGrowth = 0;
+    std::size_t maxQueued = 0;
+    bool whole = false;
+};
+
+class PeakSampler {
+public:
+    PeakSampler() : m_base(ProcessBytes()), m_peak(m_base), m_thread([this] {
+                        while (!m_stop) {
+                            m_peak = std::max(m_peak.load(), ProcessBytes());
+                            Sleep(5);
+                        }
+                    })
+    {
+    }
+    std::size_t Stop()
+    {
+        m_stop = true;
+        m_thread.join();
+        return m_peak > m_base ? m_peak - m_base : 0;
+    }
+
+private:
+    std::size_t m_base;
+    std::atomic<std::size_t> m_peak;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+StormResult StormClient(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream, std::size_t packets)
+{
+    CountingLadder ladder;
+    ProgramClient program(ladder);
+    program.client.Connect(L"127.0.0.1", server.GetPort());
     server.WaitForClients(1, std::chrono::seconds(5));
-    std::vector<char> buf(64 * 1024);
+    StormResult r;
+    PeakSampler sampler;
+    {
+        DrainThread ui(ladder);
+        const auto start = Clock::now();
+        std::thread sender([&] { server.BroadcastRaw(stream); });
+        r.whole = ladder.WaitFor(packets, 120000);
+        r.seconds = Seconds(Clock::now() - start);
+        sender.join();
+    }
+    r.peakGrowth = sampler.Stop();
+    r.maxQueued = ladder.maxQueued;
+    program.client.DisconnectAll();
+    server.WaitForClients(0, std::chrono::seconds(5));
+    return r;
+}
+
+double StormIdeal(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream, std::size_t packets)
+{
+    CountingLadder ladder;
+    SOCKET s = ConnectTo(server.GetPort());
+    server.WaitForClients(1, std::chrono::seconds(5));
+    IdealClient ideal(ladder);
+    const auto start = Clock::now();
+    std::thread sender([&] { server.BroadcastRaw(stream); });
+    ideal.Run(s, packets);
+    const double seconds = Seconds(Clock::now() - start);
+    sender.join();
+    closesocket(s);
+    server.WaitForClients(0, std::chrono::seconds(5));
+    return seconds;
+}
+
+double StormBare(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream)
+{
+    SOCKET s = ConnectTo(server.GetPort());
+    server.WaitForClients(1, std::chrono::seconds(5));
+    std::vector<char> buf(kReadSize);
     const auto start = Clock::now();
     std::thread sender([&] { server.BroadcastRaw(stream); });
     std::size_t got = 0;
@@ -165,34 +375,119 @@ double RunBare(testserver::CTestServer& server, const std::vector<std::uint8_t>&
             break;
         got += static_cast<std::size_t>(n);
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = Seconds(Clock::now() - start);
     sender.join();
     closesocket(s);
     server.WaitForClients(0, std::chrono::seconds(5));
     return seconds;
 }
 
-// The dispatcher alone, fed from memory: what the worker thread costs per packet.
-double RunDispatchOnly(std::size_t packets)
+// The worker's cost per packet, fed from memory: the dispatcher and the intake, against the
+// ideal client's intake of the same packets.
+void WorkerCost(std::size_t packets, double& dispatcher, double& ideal)
 {
-    CScreenRegistry registry;
-    CountingLadder ladder;
-    registry.RegisterOpenScreen(1, 1201, HWND(nullptr), &ladder);
-    registry.SetScreenCode(1, CodeRole::Current, kCode);
-    MyIOCPC client(&registry);
     std::vector<std::vector<std::uint8_t>> list;
     for (std::uint32_t i = 0; i < packets; ++i) {
         const std::uint32_t type = 171 + i % 3;
-        list.push_back(Push(type, type == 171 ? 360 : type == 172 ? 64 : 89, i));
+        list.push_back(Push(type, SizeOf(type), i, i % 2 ? kOther : kCode));
     }
+    CountingLadder ladder;
+    {
+        CScreenRegistry registry;
+        registry.RegisterOpenScreen(1, 1201, HWND(nullptr), &ladder);
+        registry.SetScreenCode(1, CodeRole::Current, kCode);
+        MyIOCPC client(&registry);
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& p = list[i];
+            client.DispatchPacket(p.data(), static_cast<std::uint32_t>(p.size()), 171 + i % 3, 0, nullptr);
+            if (i % 4096 == 0)
+                ladder.Drain();
+        }
+        dispatcher = Seconds(Clock::now() - start) / static_cast<double>(packets);
+    }
+    IdealClient limit(ladder);
     const auto start = Clock::now();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto& p = list[i];
-        client.DispatchPacket(p.data(), static_cast<std::uint32_t>(p.size()), 171 + i % 3, 0, 0);
+        limit.Intake(list[i].data(), list[i].size());
         if (i % 4096 == 0)
             ladder.Drain();
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    ideal = Seconds(Clock::now() - start) / static_cast<double>(packets);
+}
+
+// ---------------------------------------------------------------- CPU per push
+
+struct Sender {
+    std::uint16_t control = 0, data = 0;
+    bool Known() const { return control && data; }
+};
+
+Sender FindSender()
+{
+    Sender s;
+    if (const char* ports = std::getenv("TAVRIN_PUSH_SENDER_PORTS")) {
+        unsigned c = 0, d = 0;
+        if (std::sscanf(ports, "%u %u", &c, &d) == 2) {
+            s.control = static_cast<std::uint16_t>(c);
+            s.data = static_cast<std::uint16_t>(d);
+        }
+    }
+    return s;
+}
+
+struct CpuResult {
+    double perPush = NAN; // seconds of CPU (process and wineserver) per push sent
+    std::size_t pushes = 0, shown = 0, taken = 0;
+};
+
+// One paced run from the sender; `receive` connects the client under test to the data port and
+// returns once it has taken `shown` pushes (or given up).
+template <class Receive>
+CpuResult PacedRun(const Sender& sender, unsigned rate, const char* pacing, double seconds, double idlePerSecond,
+                   CountingLadder& ladder, Receive&& receive)
+{
+    CpuResult r;
+    r.pushes = static_cast<std::size_t>(rate * seconds);
+    r.shown = (r.pushes + 1) / 2;
+    SOCKET control = ConnectTo(sender.control);
+    if (control == INVALID_SOCKET)
+        return r;
+    char line[128];
+    const int n = std::snprintf(line, sizeof line, "%u %s %.3f %s %s\n", rate, pacing, seconds, kCode, kOther);
+    send(control, line, n, 0);
+    ladder.Reset();
+    const double cpu0 = MachineCpu();
+    const auto start = Clock::now();
+    receive(r.shown);
+    const double wall = Seconds(Clock::now() - start);
+    const double cpu = MachineCpu() - cpu0 - idlePerSecond * wall;
+    r.taken = ladder.handled;
+    r.perPush = cpu / static_cast<double>(r.pushes);
+    char reply[64] = {};
+    recv(control, reply, sizeof reply - 1, 0);
+    closesocket(control);
+    return r;
+}
+
+double IdleCpuPerSecond(double seconds)
+{
+    const double cpu0 = MachineCpu();
+    const auto start = Clock::now();
+    Sleep(static_cast<DWORD>(seconds * 1000));
+    return (MachineCpu() - cpu0) / Seconds(Clock::now() - start);
+}
+
+void Figure(const char* what, const std::string& value, const std::string& limit, double ratio, const char* target)
+{
+    std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t%s\n", what, value.c_str(), limit.c_str(), ratio, target);
+}
+
+std::string Format(const char* fmt, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, fmt, v);
+    return text;
 }
 
 } // namespace
@@ -206,20 +501,83 @@ int main()
         std::fprintf(stderr, "cannot start the test server\n");
         return 1;
     }
-    std::printf("receive path under a push storm of 171/172/173 for one code\n");
-    std::printf("%10s %14s %12s %14s %12s %8s %14s %10s\n", "packets", "client pkt/s", "client MB/s", "bare pkt/s",
-                "bare MB/s", "ratio", "peak growth KB", "max 172 q");
+
+    std::printf("receive path under a push storm of 171/172/173 for one code (read size %zu KB)\n", kReadSize / 1024);
+    std::printf("%8s %13s %13s %7s %13s %15s %10s\n", "packets", "client pkt/s", "ideal pkt/s", "ratio", "bare pkt/s",
+                "peak growth KB", "max 172 q");
+    double stormRatio = 0, stormClient = 0, stormIdeal = 0;
+    std::size_t growth[2] = {0, 0};
+    int row = 0;
     for (std::size_t packets : {60000u, 240000u}) {
         const auto stream = Storm(packets);
-        const double bare = RunBare(server, stream);
-        const Result r = RunClient(server, stream, packets);
-        const double mb = static_cast<double>(stream.size()) / (1024.0 * 1024.0);
-        std::printf("%10zu %14.0f %12.1f %14.0f %12.1f %8.2f %14zu %10zu\n", packets, packets / r.seconds,
-                    mb / r.seconds, packets / bare, mb / bare, bare / r.seconds, r.peakGrowth / 1024, r.maxQueued);
+        const double bare = StormBare(server, stream);
+        const double ideal = StormIdeal(server, stream, packets);
+        const StormResult r = StormClient(server, stream, packets);
+        std::printf("%8zu %13.0f %13.0f %7.2f %13.0f %15zu %10zu%s\n", packets, packets / r.seconds, packets / ideal,
+                    ideal / r.seconds, packets / bare, r.peakGrowth / 1024, r.maxQueued, r.whole ? "" : "  INCOMPLETE");
+        growth[row++] = r.peakGrowth;
+        stormRatio = ideal / r.seconds;
+        stormClient = packets / r.seconds;
+        stormIdeal = packets / ideal;
     }
-    const std::size_t n = 240000;
-    std::printf("dispatcher alone (from memory, no socket): %.0f pkt/s\n", n / RunDispatchOnly(n));
-    std::printf("ratio = client rate / bare-loop rate (the limit, same run, same stream)\n");
+    Figure("receive under a flood (240,000), client packets/s", Format("%.0f", stormClient),
+           Format("ideal client %.0f", stormIdeal), stormRatio, ">= 0.5");
+    Figure("peak memory growth, storm 4x longer / shorter", Format("%.0f KB", growth[1] / 1024.0),
+           Format("%.0f KB (60,000)", growth[0] / 1024.0), growth[0] ? double(growth[1]) / double(growth[0]) : 0.0,
+           "flat (about 1)");
+
+    double dispatcher = 0, idealIntake = 0;
+    WorkerCost(240000, dispatcher, idealIntake);
+    std::printf("worker cost per packet (dispatcher and intake, from memory, half for an unshown code): %.3f us; "
+                "ideal intake %.3f us\n",
+                dispatcher * 1e6, idealIntake * 1e6);
+    Figure("worker cost per packet (from memory)", Format("%.3f us", dispatcher * 1e6),
+           Format("ideal intake %.3f us", idealIntake * 1e6), dispatcher / idealIntake, "");
+
+    const Sender sender = FindSender();
+    if (!sender.Known()) {
+        std::printf("CPU per push: skipped (no push sender; scripts/bench.sh starts one)\n");
+    } else {
+        if (std::isnan(WineserverCpu()))
+            std::printf("CPU per push: the wineserver is not known, so only this process is counted\n");
+        struct Pace {
+            unsigned rate;
+            const char* pacing;
+            const char* label;
+        };
+        const double kSeconds = 3.0;
+        for (const Pace& p : {Pace{10000, "segment", "10,000/s one per segment"}, Pace{50000, "burst", "50,000/s in 1 ms bursts"}}) {
+            CountingLadder ladder;
+            double idle = 0;
+            CpuResult client, ideal;
+            {
+                ProgramClient program(ladder);
+                DrainThread ui(ladder);
+                idle = IdleCpuPerSecond(2.0);
+                client = PacedRun(sender, p.rate, p.pacing, kSeconds, idle, ladder, [&](std::size_t shown) {
+                    program.client.Connect(L"127.0.0.1", sender.data);
+                    ladder.WaitFor(shown, 60000);
+                    program.client.DisconnectAll();
+                });
+            }
+            {
+                ideal = PacedRun(sender, p.rate, p.pacing, kSeconds, idle, ladder, [&](std::size_t shown) {
+                    SOCKET s = ConnectTo(sender.data);
+                    IdealClient(ladder).Run(s, shown);
+                    closesocket(s);
+                });
+            }
+            std::printf("CPU per push, %-26s client %6.1f us   ideal %6.1f us   ratio %5.2f   taken %zu of %zu shown "
+                        "(%zu sent), idle %.1f ms/s\n",
+                        p.label, client.perPush * 1e6, ideal.perPush * 1e6, client.perPush / ideal.perPush,
+                        client.taken, client.shown, client.pushes, idle * 1e3);
+            const std::string what = std::string("CPU per push, ") + p.label;
+            Figure(what.c_str(), Format("%.1f us", client.perPush * 1e6), Format("ideal client %.1f us", ideal.perPush * 1e6),
+                   client.perPush / ideal.perPush, "<= 1.5");
+        }
+    }
+    std::printf("ratios: client / ideal client (same run, same stream or pacing); the ideal client frames, takes and "
+                "drains the same pushes on one thread\n");
     server.Stop();
     WSACleanup();
     return 0;
