@@ -23,7 +23,8 @@ DISPLAY_DRIVER=x11 "$here/cmake/wine-prefix.sh" "$WINEPREFIX"
 
 . "$here/scripts/virtual-screen.sh"
 app=
-cleanup() { kill $app 2>/dev/null; wineserver -k 2>/dev/null; stop_virtual_screen; wait 2>/dev/null; }
+# Under set -e a failing step would end the clean-up early: every step may fail.
+cleanup() { kill $app 2>/dev/null || true; wineserver -k 2>/dev/null || true; stop_virtual_screen; wait 2>/dev/null || true; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 start_virtual_screen "$size"
