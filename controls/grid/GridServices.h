@@ -20,6 +20,12 @@ enum class GridAction : int {
     CheckStopPrice,           // question: may the stops move to the target row's price?
     MoveStops,                // the stops of the press cell move to the target cell, at the price
     CancelStops,              // the stops at the press cell are cancelled
+    // Program grid (controls/mycug):
+    PostalLookupActive, // question to the screen that opened the postal-code lookup: does it wait for a row?
+    PostalRowChosen,    // the row goes to that screen's postal-code dialog
+    ClicksBlocked,      // question of the indicator grid before a click: are clicks blocked?
+    ProductKindChosen,  // the product kind drop list chose: the lots choices follow
+    LabelEdited,        // an edited name, in `text`
 };
 
 // The cell an action is about. The ladder drags also carry the press cell and the target price.
@@ -29,6 +35,7 @@ struct GridActionCell {
     int fromRow = -1;
     int fromCol = -1;
     double price = 0;
+    const wchar_t* text = nullptr; // LabelEdited: the edited text, valid during the call
 };
 
 // The screen that owns a grid: one entry for every grid action instead of one method per screen

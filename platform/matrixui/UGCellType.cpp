@@ -126,12 +126,9 @@ void CUGCellType::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell, 
     if (HBITMAP bitmap = (cell->GetPropertyFlags() & UGCELL_BITMAP_SET) ? cell->GetBitmap() : nullptr) {
         BITMAP info{};
         ::GetObjectW(bitmap, sizeof(info), &info);
-        HDC mem = ::CreateCompatibleDC(dc->GetSafeHdc());
-        HGDIOBJ old = ::SelectObject(mem, bitmap);
+        CMemoryDC mem(dc->GetSafeHdc(), bitmap);
         const int y = inner.top + ((inner.bottom - inner.top) - info.bmHeight) / 2;
-        ::BitBlt(dc->GetSafeHdc(), inner.left + 1, y, info.bmWidth, info.bmHeight, mem, 0, 0, SRCCOPY);
-        ::SelectObject(mem, old);
-        ::DeleteDC(mem);
+        ::BitBlt(dc->GetSafeHdc(), inner.left + 1, y, info.bmWidth, info.bmHeight, mem.GetSafeHdc(), 0, 0, SRCCOPY);
         offset = info.bmWidth + 1;
     }
     DrawText(dc, &inner, offset, col, row, cell, selected, current);

@@ -489,30 +489,16 @@ void CUGCtrl::Paint(CDC& dc, const RECT& client)
 
 void CUGCtrl::OnPaint()
 {
-    PAINTSTRUCT ps;
-    HDC hdc = ::BeginPaint(m_hWnd, &ps);
+    CPaintDC paint(this);
     RECT client;
     GetClientRect(&client);
     if (m_doubleBuffer && client.right > 0 && client.bottom > 0) {
         // Paint off the screen and copy once: no flicker while the highlight moves.
-        HDC mem = ::CreateCompatibleDC(hdc);
-        HBITMAP bitmap = ::CreateCompatibleBitmap(hdc, client.right, client.bottom);
-        HGDIOBJ old = ::SelectObject(mem, bitmap);
-        CDC dc;
-        dc.Attach(mem);
-        Paint(dc, client);
-        dc.Detach();
-        ::BitBlt(hdc, 0, 0, client.right, client.bottom, mem, 0, 0, SRCCOPY);
-        ::SelectObject(mem, old);
-        ::DeleteObject(bitmap);
-        ::DeleteDC(mem);
+        CMemoryDC buffer(&paint, client);
+        Paint(buffer, client);
     } else {
-        CDC dc;
-        dc.Attach(hdc);
-        Paint(dc, client);
-        dc.Detach();
+        Paint(paint, client);
     }
-    ::EndPaint(m_hWnd, &ps);
 }
 
 // ---------------------------------------------------------------- editing

@@ -357,8 +357,11 @@ void CVEXALMenuDlg::OnSettingsCommand(int number)
             g_pGlobal->m_nMaxOpenScreens = m_Dlg1001.m_Page1.m_nRunScreenCount;
         break;
     case 1002:
-        // The toolbar set-up screen comes with the program grid.
-        OpenScreen(1002, *this, -1, 0);
+        // The dialog edits a copy of the toolbar list and writes it back on OK.
+        m_Dlg1002.m_pSaved = &m_ToolbarItems;
+        m_Dlg1002.m_nLoginKind = g_pGlobal->m_nLoginKind;
+        if (m_Dlg1002.DoModal() == IDOK)
+            ApplyToolbar();
         break;
     case 1003: {
         CWnd* main = AfxGetMainWnd();

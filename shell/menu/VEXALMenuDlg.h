@@ -13,6 +13,7 @@
 #include "shell/menu/MenuRules.h"
 #include "shell/menu/TaskbarNotifier.h"
 #include "shell/menu/VEXAL1001Dlg.h"
+#include "shell/menu/VEXAL1002Dlg.h"
 #include "shell/menu/VEXAL1003Dlg.h"
 #include "shell/menu/VEXALAlramDlg.h"
 #include "shell/menu/VEXALClockDlg.h"
@@ -46,6 +47,7 @@ public:
     CVEXALAlramDlg m_AlarmDlg;
     CVEXALClockDlg m_ClockDlg;
     CVEXAL1001Dlg m_Dlg1001;
+    CVEXAL1002Dlg m_Dlg1002;
     CVEXAL1003Dlg m_Dlg1003;
     CVEXALVaAtnd m_VaAtnd;
     // The toolbar items (what screen 1002 edits): at most five.

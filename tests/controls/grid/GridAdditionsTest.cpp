@@ -76,6 +76,8 @@ struct TestOwner : IGridOwner {
         case GridAction::CancelStops:
             calls.push_back("cancel " + std::to_string(cell.col) + "," + row);
             return true;
+        default: // the program grid's actions
+            break;
         }
         return false;
     }

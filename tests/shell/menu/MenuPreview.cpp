@@ -1,5 +1,5 @@
 // Opens one of the menu's windows for a look under Xvfb (scripts/screenshot.sh):
-//   menu_preview.exe menu-customer | menu-admin | settings | notice | clock | page | notifier
+//   menu_preview.exe menu-customer | menu-admin | settings | toolbar | notice | clock | page | notifier
 #include "core/market/MasterCodeStore.h"
 #include "core/net/PacketTypes.h"
 #include "shell/menu/VEXALMenuDlg.h"
@@ -34,6 +34,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
 
     if (what == L"settings") {
         CVEXAL1001Dlg dlg;
+        dlg.DoModal();
+        return 0;
+    }
+    if (what == L"toolbar") {
+        // Toolbar set-up with the customer defaults chosen and one row of each list selected.
+        std::vector<menu::ToolbarItem> saved = CVEXAL1002Dlg::ResetItems(54);
+        CVEXAL1002Dlg dlg;
+        dlg.m_pSaved = &saved;
+        ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(nullptr, id);
+            if (auto* d = dynamic_cast<CVEXAL1002Dlg*>(CWnd::FromHandlePermanent(::FindWindowW(nullptr, L"[1002] 화면툴바설정")))) {
+                d->GetMenuGrid()->SetHighlightRow(2);
+                d->GetChosenGrid()->SetHighlightRow(1);
+            }
+        });
         dlg.DoModal();
         return 0;
     }

@@ -7,6 +7,7 @@
 #include "platform/browser/Explorer_argee.h"
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALLogoutDlg.h"
+#include "shell/menu/VEXAL1002Res.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "shell/menu/resource.h"
 #include "tests/support/UiTest.h"
@@ -428,6 +429,50 @@ TEST_F(MenuWindowTest, SettingsSurviveAndAlwaysNoticeStaysOn)
     EXPECT_EQ(again.m_Dlg1001.m_Page1.m_nRunScreenCount, 30);
     EXPECT_EQ(again.m_Dlg1001.m_Page2.m_nMsgPosition, 4);
     EXPECT_NE(ReadAll(g.m_strSettingIni).find("UNKNOWN_KEY=7"), std::string::npos);
+    again.DestroyWindow();
+}
+
+TEST_F(MenuWindowTest, ToolbarSetupFromTheMenuLabelsTheButtonsAndSurvivesARestart)
+{
+    Open();
+    const auto before = menuWnd.m_ToolbarItems;
+    // Cancel after changes: the toolbar keeps its buttons.
+    test::RunLater([&] {
+        ASSERT_TRUE(test::PumpUntil([&] { return menuWnd.m_Dlg1002.IsWindowVisible() != FALSE; }));
+        test::Click(menuWnd.m_Dlg1002.GetDlgItem(IDC_1002_DELETE_ALL));
+        test::Click(menuWnd.m_Dlg1002.GetDlgItem(IDCANCEL));
+    });
+    menuWnd.SendMessage(WM_COMMAND, ID_SETTINGS_1002);
+    EXPECT_EQ(menuWnd.m_ToolbarItems.size(), before.size());
+    EXPECT_TRUE(menuWnd.GetDlgItem(IDC_TOOLBAR_FIRST + 4)->IsWindowVisible());
+
+    // Delete all, add one screen from the left list, OK: one button with its name.
+    test::RunLater([&] {
+        ASSERT_TRUE(test::PumpUntil([&] { return menuWnd.m_Dlg1002.IsWindowVisible() != FALSE; }));
+        CVEXAL1002Dlg& d = menuWnd.m_Dlg1002;
+        test::Click(d.GetDlgItem(IDC_1002_DELETE_ALL));
+        MyCug& left = *d.GetMenuGrid();
+        for (long r = 0; r < left.GetNumberRows(); ++r)
+            if (std::wstring(left.QuickGetText(1, r)) == L"[1204] 고객담보금 및 잔고현황")
+                left.SetHighlightRow(static_cast<int>(r));
+        test::Click(d.GetDlgItem(IDC_1002_ADD));
+        test::Click(d.GetDlgItem(IDOK));
+    });
+    menuWnd.SendMessage(WM_COMMAND, ID_SETTINGS_1002);
+    ASSERT_EQ(menuWnd.m_ToolbarItems.size(), 1u);
+    EXPECT_EQ(menuWnd.GetDlgItem(IDC_TOOLBAR_FIRST)->GetWindowText(), L"고객담보금 및 잔고현황");
+    EXPECT_FALSE(menuWnd.GetDlgItem(IDC_TOOLBAR_FIRST + 1)->IsWindowVisible());
+    menuWnd.SendMessage(WM_COMMAND, IDC_TOOLBAR_FIRST);
+    EXPECT_EQ(g_pGlobal->GetScreenKeys(1204).size(), 1u);
+    g_pGlobal->CloseAllScreens();
+    menuWnd.DestroyWindow();
+
+    CVEXALMenuDlg again;
+    again.m_bRunStartup = false;
+    ASSERT_TRUE(again.CreateMenuWindow());
+    ASSERT_EQ(again.m_ToolbarItems.size(), 1u);
+    EXPECT_EQ(again.m_ToolbarItems[0].number, L"1204");
+    EXPECT_EQ(again.GetDlgItem(IDC_TOOLBAR_FIRST)->GetWindowText(), L"고객담보금 및 잔고현황");
     again.DestroyWindow();
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// Control ids of the toolbar set-up dialog (template 139).
+#define IDD_1002_DIALOG 139
+#define IDC_1002_ADD 10020
+#define IDC_1002_DELETE 9963
+#define IDC_1002_RESET 1073
+#define IDC_1002_DELETE_ALL 1074
+#define IDC_1002_TOP 1042
+#define IDC_1002_UP 10022
+#define IDC_1002_DOWN 10023
+#define IDC_1002_BOTTOM 10024
+#define IDC_1002_RENAME 10025
+#define IDC_1002_MENU_TITLE 1105
+#define IDC_1002_CHOSEN_TITLE 1106
+#define IDC_1002_MENU_GRID 1068
+#define IDC_1002_CHOSEN_GRID 1069
