@@ -34,11 +34,15 @@ public:
     // A row of the layout read at start, or null for -1 or an index past its end.
     virtual const screen_layout_data* LayoutRow(int layoutIndex) const = 0;
     // A screen closes itself: its registry entry goes (which destroys its window when it still
-    // exists) and the menu's open count falls by one.
-    virtual void ScreenClosing(std::uint32_t key) = 0;
+    // exists) and the menu's open count falls by one. False, and nothing done, when no entry has
+    // the key (a second close, or a screen that was never registered).
+    virtual bool ScreenClosing(std::uint32_t key) = 0;
     // How many numbered screens the menu counts as open.
     virtual int OpenScreenCount() const = 0;
-    // Tells every open screen that implements IScreenUpdate.
+    // The account and code the screen with `key` shows now (code null: keep the last one), by
+    // which the broadcasts choose their screens.
+    virtual void SetUpdateRecord(std::uint32_t key, const wchar_t* account, const char* code) = 0;
+    // Tells every screen with an update record that implements IScreenUpdate.
     virtual void BroadcastUpdate(int kind) = 0;
 };
 

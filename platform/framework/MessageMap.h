@@ -8,6 +8,28 @@
 //                                      ON_BN_CLICKED(IDC_QUERY, &CMyDlg::OnQuery)
 //                                      ON_MESSAGE(UM_REPLY, &CMyDlg::OnReply)
 //                                  END_MESSAGE_MAP()
+//
+// An ON_WM_* entry names its handler implicitly (ON_WM_TIMER() means ThisClass::OnTimer), so the
+// class must declare that handler itself: one inherited from a base would bind silently to the
+// base's default and is a compile error instead.
+//
+// Entry kinds of higher layers. A layer that posts its own messages with a payload of its own
+// gives them a typed entry: a kind type with the handler's signature and the unpacking,
+//
+//   struct ReplyKind {
+//       using Sig = void(const Reply&);                       // what the handler must look like
+//       template <class O, class F>
+//       static LRESULT Call(O* o, F f, UINT message, WPARAM w, LPARAM l)
+//       {
+//           Reply reply(w, l);                                // unpack (and own) the payload once
+//           (o->*f)(reply);
+//           return 0;
+//       }
+//   };
+//   #define ON_REPLY(message, fn) ON_TYPED_MESSAGE(message, ::ReplyKind, fn)
+//
+// and the compiler checks every handler named in such an entry against Sig, as for the entries
+// below.
 #include <type_traits>
 
 namespace fw::detail {
@@ -24,6 +46,13 @@ template <class K, class T, auto F> LRESULT Thunk(::CCmdTarget* target, UINT mes
     static_assert(std::is_base_of_v<typename Tr::Class, T>, "the handler is not a member of this class");
     static_assert(std::is_same_v<typename Tr::Sig, typename K::Sig>, "the handler has the wrong signature for this entry");
     return K::Call(static_cast<T*>(target), F, message, w, l);
+}
+
+// The thunk of an entry whose handler is named implicitly: it must be the class's own.
+template <class K, class T, auto F> LRESULT OwnThunk(::CCmdTarget* target, UINT message, WPARAM w, LPARAM l) {
+    static_assert(std::is_same_v<typename MemberTraits<decltype(F)>::Class, T>,
+                  "this entry's handler is not declared in this class: declare it here, or drop the entry");
+    return Thunk<K, T, F>(target, message, w, l);
 }
 
 inline CWnd* Wnd(WPARAM w) { return CWnd::FromHandle(reinterpret_cast<HWND>(w)); }
@@ -104,68 +133,74 @@ protected:
         return &map;                                                             \
     }
 
-#define FW_ENTRY(msg, code, id, last, kind, fn) \
+#define FW_ENTRY_OF(msg, code, id, last, thunk, kindType, fn) \
     {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(last), \
-     &::fw::detail::Thunk<::fw::detail::kind, ThisClass, fn>},
+     &::fw::detail::thunk<kindType, ThisClass, fn>},
+#define FW_ENTRY(msg, code, id, last, kind, fn) FW_ENTRY_OF(msg, code, id, last, Thunk, ::fw::detail::kind, fn)
 #define FW_MSG(msg, kind, fn) FW_ENTRY(msg, 0, 0, 0, kind, fn)
+// The ON_WM_* entries: the handler is ThisClass's own.
+#define FW_OWN(msg, kind, name) FW_ENTRY_OF(msg, 0, 0, 0, OwnThunk, ::fw::detail::kind, &ThisClass::name)
 
-#define ON_WM_CREATE() FW_MSG(WM_CREATE, KCreate, &ThisClass::OnCreate)
-#define ON_WM_DESTROY() FW_MSG(WM_DESTROY, KVoid, &ThisClass::OnDestroy)
-#define ON_WM_NCDESTROY() FW_MSG(WM_NCDESTROY, KVoid, &ThisClass::OnNcDestroy)
-#define ON_WM_CLOSE() FW_MSG(WM_CLOSE, KVoid, &ThisClass::OnClose)
-#define ON_WM_TIMER() FW_MSG(WM_TIMER, KTimer, &ThisClass::OnTimer)
-#define ON_WM_PAINT() FW_MSG(WM_PAINT, KVoid, &ThisClass::OnPaint)
-#define ON_WM_NCPAINT() FW_MSG(WM_NCPAINT, KVoid, &ThisClass::OnNcPaint)
-#define ON_WM_ERASEBKGND() FW_MSG(WM_ERASEBKGND, KEraseBkgnd, &ThisClass::OnEraseBkgnd)
-#define ON_WM_SIZE() FW_MSG(WM_SIZE, KSize, &ThisClass::OnSize)
-#define ON_WM_MOVE() FW_MSG(WM_MOVE, KMove, &ThisClass::OnMove)
-#define ON_WM_GETMINMAXINFO() FW_MSG(WM_GETMINMAXINFO, KMinMax, &ThisClass::OnGetMinMaxInfo)
+// A message with an entry kind of a higher layer (see the top of this file).
+#define ON_TYPED_MESSAGE(message, kindType, fn) FW_ENTRY_OF(message, 0, 0, 0, Thunk, kindType, fn)
+
+#define ON_WM_CREATE() FW_OWN(WM_CREATE, KCreate, OnCreate)
+#define ON_WM_DESTROY() FW_OWN(WM_DESTROY, KVoid, OnDestroy)
+#define ON_WM_NCDESTROY() FW_OWN(WM_NCDESTROY, KVoid, OnNcDestroy)
+#define ON_WM_CLOSE() FW_OWN(WM_CLOSE, KVoid, OnClose)
+#define ON_WM_TIMER() FW_OWN(WM_TIMER, KTimer, OnTimer)
+#define ON_WM_PAINT() FW_OWN(WM_PAINT, KVoid, OnPaint)
+#define ON_WM_NCPAINT() FW_OWN(WM_NCPAINT, KVoid, OnNcPaint)
+#define ON_WM_ERASEBKGND() FW_OWN(WM_ERASEBKGND, KEraseBkgnd, OnEraseBkgnd)
+#define ON_WM_SIZE() FW_OWN(WM_SIZE, KSize, OnSize)
+#define ON_WM_MOVE() FW_OWN(WM_MOVE, KMove, OnMove)
+#define ON_WM_GETMINMAXINFO() FW_OWN(WM_GETMINMAXINFO, KMinMax, OnGetMinMaxInfo)
 #define ON_WM_CTLCOLOR()                                                        \
-    FW_MSG(WM_CTLCOLORMSGBOX, KCtlColor, &ThisClass::OnCtlColor)                \
-    FW_MSG(WM_CTLCOLOREDIT, KCtlColor, &ThisClass::OnCtlColor)                  \
-    FW_MSG(WM_CTLCOLORLISTBOX, KCtlColor, &ThisClass::OnCtlColor)               \
-    FW_MSG(WM_CTLCOLORBTN, KCtlColor, &ThisClass::OnCtlColor)                   \
-    FW_MSG(WM_CTLCOLORDLG, KCtlColor, &ThisClass::OnCtlColor)                   \
-    FW_MSG(WM_CTLCOLORSCROLLBAR, KCtlColor, &ThisClass::OnCtlColor)             \
-    FW_MSG(WM_CTLCOLORSTATIC, KCtlColor, &ThisClass::OnCtlColor)
-#define ON_WM_LBUTTONDOWN() FW_MSG(WM_LBUTTONDOWN, KMouse, &ThisClass::OnLButtonDown)
-#define ON_WM_LBUTTONUP() FW_MSG(WM_LBUTTONUP, KMouse, &ThisClass::OnLButtonUp)
-#define ON_WM_LBUTTONDBLCLK() FW_MSG(WM_LBUTTONDBLCLK, KMouse, &ThisClass::OnLButtonDblClk)
-#define ON_WM_RBUTTONDOWN() FW_MSG(WM_RBUTTONDOWN, KMouse, &ThisClass::OnRButtonDown)
-#define ON_WM_RBUTTONUP() FW_MSG(WM_RBUTTONUP, KMouse, &ThisClass::OnRButtonUp)
-#define ON_WM_RBUTTONDBLCLK() FW_MSG(WM_RBUTTONDBLCLK, KMouse, &ThisClass::OnRButtonDblClk)
-#define ON_WM_MBUTTONDOWN() FW_MSG(WM_MBUTTONDOWN, KMouse, &ThisClass::OnMButtonDown)
-#define ON_WM_MBUTTONUP() FW_MSG(WM_MBUTTONUP, KMouse, &ThisClass::OnMButtonUp)
-#define ON_WM_MOUSEMOVE() FW_MSG(WM_MOUSEMOVE, KMouse, &ThisClass::OnMouseMove)
-#define ON_WM_NCLBUTTONDOWN() FW_MSG(WM_NCLBUTTONDOWN, KMouse, &ThisClass::OnNcLButtonDown)
-#define ON_WM_NCLBUTTONDBLCLK() FW_MSG(WM_NCLBUTTONDBLCLK, KMouse, &ThisClass::OnNcLButtonDblClk)
-#define ON_WM_NCMOUSEMOVE() FW_MSG(WM_NCMOUSEMOVE, KMouse, &ThisClass::OnNcMouseMove)
-#define ON_WM_MOUSEWHEEL() FW_MSG(WM_MOUSEWHEEL, KWheel, &ThisClass::OnMouseWheel)
-#define ON_WM_MOUSELEAVE() FW_MSG(WM_MOUSELEAVE, KVoid, &ThisClass::OnMouseLeave)
-#define ON_WM_KEYDOWN() FW_MSG(WM_KEYDOWN, KKey, &ThisClass::OnKeyDown)
-#define ON_WM_KEYUP() FW_MSG(WM_KEYUP, KKey, &ThisClass::OnKeyUp)
-#define ON_WM_SYSKEYDOWN() FW_MSG(WM_SYSKEYDOWN, KKey, &ThisClass::OnSysKeyDown)
-#define ON_WM_SYSKEYUP() FW_MSG(WM_SYSKEYUP, KKey, &ThisClass::OnSysKeyUp)
-#define ON_WM_CHAR() FW_MSG(WM_CHAR, KKey, &ThisClass::OnChar)
-#define ON_WM_SYSCHAR() FW_MSG(WM_SYSCHAR, KKey, &ThisClass::OnSysChar)
-#define ON_WM_SETFOCUS() FW_MSG(WM_SETFOCUS, KFocus, &ThisClass::OnSetFocus)
-#define ON_WM_KILLFOCUS() FW_MSG(WM_KILLFOCUS, KFocus, &ThisClass::OnKillFocus)
-#define ON_WM_SETCURSOR() FW_MSG(WM_SETCURSOR, KSetCursor, &ThisClass::OnSetCursor)
-#define ON_WM_HSCROLL() FW_MSG(WM_HSCROLL, KScroll, &ThisClass::OnHScroll)
-#define ON_WM_VSCROLL() FW_MSG(WM_VSCROLL, KScroll, &ThisClass::OnVScroll)
-#define ON_WM_GETDLGCODE() FW_MSG(WM_GETDLGCODE, KDlgCode, &ThisClass::OnGetDlgCode)
-#define ON_WM_DRAWITEM() FW_MSG(WM_DRAWITEM, KDrawItem, &ThisClass::OnDrawItem)
-#define ON_WM_MEASUREITEM() FW_MSG(WM_MEASUREITEM, KMeasureItem, &ThisClass::OnMeasureItem)
-#define ON_WM_SHOWWINDOW() FW_MSG(WM_SHOWWINDOW, KShow, &ThisClass::OnShowWindow)
-#define ON_WM_ACTIVATE() FW_MSG(WM_ACTIVATE, KActivate, &ThisClass::OnActivate)
-#define ON_WM_CONTEXTMENU() FW_MSG(WM_CONTEXTMENU, KContextMenu, &ThisClass::OnContextMenu)
-#define ON_WM_NCHITTEST() FW_MSG(WM_NCHITTEST, KHitTest, &ThisClass::OnNcHitTest)
-#define ON_WM_COPYDATA() FW_MSG(WM_COPYDATA, KCopyData, &ThisClass::OnCopyData)
-#define ON_WM_SYSCOMMAND() FW_MSG(WM_SYSCOMMAND, KSysCommand, &ThisClass::OnSysCommand)
-#define ON_WM_SYSCOLORCHANGE() FW_MSG(WM_SYSCOLORCHANGE, KVoid, &ThisClass::OnSysColorChange)
-#define ON_WM_CAPTURECHANGED() FW_MSG(WM_CAPTURECHANGED, KCapture, &ThisClass::OnCaptureChanged)
-#define ON_WM_WINDOWPOSCHANGED() FW_MSG(WM_WINDOWPOSCHANGED, KPosChanged, &ThisClass::OnWindowPosChanged)
-#define ON_WM_ENABLE() FW_MSG(WM_ENABLE, KEnable, &ThisClass::OnEnable)
+    FW_OWN(WM_CTLCOLORMSGBOX, KCtlColor, OnCtlColor)                \
+    FW_OWN(WM_CTLCOLOREDIT, KCtlColor, OnCtlColor)                  \
+    FW_OWN(WM_CTLCOLORLISTBOX, KCtlColor, OnCtlColor)               \
+    FW_OWN(WM_CTLCOLORBTN, KCtlColor, OnCtlColor)                   \
+    FW_OWN(WM_CTLCOLORDLG, KCtlColor, OnCtlColor)                   \
+    FW_OWN(WM_CTLCOLORSCROLLBAR, KCtlColor, OnCtlColor)             \
+    FW_OWN(WM_CTLCOLORSTATIC, KCtlColor, OnCtlColor)
+#define ON_WM_LBUTTONDOWN() FW_OWN(WM_LBUTTONDOWN, KMouse, OnLButtonDown)
+#define ON_WM_LBUTTONUP() FW_OWN(WM_LBUTTONUP, KMouse, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() FW_OWN(WM_LBUTTONDBLCLK, KMouse, OnLButtonDblClk)
+#define ON_WM_RBUTTONDOWN() FW_OWN(WM_RBUTTONDOWN, KMouse, OnRButtonDown)
+#define ON_WM_RBUTTONUP() FW_OWN(WM_RBUTTONUP, KMouse, OnRButtonUp)
+#define ON_WM_RBUTTONDBLCLK() FW_OWN(WM_RBUTTONDBLCLK, KMouse, OnRButtonDblClk)
+#define ON_WM_MBUTTONDOWN() FW_OWN(WM_MBUTTONDOWN, KMouse, OnMButtonDown)
+#define ON_WM_MBUTTONUP() FW_OWN(WM_MBUTTONUP, KMouse, OnMButtonUp)
+#define ON_WM_MOUSEMOVE() FW_OWN(WM_MOUSEMOVE, KMouse, OnMouseMove)
+#define ON_WM_NCLBUTTONDOWN() FW_OWN(WM_NCLBUTTONDOWN, KMouse, OnNcLButtonDown)
+#define ON_WM_NCLBUTTONDBLCLK() FW_OWN(WM_NCLBUTTONDBLCLK, KMouse, OnNcLButtonDblClk)
+#define ON_WM_NCMOUSEMOVE() FW_OWN(WM_NCMOUSEMOVE, KMouse, OnNcMouseMove)
+#define ON_WM_MOUSEWHEEL() FW_OWN(WM_MOUSEWHEEL, KWheel, OnMouseWheel)
+#define ON_WM_MOUSELEAVE() FW_OWN(WM_MOUSELEAVE, KVoid, OnMouseLeave)
+#define ON_WM_KEYDOWN() FW_OWN(WM_KEYDOWN, KKey, OnKeyDown)
+#define ON_WM_KEYUP() FW_OWN(WM_KEYUP, KKey, OnKeyUp)
+#define ON_WM_SYSKEYDOWN() FW_OWN(WM_SYSKEYDOWN, KKey, OnSysKeyDown)
+#define ON_WM_SYSKEYUP() FW_OWN(WM_SYSKEYUP, KKey, OnSysKeyUp)
+#define ON_WM_CHAR() FW_OWN(WM_CHAR, KKey, OnChar)
+#define ON_WM_SYSCHAR() FW_OWN(WM_SYSCHAR, KKey, OnSysChar)
+#define ON_WM_SETFOCUS() FW_OWN(WM_SETFOCUS, KFocus, OnSetFocus)
+#define ON_WM_KILLFOCUS() FW_OWN(WM_KILLFOCUS, KFocus, OnKillFocus)
+#define ON_WM_SETCURSOR() FW_OWN(WM_SETCURSOR, KSetCursor, OnSetCursor)
+#define ON_WM_HSCROLL() FW_OWN(WM_HSCROLL, KScroll, OnHScroll)
+#define ON_WM_VSCROLL() FW_OWN(WM_VSCROLL, KScroll, OnVScroll)
+#define ON_WM_GETDLGCODE() FW_OWN(WM_GETDLGCODE, KDlgCode, OnGetDlgCode)
+#define ON_WM_DRAWITEM() FW_OWN(WM_DRAWITEM, KDrawItem, OnDrawItem)
+#define ON_WM_MEASUREITEM() FW_OWN(WM_MEASUREITEM, KMeasureItem, OnMeasureItem)
+#define ON_WM_SHOWWINDOW() FW_OWN(WM_SHOWWINDOW, KShow, OnShowWindow)
+#define ON_WM_ACTIVATE() FW_OWN(WM_ACTIVATE, KActivate, OnActivate)
+#define ON_WM_CONTEXTMENU() FW_OWN(WM_CONTEXTMENU, KContextMenu, OnContextMenu)
+#define ON_WM_NCHITTEST() FW_OWN(WM_NCHITTEST, KHitTest, OnNcHitTest)
+#define ON_WM_COPYDATA() FW_OWN(WM_COPYDATA, KCopyData, OnCopyData)
+#define ON_WM_SYSCOMMAND() FW_OWN(WM_SYSCOMMAND, KSysCommand, OnSysCommand)
+#define ON_WM_SYSCOLORCHANGE() FW_OWN(WM_SYSCOLORCHANGE, KVoid, OnSysColorChange)
+#define ON_WM_CAPTURECHANGED() FW_OWN(WM_CAPTURECHANGED, KCapture, OnCaptureChanged)
+#define ON_WM_WINDOWPOSCHANGED() FW_OWN(WM_WINDOWPOSCHANGED, KPosChanged, OnWindowPosChanged)
+#define ON_WM_ENABLE() FW_OWN(WM_ENABLE, KEnable, OnEnable)
 
 // LRESULT handler(WPARAM, LPARAM) for a private (WM_USER/WM_APP based) or registered message.
 #define ON_MESSAGE(message, fn) FW_MSG(message, KMessage, fn)
@@ -206,8 +241,8 @@ protected:
 #define ON_CONTROL_REFLECT(code, fn) FW_ENTRY(::fw::WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, KVoid, fn)
 #define ON_NOTIFY_REFLECT(code, fn) FW_ENTRY(::fw::WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, KNotify, fn)
 #define ON_WM_CTLCOLOR_REFLECT()                                                                          \
-    FW_MSG(::fw::WM_REFLECT_BASE + WM_CTLCOLOREDIT, KCtlColorReflect, &ThisClass::CtlColor)               \
-    FW_MSG(::fw::WM_REFLECT_BASE + WM_CTLCOLORLISTBOX, KCtlColorReflect, &ThisClass::CtlColor)            \
-    FW_MSG(::fw::WM_REFLECT_BASE + WM_CTLCOLORBTN, KCtlColorReflect, &ThisClass::CtlColor)                \
-    FW_MSG(::fw::WM_REFLECT_BASE + WM_CTLCOLORSCROLLBAR, KCtlColorReflect, &ThisClass::CtlColor)          \
-    FW_MSG(::fw::WM_REFLECT_BASE + WM_CTLCOLORSTATIC, KCtlColorReflect, &ThisClass::CtlColor)
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLOREDIT, KCtlColorReflect, CtlColor)               \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORLISTBOX, KCtlColorReflect, CtlColor)            \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORBTN, KCtlColorReflect, CtlColor)                \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORSCROLLBAR, KCtlColorReflect, CtlColor)          \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORSTATIC, KCtlColorReflect, CtlColor)

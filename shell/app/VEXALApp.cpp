@@ -5,6 +5,10 @@
 #include "shell/app/ProgramServices.h"
 #include "shell/app/VEXALDlg.h"
 #include "shell/menu/VEXALMenuDlg.h"
+#include "screens/admin/AdminScreens.h"
+#include "screens/customer/CustomerScreens.h"
+#include "trading/ladder/LadderScreens.h"
+#include "trading/windows/TradingWindows.h"
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
 
@@ -62,6 +66,12 @@ BOOL CVEXALApp::InitInstance()
     InstallProgramServices(*g_pGlobal);
 
     InstallMenuWindow();
+    // Each screen library adds the creators of its screens; a number none of them registers
+    // opens to the not-found message.
+    RegisterLadderScreens();
+    RegisterTradingWindows();
+    RegisterCustomerScreens();
+    RegisterAdminScreens();
     // The stores' refusals (a master-code list that does not fit, say) reach the user here.
     SetMarketMessageSink([](const std::wstring& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); });
     CVEXALDlg dlg;

@@ -73,8 +73,17 @@ void MakeRoomForScreen(CVEXALMenuDlg* menuWnd, int screen)
                                             menuWnd->m_Dlg1001.m_Page1.m_nCloseOrder, screen);
     if (!victim)
         return;
-    g.RemoveOpenScreen(*victim);
-    menuWnd->m_nOpenCount -= 1;
+    // A screen with a close path of its own leaves through it (freeing what it holds, lowering
+    // the open count); any other just loses its entry, which destroys its window.
+    if (CProcessControl* entry = g.FindOpenScreen(*victim))
+        if (auto* screen = dynamic_cast<IScreenClose*>(entry->m_pDialog)) {
+            screen->StopRealtime();
+            screen->CloseScreen();
+        }
+    if (g.FindOpenScreen(*victim)) {
+        g.RemoveOpenScreen(*victim);
+        menuWnd->m_nOpenCount -= 1;
+    }
 }
 
 int CheckScreenAccount(int screen)

@@ -678,14 +678,20 @@ const screen_layout_data* CVEXALMenuDlg::LayoutRow(int layoutIndex) const
     return &layouts[static_cast<std::size_t>(layoutIndex)];
 }
 
-void CVEXALMenuDlg::ScreenClosing(std::uint32_t key)
+bool CVEXALMenuDlg::ScreenClosing(std::uint32_t key)
 {
-    // Only a screen that was still registered counts down: a second close of one screen (its
-    // own close and the registry's destroy of its window) must not lower the count twice.
+    // Only a screen that was still registered counts down: a second close of one screen must
+    // not lower the count twice.
     if (!g_pGlobal->FindOpenScreen(key))
-        return;
+        return false;
     g_pGlobal->RemoveOpenScreen(key);
     OnScreenClosed();
+    return true;
+}
+
+void CVEXALMenuDlg::SetUpdateRecord(std::uint32_t key, const wchar_t* account, const char* code)
+{
+    SetScreenUpdateRecord(key, CString(account), code);
 }
 
 void CVEXALMenuDlg::BroadcastUpdate(int kind)

@@ -98,8 +98,9 @@ public:
     int PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex, const std::function<void(std::uint32_t key)>& setKey,
                        IScreenIntake* intake = nullptr) override;
     const screen_layout_data* LayoutRow(int layoutIndex) const override;
-    void ScreenClosing(std::uint32_t key) override;
+    bool ScreenClosing(std::uint32_t key) override;
     int OpenScreenCount() const override { return m_nOpenCount; }
+    void SetUpdateRecord(std::uint32_t key, const wchar_t* account, const char* code) override;
     void BroadcastUpdate(int kind) override;
     // ---- IScreenOwner ----
     void CloseScreen(CProcessControl& entry) override;

@@ -2,6 +2,7 @@
 #include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -71,6 +72,49 @@ BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
     ON_REGISTERED_MESSAGE(g_registered, &CDerivedWnd::OnRegistered)
     ON_COMMAND_RANGE(500, 510, &CDerivedWnd::OnRange)
 END_MESSAGE_MAP()
+
+// An entry kind as a higher layer defines one: the payload is a heap record that the kind
+// unpacks and frees, so the handler only ever sees the typed value.
+constexpr UINT UM_SPAN = WM_APP + 3;
+struct Span {
+    int from, to;
+};
+struct SpanKind {
+    using Sig = void(const Span&);
+    template <class O, class F> static LRESULT Call(O* o, F f, UINT, WPARAM w, LPARAM) {
+        std::unique_ptr<Span> span(reinterpret_cast<Span*>(w));
+        if (span)
+            (o->*f)(*span);
+        return 1;
+    }
+};
+#define ON_SPAN(message, fn) ON_TYPED_MESSAGE(message, SpanKind, fn)
+
+class CSpanWnd : public CBaseWnd {
+public:
+    std::vector<int> widths;
+
+protected:
+    void OnSpan(const Span& s) { widths.push_back(s.to - s.from); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSpanWnd, CBaseWnd)
+    ON_SPAN(UM_SPAN, &CSpanWnd::OnSpan)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, HigherLayersAddTypedEntryKinds) {
+    CSpanWnd w;
+    ASSERT_TRUE(w.CreateTop());
+    EXPECT_EQ(w.SendMessage(UM_SPAN, reinterpret_cast<WPARAM>(new Span{3, 10})), 1);
+    ::PostMessageW(w.m_hWnd, UM_SPAN, reinterpret_cast<WPARAM>(new Span{0, 4}), 0);
+    EXPECT_EQ(w.SendMessage(UM_SPAN, 0), 1); // no record: the kind answers, the handler is not called
+    ASSERT_TRUE(test::PumpUntil([&] { return w.widths.size() == 2; }));
+    EXPECT_EQ(w.widths, (std::vector<int>{7, 4}));
+    // Messages the kind does not name still reach the base's entries.
+    EXPECT_EQ(w.SendMessage(UM_ONLY_BASE, 4), 8);
+    w.DestroyWindow();
+}
 
 TEST(MessageMap, ChainsToTheBaseAndLetsAHandlerDecline) {
     CDerivedWnd w;

@@ -1,0 +1,167 @@
+// Screens of each kind opened, fed and closed through the real menu window as their host.
+#include "tests/screens/host/TestScreens.h"
+
+#include "core/global/Global.h"
+#include "core/market/MasterCodeStore.h"
+#include "core/market/VirtualAccount.h"
+#include "core/net/PacketCopy.h"
+#include "shell/menu/ScreenLauncher.h"
+#include "shell/menu/VEXALMenuDlg.h"
+#include "tests/support/UiTest.h"
+#include "tools/testserver/SampleData.h"
+#include "tools/testserver/StartupDownload.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+void PostReply(HWND wnd, UINT message, std::uint32_t sequence)
+{
+    std::uint8_t bytes[12] = {};
+    std::memcpy(bytes + 8, &sequence, 4);
+    std::uint8_t* copy = MakePacketCopy(bytes, sizeof bytes);
+    ::PostMessageW(wnd, message, reinterpret_cast<WPARAM>(copy), sizeof bytes);
+}
+
+template <class Screen> Screen* OpenScreenOf(int number)
+{
+    const auto keys = g_pGlobal->GetScreenKeys(number);
+    if (keys.empty())
+        return nullptr;
+    CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
+    return entry ? dynamic_cast<Screen*>(entry->m_pDialog) : nullptr;
+}
+
+class ScreenHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CGlobal& g = *g_pGlobal;
+        g.m_nLoginKind = 55;
+        g.m_nUserGrade = 52;
+        g.m_strUserId = L"hosttest";
+        g.SetUserPaths(L"hosttest");
+        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
+        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+        ScreenLayouts().clear();
+        testserver::StartupScale s;
+        auto* store = new CMasterCodeStore();
+        auto codes = testserver::MasterCodeReply(0, s);
+        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
+        g.SetMasterCodeStore(store);
+        std::vector<tag_pk_virtual_account_list> rows;
+        auto list = testserver::AccountListReply(8, s);
+        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
+        auto* accounts = new CVirtualAccount();
+        accounts->AppendAccounts(rows);
+        delete g.m_pVirtualAccount;
+        g.m_pVirtualAccount = accounts;
+
+        ClearScreenCreators();
+        RegisterTestScreens();
+        ScreenLog() = {};
+        menuWnd.m_bRunStartup = false;
+        ASSERT_TRUE(menuWnd.CreateMenuWindow());
+    }
+    void TearDown() override
+    {
+        g_pGlobal->CloseAllScreens();
+        menuWnd.DestroyWindow();
+        ClearScreenCreators();
+        EXPECT_EQ(ScreenLog().alive, 0);
+    }
+    CVEXALMenuDlg menuWnd;
+};
+
+TEST_F(ScreenHostTest, EachKindOpensUnderItsKeyOnTheCataloguesTemplate)
+{
+    test::MessageBoxCapture boxes;
+    for (const wchar_t* number : {L"1104", L"1109", L"1203"})
+        menuWnd.OpenTypedNumber(number);
+    EXPECT_EQ(boxes.Count(), 0);
+    ASSERT_EQ(menuWnd.m_nOpenCount, 3);
+
+    auto* customer = OpenScreenOf<CTestCustomerScreen>(1104);
+    auto* admin = OpenScreenOf<CTestAdminScreen>(1109);
+    auto* trading = OpenScreenOf<CTestTradingScreen>(1203);
+    ASSERT_TRUE(customer && admin && trading);
+    // Keys in opening order, handed to the mixin and to the base's own key before creation.
+    EXPECT_EQ(customer->RequesterKey(), 0u);
+    EXPECT_EQ(customer->m_nProcessID, 0u);
+    EXPECT_EQ(admin->RequesterKey(), 1u);
+    EXPECT_EQ(admin->m_nProcessID, 1u);
+    EXPECT_EQ(trading->RequesterKey(), 2u);
+    EXPECT_EQ(g_pGlobal->FindOpenScreen(2)->GetScreenHwnd(), trading->GetSafeHwnd());
+    EXPECT_EQ(trading->CatalogueRow()->templateId, 164u);
+    EXPECT_EQ(customer->LayoutRow(), nullptr);
+    EXPECT_EQ(customer->m_staticLog.GetWindowText(), L" 조회중 입니다...");
+
+    // The broadcast reaches the screen that takes updates.
+    menuWnd.BroadcastUpdate(UPDATE_POSITIONS);
+    EXPECT_EQ(ScreenLog().updates, (std::vector<int>{UPDATE_POSITIONS}));
+}
+
+TEST_F(ScreenHostTest, CustomerCannotReachTheAdministratorScreen)
+{
+    g_pGlobal->m_nLoginKind = 54;
+    test::MessageBoxCapture boxes;
+    menuWnd.OpenTypedNumber(L"1109");
+    EXPECT_EQ(boxes.LastText(), L"1109 화면을 찾을 수 없습니다.");
+    EXPECT_EQ(ScreenLog().alive, 0);
+}
+
+TEST_F(ScreenHostTest, RepliesOfAnEarlierQueryNeverReachTheNewList)
+{
+    menuWnd.OpenTypedNumber(L"1104");
+    auto* screen = OpenScreenOf<CTestCustomerScreen>(1104);
+    ASSERT_NE(screen, nullptr);
+    const HWND wnd = screen->GetSafeHwnd();
+    // A search and its next page are out; the user searches again before either answers.
+    test::Click(screen->GetDlgItem(60005));
+    test::Click(screen->GetDlgItem(60590));
+    test::Click(screen->GetDlgItem(60005));
+    EXPECT_EQ(screen->Query().Due(), 3u);
+    EXPECT_EQ(screen->Query().Stale(), 2u);
+    for (std::uint32_t seq : {1u, 2u, 3u})
+        PostReply(wnd, UM_TEST_LIST_REPLY, seq);
+    ::PostMessageW(wnd, UM_TEST_LIST_REPLY, 0, 0); // no copy: reaches no handler
+    ASSERT_TRUE(test::PumpUntil([&] { return screen->Query().Due() == 0 && !ScreenLog().rows.empty(); }));
+    test::PumpPending();
+    EXPECT_EQ(ScreenLog().rows, (std::vector<std::uint32_t>{3}));
+}
+
+TEST_F(ScreenHostTest, EveryPushReachesAPlainPacketEntry)
+{
+    menuWnd.OpenTypedNumber(L"1203");
+    auto* screen = OpenScreenOf<CTestTradingScreen>(1203);
+    ASSERT_NE(screen, nullptr);
+    for (std::uint32_t seq : {7u, 8u})
+        PostReply(screen->GetSafeHwnd(), UM_TEST_PUSH, seq);
+    ASSERT_TRUE(test::PumpUntil([] { return ScreenLog().pushes.size() == 2; }));
+    EXPECT_EQ(ScreenLog().pushes, (std::vector<std::uint32_t>{7, 8}));
+}
+
+TEST_F(ScreenHostTest, OneClosePathForTheUserAndForTheMenu)
+{
+    for (const wchar_t* number : {L"1104", L"1109", L"1203"})
+        menuWnd.OpenTypedNumber(number);
+    ASSERT_EQ(ScreenLog().alive, 3);
+    // The user closes the customer screen: its entry goes, the window with it, then the object.
+    const HWND customer = OpenScreenOf<CTestCustomerScreen>(1104)->GetSafeHwnd();
+    ::SendMessageW(customer, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(customer));
+    EXPECT_TRUE(g_pGlobal->GetScreenKeys(1104).empty());
+    EXPECT_EQ(menuWnd.m_nOpenCount, 2);
+    EXPECT_EQ(ScreenLog().alive, 2);
+    EXPECT_EQ(ScreenLog().freed, 1);
+    // The menu closes the rest (logout, a lost connection) through each screen's own path.
+    g_pGlobal->CloseAllScreens();
+    EXPECT_EQ(g_pGlobal->GetOpenScreenCount(), 0u);
+    EXPECT_EQ(menuWnd.m_nOpenCount, 0);
+    EXPECT_EQ(ScreenLog().alive, 0);
+    EXPECT_EQ(ScreenLog().freed, 3);
+}
+
+} // namespace

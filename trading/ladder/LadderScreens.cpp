@@ -1,0 +1,8 @@
+#include "trading/ladder/LadderScreens.h"
+
+#include "core/screens/ScreenHost.h"
+
+// One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
+void RegisterLadderScreens()
+{
+}

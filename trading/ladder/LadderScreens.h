@@ -1,0 +1,7 @@
+#pragma once
+// The quote ladders: the screens the catalogue gives to this library (ScreenLibrary kLadder).
+//
+// A new screen of this library is one class derived from its dialog base and CScreenMixin
+// (screenbase/common/ScreenMixin.h), its catalogue row in core/screens/ScreenCatalogue.h, and one
+// line in RegisterLadderScreens.
+void RegisterLadderScreens();
