@@ -14,8 +14,10 @@
 
 namespace screens {
 
-// Which library builds the screen's class; kNone: a number with no window of its own.
-enum ScreenLibrary : std::uint8_t { kNone, kCustomer, kAdmin, kLadder, kWindows };
+// Which library builds the screen's class; kNone: a number with no window of its own; kMenu: a
+// modal dialog the menu window keeps and runs itself (settings, toolbar set-up, screen lock),
+// never opened through the launcher.
+enum ScreenLibrary : std::uint8_t { kNone, kCustomer, kAdmin, kLadder, kWindows, kMenu };
 
 // Sets a screen number belongs to.
 enum ScreenSet : std::uint32_t {
@@ -42,12 +44,16 @@ struct ScreenRow {
     const wchar_t* customerTitle; // for a customer (login kind 54), or null
 
     constexpr bool In(ScreenSet set) const { return (sets & set) != 0; }
-    constexpr bool Opens() const { return className != nullptr; }
+    // The launcher opens the number through a registered creator.
+    constexpr bool Opens() const { return className != nullptr && library != kMenu; }
 };
 
 inline constexpr int kAdminLoginKind = 55;
 
 inline constexpr ScreenRow kScreens[] = {
+    {1001, kMenu, "CVEXAL1001Dlg", 135, 1, 0, nullptr, nullptr},
+    {1002, kMenu, "CVEXAL1002Dlg", 139, 1, 0, nullptr, nullptr},
+    {1003, kMenu, "CVEXAL1003Dlg", 140, 1, 0, nullptr, nullptr},
     {1101, kCustomer, "CUser1101Dlg", 60000, 10, kKeyList | kHasWindow, nullptr, L"고객정보변경"},
     {1102, kCustomer, "CUser1102Dlg", 60010, 10, kAccountService | kKeyList | kHasWindow, nullptr, L"비밀번호변경"},
     {1103, kCustomer, "CUser1103Dlg", 60214, 10, kAccountService | kKeyList | kHasWindow, nullptr, L"포인트환전"},

@@ -10,6 +10,8 @@
 //       ON_QUERY_REPLY(UM_NOTICE_LIST_REPLY, &CNoticeScreen::OnNoticeList)   // late pages dropped
 //       ON_PACKET(UM_SOME_PUSH, &CNoticeScreen::OnPush)                     // every copy
 //   END_MESSAGE_MAP()
+#include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridServices.h"
 #include "core/net/PacketEntry.h"
 #include "core/screens/ScreenCatalogue.h"
 #include "core/screens/ScreenHost.h"
@@ -18,7 +20,7 @@
 
 #include <cstdint>
 
-class CScreenMixin : public IScreenClose {
+class CScreenMixin : public IScreenClose, public IGridOwner {
 public:
     // A creator for the catalogue's number `screen` of a class `Screen` (a dialog derived from
     // this mixin, constructible with no argument, deleting itself in PostNcDestroy).
@@ -60,6 +62,10 @@ public:
     // PostNcDestroy then deletes the object. A second call while closing does nothing.
     void CloseScreen() override;
 
+    // What the screen's grids ask of it (GridServices.h); a screen overrides it with one `case`
+    // per grid action it takes. By default nothing is taken and every question is answered no.
+    bool OnGridAction(int /*gridId*/, GridAction /*action*/, const GridActionCell& /*cell*/) override { return false; }
+
     // The message-map kind behind ON_QUERY_REPLY: the copy is unpacked once and freed after
     // the handler; a reply of an earlier query is freed without reaching it.
     struct QueryReplyKind {
@@ -88,6 +94,10 @@ protected:
     // which puts the one leading space of every screen message in front.
     void SetStatusLine(CWnd* line) { m_pStatusLine = line; }
     void ShowStatus(const wchar_t* text);
+
+    // A grid of the screen that finds the screen by its requester key, through the grid services
+    // the program installs, rather than through a pointer of its own.
+    void AttachGrid(CGridCtrl& grid) const { grid.SetRequesterKey(static_cast<int>(m_nKey)); }
 
     // The account (and code) the screen shows now; the update broadcasts reach it by them.
     void SetShownAccount(const wchar_t* account, const char* code = nullptr)

@@ -342,7 +342,8 @@ int CVEXALMenuDlg::OpenScreenPath(int number, int layoutIndex, bool admin)
 void CVEXALMenuDlg::OnMenuScreen(UINT id)
 {
     const int n = static_cast<int>(id) - ID_SCREEN_BASE;
-    if (n < 1100) {
+    const screens::ScreenRow* row = screens::FindScreen(n);
+    if (row && row->library == screens::kMenu) {
         OnSettingsCommand(n);
         return;
     }
@@ -661,6 +662,10 @@ BOOL CVEXALMenuDlg::PreTranslateMessage(MSG* msg)
     }
     return CDialog::PreTranslateMessage(msg);
 }
+
+// The menu's own dialogs are catalogue rows too; their classes keep the catalogue's templates.
+static_assert(screens::FindScreen(1001)->templateId == CVEXAL1001Dlg::IDD);
+static_assert(screens::FindScreen(1003)->templateId == CVEXAL1003Dlg::IDD);
 
 // ---------------------------------------------------------------- the screens' host
 

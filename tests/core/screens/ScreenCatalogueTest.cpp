@@ -241,9 +241,17 @@ TEST(ScreenCatalogue, LibrariesByKind)
     const std::pair<int, ScreenLibrary> kinds[] = {{1201, kLadder}, {2101, kLadder}, {1203, kWindows},
                                                    {1302, kWindows}, {1301, kWindows}, {1104, kCustomer},
                                                    {2104, kCustomer}, {1109, kAdmin}, {9999, kAdmin},
-                                                   {1112, kNone}, {1701, kNone}, {2401, kNone}};
+                                                   {1112, kNone}, {1701, kNone}, {2401, kNone},
+                                                   {1001, kMenu}, {1002, kMenu}, {1003, kMenu}};
     for (auto [number, library] : kinds)
         EXPECT_EQ(FindScreen(number)->library, library) << number;
     for (const ScreenRow& row : Catalogue())
         EXPECT_EQ(row.library == kAdmin, row.In(kAdminOnly)) << row.number;
+    // The menu's own dialogs: their templates, and no creator, title or registry list.
+    for (auto [number, templateId] : {std::pair{1001, 135u}, std::pair{1002, 139u}, std::pair{1003, 140u}}) {
+        const ScreenRow* row = FindScreen(number);
+        EXPECT_EQ(row->templateId, templateId) << number;
+        EXPECT_FALSE(row->Opens()) << number;
+        EXPECT_EQ(row->sets, 0u) << number;
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/PacketCopy.h"
+#include "shell/app/ProgramServices.h"
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tests/support/UiTest.h"
@@ -141,6 +142,23 @@ TEST_F(ScreenHostTest, EveryPushReachesAPlainPacketEntry)
         PostReply(screen->GetSafeHwnd(), UM_TEST_PUSH, seq);
     ASSERT_TRUE(test::PumpUntil([] { return ScreenLog().pushes.size() == 2; }));
     EXPECT_EQ(ScreenLog().pushes, (std::vector<std::uint32_t>{7, 8}));
+}
+
+TEST_F(ScreenHostTest, AGridClickReachesItsScreenByKey)
+{
+    InstallProgramServices(*g_pGlobal);
+    menuWnd.OpenTypedNumber(L"1203");
+    menuWnd.OpenTypedNumber(L"1203");
+    auto* screen = OpenScreenOf<CTestTradingScreen>(1203);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->m_Grid.GetRequesterKey(), 1);
+    RECT cell{};
+    screen->m_Grid.GetCellRect(2, 1, cell);
+    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    ::SendMessageW(screen->m_Grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(screen->m_Grid.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+    RemoveProgramServices();
+    EXPECT_EQ(ScreenLog().chosenRows, (std::vector<int>{2}));
 }
 
 TEST_F(ScreenHostTest, OneClosePathForTheUserAndForTheMenu)

@@ -45,7 +45,27 @@ BOOL CTestTradingScreen::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetShownAccount(L"00151000001", "101S6000");
+    m_Grid.Create(RECT{0, 0, 300, 150}, this, 2013);
+    m_Grid.SetColumnCount(3);
+    m_Grid.SetRowCount(4);
+    m_Grid.SetFixedRowCount(1);
+    for (int r = 0; r < 4; ++r)
+        m_Grid.SetRowHeight(r, 20);
+    AttachGrid(m_Grid);
     return TRUE;
+}
+
+bool CTestTradingScreen::OnGridAction(int gridId, GridAction action, const GridActionCell& cell)
+{
+    switch (action) {
+    case GridAction::RowChosen:
+        if (gridId != 2013)
+            return false;
+        ScreenLog().chosenRows.push_back(cell.row);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CTestTradingScreen::OnPush(const ReceivedPacket& push)

@@ -4,9 +4,10 @@
 //   customer  1104 on the customer library's base CUser1104
 //   admin     1109 on the administrator library's base CAdmin1109
 //   trading   1203 on a plain dialog of the program's own (template 164 of the test resources)
+#include "controls/grid/GridCtrl.h"
 #include "screenbase/admpane/Admin1109.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screenbase/custpane/User1104.h"
+#include "screenbase/custpane/UserHistory.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,7 @@ struct TestScreenLog {
     std::vector<std::uint32_t> rows;
     std::vector<std::uint32_t> pushes;
     std::vector<int> updates;
+    std::vector<int> chosenRows; // grid 2013's RowChosen actions
 };
 TestScreenLog& ScreenLog();
 
@@ -70,6 +72,10 @@ public:
     CTestTradingScreen() : CDialog(IDD) { ++ScreenLog().alive; }
     ~CTestTradingScreen() override { --ScreenLog().alive; }
     void OnScreenUpdate(int kind) override { ScreenLog().updates.push_back(kind); }
+    bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;
+
+    // The position grid of the trading windows (id 2013): a click chooses a row in its screen.
+    CGridCtrl m_Grid;
 
 protected:
     BOOL OnInitDialog() override;
