@@ -240,6 +240,7 @@ void CVEXAL1002Dlg::MoveSelected(int step, bool toEnd)
     m_Working.insert(m_Working.begin() + to, std::move(item));
     ShowChosen();
     m_pChosenGrid->SetHighlightRow(to);
+    m_pChosenGrid->GotoRow(to); // the focus goes with the item, so the keys move on from there
 }
 
 void CVEXAL1002Dlg::OnRename()

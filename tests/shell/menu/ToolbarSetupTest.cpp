@@ -150,6 +150,7 @@ TEST_F(ToolbarSetupTest, MovesDeletesAndTheEndsOfTheList)
         Press(d, IDC_1002_DOWN);
         EXPECT_EQ(numbers(), (std::vector<std::wstring>{L"1203", L"1201", L"1204", L"1205", L"1502"}));
         EXPECT_EQ(right.GetRequestedRow(), 1); // the highlight follows the item
+        EXPECT_EQ(right.GetCurrentRow(), 1);
         Press(d, IDC_1002_BOTTOM);
         EXPECT_EQ(numbers(), (std::vector<std::wstring>{L"1203", L"1204", L"1205", L"1502", L"1201"}));
         Press(d, IDC_1002_DOWN); // already last
