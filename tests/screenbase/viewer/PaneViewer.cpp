@@ -4,6 +4,7 @@
 //   scripts/screenshot.sh --title "[1106]" shot.png build/ci/bin/pane_viewer.exe 5856
 // Pages and captionless popups open inside a frame titled "viewer <id>".
 #include "controls/grid/GridCtrl.h"
+#include "controls/mycug/MyCug.h"
 #include "screenbase/admpane/Admpane.h"
 #include "screenbase/custpane/Custpane.h"
 
@@ -227,8 +228,36 @@ BOOL CALLBACK FillChild(HWND child, LPARAM dialogHandle)
     return TRUE;
 }
 
+// The outside-library grid over its placeholders (the postal-code popup, screen 1502).
+void AttachProgramGrids(CDialog& dialog)
+{
+    const wchar_t* places[] = {L"서울특별시 강남구 역삼동", L"서울특별시 강남구 역삼1동", L"부산광역시 해운대구 우동"};
+    for (int id : {62106, 60009, 60014}) {
+        if (!::GetDlgItem(dialog.m_hWnd, id))
+            continue;
+        auto grid = std::make_unique<MyCug>();
+        if (!grid->AttachGrid(&dialog, static_cast<UINT>(id)))
+            continue;
+        grid->SetNumberCols(2);
+        grid->SetNumberRows(3);
+        grid->SetColWidth(0, 80);
+        grid->SetColWidth(1, 360);
+        grid->QuickSetText(0, -1, L"우편번호");
+        grid->QuickSetText(1, -1, L"주소");
+        for (int r = 0; r < 3; ++r) {
+            wchar_t code[16];
+            std::swprintf(code, 16, L"135-%03d", 80 + r * 11);
+            grid->QuickSetText(0, r, code);
+            grid->QuickSetText(1, r, places[r]);
+        }
+        grid->RedrawAll();
+        g_keep.push_back(std::move(grid));
+    }
+}
+
 void Fill(CDialog& dialog)
 {
+    AttachProgramGrids(dialog);
     ::EnumChildWindows(dialog.m_hWnd, FillChild, reinterpret_cast<LPARAM>(dialog.m_hWnd));
     if (HWND log = ::GetDlgItem(dialog.m_hWnd, 60019))
         ::SetWindowTextW(log, L"조회가 완료되었습니다.");
