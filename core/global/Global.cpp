@@ -1,6 +1,7 @@
 #include "core/global/Global.h"
 
 #include "core/global/LogPurge.h"
+#include "core/ini/SafeFile.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
@@ -153,6 +154,7 @@ CGlobal::CGlobal()
 {
     m_Client.SetRegistry(this);
     m_Client.SetLogSink([this](const std::wstring& text) { WriteLog(text); });
+    safefile::SetFailureLog([this](const std::wstring& text) { WriteLog(text); });
     m_ServerTime.SetSink(this);
     CServerTime::SetProcessClock(&m_ServerTime);
     CSoundThread::SetProcessPlayer(&m_SoundPlay);
@@ -193,6 +195,7 @@ CGlobal::~CGlobal()
     m_pAdminAccounts.reset();
     m_SvcGoods.clear();
     m_Client.SetLogSink({});
+    safefile::SetFailureLog({});
 }
 
 void CGlobal::BuildPaths()

@@ -1,5 +1,7 @@
 #include "core/ini/IniFile.h"
 
+#include "core/ini/SafeFile.h"
+
 #include <windows.h>
 
 #include <cwchar>
@@ -73,16 +75,12 @@ bool IniFile::Load(const wchar_t* path)
 
 bool IniFile::Save(const wchar_t* path) const
 {
-    const wchar_t* name = path ? path : m_path.c_str();
-    std::string bytes = m_data.Format(&Encode);
-    HANDLE h = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD put = 0;
-    bool ok = bytes.empty() || (WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
-                                put == bytes.size());
-    CloseHandle(h);
-    return ok;
+    return safefile::Replace(path ? path : m_path, Bytes());
+}
+
+std::string IniFile::Bytes() const
+{
+    return m_data.Format(&Encode);
 }
 
 const wchar_t* IniFile::FindValue(const wchar_t* section, const wchar_t* key) const

@@ -15,8 +15,11 @@ public:
     // Adds the file's entries (null: the kept path); false and the map unchanged when it
     // cannot be opened.
     bool Load(const wchar_t* path = nullptr);
-    // Replaces the file with the whole map (null: the kept path); false when it cannot be written.
+    // Replaces the file with the whole map (null: the kept path) through the safe writer, so
+    // a failed write keeps the old file; false when it cannot be written.
     bool Save(const wchar_t* path = nullptr) const;
+    // The file's bytes as Save writes them.
+    std::string Bytes() const;
 
     // Null when the pair is absent; valid until the pair is set again.
     const wchar_t* FindValue(const wchar_t* section, const wchar_t* key) const;

@@ -24,11 +24,6 @@ constexpr int kKindDepth = 3;
 constexpr int kKindPosition = 7;
 constexpr int kKindBoard = 8;
 
-// Row sizes of the start-up lists, so a row count that overstates the length is caught here.
-constexpr std::size_t kAccountRowSize = sizeof(tag_pk_virtual_account_list);
-constexpr std::size_t kMasterCodeRowSize = sizeof(tag_pk_mastercode);
-constexpr std::size_t kOwnOrderRowSize = sizeof(tag_pk_my_order);
-
 std::wstring Widen(std::string_view s)
 {
     return std::wstring(s.begin(), s.end());
@@ -179,6 +174,11 @@ void MyIOCPC::HandlePacket(const std::uint8_t* payload, std::uint32_t size, std:
         Log(L"packet " + std::to_wstring(type) + L" dropped: " + std::to_wstring(size) + L" bytes");
         return;
     }
+    if (size > MaxReceivedSize(type)) {
+        Log(L"packet " + std::to_wstring(type) + L" dropped: " + std::to_wstring(size) + L" bytes, longer than " +
+            std::to_wstring(MaxReceivedSize(type)));
+        return;
+    }
     const ReceiveRoute route = FindReceiveRoute(type);
     switch (route.target) {
     case PacketInfo::Target::Inline:
@@ -200,19 +200,8 @@ void MyIOCPC::PostToTarget(const std::uint8_t* payload, std::uint32_t size, std:
         return;
     const std::uint32_t key = *ReadAt<std::uint32_t>(payload, size, offsetof(packet_header, key));
 
-    std::size_t rowSize = 0;
-    if (type == PKT_ACCOUNT_LIST_RES)
-        rowSize = kAccountRowSize;
-    else if (type == PKT_MASTER_CODE_RES)
-        rowSize = kMasterCodeRowSize;
-    else if (type == PKT_MY_ORDERS_RES)
-        rowSize = kOwnOrderRowSize;
-    if (rowSize && !CheckStartupList(payload, size, rowSize)) {
-        Log(L"reply " + std::to_wstring(type) + L" dropped: its row count exceeds its " + std::to_wstring(size) +
-            L" bytes");
-        return;
-    }
-
+    // The start-up lists are posted even when their counts overrun: the window's bounded reader
+    // refuses them, and the download dialog learns at once that a reply failed.
     HWND target = nullptr;
     switch (route.target) {
     case PacketInfo::Target::ByKey:
@@ -243,7 +232,15 @@ void MyIOCPC::PostToTarget(const std::uint8_t* payload, std::uint32_t size, std:
     }
     if (!target)
         return;
-    std::uint8_t* copy = MakePacketCopy(payload, size);
+    std::uint8_t* copy = MakeBoundedPacketCopy(payload, size, target);
+    if (!copy) {
+        // A flood is told in the log once per thousand drops, not once per packet.
+        if (m_nDroppedCopies++ % 1000 == 0)
+            Log(L"reply " + std::to_wstring(type) + L" dropped: its window has " +
+                std::to_wstring(BytesInFlight(target)) + L" bytes waiting (" + std::to_wstring(m_nDroppedCopies) +
+                L" dropped so far)");
+        return;
+    }
     if (!PostMessageW(target, route.message, reinterpret_cast<WPARAM>(copy), static_cast<LPARAM>(size)))
         ReleasePacketCopy(reinterpret_cast<WPARAM>(copy));
 }

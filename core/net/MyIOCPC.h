@@ -5,6 +5,7 @@
 #include "core/net/PacketCatalogue.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
+#include "core/net/ReplyRecords.h"
 #include "core/net/ScreenRegistry.h"
 #include "platform/wirelink/MyIOCP.h"
 
@@ -237,6 +238,7 @@ private:
     CScreenRegistry* m_pRegistry;
     std::atomic<int> m_nConnectionId{0};
     std::atomic<int> m_nLoginKind{0};
+    std::atomic<std::uint64_t> m_nDroppedCopies{0};
     std::mutex m_SinkLock;
     LogSink m_LogSink;
     MessageSink m_MessageSink;

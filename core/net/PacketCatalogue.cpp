@@ -9,19 +9,21 @@ using Kind = PacketInfo::Kind;
 using Target = PacketInfo::Target;
 
 // One row per request and per push, in type order. Size is the body size (type 126: its
-// 12-byte header); flag is -1 and size 0 for pushes; reply 0 means no reply.
+// 12-byte header); flag is -1 and size 0 for pushes; reply 0 means no reply. The last value,
+// where given, is the longest reply or push taken (the notice record is 2110 bytes, the hello
+// and login replies under a hundred).
 constexpr PacketInfo kCatalogue[] = {
-    {PKT_KEEPALIVE_REQ, "PKT_KEEPALIVE_REQ", Kind::Request, 4, 0, 2, 0, Target::Inline},
-    {PKT_HELLO_REQ, "PKT_HELLO_REQ", Kind::Request, 4, 1, 4, UM_HELLO_REPLY, Target::LoginDialog},
-    {PKT_LOGIN_REQ, "PKT_LOGIN_REQ", Kind::Request, 120, 1, 6, UM_LOGIN_REPLY, Target::LoginDialog},
+    {PKT_KEEPALIVE_REQ, "PKT_KEEPALIVE_REQ", Kind::Request, 4, 0, 2, 0, Target::Inline, 64},
+    {PKT_HELLO_REQ, "PKT_HELLO_REQ", Kind::Request, 4, 1, 4, UM_HELLO_REPLY, Target::LoginDialog, 4096},
+    {PKT_LOGIN_REQ, "PKT_LOGIN_REQ", Kind::Request, 120, 1, 6, UM_LOGIN_REPLY, Target::LoginDialog, 4096},
     {PKT_ACCOUNT_AUTH_REQ, "PKT_ACCOUNT_AUTH_REQ", Kind::Request, 27, 1, 8, UM_ACCOUNT_AUTH_REPLY, Target::ByKey},
     {PKT_ACCOUNT_LIST_REQ, "PKT_ACCOUNT_LIST_REQ", Kind::Request, 8, 1, 10, UM_ACCOUNT_LIST_REPLY, Target::AccountList},
     {PKT_ADMIN_ACCOUNT_LIST_REQ, "PKT_ADMIN_ACCOUNT_LIST_REQ", Kind::Request, 4, 1, 12, UM_ADMIN_ACCOUNT_LIST_REPLY,
      Target::DownloadDialog},
-    {PKT_MASTER_CODE_REQ, "PKT_MASTER_CODE_REQ", Kind::Request, 4, 0, 14, UM_MASTER_CODE_REPLY, Target::MasterCode},
+    {PKT_MASTER_CODE_REQ, "PKT_MASTER_CODE_REQ", Kind::Request, 4, 0, 14, UM_MASTER_CODE_REPLY, Target::MasterCode, kMaxMasterCodeReply},
     {PKT_NOTICE_LIST_REQ, "PKT_NOTICE_LIST_REQ", Kind::Request, 33, 0, 16, UM_NOTICE_LIST_REPLY, Target::ByKey},
     {PKT_NOTICE_DETAIL_REQ, "PKT_NOTICE_DETAIL_REQ", Kind::Request, 12, 0, 18, UM_NOTICE_DETAIL_REPLY, Target::ByKey},
-    {PKT_NOTICE_ALARM_PUSH, "PKT_NOTICE_ALARM_PUSH", Kind::Push, 0, -1, 0, UM_NOTICE_ALARM, Target::MainWindow},
+    {PKT_NOTICE_ALARM_PUSH, "PKT_NOTICE_ALARM_PUSH", Kind::Push, 0, -1, 0, UM_NOTICE_ALARM, Target::MainWindow, 4096},
     {PKT_QUOTE_SUBSCRIBE_REQ, "PKT_QUOTE_SUBSCRIBE_REQ", Kind::Request, 33, 0, 21, 0, Target::Dropped},
     {PKT_ORDER_REQ, "PKT_ORDER_REQ", Kind::Request, 82, 1, 23, UM_ORDER_REPLY, Target::MainWindow},
     {PKT_LADDER_CODE_QUERY_REQ, "PKT_LADDER_CODE_QUERY_REQ", Kind::Request, 43, 0, 25, UM_LADDER_CODE_QUERY_REPLY,
@@ -176,6 +178,21 @@ ReceiveRoute FindReceiveRoute(std::uint32_t type)
             return {req->message, req->target};
     }
     return {0, PacketInfo::Target::Unhandled};
+}
+
+std::uint32_t MaxReceivedSize(std::uint32_t type)
+{
+    const PacketInfo* info = nullptr;
+    if (const PacketInfo* push = FindPacketInfo(type); push && push->kind == PacketInfo::Kind::Push)
+        info = push;
+    else if (const PacketInfo* req = type > 0 ? FindPacketInfo(type - 1) : nullptr;
+             req && req->kind == PacketInfo::Kind::Request && req->replyType == type)
+        info = req;
+    if (!info)
+        return 0;
+    if (info->maxReceived)
+        return info->maxReceived;
+    return info->kind == PacketInfo::Kind::Push ? kDefaultMaxPush : kDefaultMaxReply;
 }
 
 std::span<const PacketInfo> PacketCatalogue()

@@ -28,7 +28,14 @@ struct PacketInfo {
     std::uint32_t replyType;
     std::uint32_t message; // of the reply (requests) or of the push itself
     Target target;         // of the reply (requests) or of the push itself
+    // The longest reply (requests) or push the program takes; 0: the default of its kind.
+    std::uint32_t maxReceived = 0;
 };
+
+// Received packets longer than their type's maximum are dropped before they are copied.
+inline constexpr std::uint32_t kDefaultMaxReply = 1u << 20; // a screen's list of a few thousand rows
+inline constexpr std::uint32_t kDefaultMaxPush = 64u << 10;
+inline constexpr std::uint32_t kMaxMasterCodeReply = 8u << 20; // the one list as big as a frame may be
 
 // What the receive side does with a received type.
 struct ReceiveRoute {
@@ -38,4 +45,6 @@ struct ReceiveRoute {
 
 const PacketInfo* FindPacketInfo(std::uint32_t type);
 ReceiveRoute FindReceiveRoute(std::uint32_t type);
+// The longest packet of a received type that is taken (0 for a type nobody receives).
+std::uint32_t MaxReceivedSize(std::uint32_t type);
 std::span<const PacketInfo> PacketCatalogue();

@@ -1,16 +1,71 @@
 #include "core/net/PacketCopy.h"
 
-std::uint8_t* MakePacketCopy(const std::uint8_t* packet, std::uint32_t length)
+#include <map>
+#include <mutex>
+
+namespace {
+
+// Each copy starts with who it was counted against; the caller sees only the bytes after it.
+struct alignas(16) CopyHeader {
+    HWND target;
+    std::uint32_t length;
+};
+
+std::mutex g_Lock;
+std::map<HWND, std::size_t> g_InFlight;
+
+std::uint8_t* Allocate(const std::uint8_t* packet, std::uint32_t length, HWND target)
 {
-    auto* copy = new std::uint8_t[length ? length : 1];
+    auto* base = new std::uint8_t[sizeof(CopyHeader) + (length ? length : 1)];
+    new (base) CopyHeader{target, length};
+    std::uint8_t* copy = base + sizeof(CopyHeader);
     if (length)
         std::memcpy(copy, packet, length);
     return copy;
 }
 
+} // namespace
+
+std::uint8_t* MakePacketCopy(const std::uint8_t* packet, std::uint32_t length)
+{
+    return Allocate(packet, length, nullptr);
+}
+
+std::uint8_t* MakeBoundedPacketCopy(const std::uint8_t* packet, std::uint32_t length, HWND target)
+{
+    {
+        std::lock_guard lock(g_Lock);
+        std::size_t& inFlight = g_InFlight[target];
+        if (inFlight && inFlight + length > kMaxBytesInFlight)
+            return nullptr;
+        inFlight += length;
+    }
+    return Allocate(packet, length, target);
+}
+
 void ReleasePacketCopy(WPARAM copy)
 {
-    delete[] reinterpret_cast<std::uint8_t*>(copy);
+    if (!copy)
+        return;
+    std::uint8_t* base = reinterpret_cast<std::uint8_t*>(copy) - sizeof(CopyHeader);
+    const CopyHeader header = *reinterpret_cast<const CopyHeader*>(base);
+    if (header.target) {
+        std::lock_guard lock(g_Lock);
+        auto it = g_InFlight.find(header.target);
+        if (it != g_InFlight.end()) {
+            it->second -= std::min<std::size_t>(it->second, header.length);
+            if (it->second == 0)
+                g_InFlight.erase(it);
+        }
+    }
+    delete[] base;
+}
+
+std::size_t BytesInFlight(HWND target)
+{
+    std::lock_guard lock(g_Lock);
+    auto it = g_InFlight.find(target);
+    return it == g_InFlight.end() ? 0 : it->second;
 }
 
 std::wstring TakeReceiveErrorReport(LPARAM lParam)

@@ -11,7 +11,15 @@
 
 // Allocates the copy that travels in WPARAM.
 std::uint8_t* MakePacketCopy(const std::uint8_t* packet, std::uint32_t length);
+// The same, counted against the bytes in flight to `target` (posted and not yet freed); null,
+// and nothing allocated, when the copy would take the window past kMaxBytesInFlight. A window
+// with nothing in flight always gets its copy, however long, so no single packet is refused here.
+std::uint8_t* MakeBoundedPacketCopy(const std::uint8_t* packet, std::uint32_t length, HWND target);
 void ReleasePacketCopy(WPARAM copy);
+// A window that stops reading its queue cannot make the program take the memory of everything
+// posted to it.
+inline constexpr std::size_t kMaxBytesInFlight = 16u << 20;
+std::size_t BytesInFlight(HWND target);
 
 class ReceivedPacket {
 public:

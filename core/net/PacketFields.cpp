@@ -101,12 +101,3 @@ std::optional<std::string_view> ReadPushCodeView(const std::uint8_t* packet, std
     const char* p = reinterpret_cast<const char*>(packet + offsetof(realtime_push_header, code));
     return std::string_view(p, FieldLength(p, sizeof realtime_push_header::code));
 }
-
-std::optional<std::int64_t> ReadServerTime(const std::uint8_t* packet, std::size_t length)
-{
-    auto low = ReadAt<std::uint32_t>(packet, length, offsetof(server_time_reply, low));
-    auto high = ReadAt<std::uint32_t>(packet, length, offsetof(server_time_reply, high));
-    if (!low || !high)
-        return std::nullopt;
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(*high) << 32) | *low);
-}

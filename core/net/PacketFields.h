@@ -63,5 +63,3 @@ std::optional<std::string> ReadPushCode(const std::uint8_t* packet, std::size_t 
 // The same code as a view into the packet (up to its first zero), for routing without a copy.
 std::optional<std::string_view> ReadPushCodeView(const std::uint8_t* packet, std::size_t length);
 
-// Reply 2: the server time (low word at 4, high word at 8).
-std::optional<std::int64_t> ReadServerTime(const std::uint8_t* packet, std::size_t length);

@@ -1,17 +1,35 @@
-// Feeds arbitrary bytes to the receive-side readers and to the frame decoder.
+// Feeds arbitrary bytes to the receive-side readers, the reply-record readers and the frame decoder.
 #include "core/net/PacketCatalogue.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
+#include "core/net/ReplyRecords.h"
 #include "platform/wirelink/FrameCodec.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+
+// Copies every row out (a row past the packet's end would trip the sanitizer in the copy).
+template <class Row> std::size_t TouchRows(const std::optional<StartupListReply<Row>>& reply)
+{
+    if (!reply)
+        return 0;
+    std::size_t sum = reply->key;
+    for (std::size_t i = 0; i < reply->rows.size(); ++i)
+        sum += reinterpret_cast<const std::uint8_t*>(&reply->rows[i])[sizeof(Row) - 1];
+    return sum + reply->rows.ToVector().size();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     volatile std::size_t sink = 0;
-    if (auto type = ReadAt<std::uint32_t>(data, size, 0))
+    if (auto type = ReadAt<std::uint32_t>(data, size, 0)) {
         sink = sink + static_cast<std::size_t>(FindReceiveRoute(*type).target);
+        sink = sink + MaxReceivedSize(*type);
+    }
     for (std::size_t row : {std::size_t(0), std::size_t(1), std::size_t(55), std::size_t(81), std::size_t(294)}) {
         if (auto n = CheckStartupList(data, size, row))
             sink = sink + static_cast<std::size_t>(*n);
@@ -20,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sink = sink + list->rows[std::size_t(list->count) * row - 1];
         }
     }
+    sink = sink + TouchRows(ReadAccountListReply(data, size));
+    sink = sink + TouchRows(ReadMasterCodeReply(data, size));
+    sink = sink + TouchRows(ReadOwnOrdersReply(data, size));
+    if (auto notice = ReadNoticeAlarm(data, size))
+        sink = sink + FieldLength(notice->title, sizeof notice->title + 1) +
+               FieldLength(notice->content, sizeof notice->content + 1);
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();

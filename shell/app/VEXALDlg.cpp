@@ -5,6 +5,7 @@
 #include "core/market/VirtualAccount.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
+#include "core/net/ReplyRecords.h"
 #include "platform/tamolib/Tamo.h"
 #include "shell/app/LoginRules.h"
 #include "shell/app/VEXALLoginDlg.h"
@@ -280,19 +281,24 @@ void CVEXALDlg::OnDestroy()
     CDialog::OnDestroy();
     RestoreUpdaterFiles();
     g_pGlobal->PurgeOldFiles();
-    if (m_LogThread.m_hThread)
-        m_LogThread.Stop();
-    g_pGlobal->SetLogWriter(nullptr);
-    // The server clock's timer thread must not tick into a program that is going away.
+    // Whatever runs on other threads stops before anything it uses goes: first the server
+    // clock, whose ticks send keep-alives, then the network client, whose workers route pushes
+    // into the stores and post to these windows (the log still takes their last lines).
     g_pGlobal->m_ServerTime.Timer().Stop();
+    g_pGlobal->m_Client.Stop();
     if (g_pGlobal->GetMainWindow() == m_hWnd)
         g_pGlobal->SetMainWindow(nullptr);
     // The windows go now; their objects only once this window's loop has returned, because the
-    // one that ended the program may still be inside its own handler.
+    // one that ended the program may still be inside its own handler. The menu window stops
+    // its sound thread as it goes.
     if (m_pLoginDlg && m_pLoginDlg->GetSafeHwnd())
         m_pLoginDlg->DestroyWindow();
     if (CDialog* menu = OpenMenuWindow())
         menu->DestroyWindow();
+    // The log goes last, so the lines of all the above are written.
+    g_pGlobal->SetLogWriter(nullptr);
+    if (m_LogThread.m_hThread)
+        m_LogThread.Stop();
 }
 
 void CVEXALDlg::CloseScreensFor(const wchar_t* message)
@@ -321,18 +327,18 @@ LRESULT CVEXALDlg::OnMasterCodeReply(WPARAM wParam, LPARAM lParam)
 LRESULT CVEXALDlg::OnAccountListReply(WPARAM wParam, LPARAM lParam)
 {
     ReceivedPacket packet(wParam, lParam);
-    std::vector<tag_pk_virtual_account_list> rows;
-    std::optional<std::uint32_t> key = packet.Read<std::uint32_t>(4);
-    if (!key || !CVirtualAccount::ReadAccountListReply(packet.data(), packet.size(), rows))
+    const auto reply = ReadAccountListReply(packet.data(), packet.size());
+    if (!reply)
         return 0;
+    const std::vector<tag_pk_virtual_account_list> rows = reply->rows.ToVector();
     CGlobal& g = *g_pGlobal;
     auto list = std::make_unique<CVirtualAccount>();
     list->AppendAccounts(rows);
     if (!g.m_pVirtualAccount) {
         g.m_pVirtualAccount = list.release();
-    } else if (*key == 135) {
+    } else if (reply->key == 135) {
         g.m_pVirtualAccount->RemoveAccounts(*list);
-    } else if (*key == 7) {
+    } else if (reply->key == 7) {
         g.m_pVirtualAccount->MergeAccounts(*list);
     } else {
         std::vector<std::wstring> accounts, passwords;

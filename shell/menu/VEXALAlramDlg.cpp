@@ -101,14 +101,12 @@ void CVEXALAlramDlg::ShowCurrent()
 
 bool CVEXALAlramDlg::AppendNotice(const std::uint8_t* packet, std::size_t length)
 {
-    if (!packet || length < sizeof(tag_pk_notice_alram_sc))
+    const auto record = ReadNoticeAlarm(packet, length);
+    if (!record)
         return false;
-    tag_pk_notice_alram_sc record;
-    std::memcpy(&record, packet, sizeof record);
-    // The texts are read up to their field's end even when the sender left no terminator.
-    record.title[sizeof record.title - 1] = 0;
-    record.content[sizeof record.content - 1] = 0;
-    m_Queue.push_back(record);
+    if (m_Queue.size() >= kMaxQueued)
+        m_Queue.pop_front();
+    m_Queue.push_back(*record);
     ShowCurrent();
     SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(SW_SHOWNOACTIVATE);

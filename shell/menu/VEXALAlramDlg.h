@@ -3,25 +3,18 @@
 // the server pushes, oldest first, with the count of those waiting; "확인" discards the shown
 // one. An emergency notice (kind 76) wears the second skin.
 #include "controls/edits/ScrollEdit.h"
+#include "core/net/ReplyRecords.h"
 #include "platform/framework/Framework.h"
 
 #include <cstdint>
 #include <deque>
 
-#pragma pack(push, 1)
-struct tag_pk_notice_alram_sc {
-    std::uint32_t type; // 19
-    std::uint32_t kind; // 76: emergency
-    char title[101];
-    char content[2001];
-};
-#pragma pack(pop)
-static_assert(sizeof(tag_pk_notice_alram_sc) == 2110);
-
 class CVEXALAlramDlg : public CDialog {
 public:
     enum { IDD = 148 };
     static constexpr std::uint32_t kEmergency = 76;
+    // The newest notices kept: a server that floods notices must not fill the memory.
+    static constexpr std::size_t kMaxQueued = 300;
 
     explicit CVEXALAlramDlg(CWnd* parent = nullptr);
 
@@ -30,7 +23,7 @@ public:
     // Shows the head of the queue, or hides the popup when the queue is empty.
     void ShowCurrent();
     // A pushed notice: queued, shown and brought up without taking the focus. A packet shorter
-    // than the record is refused.
+    // than the record is refused; beyond kMaxQueued the oldest waiting notice gives way.
     bool AppendNotice(const std::uint8_t* packet, std::size_t length);
 
     std::size_t QueuedCount() const { return m_Queue.size(); }

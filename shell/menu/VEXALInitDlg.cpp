@@ -8,6 +8,7 @@
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
+#include "core/net/ReplyRecords.h"
 #include "shell/menu/resource.h"
 
 #include <cstring>
@@ -132,11 +133,12 @@ LRESULT CVEXALInitDlg::OnAccountList(WPARAM wParam, LPARAM lParam)
 {
     ReceivedPacket packet(wParam, lParam);
     CGlobal& g = *g_pGlobal;
-    std::vector<tag_pk_virtual_account_list> rows;
-    if (!CVirtualAccount::ReadAccountListReply(packet.data(), packet.size(), rows)) {
+    const auto reply = ReadAccountListReply(packet.data(), packet.size());
+    if (!reply) {
         Refuse(L"account list", packet.size());
         return 0;
     }
+    const std::vector<tag_pk_virtual_account_list> rows = reply->rows.ToVector();
     // The administrator's own accounts go first; the order rule reads the login from here.
     SetLogin(g.m_nLoginKind, g.m_strUserId.GetString());
     auto* accounts = new CVirtualAccount();
@@ -153,18 +155,16 @@ LRESULT CVEXALInitDlg::OnMyOrders(WPARAM wParam, LPARAM lParam)
     ReceivedPacket packet(wParam, lParam);
     if (packet.Read<std::uint32_t>(4).value_or(0) == kMainWindowKey)
         return 0;
-    auto count = CheckStartupList(packet.data(), packet.size(), sizeof(tag_pk_my_order));
-    if (!count) {
+    const auto reply = ReadOwnOrdersReply(packet.data(), packet.size());
+    if (!reply) {
         Refuse(L"own orders", packet.size());
         return 0;
     }
     m_OwnOrders.clear();
-    for (std::int32_t i = 0; i < *count; ++i) {
-        tag_pk_my_order row;
-        std::memcpy(&row, packet.data() + sizeof(startup_list_header) + std::size_t(i) * sizeof row, sizeof row);
+    for (std::size_t i = 0; i < reply->rows.size(); ++i) {
         order_data order;
         std::memset(&order, 0, sizeof order);
-        CopyOwnOrderRecord(row, order);
+        CopyOwnOrderRecord(reply->rows[i], order);
         m_OwnOrders.push_back(order);
     }
     {
@@ -172,7 +172,7 @@ LRESULT CVEXALInitDlg::OnMyOrders(WPARAM wParam, LPARAM lParam)
         if (g_OwnOrdersSink)
             g_OwnOrdersSink(m_OwnOrders);
     }
-    if (*count > 0)
+    if (!reply->rows.empty())
         SetStatus(L"내 주문 정보를 받았습니다.");
     Count(true);
     return 0;

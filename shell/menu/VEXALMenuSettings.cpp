@@ -1,6 +1,7 @@
 // The menu window's per-user files: setting.ini, toolbar.ini, shareinfo.dat and the saved
 // layout (history.dat with screen.ini).
 #include "core/ini/IniFile.h"
+#include "core/ini/SafeFile.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
@@ -31,15 +32,6 @@ bool ReadFile(const CString& path, std::string& out)
         out.append(buffer, n);
     std::fclose(f);
     return true;
-}
-
-bool WriteFile(const CString& path, const std::string& bytes)
-{
-    FILE* f = _wfopen(path, L"wb");
-    if (!f)
-        return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
 }
 
 bool KnownCode(const std::string& code)
@@ -183,8 +175,7 @@ void CVEXALMenuDlg::SaveSettings()
     ini.SetInt(L"ORDERMSG", L"CONTRACT_MSG_CHECK", p2.m_nMsgCheck);
     ini.SetInt(L"ORDERMSG", L"CONTRACT_MSG_POSTION", p2.m_nMsgPosition);
     ini.SetInt(L"ORDERMSG", L"CONTRACT_MSG_TIME", p2.m_nMsgTime);
-    if (!ini.Save())
-        g.WriteLog(L"setting.ini could not be written");
+    ini.Save(); // a failure keeps the old file and is in the log
 }
 
 // ---------------------------------------------------------------- toolbar.ini
@@ -219,8 +210,7 @@ void CVEXALMenuDlg::SaveToolbar()
     for (std::size_t i = 0; i < m_ToolbarItems.size(); ++i)
         ini.SetString(L"TOOLBAR", ToolbarKey(static_cast<int>(i + 1)).c_str(),
                       menu::FormatToolbarValue(m_ToolbarItems[i]).c_str());
-    if (!ini.Save())
-        g.WriteLog(L"toolbar.ini could not be written");
+    ini.Save(); // a failure keeps the old file and is in the log
 }
 
 // ---------------------------------------------------------------- shareinfo.dat
@@ -268,8 +258,7 @@ void CVEXALMenuDlg::SaveShareInfo()
     for (int r = 0; r < 3; ++r)
         ini.SetString(L"SHAREINFO", (L"AMOUNT_ROW" + Num(r + 1)).c_str(),
                       menu::FormatFixedNumbers(&g.m_nQuantityPresets[r * 5], 5).c_str());
-    if (!ini.Save())
-        g.WriteLog(L"shareinfo.dat could not be written");
+    ini.Save(); // a failure keeps the old file and is in the log
 }
 
 // ---------------------------------------------------------------- the layout
@@ -282,10 +271,8 @@ bool CVEXALMenuDlg::SaveLayout()
     CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
 
     // Both files are written beside the old ones first; the old pair is replaced only when
-    // both new files are complete, so a failed write never loses the saved layout.
-    const CString screenNew = g.m_strScreenIni + L".new";
-    const CString historyNew = g.m_strHistoryDat + L".new";
-    IniFile ini(screenNew);
+    // both new files are complete and flushed, so a failed write never loses the saved layout.
+    IniFile ini(nullptr);
     std::vector<menu::HistoryLine> lines;
     int position = 0;
     for (int k = 0; k < m_nNextKey; ++k) {
@@ -349,18 +336,20 @@ bool CVEXALMenuDlg::SaveLayout()
         }
         ++position;
     }
-    auto discard = [&](const wchar_t* why) {
-        ::DeleteFileW(historyNew);
-        ::DeleteFileW(screenNew);
-        g.WriteLog(why);
+    const std::wstring screenPath(g.m_strScreenIni.GetString()), historyPath(g.m_strHistoryDat.GetString());
+    const std::wstring historyNew = safefile::WriteBeside(historyPath, menu::FormatHistory(lines));
+    if (historyNew.empty())
         return false;
-    };
-    if (!WriteFile(historyNew, menu::FormatHistory(lines)) || !ini.Save())
-        return discard(L"the screen layout could not be written; the saved layout is kept");
-    if (!::MoveFileExW(screenNew, g.m_strScreenIni, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-        !::MoveFileExW(historyNew, g.m_strHistoryDat, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return discard(L"the screen layout could not replace the saved one");
-    return true;
+    const std::wstring screenNew = safefile::WriteBeside(screenPath, ini.Bytes());
+    if (screenNew.empty()) {
+        ::DeleteFileW(historyNew.c_str());
+        return false;
+    }
+    if (!safefile::Commit(screenNew, screenPath)) {
+        ::DeleteFileW(historyNew.c_str());
+        return false;
+    }
+    return safefile::Commit(historyNew, historyPath);
 }
 
 void CVEXALMenuDlg::LoadLayout()

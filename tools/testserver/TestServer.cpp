@@ -144,6 +144,8 @@ void CTestServer::ClientLoop(std::shared_ptr<Client> client)
     wirelink::FrameDecoder decoder(kMinRequestFrame, wirelink::kDefaultMaxFrame);
     std::vector<std::uint8_t> chunk(64 * 1024);
     for (;;) {
+        while (m_bSilent && !client->closed && m_bRunning)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const int got = recv(client->socket, reinterpret_cast<char*>(chunk.data()), static_cast<int>(chunk.size()), 0);
         if (got <= 0)
             break;
@@ -242,6 +244,8 @@ std::vector<std::vector<std::uint8_t>> CTestServer::BuiltInAnswer(const Packet& 
 
 bool CTestServer::SendRaw(Client& client, const std::uint8_t* data, std::size_t size)
 {
+    if (m_bSilent)
+        return true; // as if sent: a silent peer gives no sign
     std::lock_guard lock(client.sendLock);
     std::size_t sent = 0;
     while (sent < size) {
@@ -358,6 +362,13 @@ std::int64_t CTestServer::Now() const
             return *m_ServerTime;
     }
     return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+Responder CTestServer::GetResponder(std::uint32_t requestType) const
+{
+    std::lock_guard lock(m_Lock);
+    auto it = m_Responders.find(requestType);
+    return it == m_Responders.end() ? Responder() : it->second;
 }
 
 void CTestServer::SetResponder(std::uint32_t requestType, Responder responder)

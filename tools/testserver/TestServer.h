@@ -58,6 +58,10 @@ public:
 
     // Replaces the built-in answer (or the silence) for one request type.
     void SetResponder(std::uint32_t requestType, Responder responder);
+    // The answer set for a type (empty for the built-in ones).
+    Responder GetResponder(std::uint32_t requestType) const;
+    // A silent peer: the server stops reading and writing (the connection stays open).
+    void SetSilent(bool silent) { m_bSilent = silent; }
 
     // Sends one packet to every client; returns the number of clients.
     std::size_t Broadcast(const std::vector<std::uint8_t>& packet);
@@ -98,6 +102,7 @@ private:
     std::uint16_t m_nPort = 0;
     std::thread m_Acceptor;
     std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bSilent{false};
     bool m_bWinsock = false;
 
     mutable std::mutex m_Lock;

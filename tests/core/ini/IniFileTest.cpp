@@ -1,4 +1,5 @@
 #include "core/ini/IniFile.h"
+#include "core/ini/SafeFile.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,4 +87,74 @@ TEST_F(IniFileTest, SaveToAnUnwritablePathReportsFailure)
     IniFile ini(L"Z:\\no\\such\\folder\\x.ini");
     ini.SetString(L"A", L"b", L"c");
     EXPECT_FALSE(ini.Save());
+}
+
+namespace {
+
+// A disk with room for `room` more bytes; the failures the writer logs are kept.
+struct FullDisk {
+    explicit FullDisk(unsigned long long room)
+    {
+        safefile::SetDiskRoomForTest(room);
+        safefile::SetFailureLog([this](const std::wstring& line) { log.push_back(line); });
+    }
+    ~FullDisk()
+    {
+        safefile::SetDiskRoomForTest(std::nullopt);
+        safefile::SetFailureLog({});
+    }
+    std::vector<std::wstring> log;
+};
+
+std::size_t TemporariesBeside(const std::wstring& path)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE h = ::FindFirstFileW((path + L".tmp*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    std::size_t n = 1;
+    while (::FindNextFileW(h, &found))
+        ++n;
+    ::FindClose(h);
+    return n;
+}
+
+} // namespace
+
+TEST_F(IniFileTest, AFailingDiskKeepsTheOldFileWhereverTheWriteStops)
+{
+    const std::string old = "[GENERNAL]\r\r\nRUN_SCREEN_COUNT=12\r\r\n";
+    IniFile ini(nullptr);
+    ini.SetString(L"GENERNAL", L"RUN_SCREEN_COUNT", L"30");
+    ini.SetString(L"SOUND", L"CONTRACT_SOUND_ALL", L"1");
+    const unsigned long long size = ini.Bytes().size();
+    for (unsigned long long failAt : {0ull, 1ull, size / 2ull, size - 1ull}) {
+        Write(old);
+        {
+            FullDisk disk(failAt);
+            EXPECT_FALSE(ini.Save(m_path.c_str())) << failAt;
+            // The first failure is told; the same file failing again is not.
+            EXPECT_EQ(disk.log.size(), failAt == 0 ? 1u : 0u) << failAt;
+        }
+        EXPECT_EQ(Read(), old) << "failing at byte " << failAt;
+        EXPECT_EQ(TemporariesBeside(m_path), 0u) << failAt;
+    }
+    ASSERT_TRUE(ini.Save(m_path.c_str()));
+    EXPECT_EQ(Read(), ini.Bytes());
+}
+
+TEST_F(IniFileTest, ARepeatedFailureIsLoggedOnceUntilTheFileIsWrittenAgain)
+{
+    IniFile ini(m_path.c_str());
+    ini.SetInt(L"A", L"b", 1);
+    FullDisk disk(3);
+    EXPECT_FALSE(ini.Save());
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(disk.log.size(), 1u);
+    ASSERT_NE(disk.log.front().find(m_path), std::wstring::npos);
+    safefile::SetDiskRoomForTest(std::nullopt);
+    ASSERT_TRUE(ini.Save());
+    FullDisk again(3);
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(again.log.size(), 1u) << "a new failure after a success is told again";
 }

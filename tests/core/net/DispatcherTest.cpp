@@ -122,21 +122,48 @@ TEST_F(Dispatcher, PacketsWithoutAHandlerPostNothing)
         EXPECT_TRUE(w->messages.empty());
 }
 
-TEST_F(Dispatcher, StartUpListsWhoseRowCountOverstatesTheLengthAreDropped)
+TEST_F(Dispatcher, StartUpListsWhoseRowCountOverstatesTheLengthStillReachTheDownload)
 {
+    // The download dialog's reader refuses them, so it learns at once that a reply failed
+    // instead of waiting for its time bound.
     registry.SetDownloadDialog(download.hwnd());
     auto list = MakePacket(PKT_ACCOUNT_LIST_RES, 8, 12 + 2 * 55);
-    const std::int32_t two = 2, three = 3, huge = 0x7FFFFFFF;
-    std::memcpy(list.data() + 8, &two, 4);
-    Dispatch(list); // exactly two rows: posted
+    const std::int32_t three = 3;
     std::memcpy(list.data() + 8, &three, 4);
     Dispatch(list);
-    std::memcpy(list.data() + 8, &huge, 4);
-    Dispatch(list);
-    Dispatch(MakePacket(PKT_MASTER_CODE_RES, 0, 10)); // too short for its count
+    Dispatch(MakePacket(PKT_MASTER_CODE_RES, 0, 10));
+    ASSERT_EQ(download.messages.size(), 2u);
+    EXPECT_EQ(download.messages[0].bytes, list);
+    EXPECT_FALSE(ReadAccountListReply(download.messages[0].bytes.data(), download.messages[0].bytes.size()));
+}
+
+TEST_F(Dispatcher, EachTypeIsDroppedBeyondItsOwnLimit)
+{
+    registry.SetDownloadDialog(download.hwnd());
+    Dispatch(MakePacket(PKT_NOTICE_ALARM_PUSH, 0, 2110));
+    Dispatch(MakePacket(PKT_NOTICE_ALARM_PUSH, 0, 4u << 20));
+    Dispatch(MakePacket(PKT_LOGIN_RES, 56, 64 * 1024));
+    Dispatch(MakePacket(PKT_MASTER_CODE_RES, 0, 6u << 20)); // the one list that may be that long
+    ASSERT_EQ(main.messages.size(), 1u);
+    EXPECT_EQ(main.messages[0].bytes.size(), 2110u);
+    EXPECT_TRUE(login.messages.empty());
     ASSERT_EQ(download.messages.size(), 1u);
-    EXPECT_EQ(download.messages[0].bytes.size(), 12u + 2 * 55);
-    EXPECT_GE(log.size(), 3u);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(Dispatcher, AWindowThatDoesNotReadIsNotPostedMoreThanTheBound)
+{
+    const auto notice = MakePacket(PKT_NOTICE_ALARM_PUSH, 0, 2110);
+    const std::size_t fits = kMaxBytesInFlight / notice.size();
+    for (std::size_t i = 0; i < fits + 3000; ++i)
+        client.DispatchPacket(notice.data(), static_cast<std::uint32_t>(notice.size()), PKT_NOTICE_ALARM_PUSH, 0, 0);
+    EXPECT_LE(BytesInFlight(main.hwnd()), kMaxBytesInFlight);
+    EXPECT_LE(log.size(), 4u) << "a flood is logged once per thousand drops";
+    PumpPending();
+    EXPECT_EQ(main.messages.size(), fits);
+    EXPECT_EQ(BytesInFlight(main.hwnd()), 0u) << "each copy freed gives its bytes back";
+    Dispatch(notice);
+    EXPECT_EQ(main.messages.size(), fits + 1);
 }
 
 TEST_F(Dispatcher, ServerTimeIsStoredFromBothHalves)

@@ -2,6 +2,7 @@
 #include "core/net/PacketCatalogue.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
+#include "core/net/ReplyRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -149,3 +150,89 @@ TEST(ServerTime, BothHalvesOrNothing)
 }
 
 } // namespace
+
+TEST(ReplyRecords, StartupListsHandOutOnlyRowsTheLengthHolds)
+{
+    struct Row {
+        std::uint32_t type;
+        std::int32_t count;
+        std::size_t bytes;
+        std::optional<std::size_t> rows; // nothing: refused
+    };
+    const std::size_t acct = sizeof(tag_pk_virtual_account_list), code = sizeof(tag_pk_mastercode),
+                      order = sizeof(tag_pk_my_order);
+    const Row rows[] = {
+        {10, 2, 12 + 2 * acct, 2},      {10, 2, 12 + 2 * acct - 1, {}}, {10, -1, 12, {}}, {10, 0, 11, {}},
+        {14, 1, 12 + code + 7, 1},      {14, 0x7FFFFFFF, 12 + code, {}}, {14, -5, 12 + code, {}},
+        {34, 3, 12 + 3 * order, 3},     {34, -1, 12, 0},                 {34, 1, 12 + order - 1, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.type << ": " << r.count << " rows in " << r.bytes);
+        auto p = List(r.count, 12, 8, r.bytes);
+        if (p.size() >= 8)
+            p[4] = 8; // the requester key
+        std::optional<std::size_t> got;
+        std::uint32_t key = 0;
+        auto take = [&](const auto& reply) {
+            if (reply) {
+                got = reply->rows.size();
+                key = reply->key;
+            }
+        };
+        if (r.type == 10)
+            take(ReadAccountListReply(p.data(), p.size()));
+        else if (r.type == 14)
+            take(ReadMasterCodeReply(p.data(), p.size()));
+        else
+            take(ReadOwnOrdersReply(p.data(), p.size()));
+        EXPECT_EQ(got, r.rows);
+        if (got) {
+            EXPECT_EQ(key, 8u);
+        }
+    }
+    EXPECT_FALSE(ReadAccountListReply(nullptr, 0));
+}
+
+TEST(ReplyRecords, RowsAreCopiedOutWhole)
+{
+    std::vector<std::uint8_t> p(12 + 2 * sizeof(tag_pk_virtual_account_list), 0);
+    p[8] = 2;
+    std::memcpy(p.data() + 12 + sizeof(tag_pk_virtual_account_list), "12345678901234", 14);
+    const auto reply = ReadAccountListReply(p.data(), p.size());
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(std::string(reply->rows[1].account, 14), "12345678901234");
+    EXPECT_EQ(reply->rows[2].account[0], 0) << "past the end reads as an empty row";
+    EXPECT_EQ(reply->rows.ToVector().size(), 2u);
+}
+
+TEST(ReplyRecords, NoticesAreTheWholeRecordWithTerminatedTexts)
+{
+    std::vector<std::uint8_t> p(sizeof(tag_pk_notice_alram_sc), 'x');
+    EXPECT_FALSE(ReadNoticeAlarm(p.data(), p.size() - 1));
+    const auto notice = ReadNoticeAlarm(p.data(), p.size());
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(std::strlen(notice->title), sizeof notice->title - 1);
+    EXPECT_EQ(std::strlen(notice->content), sizeof notice->content - 1);
+}
+
+TEST(Catalogue, EachReceivedTypeHasItsOwnLimit)
+{
+    struct Row {
+        std::uint32_t type;
+        std::uint32_t max;
+    };
+    const Row rows[] = {
+        {PKT_MASTER_CODE_RES, kMaxMasterCodeReply}, {PKT_NOTICE_ALARM_PUSH, 4096}, {2, 64},
+        {PKT_LOGIN_REQ + 1, 4096}, {PKT_ACCOUNT_LIST_RES, kDefaultMaxReply}, {171, kDefaultMaxPush},
+        {1, 0}, {212, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(MaxReceivedSize(r.type), r.max) << r.type;
+    // Only the master codes may be as long as the largest frame.
+    for (const PacketInfo& p : PacketCatalogue()) {
+        if (p.type != PKT_MASTER_CODE_REQ) {
+            EXPECT_LT(MaxReceivedSize(p.kind == PacketInfo::Kind::Push ? p.type : p.replyType), kMaxMasterCodeReply)
+                << p.name;
+        }
+    }
+}

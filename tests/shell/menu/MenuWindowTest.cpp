@@ -2,6 +2,7 @@
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
+#include "core/ini/SafeFile.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
 #include "platform/browser/Explorer_argee.h"
@@ -238,6 +239,26 @@ TEST_F(MenuTest, NoticesQueueAndEmergencySkin)
     dlg.DestroyWindow();
 }
 
+TEST_F(MenuTest, AFloodOfNoticesKeepsOnlyTheNewest)
+{
+    CVEXALAlramDlg dlg;
+    ASSERT_TRUE(dlg.Create(CVEXALAlramDlg::IDD, nullptr));
+    std::vector<std::uint8_t> bytes(sizeof(tag_pk_notice_alram_sc));
+    auto* r = reinterpret_cast<tag_pk_notice_alram_sc*>(bytes.data());
+    r->type = PKT_NOTICE_ALARM_PUSH;
+    const std::size_t pushed = CVEXALAlramDlg::kMaxQueued + 700;
+    for (std::size_t i = 1; i <= pushed; ++i) {
+        std::snprintf(r->title, sizeof r->title, "n%zu", i);
+        ASSERT_TRUE(dlg.AppendNotice(bytes.data(), bytes.size()));
+    }
+    EXPECT_EQ(dlg.QueuedCount(), CVEXALAlramDlg::kMaxQueued);
+    // The oldest kept is shown first: the ones before it gave way.
+    CString oldestKept;
+    oldestKept.Format(L"n%d", static_cast<int>(pushed - CVEXALAlramDlg::kMaxQueued + 1));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_ALARM_TITLE), oldestKept);
+    dlg.DestroyWindow();
+}
+
 TEST_F(MenuTest, FillNotifierHonoursTheCentre)
 {
     CTaskbarNotifier n;
@@ -380,14 +401,16 @@ TEST_F(MenuWindowTest, LayoutSavesBesideTheOldFilesAndReadsBack)
     EXPECT_NE(ini.find("02_1201_POSITION"), std::string::npos);
     EXPECT_NE(ini.find("01_1204_USEACCT"), std::string::npos);
 
-    // A history file that cannot be written leaves the saved pair as it was.
+    // A disk that fills up while either file is written leaves the saved pair as it was.
     g.CloseAllScreens();
     menuWnd.OpenTypedNumber(L"1204");
-    ASSERT_TRUE(::CreateDirectoryW(g.m_strHistoryDat + L".new", nullptr));
-    EXPECT_FALSE(menuWnd.SaveLayout());
-    ::RemoveDirectoryW(g.m_strHistoryDat + L".new");
-    EXPECT_EQ(ReadAll(g.m_strHistoryDat), "3\n1201 ? ?\n1204 ? ?\n1201 ? ?\n");
-    EXPECT_EQ(ReadAll(g.m_strScreenIni), ini);
+    for (unsigned long long failAt : {0ull, 5ull, 60ull}) {
+        safefile::SetDiskRoomForTest(failAt);
+        EXPECT_FALSE(menuWnd.SaveLayout()) << failAt;
+        EXPECT_EQ(ReadAll(g.m_strHistoryDat), "3\n1201 ? ?\n1204 ? ?\n1201 ? ?\n") << failAt;
+        EXPECT_EQ(ReadAll(g.m_strScreenIni), ini) << failAt;
+    }
+    safefile::SetDiskRoomForTest(std::nullopt);
 
     menuWnd.LoadLayout();
     ASSERT_EQ(ScreenLayouts().size(), 3u);
