@@ -16,8 +16,10 @@ template <class Row> std::size_t TouchRows(const std::optional<StartupListReply<
     if (!reply)
         return 0;
     std::size_t sum = reply->key;
-    for (std::size_t i = 0; i < reply->rows.size(); ++i)
-        sum += reinterpret_cast<const std::uint8_t*>(&reply->rows[i])[sizeof(Row) - 1];
+    for (std::size_t i = 0; i < reply->rows.size(); ++i) {
+        const Row row = reply->rows[i];
+        sum += reinterpret_cast<const std::uint8_t*>(&row)[sizeof(Row) - 1];
+    }
     return sum + reply->rows.ToVector().size();
 }
 
