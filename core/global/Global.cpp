@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <set>
 
 namespace {
 
@@ -611,6 +612,17 @@ void EnableMainWindowIfAlone()
     if (CountOpenWindows() < 2)
         if (HWND menu = g_pGlobal->GetMenuWindow())
             EnableWindow(menu, TRUE);
+}
+
+bool ShowReplyMessageOnce(LPCWSTR text, UINT type)
+{
+    // Only the window thread shows boxes, so the set needs no lock.
+    static std::set<std::wstring> shown;
+    if (!shown.insert(text).second)
+        return false;
+    AfxShowMessageBox(nullptr, text, L"Tavrin", type);
+    shown.erase(text);
+    return true;
 }
 
 int ScreenMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)

@@ -4,6 +4,7 @@
 // clock, the sound player, the installation's paths, the shared fonts, skins and icons, and
 // the quantity presets; it lives from before the application object to after it.
 #include "core/global/CodeHistory.h"
+#include "core/global/PasswordHash.h"
 #include "core/screens/ScreenCatalogue.h"
 #include "core/market/MarketRecords.h"
 #include "core/net/MyIOCPC.h"
@@ -222,7 +223,8 @@ public:
     CString m_strServerIP1;
     CString m_strServerIP2;
     int m_nServerPort = 0;
-    CString m_strPassword;
+    // The login password as the screen lock checks it: a salted hash, never the text.
+    CPasswordHash m_LockPassword;
     int m_nLoginKind = 0;
     int m_nUserGrade = 0;
     int m_nLoginValues[3] = {};
@@ -297,3 +299,7 @@ void DisableMainWindow();
 void EnableMainWindowIfAlone();
 // A message box with the menu window disabled while it shows.
 int ScreenMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+// A box ("Tavrin", OK) told from a reply handler. A box's own loop dispatches the replies
+// queued behind it: while a box with the same text is up, another is not stacked on it and
+// this returns false at once; true once the box was shown and answered.
+bool ShowReplyMessageOnce(LPCWSTR text, UINT type = MB_OK);

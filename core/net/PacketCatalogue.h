@@ -34,7 +34,7 @@ struct PacketInfo {
 
 // Received packets longer than their type's maximum are dropped before they are copied.
 inline constexpr std::uint32_t kDefaultMaxReply = 1u << 20; // a screen's list of a few thousand rows
-inline constexpr std::uint32_t kDefaultMaxPush = 64u << 10;
+inline constexpr std::uint32_t kDefaultMaxPush = 1u << 20;
 inline constexpr std::uint32_t kMaxMasterCodeReply = 8u << 20; // the one list as big as a frame may be
 
 // What the receive side does with a received type.

@@ -301,16 +301,18 @@ void CVEXALDlg::OnDestroy()
         m_LogThread.Stop();
 }
 
-void CVEXALDlg::CloseScreensFor(const wchar_t* message)
+bool CVEXALDlg::CloseScreensFor(const wchar_t* message)
 {
     CGlobal& g = *g_pGlobal;
     g.DisableAllScreens();
     if (CDialog* menu = OpenMenuWindow())
         menu->EnableWindow(FALSE);
-    AfxShowMessageBox(nullptr, message, L"Tavrin", MB_OK);
+    if (!ShowReplyMessageOnce(message))
+        return false;
     g.CloseAllScreens();
     if (CDialog* menu = OpenMenuWindow(); menu && CountOpenWindows() < 2)
         menu->EnableWindow(TRUE);
+    return true;
 }
 
 LRESULT CVEXALDlg::OnMasterCodeReply(WPARAM wParam, LPARAM lParam)
@@ -319,8 +321,13 @@ LRESULT CVEXALDlg::OnMasterCodeReply(WPARAM wParam, LPARAM lParam)
     auto store = std::make_unique<CMasterCodeStore>();
     if (!store->Build(packet.data(), packet.size()))
         return 0; // a list that cannot be built changes nothing
-    CloseScreensFor(L"종목정보 갱신을 위해 모든 창들을 종료합니다.");
-    g_pGlobal->SetMasterCodeStore(store.release());
+    // Lists that come while the box is up replace the waiting one: the newest is installed,
+    // once, after the one box.
+    m_pPendingMasterCodes = std::move(store);
+    if (!CloseScreensFor(L"종목정보 갱신을 위해 모든 창들을 종료합니다."))
+        return 0;
+    if (m_pPendingMasterCodes)
+        g_pGlobal->SetMasterCodeStore(m_pPendingMasterCodes.release());
     return 0;
 }
 

@@ -3,9 +3,11 @@
 // opens the login window (the Updater has handed over) or starts the Updater and ends; it is
 // Tavrin's side of the WM_COPYDATA exchange with the Updater and owns the log writer and the
 // login and menu windows.
+#include "core/market/MasterCodeStore.h"
 #include "core/services/LogThread.h"
 #include "platform/framework/Framework.h"
 
+#include <memory>
 #include <string>
 
 class CVEXALLoginDlg;
@@ -66,7 +68,9 @@ protected:
     LRESULT OnMinuteTick(WPARAM wParam, LPARAM lParam);
     LRESULT OnReceiveError(WPARAM wParam, LPARAM lParam);
     // Screens close for a program-wide change: disable, tell the user, close, enable again.
-    void CloseScreensFor(const wchar_t* message);
+    // Tells the user, then closes every screen; false (nothing closed) when the same message is
+    // already up, whose own close then covers this reply too.
+    bool CloseScreensFor(const wchar_t* message);
     // Opens the login window once the Updater has handed over.
     virtual void OpenLoginDialog();
     // The menu window's logout; nothing while there is no menu window.
@@ -79,6 +83,8 @@ private:
     CDialog* OpenMenuWindow() const;
 
     bool m_bDestroying = false;
+    // The newest master-code list, waiting while the box before its install is up.
+    std::unique_ptr<CMasterCodeStore> m_pPendingMasterCodes;
 };
 
 // Loads a library and calls its self-registration entry; TRUE when it reports success.

@@ -419,7 +419,7 @@ void CVEXALLoginDlg::FailureReset(const wchar_t* message, bool enableInputs)
     m_bConnected = 0;
     m_bSendHello = 1;
     m_bSendLogin = 1;
-    m_strPassword.Empty(); // the next press takes it from the edit again
+    WipeText(m_strPassword); // the next press takes it from the edit again
     if (message && *message)
         Message(message);
     if (enableInputs) {
@@ -458,8 +458,8 @@ void CVEXALLoginDlg::OnLoginSuccess(const std::uint8_t* reply, std::uint32_t siz
     g.m_strUserId = m_strId;
     g.m_strLoginText1 = CTamo::CharToString(reinterpret_cast<const char*>(reply + 20), 21).c_str();
     g.m_strLoginText2 = CTamo::CharToString(reinterpret_cast<const char*>(reply + 41), 7).c_str();
-    g.m_strPassword = m_strPassword;
-    m_strPassword.Empty();
+    g.m_LockPassword.Set(std::wstring_view(m_strPassword.GetString(), static_cast<std::size_t>(m_strPassword.GetLength())));
+    WipeText(m_strPassword);
     g.m_nLoginKind = static_cast<int>(kind);
     g.m_bLoggedIn = 1;
     g.m_bGuest = m_strId == L"guest" ? 1 : 0;

@@ -37,19 +37,23 @@ void CVEXAL1003Dlg::OnDestroy()
 
 void CVEXAL1003Dlg::CheckAndEnd(int result)
 {
-    const CString typed = m_edtPassword.GetWindowText();
-    if (typed.IsEmpty()) {
+    CString typed = m_edtPassword.GetWindowText();
+    // The typed text leaves the edit and this copy on every path.
+    m_edtPassword.SetWindowText(L"");
+    const bool empty = typed.IsEmpty();
+    const bool right = !empty && g_pGlobal->m_LockPassword.Matches(std::wstring_view(
+                                     typed.GetString(), static_cast<std::size_t>(typed.GetLength())));
+    WipeText(typed);
+    if (empty) {
         AfxShowMessageBox(m_hWnd, L"비밀번호를 입력하세요.", L"Tavrin", MB_OK);
         m_edtPassword.SetFocus();
         return;
     }
-    if (typed != g_pGlobal->m_strPassword) {
+    if (!right) {
         AfxShowMessageBox(m_hWnd, L"비밀번호가 맞지 않습니다.", L"Tavrin", MB_OK);
-        m_edtPassword.SetWindowText(L"");
         m_edtPassword.SetFocus();
         return;
     }
-    m_edtPassword.SetWindowText(L"");
     EndDialog(result);
 }
 

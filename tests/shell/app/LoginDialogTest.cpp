@@ -9,14 +9,43 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <cwchar>
+#include <string_view>
 #include <fstream>
 #include <memory>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+// Whether a live heap block of this process, or the global state object, holds `text` (UTF-16).
+bool MemoryHolds(std::wstring_view text)
+{
+    const auto* needle = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t n = text.size() * sizeof(wchar_t);
+    auto holds = [&](const std::uint8_t* p, std::size_t size) {
+        return size >= n && std::search(p, p + size, needle, needle + n) != p + size;
+    };
+    if (holds(reinterpret_cast<const std::uint8_t*>(g_pGlobal), sizeof(CGlobal)))
+        return true;
+    HANDLE heaps[64];
+    const DWORD count = ::GetProcessHeaps(64, heaps);
+    for (DWORD h = 0; h < count && h < 64; ++h) {
+        ::HeapLock(heaps[h]);
+        PROCESS_HEAP_ENTRY e{};
+        bool found = false;
+        while (!found && ::HeapWalk(heaps[h], &e))
+            if ((e.wFlags & PROCESS_HEAP_ENTRY_BUSY) && e.lpData)
+                found = holds(static_cast<const std::uint8_t*>(e.lpData), e.cbData);
+        ::HeapUnlock(heaps[h]);
+        if (found)
+            return true;
+    }
+    return false;
+}
 
 class LoginDialog : public ::testing::Test {
 protected:
@@ -26,6 +55,7 @@ protected:
         server.AddUser({"user01", "pass01", 54, 0, "Hong", "A1"});
         server.AddUser({"guest", "guest1", 54, 0, "Guest", "G"});
         server.AddUser({"admin01", "admin1", 55, 52, "Admin", "M"});
+        server.AddUser({"user02", "Lock-Secret-2027!", 54, 0, "Kim", "A2"});
         std::memset(&g_pGlobal->m_ServerInfo, 0, sizeof g_pGlobal->m_ServerInfo);
         WriteServerIni("127.0.0.1", "127.0.0.1", std::to_string(server.GetPort()));
         ::DeleteFileW(g_pGlobal->m_strLoginIni);
@@ -104,7 +134,8 @@ TEST_F(LoginDialog, CustomerLogsInAndTheSessionIsFilled)
     Open();
     EXPECT_EQ(Login(L" user01 ", L"pass01"), L"로그인되었습니다.");
     EXPECT_EQ(g_pGlobal->m_strUserId, L"user01");
-    EXPECT_EQ(g_pGlobal->m_strPassword, L"pass01");
+    EXPECT_TRUE(g_pGlobal->m_LockPassword.Matches(L"pass01"));
+    EXPECT_FALSE(g_pGlobal->m_LockPassword.Matches(L"pass0"));
     EXPECT_EQ(g_pGlobal->m_nLoginKind, 54);
     EXPECT_EQ(g_pGlobal->m_strLoginText1, L"Hong");
     EXPECT_TRUE(g_pGlobal->m_bLoggedIn);
@@ -226,4 +257,17 @@ TEST_F(LoginDialog, AnAdministratorRecordLogsInAsAdministratorWithoutTheWebCheck
     EXPECT_EQ(sent.login_kind, 55u);
     EXPECT_EQ(g_pGlobal->m_nLoginKind, 55);
     EXPECT_EQ(g_pGlobal->m_nUserGrade, 52);
+}
+
+TEST_F(LoginDialog, TheLoginPasswordIsNotKeptInMemoryAsText)
+{
+    Open();
+    // On this thread's stack, which the search does not read: the only other copies are the
+    // ones the program makes.
+    wchar_t secret[32];
+    std::swprintf(secret, 32, L"Lock-Secret-%d!", 2027);
+    ASSERT_EQ(Login(L"user02", secret), L"로그인되었습니다.");
+    EXPECT_TRUE(g_pGlobal->m_LockPassword.Matches(secret)) << "the lock can still check it";
+    Close();
+    EXPECT_FALSE(MemoryHolds(secret));
 }

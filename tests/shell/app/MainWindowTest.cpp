@@ -6,6 +6,8 @@
 #include "core/net/PacketTypes.h"
 #include "shell/app/VEXALDlg.h"
 #include "shell/app/VEXALLoginDlg.h"
+#include "tools/testserver/StartupDownload.h"
+#include "core/market/MasterCodeStore.h"
 #include "tests/support/UiTest.h"
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
@@ -269,4 +271,62 @@ TEST_F(MainWindow, AMasterCodeListThatCannotBeBuiltChangesNothing)
     test::PumpPending();
     EXPECT_EQ(g_pGlobal->m_pMasterCode, before);
     EXPECT_EQ(boxes.Count(), 0);
+}
+
+namespace {
+
+// Message boxes that stay up a while, as a user's do: the box's own loop dispatches whatever
+// is queued behind it meanwhile.
+struct LingeringBoxes {
+    std::vector<CString> shown;
+    int depth = 0, deepest = 0;
+    MessageBoxHook previous;
+    LingeringBoxes()
+    {
+        previous = AfxSetMessageBoxHook([this](const MessageBoxRequest& r) {
+            shown.push_back(r.text);
+            deepest = std::max(deepest, ++depth);
+            test::PumpUntil([] { return false; }, 150);
+            --depth;
+            return IDOK;
+        });
+    }
+    ~LingeringBoxes() { AfxSetMessageBoxHook(previous); }
+};
+
+void PostCopy(HWND wnd, UINT msg, const std::vector<std::uint8_t>& bytes)
+{
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    ::PostMessageW(wnd, msg, reinterpret_cast<WPARAM>(MakePacketCopy(bytes.data(), size)), size);
+}
+
+} // namespace
+
+TEST_F(MainWindow, RepliesQueuedBehindABoxShowOneBoxAndTakeEffectOnce)
+{
+    Open();
+    LingeringBoxes boxes;
+    // Six master-code lists in a row: one box, and the newest list is the one installed.
+    for (int codes : {20, 21, 22, 23, 24, 25}) {
+        testserver::StartupScale scale;
+        scale.codes = codes;
+        PostCopy(dlg->m_hWnd, UM_MASTER_CODE_REPLY, testserver::MasterCodeReply(7, scale));
+    }
+    test::PumpUntil([] { return false; }, 600);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.deepest, 1);
+    ASSERT_NE(g_pGlobal->m_pMasterCode, nullptr);
+    EXPECT_EQ(g_pGlobal->m_pMasterCode->GetCodeCount(), 25u);
+
+    // A thousand empty account lists: one box, not a thousand stacked ones.
+    boxes.shown.clear();
+    std::uint32_t empty[3] = {PKT_ACCOUNT_LIST_RES, 9, 0};
+    const std::vector<std::uint8_t> list(reinterpret_cast<std::uint8_t*>(empty),
+                                         reinterpret_cast<std::uint8_t*>(empty) + sizeof empty);
+    for (int i = 0; i < 1000; ++i)
+        PostCopy(dlg->m_hWnd, UM_ACCOUNT_LIST_REPLY, list);
+    test::PumpUntil([] { return false; }, 600);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.deepest, 1);
+    ASSERT_TRUE(::IsWindow(dlg->m_hWnd));
 }

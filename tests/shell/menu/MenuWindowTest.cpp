@@ -72,7 +72,7 @@ protected:
         CGlobal& g = *g_pGlobal;
         g.m_nLoginKind = 54;
         g.m_strUserId = L"menutest";
-        g.m_strPassword = L"pw1234";
+        g.m_LockPassword.Set(L"pw1234");
         g.SetUserPaths(L"menutest");
         CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
         CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
