@@ -144,6 +144,10 @@ int wmain()
                 ended * 1000);
     std::printf("same bytes over loopback socket:  %8.2f ms\n", raw * 1000);
     std::printf("ratio replies / raw transfer:     %8.1f   (limit 200)\n", replies / raw);
+    std::printf("FIGURE\tstart-up download, requests to fourth reply\t%.1f ms\tsame bytes over loopback %.2f ms\t%.1f\t"
+                "<= 200\n",
+                replies * 1000, raw * 1000, replies / raw);
+    std::printf("FIGURE\tstart-up download, requests to dialog end (200 ms by design)\t%.1f ms\t\t\t\n", ended * 1000);
     g.m_Client.DisconnectAll();
     g.m_Client.Stop();
     server.Stop();

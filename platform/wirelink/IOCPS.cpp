@@ -73,7 +73,7 @@ CReceivePool::~CReceivePool()
         delete b;
 }
 
-CReceiveBlock* CReceivePool::Take(std::size_t capacity)
+CReceiveBlock* CReceivePool::Take(std::size_t capacity, std::shared_ptr<ClientContext> owner)
 {
     CReceiveBlock* block = nullptr;
     if (capacity <= kBlockSize) {
@@ -88,6 +88,7 @@ CReceiveBlock* CReceivePool::Take(std::size_t capacity)
         ++m_nMade;
     }
     block->m_nHolds.store(1, std::memory_order_relaxed);
+    block->m_Owner = std::move(owner);
     return block;
 }
 
@@ -99,18 +100,22 @@ void CReceivePool::Release(CReceiveBlock* block)
 
 void CReceivePool::Return(CReceiveBlock* block)
 {
+    // The owner goes last: dropping it may free the connection, and this pool with it.
+    const std::shared_ptr<ClientContext> owner = std::move(block->m_Owner);
     // Blocks made for one large frame, and blocks beyond what a steady feed needs, go back to
     // the heap; a storm therefore leaves the pool no larger than before it.
+    bool kept = false;
     if (block->m_nCapacity == kBlockSize) {
         std::lock_guard lock(m_Lock);
         if (m_Free.size() < kKeepFree) {
             if (m_Free.capacity() < kKeepFree)
                 m_Free.reserve(kKeepFree);
             m_Free.push_back(block);
-            return;
+            kept = true;
         }
     }
-    delete block;
+    if (!kept)
+        delete block;
 }
 
 void IOCPS::ReleaseReceivedPackage(received_job* job)
@@ -251,7 +256,7 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
     CReceivePool& pool = context->m_ReceivePool;
     // Reads land in one block one after another; the packages are cut in place and point into
     // it. `parse` is where the next frame starts, `fill` where the next read goes.
-    CReceiveBlock* block = pool.Take(CReceivePool::kBlockSize);
+    CReceiveBlock* block = pool.Take(CReceivePool::kBlockSize, context);
     std::size_t parse = 0, fill = 0;
     std::size_t nextFrame = 0; // size of the partial frame at `parse`, once its header is in
     bool protocolError = false;
@@ -266,7 +271,7 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
         if (room < kMinReadRoom || !frameFits) {
             // The unfinished frame moves to a fresh block (one sized for it when it is larger
             // than a block); the old block goes back once its last package is released.
-            CReceiveBlock* next = pool.Take(std::max(nextFrame, CReceivePool::kBlockSize));
+            CReceiveBlock* next = pool.Take(std::max(nextFrame, CReceivePool::kBlockSize), context);
             std::memcpy(next->Data(), block->Data() + parse, fill - parse);
             fill -= parse;
             parse = 0;
@@ -278,6 +283,7 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
         if (got <= 0 || context->m_bClosing)
             break;
         fill += static_cast<std::size_t>(got);
+        int cutHere = 0;
         const wirelink::FrameCut cut = wirelink::CutFrames(
             block->Data() + parse, fill - parse, kMinReceivedFrame, m_nMaxFrame,
             [&](const std::uint8_t* body, std::size_t length) {
@@ -286,9 +292,12 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
                 package.m_pData = body;
                 package.m_nSize = static_cast<std::uint32_t>(length);
                 package.m_pBlock = block;
-                block->Hold();
+                ++cutHere;
                 NotifyReceivedPackage(&package, static_cast<int>(length), context.get());
             });
+        // One hold for all the packages of the read, taken before any of them is queued.
+        if (cutHere)
+            block->Hold(cutHere);
         parse += cut.used;
         nextFrame = cut.nextFrame;
         FlushPending(context);
@@ -314,7 +323,8 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
             Log(L"connection " + std::to_wstring(context->m_nId) + L" closed by the peer");
         // Through the queue, so the notification comes after the packages already received.
         Job job;
-        job.context = context;
+        job.context = context.get();
+        job.keep = context;
         job.disconnected = true;
         PushJob(std::move(job), false);
     }
@@ -328,7 +338,8 @@ void IOCPS::QueueReceivedJob(const received_job& job, ClientContext* context)
     }
     Job j;
     j.job = job;
-    j.context = context->shared_from_this();
+    j.context = context;
+    j.keep = context->shared_from_this();
     PushJob(std::move(j), true);
 }
 
@@ -372,7 +383,7 @@ void IOCPS::FlushPending(const std::shared_ptr<ClientContext>& context)
             while (next < pending.size() && (QueuedJobs() < bound || context->m_bClosing)) {
                 Job j;
                 j.job = pending[next++];
-                j.context = context;
+                j.context = context.get();
                 wake = AppendJob(std::move(j)) || wake;
             }
         }
@@ -455,7 +466,7 @@ void IOCPS::RunJob(Job& job)
 {
     try {
         if (job.disconnected)
-            OnDisconnected(job.context.get());
+            OnDisconnected(job.context);
         else
             ProcessReceivedJob(&job.job);
     } catch (...) {

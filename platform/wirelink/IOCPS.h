@@ -16,6 +16,7 @@
 
 class CReceiveBlock;
 class CReceivePool;
+class ClientContext;
 
 // One received package as the reader cut it: its bytes lie in place in a receive block of the
 // connection, which the package holds until it is released.
@@ -50,8 +51,9 @@ public:
     CReceivePool& operator=(const CReceivePool&) = delete;
     ~CReceivePool();
 
-    // A block of at least `capacity` bytes, held once (by the reader).
-    CReceiveBlock* Take(std::size_t capacity);
+    // A block of at least `capacity` bytes, held once (by the reader). While it is held the
+    // block keeps `owner`, the connection whose pool this is, alive.
+    CReceiveBlock* Take(std::size_t capacity, std::shared_ptr<ClientContext> owner);
     // Drops one hold; the last one returns the block to the pool.
     static void Release(CReceiveBlock* block);
     std::size_t BlocksMade() const { return m_nMade; }
@@ -72,7 +74,7 @@ public:
     std::size_t Capacity() const { return m_nCapacity; }
     // True when nobody but the holder that asks holds the block.
     bool HeldOnce() const { return m_nHolds.load(std::memory_order_acquire) == 1; }
-    void Hold() { m_nHolds.fetch_add(1, std::memory_order_relaxed); }
+    void Hold(int count) { m_nHolds.fetch_add(count, std::memory_order_relaxed); }
 
 private:
     friend class CReceivePool;
@@ -84,6 +86,7 @@ private:
     std::size_t m_nCapacity;
     std::unique_ptr<std::uint8_t[]> m_Data;
     std::atomic<int> m_nHolds{0};
+    std::shared_ptr<ClientContext> m_Owner; // set while the block is out of the pool
 };
 
 // One connection. The first word is the connection id; the two user words are the subclass's.
@@ -94,6 +97,7 @@ public:
     std::recursive_mutex m_Lock;
     // Outlives every package cut from it: each queued job holds the context.
     CReceivePool m_ReceivePool;
+    // Its blocks keep the context alive while a package cut from them is queued or running.
 
     ~ClientContext();
 
@@ -162,9 +166,12 @@ protected:
     void QueueReceivedJob(const received_job& job, ClientContext* context);
 
 private:
+    // A received package's job names its connection without holding it: the package's block
+    // does, so queueing a job touches no reference count shared with the worker.
     struct Job {
         received_job job;
-        std::shared_ptr<ClientContext> context; // keeps the receive pool alive while the job runs
+        ClientContext* context = nullptr;
+        std::shared_ptr<ClientContext> keep; // the disconnect notification, and jobs queued by others
         bool disconnected = false;
     };
 
