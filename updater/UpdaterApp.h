@@ -1,5 +1,6 @@
 #pragma once
 // CUpdaterApp: a single Updater per session, then its window until it closes.
+#include "updater/FrameworkNames.h"
 #include "platform/framework/Framework.h"
 
 class CUpdaterApp : public CWinApp {

@@ -590,6 +590,81 @@ SOUNDS = {
 }
 
 
+# ---------------------------------------------------------------- the Updater's resources
+
+UPDATER_RES = os.path.join(HERE, "..", "..", "updater", "res")
+
+
+def updater_skin():
+    """The update window: the progress bar stands at (20, 62)-(380, 80), the file name below."""
+    w, h = 400, 130
+    cv = window_skin(w, h, "Tavrin 업데이트", "최신 파일을 받고 있습니다", NAVY, NAVY_DARK, 42, 10)
+    cv.frame(18, 60, w - 18, 82, LINE)
+    cv.hline(16, w - 16, 112, LINE)
+    return cv
+
+
+def progress_skin():
+    """Nine slices of 8 x 16: edge, done caps and fill, middle mark, empty track, edge."""
+    a, h = 8, 16
+    cv = Canvas(a * 9, h, WHITE)
+    track_top, track_bottom = hexrgb("eef2f7"), hexrgb("d6dee9")
+    done_top, done_bottom = mix(BLUE, WHITE, 0.35), mix(BLUE, NAVY, 0.35)
+    for i in range(9):
+        x0 = i * a
+        done = i in (1, 2, 3, 4, 5, 6)
+        cv.vgradient(x0, 0, x0 + a, h, done_top if done else track_top, done_bottom if done else track_bottom)
+    cv.rect(0, 0, 1, h, LINE)                      # 0: left edge
+    cv.rect(8 * a + a - 1, 0, 9 * a, h, LINE)      # 8: right edge
+    cv.rect(a, 0, a + 1, h, mix(BLUE, NAVY, 0.5))  # 1: the done part's left cap
+    cv.rect(6 * a + a - 1, 0, 7 * a, h, mix(BLUE, NAVY, 0.5))  # 6: its right cap
+    for y in range(4, h - 4):                      # 3: a grip in the middle of the done part
+        if y % 3 == 1:
+            cv.rect(3 * a + 2, y, 3 * a + 6, y + 1, mix(WHITE, BLUE, 0.3))
+    for i in range(9):                             # a highlight along the top
+        cv.hline(i * a, i * a + a, 1, mix(WHITE, done_top if i in (1, 2, 3, 4, 5, 6) else track_top, 0.4))
+    return cv
+
+
+def staff_skin():
+    """The administrator's choice: radios at y 60, server combo at (105, 98), details from (105, 131)."""
+    w, h = 340, 252
+    cv = window_skin(w, h, "관리자 접속설정", "Tavrin", hexrgb("3c4f59"), SLATE, 44, 10)
+    cv.rect(30, 56, w - 30, 84, (210, 210, 210))
+    cv.text("서버", 40, 108, INK, 12, True, "lm")
+    for i, label in enumerate(("IP1", "IP2", "PORT", "PATCH")):
+        y = 131 + 19 * i
+        cv.text(label, 40, y + 8, INK, 11, True, "lm")
+        cv.rect(105, y, 236, y + 16, WHITE)
+        cv.frame(105, y, 236, y + 16, LINE)
+    cv.hline(16, w - 16, 206, LINE)
+    return cv
+
+
+def updater_icons():
+    return {
+        "Updater.ico": [icon(s, disc(mix(BLUE, WHITE, 0.2), NAVY, mark_t)) for s in (16, 32)],
+        "file_new.ico": [icon(32, disc(mix(GREEN, WHITE, 0.2), mix(GREEN, (0, 0, 0), 0.2), mark_star))],
+        "file_changed.ico": [icon(32, disc(hexrgb("f2b33d"), hexrgb("c07d07"), mark_check))],
+        "file_same.ico": [icon(32, disc(hexrgb("a7b0bb"), hexrgb("66707c"), mark_check))],
+    }
+
+
+def updater_resources():
+    gray_top, gray_bottom, gray_edge = hexrgb("f7f8fa"), hexrgb("d9dee6"), hexrgb("7d8794")
+    bitmaps = {
+        "updater.bmp": updater_skin(),
+        "progress.bmp": progress_skin(),
+        "staff.bmp": staff_skin(),
+        "staff_ok.bmp": strip(72, 26, mix(TEAL, WHITE, 0.1), SLATE, hexrgb("1e2a30")),
+        "staff_cancel.bmp": strip(72, 26, gray_top, gray_bottom, gray_edge),
+    }
+    for name, cv in bitmaps.items():
+        write_bmp(cv, os.path.join(UPDATER_RES, name))
+    for name, images in updater_icons().items():
+        write_ico(images, os.path.join(UPDATER_RES, name))
+
+
 def main():
     for name, cv in skins().items():
         write_bmp(cv, os.path.join(OUT, "Images", "Skin", *name.split("\\")))
@@ -597,6 +672,7 @@ def main():
         write_ico(images, os.path.join(OUT, "Images", "Icon", name))
     for name, notes in SOUNDS.items():
         write_wav(os.path.join(OUT, "Sound", name), tone_samples(notes))
+    updater_resources()
 
 
 if __name__ == "__main__":

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Local HTTPS fixture for the tests.
+"""Local HTTPS and HTTP fixture for the tests and the demo.
 
 Each --listen NAME:CERT:KEY[:MODE] opens one listener on a free loopback port, serving with that
-certificate. MODE "normal" answers from the route table; "close-early" reads the request and
+certificate; each --plain NAME opens a plain HTTP listener serving the same route table. MODE "normal" answers from the route table; "close-early" reads the request and
 closes the connection without an answer; "client-cert" also demands a client certificate issued
 by the authority given with --client-ca. When all listeners are up, the chosen ports are
 written to --ports-file as lines "NAME PORT". Every request received is appended to --log as
 one JSON line (listener, method, path, headers, body).
 
 Route table (--routes, JSON): {"/path": {"status": 200, "type": "text/xml", "body": "...",
-"body_file": "reply.xml", "repeat": N, "echo": true}}. "echo" answers with the method, the
-content type and the body received; "repeat" repeats the body N times. Unknown paths get 404.
+"body_file": "reply.xml", "repeat": N, "echo": true, "seconds": S, "cut": N, "dir": "files"}}.
+"echo" answers with the method, the content type and the body received; "repeat" repeats the
+body N times; "seconds" spreads the body over S seconds; "cut" announces the whole length but
+sends only the first N bytes and closes. A key ending in "/" with "dir" serves the files of that
+folder (beside the route table) under it; exact keys come first. The table is read again when
+its file changes, so a test can change the answers while the fixture runs. Unknown paths get 404.
 """
 import argparse
 import json
@@ -19,13 +23,52 @@ import signal
 import ssl
 import sys
 import threading
+import time
+import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MAX_BODY = 1 << 20
 log_lock = threading.Lock()
 
 
-def make_handler(name, mode, routes, routes_dir, log_path):
+class Routes:
+    """The route table, read again whenever its file changes."""
+
+    def __init__(self, path):
+        self.path = path
+        self.dir = os.path.dirname(os.path.abspath(path))
+        self.stamp = None
+        self.table = {}
+        self.lock = threading.Lock()
+
+    def get(self):
+        with self.lock:
+            try:
+                stamp = os.stat(self.path).st_mtime_ns
+                if stamp != self.stamp:
+                    with open(self.path, encoding="utf-8") as f:
+                        self.table = json.load(f)
+                    self.stamp = stamp
+            except (OSError, ValueError):
+                pass  # a table being rewritten: keep the last one read
+            return self.table
+
+    def find(self, path):
+        table = self.get()
+        route = table.get(path)
+        if route is not None:
+            return route, None
+        for key, route in table.items():
+            if key.endswith("/") and "dir" in route and path.startswith(key):
+                rest = urllib.parse.unquote(path[len(key):])
+                base = os.path.realpath(os.path.join(self.dir, route["dir"]))
+                target = os.path.realpath(os.path.join(base, rest))
+                if target.startswith(base + os.sep) and os.path.isfile(target):
+                    return route, target
+        return None, None
+
+
+def make_handler(name, mode, routes, log_path):
     class Handler(BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
 
@@ -50,27 +93,48 @@ def make_handler(name, mode, routes, routes_dir, log_path):
             if mode == "close-early":
                 self.close_connection = True
                 return
-            route = routes.get(self.path.split("?")[0])
+            route, served_file = routes.find(self.path.split("?")[0])
             if route is None:
                 self.answer(404, "text/plain", b"not found")
                 return
-            if route.get("echo"):
+            if served_file:
+                with open(served_file, "rb") as f:
+                    payload = f.read()
+            elif route.get("echo"):
                 text = "%s %s\n%s\n" % (self.command, self.path, self.headers.get("Content-Type", ""))
                 payload = text.encode("latin-1") + body
             elif "body_file" in route:
-                with open(os.path.join(routes_dir, route["body_file"]), "rb") as f:
+                with open(os.path.join(routes.dir, route["body_file"]), "rb") as f:
                     payload = f.read()
             else:
                 payload = route.get("body", "").encode("utf-8")
             payload *= int(route.get("repeat", 1))
-            self.answer(int(route.get("status", 200)), route.get("type", "text/plain"), payload)
+            self.answer(int(route.get("status", 200)), route.get("type", "text/plain"), payload,
+                        float(route.get("seconds", 0)), route.get("cut"))
 
-        def answer(self, status, ctype, payload):
+        def answer(self, status, ctype, payload, seconds=0.0, cut=None):
             self.send_response(status)
             self.send_header("Content-Type", ctype)
             self.send_header("Content-Length", str(len(payload)))
+            self.send_header("Cache-Control", "no-store")
             self.end_headers()
-            self.wfile.write(payload)
+            if cut is not None:
+                payload = payload[: int(cut)]
+                self.close_connection = True
+            try:
+                if seconds > 0:
+                    # In twenty pieces, so a client sees the transfer progress.
+                    pieces = max(1, min(20, len(payload)))
+                    step = (len(payload) + pieces - 1) // pieces
+                    for i in range(pieces):
+                        time.sleep(seconds / pieces)
+                        self.wfile.write(payload[i * step:(i + 1) * step])
+                        self.wfile.flush()
+                else:
+                    self.wfile.write(payload)
+                self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                self.close_connection = True
 
         do_GET = do_POST = handle_any
 
@@ -79,21 +143,23 @@ def make_handler(name, mode, routes, routes_dir, log_path):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--listen", action="append", required=True)
+    ap.add_argument("--listen", action="append", default=[])
+    ap.add_argument("--plain", action="append", default=[])
     ap.add_argument("--routes", required=True)
     ap.add_argument("--ports-file", required=True)
     ap.add_argument("--log")
     ap.add_argument("--client-ca")
     args = ap.parse_args()
-    with open(args.routes, encoding="utf-8") as f:
-        routes = json.load(f)
-    routes_dir = os.path.dirname(os.path.abspath(args.routes))
+    if not args.listen and not args.plain:
+        ap.error("give --listen or --plain")
+    routes = Routes(args.routes)
+    routes.get()
     servers = []
     for listener in args.listen:
         parts = listener.split(":")
         name, cert, key = parts[:3]
         mode = parts[3] if len(parts) > 3 else "normal"
-        server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(name, mode, routes, routes_dir, args.log))
+        server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(name, mode, routes, args.log))
         server.daemon_threads = True
         ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         ctx.load_cert_chain(cert, key)
@@ -101,6 +167,10 @@ def main():
             ctx.verify_mode = ssl.CERT_REQUIRED
             ctx.load_verify_locations(args.client_ca)
         server.socket = ctx.wrap_socket(server.socket, server_side=True)
+        servers.append((name, server))
+    for name in args.plain:
+        server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(name, "normal", routes, args.log))
+        server.daemon_threads = True
         servers.append((name, server))
     tmp = args.ports_file + ".tmp"
     with open(tmp, "w") as f:

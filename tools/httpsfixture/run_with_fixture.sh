@@ -23,23 +23,13 @@ if ! openssl x509 -checkend 172800 -noout -in "$c/ca.pem" >/dev/null 2>&1 || [ !
 fi
 "$root/cmake/wine-run.sh" "$bindir/httpsfixture_trustca.exe" "Z:${c//\//\\}\\ca.pem"
 flock -u 8
-rm -f "$work/ports" "$work/requests.log"
-python3 "$here/https_server.py" --routes "${TAVRIN_HTTPS_ROUTES:-$here/routes.json}" \
-    --ports-file "$work/ports" --log "$work/requests.log" \
+. "$here/fixture_start.sh"
+start_fixture "$work" --routes "${TAVRIN_HTTPS_ROUTES:-$here/routes.json}" \
     --listen "good:$c/localhost.pem:$c/localhost.key" \
     --listen "wronghost:$c/wronghost.pem:$c/wronghost.key" \
     --listen "untrusted:$c/untrusted.pem:$c/untrusted.key" \
     --listen "closeearly:$c/localhost.pem:$c/localhost.key:close-early" \
-    --listen "clientcert:$c/localhost.pem:$c/localhost.key:client-cert" --client-ca "$c/ca.pem" \
-    >"$work/server.out" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [ -f "$work/ports" ] && break
-    kill -0 $server 2>/dev/null || { cat "$work/server.out"; exit 1; }
-    sleep 0.1
-done
-[ -f "$work/ports" ] || { echo "fixture did not start"; exit 1; }
+    --listen "clientcert:$c/localhost.pem:$c/localhost.key:client-cert" --client-ca "$c/ca.pem"
 while read -r name port; do
     export "TAVRIN_HTTPS_$(echo "$name" | tr a-z A-Z)_PORT=$port"
 done <"$work/ports"
