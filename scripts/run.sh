@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (the build tree scripts/test.sh uses), installs the program into
 # build/ci/install as a user has it, and starts it there through its Updater under Wine, against
-# the bundled test trading server on loopback.
+# the bundled test trading server on loopback. Its arguments go to tools/demo/run-demo.sh (--admin).
 # Uses $DISPLAY when set. Without one the program runs on a virtual screen (Xvfb) on a free display,
 # and that screen and every Wine program on it are stopped when the program ends.
 set -e
@@ -22,4 +22,4 @@ if [ -z "${DISPLAY:-}" ]; then
   start_virtual_screen 1280x800
   echo "run: no DISPLAY, so the program runs on the virtual screen $DISPLAY (README: seeing and using it)"
 fi
-tools/demo/run-demo.sh "$install"
+tools/demo/run-demo.sh "$@" "$install"

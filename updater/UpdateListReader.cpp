@@ -8,6 +8,9 @@ bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Second bytes of code page 949; none of them is a separator or a character Windows forbids.
+bool IsTrailByte(unsigned char c) { return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0x81 && c <= 0xFE); }
+
 bool IsSafeSegment(std::string_view s)
 {
     if (s.empty() || s == "." || s == "..")
@@ -17,7 +20,7 @@ bool IsSafeSegment(std::string_view s)
         return false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
+        if (c >= 0x81 && c <= 0xFE && i + 1 < s.size() && IsTrailByte(static_cast<unsigned char>(s[i + 1]))) {
             ++i; // the second byte of a code page 949 character
             continue;
         }

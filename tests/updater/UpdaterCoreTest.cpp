@@ -7,6 +7,7 @@
 #include "updater/StaffCode.h"
 #include "updater/UpdateList.h"
 #include "updater/XMLProcessor.h"
+#include "tests/updater/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -43,18 +44,6 @@ std::string Rc4(const unsigned char* key, std::size_t keyLen, std::string data)
 
 const unsigned char kDigest[16] = {0xa9, 0xab, 0x60, 0xe8, 0x78, 0xec, 0x8d, 0xb8,
                                    0x9b, 0xca, 0x9d, 0xe2, 0xb2, 0xe0, 0xd9, 0xd0};
-
-void WriteFile(const std::wstring& path, const std::string& bytes)
-{
-    std::ofstream f(path.c_str(), std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
-
-std::string ReadFile(const std::wstring& path)
-{
-    std::ifstream f(path.c_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 struct ScratchDir {
     std::wstring dir;

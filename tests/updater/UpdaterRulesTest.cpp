@@ -196,7 +196,7 @@ TEST(UpdateList, ReadsValidListsAndRefusesAnyBadLineWhole)
         "a/./b " + h,        "a/../b " + h,      "a. " + h,          "a/b /c " + h,     "a*b " + h,
         "a\x01 " + h,        "a\xff " + h,       "a.dll  " + h,      "a.dll " + h.substr(0, 39),
         "a.dll " + h + "0",  "a.dll",            "<html> " + h,      "a.dll g123456789abcdef0123456789abcdef01234567",
-        "a.dll\t" + h,       " a.dll " + h,
+        "a.dll\t" + h,       " a.dll " + h,       "a\xcf\\b " + h, // a backslash is no second byte
     };
     for (const std::string& line : bad) {
         updatelist::Parsed p = updatelist::Parse("good.dll " + h + "\n" + line + "\nlast.dll " + h + "\n");

@@ -656,8 +656,10 @@ def updater_resources():
         "updater.bmp": updater_skin(),
         "progress.bmp": progress_skin(),
         "staff.bmp": staff_skin(),
-        "staff_ok.bmp": strip(72, 26, mix(TEAL, WHITE, 0.1), SLATE, hexrgb("1e2a30")),
-        "staff_cancel.bmp": strip(72, 26, gray_top, gray_bottom, gray_edge),
+        # The captions are drawn here: the Updater's 8-bit button would show them in the system's
+        # code page, which need not be Korean.
+        "staff_ok.bmp": strip(72, 26, mix(TEAL, WHITE, 0.1), SLATE, hexrgb("1e2a30"), glyph_text("접속", 12), WHITE),
+        "staff_cancel.bmp": strip(72, 26, gray_top, gray_bottom, gray_edge, glyph_text("취소", 12)),
     }
     for name, cv in bitmaps.items():
         write_bmp(cv, os.path.join(UPDATER_RES, name))
