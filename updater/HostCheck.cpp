@@ -1,7 +1,7 @@
 #include "updater/HostCheck.h"
 
 #include "platform/framework/Framework.h"
-#include "shell/app/HostProbe.h"
+#include "core/hostprobe/HostProbe.h"
 #include "updater/ServerListReader.h"
 #include "updater/UpdaterText.h"
 

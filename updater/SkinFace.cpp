@@ -1,6 +1,6 @@
 #include "updater/SkinFace.h"
 
-#include "shell/app/SkinRegion.h"
+#include "controls/skin/SkinRegion.h"
 
 namespace skinface {
 

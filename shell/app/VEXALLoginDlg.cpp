@@ -5,10 +5,10 @@
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
 #include "platform/tamolib/Tamo.h"
-#include "shell/app/HostProbe.h"
+#include "core/hostprobe/HostProbe.h"
 #include "shell/app/HttpsPost.h"
 #include "shell/app/LoginRules.h"
-#include "shell/app/SkinRegion.h"
+#include "controls/skin/SkinRegion.h"
 #include "shell/app/VEXALDlg.h"
 #include "shell/app/resource.h"
 

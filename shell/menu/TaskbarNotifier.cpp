@@ -1,6 +1,6 @@
 #include "shell/menu/TaskbarNotifier.h"
 
-#include "shell/app/SkinRegion.h"
+#include "controls/skin/SkinRegion.h"
 
 namespace {
 constexpr UINT_PTR kAppearTimer = 1;

@@ -1,7 +1,7 @@
 #include "shell/menu/VEXALLogoutDlg.h"
 
 #include "core/global/Global.h"
-#include "shell/app/SkinRegion.h"
+#include "controls/skin/SkinRegion.h"
 #include "shell/menu/MenuRules.h"
 #include "shell/menu/resource.h"
 

@@ -6,7 +6,7 @@
 #include "core/market/MasterCodeStore.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
-#include "shell/app/SkinRegion.h"
+#include "controls/skin/SkinRegion.h"
 #include "shell/app/VEXALLoginDlg.h"
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALLogoutDlg.h"

@@ -1,6 +1,6 @@
 #include "platform/framework/Gdi.h"
-#include "shell/app/HostProbe.h"
-#include "shell/app/SkinRegion.h"
+#include "core/hostprobe/HostProbe.h"
+#include "controls/skin/SkinRegion.h"
 
 #include <gtest/gtest.h>
 #include <winsock2.h>

@@ -1,5 +1,5 @@
 // The web account check against the local HTTPS fixture: real WinINet, real certificate checks.
-#include "shell/app/HostProbe.h"
+#include "core/hostprobe/HostProbe.h"
 #include "shell/app/HttpsPost.h"
 #include "shell/app/WebAccountCheck.h"
 

@@ -1,4 +1,4 @@
-#include "shell/app/SkinRegion.h"
+#include "controls/skin/SkinRegion.h"
 
 #include "platform/framework/Gdi.h"
 

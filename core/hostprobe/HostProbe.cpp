@@ -1,4 +1,4 @@
-#include "shell/app/HostProbe.h"
+#include "core/hostprobe/HostProbe.h"
 
 #include <winsock2.h>
 #include <ws2tcpip.h>
