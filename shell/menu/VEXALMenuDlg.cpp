@@ -665,6 +665,7 @@ BOOL CVEXALMenuDlg::PreTranslateMessage(MSG* msg)
 
 // The menu's own dialogs are catalogue rows too; their classes keep the catalogue's templates.
 static_assert(screens::FindScreen(1001)->templateId == CVEXAL1001Dlg::IDD);
+static_assert(screens::FindScreen(1002)->templateId == CVEXAL1002Dlg::IDD);
 static_assert(screens::FindScreen(1003)->templateId == CVEXAL1003Dlg::IDD);
 
 // ---------------------------------------------------------------- the screens' host
