@@ -205,6 +205,18 @@ TEST_F(ModesFixture, ASecondAddKeepsOneEntryAndUnknownIdsAreRefused)
     EXPECT_FALSE(::IsWindowVisible(grip));
 }
 
+TEST_F(ModesFixture, EraseLeavesOutTheClippedControlsOnly)
+{
+    // The grid and the status line carry the clip flag; the mode statics do not.
+    HDC dc = ::GetDC(dlg.m_hWnd);
+    dlg.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc));
+    CPoint inGrid = start[6].CenterPoint(), inLog = logStart.CenterPoint(), inStatic = start[1].CenterPoint();
+    EXPECT_FALSE(::PtVisible(dc, inGrid.x, inGrid.y));
+    EXPECT_FALSE(::PtVisible(dc, inLog.x, inLog.y));
+    EXPECT_TRUE(::PtVisible(dc, inStatic.x, inStatic.y));
+    ::ReleaseDC(dlg.m_hWnd, dc);
+}
+
 // The resizable screen bases anchor their grid (or log edit) and the status line after their hooks.
 #define NOTHING(name)                                                                                                  \
     void name() override {}
