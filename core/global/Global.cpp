@@ -530,6 +530,23 @@ void CGlobal::SendKeepAlive()
     m_Client.SendTypeOnlyRequest(PKT_KEEPALIVE_REQ);
 }
 
+void CGlobal::CheckPeerSilence(std::uint64_t limitMs)
+{
+    // A server that stops answering leaves the socket open: without this the user would trade
+    // on stale prices for as long as it lasts. The path is the one of a closed socket.
+    if (!m_Client.TakeSilence(limitMs))
+        return;
+    // Only told here, on the clock's thread: the window that takes it ends the session, and
+    // the connection with it.
+    WriteLog(L"the server has sent nothing for " + std::to_wstring(limitMs / 1000) +
+             L" s; the connection is taken as lost");
+    HWND target = GetMenuWindow();
+    if (!target)
+        target = GetLoginDialog();
+    if (target)
+        PostMessageW(target, UM_DISCONNECTED, 0, 0);
+}
+
 // ---------------------------------------------------------------- histories and tables
 
 void CGlobal::AddCodeHistory(const exp_history& entry)

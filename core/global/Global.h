@@ -281,6 +281,7 @@ private:
     HWND MainWindow() const;
     void PostMinuteTick() override;
     void SendKeepAlive() override;
+    void CheckPeerSilence(std::uint64_t limitMs) override;
 
     IScreenOwner* m_pScreenOwner = nullptr;
     ISoundEventHost* m_pSoundHost = nullptr;

@@ -28,6 +28,7 @@ bool CSslConnection::ConnectToServer(const char* verb)
     Close(); // a second connect must not leak the handles of the first
     m_errorText.clear();
     m_errorCode = 0;
+    m_deadline = ::GetTickCount64() + m_deadlineMs;
     try {
         m_internet = InternetOpenA(m_agentName.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
         if (!m_internet) {
@@ -35,6 +36,10 @@ bool CSslConnection::ConnectToServer(const char* verb)
             m_errorCode = GetLastError();
             return false;
         }
+        // No single wait of WinINet may outlast the deadline either.
+        DWORD timeout = m_deadlineMs;
+        for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+            InternetSetOptionA(static_cast<HINTERNET>(m_internet), option, &timeout, sizeof timeout);
         m_connection = InternetConnectA(static_cast<HINTERNET>(m_internet), m_host.c_str(), m_port, OrNull(m_user),
                                         OrNull(m_password), INTERNET_SERVICE_HTTP, 0, 0);
         if (!m_connection) {
@@ -159,17 +164,48 @@ bool CSslConnection::SendFormRequest(const char* body, std::uint32_t length)
     return Send(L"Content-Type: application/x-www-form-urlencoded", body, body ? length : 0);
 }
 
+CSslConnection::ReadEnd CSslConnection::ReadBounded(
+    const std::function<bool(char* into, std::uint32_t room, std::uint32_t& got)>& read,
+    const std::function<std::uint64_t()>& now, std::uint64_t deadline, std::size_t maxBytes, std::string& out)
+{
+    out.clear();
+    char buffer[1024];
+    for (;;) {
+        if (now() >= deadline)
+            return ReadEnd::TimedOut;
+        std::uint32_t got = 0;
+        if (!read(buffer, sizeof buffer, got))
+            return ReadEnd::Failed;
+        if (got == 0)
+            return ReadEnd::Complete;
+        if (got > sizeof buffer || out.size() + got > maxBytes) {
+            out.clear();
+            return ReadEnd::TooLarge;
+        }
+        out.append(buffer, got);
+    }
+}
+
 std::string CSslConnection::ReadResponse()
 {
     std::string answer;
+    m_bResponseCut = false;
     if (!m_request)
         return answer;
-    char buffer[1024];
-    for (;;) {
-        DWORD got = 0;
-        if (!InternetReadFile(static_cast<HINTERNET>(m_request), buffer, sizeof buffer - 1, &got) || got == 0)
-            break;
-        answer.append(buffer, got);
+    auto read = [this](char* into, std::uint32_t room, std::uint32_t& got) {
+        DWORD n = 0;
+        const bool ok = InternetReadFile(static_cast<HINTERNET>(m_request), into, room, &n) != FALSE;
+        got = n;
+        return ok;
+    };
+    const ReadEnd end = ReadBounded(read, [] { return ::GetTickCount64(); }, m_deadline, kMaxResponseBytes, answer);
+    // After a failed read what came before it is kept, as it always was; a cut answer is none.
+    if (end == ReadEnd::TooLarge || end == ReadEnd::TimedOut) {
+        const bool large = end == ReadEnd::TooLarge;
+        m_errorText = large ? "Response too large" : "Response timed out";
+        m_errorCode = large ? ERROR_INSUFFICIENT_BUFFER : ERROR_INTERNET_TIMEOUT;
+        m_bResponseCut = true;
+        answer.clear();
     }
     return answer;
 }

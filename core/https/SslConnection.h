@@ -20,7 +20,23 @@ public:
     bool ConnectToServer(const char* verb);
     bool SendRequest();
     bool SendFormRequest(const char* body, std::uint32_t length);
+    // The answer, read until the server ends it; empty with an error text when it grows past
+    // kMaxResponseBytes or the deadline passes first.
     std::string ReadResponse();
+
+    // The answers this program asks for are a few hundred bytes: a host that sends more, or
+    // sends slowly, is not waited for.
+    static constexpr std::size_t kMaxResponseBytes = 64 * 1024;
+    static constexpr std::uint32_t kDefaultDeadlineMs = 10000;
+    // From the connect on, the whole exchange ends by this many milliseconds.
+    void SetDeadline(std::uint32_t milliseconds) { m_deadlineMs = milliseconds; }
+
+    // The read loop: `read` fills up to `room` bytes and says how many (0: the end, false: an
+    // error); `now` is a millisecond clock. Stops at `maxBytes` or at `deadline` on that clock.
+    enum class ReadEnd { Complete, Failed, TooLarge, TimedOut };
+    static ReadEnd ReadBounded(const std::function<bool(char* into, std::uint32_t room, std::uint32_t& got)>& read,
+                               const std::function<std::uint64_t()>& now, std::uint64_t deadline,
+                               std::size_t maxBytes, std::string& out);
     bool SetClientCertificate();
     const void* FindCertificate();
     void Close();
@@ -34,6 +50,8 @@ public:
     void SetOrganizationalUnit(std::string unit) { m_organizationalUnit = std::move(unit); }
     void SetStoreIndex(int index) { m_storeIndex = index; }
     const std::string& GetErrorText() const { return m_errorText; }
+    // The last answer was cut off by the size cap or the deadline.
+    bool ResponseCut() const { return m_bResponseCut; }
     std::uint32_t GetErrorCode() const { return m_errorCode; }
 
     // Runs sends until one succeeds, `recover` declines an error, or the attempts run out.
@@ -63,4 +81,7 @@ private:
     std::string m_errorText;
     std::uint32_t m_errorCode = 0;
     std::uintptr_t m_requestCounter = 0;
+    std::uint32_t m_deadlineMs = kDefaultDeadlineMs;
+    std::uint64_t m_deadline = 0; // on GetTickCount64, set at the connect
+    bool m_bResponseCut = false;
 };

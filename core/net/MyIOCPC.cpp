@@ -97,6 +97,7 @@ void MyIOCPC::OnNewContext(ClientContext* context)
 
 void MyIOCPC::OnConnected(ClientContext* context)
 {
+    m_nLastReceivedMs.store(::GetTickCount64());
     m_nConnectionId = static_cast<int>(context->m_nId);
     HWND target = m_hNotifyWnd;
     if (!target)
@@ -104,6 +105,15 @@ void MyIOCPC::OnConnected(ClientContext* context)
     auto* id = new std::uint32_t(context->m_nId);
     if (!PostMessageW(target, UM_CONNECTED, 0, reinterpret_cast<LPARAM>(id)))
         delete id;
+}
+
+bool MyIOCPC::TakeSilence(std::uint64_t limitMs)
+{
+    std::uint64_t last = m_nLastReceivedMs.load();
+    while (last && ::GetTickCount64() - last >= limitMs)
+        if (m_nLastReceivedMs.compare_exchange_weak(last, 0))
+            return true;
+    return false;
 }
 
 void MyIOCPC::OnDisconnected(ClientContext* context)
@@ -122,6 +132,7 @@ void MyIOCPC::ProcessReceivedJob(received_job* job)
 {
     if (!job || job->kind != kJobPackageReceived)
         return;
+    m_nLastReceivedMs.store(::GetTickCount64(), std::memory_order_relaxed);
     // A failing handler must not stop the feed: the report goes to the log and, for the user, to
     // the main window's thread; this worker goes on with the next job at once.
     std::wstring failure;

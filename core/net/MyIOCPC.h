@@ -78,6 +78,10 @@ public:
     void OnDisconnected(ClientContext* context) override;
     void OnLogText(const std::wstring& text) override;
 
+    // True once per connection when nothing at all has arrived on it for `limitMs`, so that a
+    // silent server is reported once.
+    bool TakeSilence(std::uint64_t limitMs);
+
     // `job` is the received job the packet came in (null when it was not received, as in tests);
     // its buffer is released once the handler has returned.
     void DispatchPacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, std::uint32_t connectionId,
@@ -239,6 +243,7 @@ private:
     std::atomic<int> m_nConnectionId{0};
     std::atomic<int> m_nLoginKind{0};
     std::atomic<std::uint64_t> m_nDroppedCopies{0};
+    std::atomic<std::uint64_t> m_nLastReceivedMs{0}; // 0: no connection watched
     std::mutex m_SinkLock;
     LogSink m_LogSink;
     MessageSink m_MessageSink;

@@ -42,11 +42,14 @@ void CServerTime::OnTimer(CMMTimer&)
     struct tm local{};
     if (ServerLocalTime(now, local) && local.tm_sec == 1 && sink)
         sink->PostMinuteTick();
-    if (ticks >= static_cast<unsigned>(kKeepAliveTicks)) {
+    const unsigned period = m_nKeepAliveTicks.load();
+    if (ticks >= period) {
         if (sink)
             sink->SendKeepAlive();
         m_nKeepAlive.store(0);
     }
+    if (sink)
+        sink->CheckPeerSilence(2ull * period * 1000);
 }
 
 std::wstring CServerTime::GetTimeText() const

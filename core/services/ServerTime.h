@@ -17,6 +17,8 @@ public:
         virtual ~Sink() = default;
         virtual void PostMinuteTick() = 0; // UM_MINUTE_TICK to the main window
         virtual void SendKeepAlive() = 0;  // PKT_KEEPALIVE_REQ on the current connection
+        // Every tick: a server that has sent nothing for `limitMs` is taken as gone.
+        virtual void CheckPeerSilence(std::uint64_t limitMs) { (void)limitMs; }
     };
 
     static constexpr int kKeepAliveTicks = 31;
@@ -38,6 +40,9 @@ public:
     void SetSink(Sink* sink) { m_pSink.store(sink); }
     CMMTimer& Timer() { return m_Timer; }
     unsigned KeepAliveCount() const { return m_nKeepAlive.load(); }
+    // Seconds between keep-alives (31); a server silent for two of them is taken as gone.
+    void SetKeepAliveTicks(unsigned ticks) { m_nKeepAliveTicks.store(ticks ? ticks : 1); }
+    unsigned KeepAliveTicks() const { return m_nKeepAliveTicks.load(); }
 
     // The clock that the log writer and others date by when no other is given: the global
     // state's. Null before it is built.
@@ -47,6 +52,7 @@ public:
 private:
     std::atomic<std::int64_t> m_tTime;
     std::atomic<unsigned> m_nKeepAlive{0};
+    std::atomic<unsigned> m_nKeepAliveTicks{kKeepAliveTicks};
     CMMTimer m_Timer;
     std::atomic<Sink*> m_pSink{nullptr};
 };

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cwchar>
+#include <vector>
 
 namespace {
 // The dialog manager still needs a dialog procedure; every message reaches the object through the
@@ -66,6 +67,30 @@ BOOL CDialog::Create(LPCWSTR templateName, CWnd* parent) {
     return CreateFromTemplate(owner) != nullptr;
 }
 
+namespace {
+
+// Disables the owner (hidden or not) and every other visible, enabled top-level window of
+// this thread; returns those it disabled, to enable again.
+std::vector<HWND> DisableThreadWindows(HWND owner) {
+    struct Walk {
+        HWND owner;
+        std::vector<HWND> windows;
+    } walk{owner, {}};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND w, LPARAM param) -> BOOL {
+            auto* walk = reinterpret_cast<Walk*>(param);
+            if (w != walk->owner && ::IsWindowVisible(w) && ::IsWindowEnabled(w)) walk->windows.push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&walk));
+    if (owner && ::IsWindowEnabled(owner)) walk.windows.push_back(owner);
+    for (HWND w : walk.windows) ::EnableWindow(w, FALSE);
+    return walk.windows;
+}
+
+} // namespace
+
 INT_PTR CDialog::DoModal() {
     HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
     if (!owner) {
@@ -73,8 +98,11 @@ INT_PTR CDialog::DoModal() {
         owner = main && main != this && main->m_hWnd ? main->m_hWnd : ::GetActiveWindow();
     }
     if (owner) owner = ::GetAncestor(owner, GA_ROOT);
-    bool enableOwner = owner && ::IsWindowEnabled(owner);
-    if (enableOwner) ::EnableWindow(owner, FALSE);
+    // Every window of this thread that a user could act on is off while the dialog runs, not
+    // only the owner: the program's other top-level windows (a menu bar, open screens) would
+    // otherwise take clicks and keys behind a lock or a settings dialog.
+    HWND focus = ::GetFocus();
+    std::vector<HWND> disabled = DisableThreadWindows(owner);
 
     ++m_modalDepth;
     bool outerEnd = m_endModal;
@@ -100,9 +128,16 @@ INT_PTR CDialog::DoModal() {
         }
         if (m_hWnd == hwnd) ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     }
-    // The owner comes back before the dialog goes, so activation returns to it.
-    if (enableOwner) ::EnableWindow(owner, TRUE);
-    if (owner && hwnd && ::GetActiveWindow() == hwnd) ::SetActiveWindow(owner);
+    // They come back before the dialog goes, so activation returns to them; the focus goes
+    // back to the control that had it, when it is still there.
+    for (HWND w : disabled)
+        if (::IsWindow(w)) ::EnableWindow(w, TRUE);
+    if (focus && ::IsWindow(focus) && ::IsWindowVisible(::GetAncestor(focus, GA_ROOT))) {
+        ::SetActiveWindow(::GetAncestor(focus, GA_ROOT));
+        ::SetFocus(focus);
+    } else if (owner && hwnd && ::GetActiveWindow() == hwnd) {
+        ::SetActiveWindow(owner);
+    }
     INT_PTR result = hwnd ? m_modalResult : -1;
     --m_modalDepth;
     m_endModal = outerEnd;

@@ -4,9 +4,10 @@
 #include "platform/tamolib/Tamo.h"
 
 IWebCheckHost::PostResult PostHttps(const std::wstring& host, int port, const char* object, const std::string* formBody,
-                                    std::string& reply, std::wstring& error, int& code)
+                                    std::string& reply, std::wstring& error, int& code, std::uint32_t deadlineMs)
 {
     CSslConnection connection;
+    connection.SetDeadline(deadlineMs);
     connection.SetHost(CTamo::StringToChar(host));
     connection.SetObject(object);
     connection.SetPort(static_cast<std::uint16_t>(port));
@@ -23,5 +24,7 @@ IWebCheckHost::PostResult PostHttps(const std::wstring& host, int port, const ch
     if (!sent)
         return failed(IWebCheckHost::POST_SEND_FAILED);
     reply = connection.ReadResponse();
+    if (connection.ResponseCut())
+        return failed(IWebCheckHost::POST_SEND_FAILED);
     return IWebCheckHost::POST_OK;
 }

@@ -14,6 +14,7 @@
 #include "core/handoff/PeerWindow.h"
 
 #include <ole2.h>
+#include <tlhelp32.h>
 
 #include <cstring>
 #include <memory>
@@ -79,10 +80,41 @@ CVEXALDlg::CVEXALDlg(CWnd* parent) : CDialog(IDD, parent)
     const std::wstring folder = handoff::FolderOf(handoff::OwnProgramPath());
     m_Files = UpdaterFiles::InFolder(folder);
     m_strTrustedSender = m_Files.updater;
+    FindParentUpdater();
+}
+
+void CVEXALDlg::FindParentUpdater()
+{
+    DWORD parent = 0;
+    HANDLE snap = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snap == INVALID_HANDLE_VALUE)
+        return;
+    PROCESSENTRY32W e{};
+    e.dwSize = sizeof e;
+    for (BOOL ok = ::Process32FirstW(snap, &e); ok; ok = ::Process32NextW(snap, &e))
+        if (e.th32ProcessID == ::GetCurrentProcessId()) {
+            parent = e.th32ParentProcessID;
+            break;
+        }
+    ::CloseHandle(snap);
+    HANDLE process = parent ? ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, parent) : nullptr;
+    if (!process)
+        return;
+    wchar_t path[1024];
+    DWORD size = 1024;
+    if (::QueryFullProcessImageNameW(process, 0, path, &size) &&
+        handoff::IsSameProgramPath(std::wstring(path, size), m_strTrustedSender)) {
+        m_nParentUpdater = parent;
+        m_hParentUpdater = process;
+        return;
+    }
+    ::CloseHandle(process);
 }
 
 CVEXALDlg::~CVEXALDlg()
 {
+    if (m_hParentUpdater)
+        ::CloseHandle(m_hParentUpdater);
     delete m_pLoginDlg;
     delete m_pMenuDlg;
 }
@@ -209,11 +241,20 @@ BOOL CVEXALDlg::OnCopyData(CWnd* wnd, COPYDATASTRUCT* data)
         if (login::IsSameText(text, handoff::kForegroundText))
             SetForegroundWindow();
         break;
-    case handoff::COPYDATA_SERVER_INFO:
-        // A short record is refused rather than read past its end.
+    case handoff::COPYDATA_SERVER_INFO: {
+        // The record names where the login and its password go: it is taken only from the
+        // Updater that started us, and only before the login. A short one is refused rather
+        // than read past its end.
+        DWORD from = 0;
+        ::GetWindowThreadProcessId(sender, &from);
+        if (!m_nParentUpdater || from != m_nParentUpdater || g_pGlobal->m_bLoggedIn) {
+            WriteLog(L"a server record from a program that did not start Tavrin, or after the login, is ignored");
+            break;
+        }
         if (size >= sizeof(_server_info))
             std::memcpy(&g_pGlobal->m_ServerInfo, data->lpData, sizeof(_server_info));
         break;
+    }
     default:
         break;
     }

@@ -45,6 +45,11 @@ public:
     UpdaterFiles m_Files;
     // Only windows of this program may hand over; the installed Updater.
     std::wstring m_strTrustedSender;
+    // The Updater process that started this Tavrin (0: none did). Only it hands over the server
+    // record: a stranger can start the installed Updater too, but cannot be our parent. Its
+    // handle is kept so that its id is not given to another process while we run.
+    DWORD m_nParentUpdater = 0;
+    HANDLE m_hParentUpdater = nullptr;
     // Whether the log writer thread runs (tests may leave it off).
     bool m_bStartLogThread = true;
 
@@ -71,6 +76,7 @@ protected:
     // Tells the user, then closes every screen; false (nothing closed) when the same message is
     // already up, whose own close then covers this reply too.
     bool CloseScreensFor(const wchar_t* message);
+    void FindParentUpdater();
     // Opens the login window once the Updater has handed over.
     virtual void OpenLoginDialog();
     // The menu window's logout; nothing while there is no menu window.

@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -341,9 +342,17 @@ void CVEXALLoginDlg::OnOK()
     m_nLoginKind = 54;
     if (g.m_ServerInfo.id[0] != '\0' && g.m_ServerInfo.staff_login != 0)
         m_nLoginKind = 55;
-    if (m_nLoginKind == 54 && !CWebAccountCheck(*this).CheckWebAccount(g.m_ServerInfo, id.GetString(),
-                                                                      password.GetString()))
-        return;
+    if (m_nLoginKind == 54) {
+        // The window answers while the check runs; a second press meanwhile is not taken.
+        if (m_bChecking)
+            return;
+        m_bChecking = true;
+        m_nCheckDeadline = ::GetTickCount64() + CSslConnection::kDefaultDeadlineMs;
+        const bool go = CWebAccountCheck(*this).CheckWebAccount(g.m_ServerInfo, id.GetString(), password.GetString());
+        m_bChecking = false;
+        if (!go || !GetSafeHwnd())
+            return;
+    }
     m_strId = id;
     m_strPassword = password;
 
@@ -617,7 +626,30 @@ IWebCheckHost::PostResult CVEXALLoginDlg::Post(const std::wstring& host, int por
                                                const std::string* formBody, std::string& reply, std::wstring& error,
                                                int& code)
 {
-    return PostHttps(host, port, object, formBody, reply, error, code);
+    // On a worker, while this thread goes on painting and answering; the check's two posts
+    // share one deadline from the press of the button.
+    const std::uint64_t now = ::GetTickCount64();
+    const std::uint32_t left = m_nCheckDeadline > now ? static_cast<std::uint32_t>(m_nCheckDeadline - now) : 1;
+    PostResult result = POST_SEND_FAILED;
+    HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread worker([&] {
+        result = PostHttps(host, port, object, formBody, reply, error, code, left);
+        ::SetEvent(done);
+    });
+    while (::MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(static_cast<int>(msg.wParam));
+                break;
+            }
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    worker.join();
+    ::CloseHandle(done);
+    return result;
 }
 
 std::wstring CVEXALLoginDlg::LocalAddress()

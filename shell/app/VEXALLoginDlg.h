@@ -42,6 +42,9 @@ public:
 
     // How long the start-up probe waits, so the window is up and drawn before the probe begins.
     DWORD m_nProbeDelayMs = 500;
+    // Whether the web account check is running, and when it must be over (GetTickCount64).
+    bool m_bChecking = false;
+    std::uint64_t m_nCheckDeadline = 0;
 
 protected:
     BOOL OnInitDialog() override;

@@ -84,7 +84,9 @@ void CVEXALInitDlg::OnDestroy()
 
 void CVEXALInitDlg::SetStatus(const wchar_t* text)
 {
-    SetDlgItemText(IDC_INIT_STATUS, text);
+    // Once failed, the failure stays in view: replies that still come in do not cover it.
+    if (!m_bFailed)
+        SetDlgItemText(IDC_INIT_STATUS, text);
 }
 
 void CVEXALInitDlg::Count(bool succeeded)
@@ -98,6 +100,9 @@ void CVEXALInitDlg::Refuse(const wchar_t* what, std::size_t size)
 {
     g_pGlobal->WriteLog(L"start-up: " + std::wstring(what) + L" refused (" + std::to_wstring(size) + L" bytes)");
     Count(false);
+    // The download cannot succeed any more: the user is told now, not at the time bound.
+    if (!m_bFailed && !m_bDone)
+        Fail();
 }
 
 LRESULT CVEXALInitDlg::OnAdminAccountList(WPARAM wParam, LPARAM lParam)
@@ -202,8 +207,8 @@ LRESULT CVEXALInitDlg::OnMasterCodes(WPARAM wParam, LPARAM lParam)
 void CVEXALInitDlg::Fail()
 {
     KillTimer(kProgressTimer);
-    m_bFailed = true;
     SetStatus(L"초기화 작업이 실패되었습니다.");
+    m_bFailed = true;
 }
 
 void CVEXALInitDlg::OnTimer(UINT_PTR id)

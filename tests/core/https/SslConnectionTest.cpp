@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -149,3 +151,43 @@ TEST(SslConnection, ClientCertificateChoiceByIssuerUnit)
 }
 
 } // namespace
+
+TEST(ResponseRead, AnAnswerIsCutAtItsCapOrItsDeadline)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t bytesPerRead;   // 0: the answer ends after `total`
+        std::size_t total;            // bytes before the end (or the error)
+        bool error;                   // the read fails after `total`
+        std::uint64_t msPerRead;
+        CSslConnection::ReadEnd end;
+        std::size_t kept;
+    } cases[] = {
+        {"a short answer", 100, 300, false, 5, CSslConnection::ReadEnd::Complete, 300},
+        {"a gigabyte", 1024, std::size_t(1) << 30, false, 0, CSslConnection::ReadEnd::TooLarge, 0},
+        {"a byte every 2 s", 1, 1000, false, 2000, CSslConnection::ReadEnd::TimedOut, 5},
+        {"a broken read", 100, 200, true, 0, CSslConnection::ReadEnd::Failed, 200},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t clock = 0;
+        std::size_t sent = 0, reads = 0;
+        auto read = [&](char* into, std::uint32_t room, std::uint32_t& got) {
+            ++reads;
+            clock += c.msPerRead;
+            if (sent >= c.total) {
+                got = 0;
+                return !c.error;
+            }
+            got = std::min<std::uint32_t>({room, c.bytesPerRead, static_cast<std::uint32_t>(c.total - sent)});
+            std::memset(into, 'x', got);
+            sent += got;
+            return true;
+        };
+        std::string out;
+        const auto end = CSslConnection::ReadBounded(read, [&] { return clock; }, 10000,
+                                                     CSslConnection::kMaxResponseBytes, out);
+        EXPECT_EQ(end, c.end) << c.what;
+        EXPECT_EQ(out.size(), c.kept) << c.what;
+        EXPECT_LE(reads, 70u) << c.what << ": stops at once, not at the end of the stream";
+    }
+}

@@ -1,14 +1,15 @@
 // Feeds arbitrary bytes to the reader, 8-bit and wide, walks, reads and edits the tree, and
-// checks after each edit of a well-formed document that the table still matches the text.
+// checks after each edit of a well-formed document that the table still matches the text; then
+// walks the same bytes as a file, read from memory.
 #include "core/xml/TextConversion.h"
 #include "core/xml/XmlDocument.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -171,22 +172,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Exercise(wide, data, size);
     ExerciseConversions(narrow);
 
-    // One scratch file per fuzzing process, removed when it exits.
-    static const struct Scratch {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("tavrin_xml_fuzz_" + std::to_string(getpid()) + ".xml");
-        ~Scratch()
-        {
-            std::error_code ec;
-            std::filesystem::remove(path, ec);
-        }
-    } scratch;
-    const std::filesystem::path& path = scratch.path;
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-        ExerciseFile<char>(path, data, size);
-        ExerciseFile<wchar_t>(path, data, size);
+    // The file walk reads the input from a memory file: nothing goes to the disk, so an input
+    // costs no file creation (a file per input held the run to a few hundred inputs a second).
+    static const struct MemoryFile {
+        int fd = memfd_create("tavrin_xml_fuzz", 0);
+        std::filesystem::path path = "/proc/self/fd/" + std::to_string(fd);
+    } memory;
+    if (memory.fd >= 0 && ftruncate(memory.fd, 0) == 0 &&
+        pwrite(memory.fd, data, size, 0) == static_cast<ssize_t>(size)) {
+        ExerciseFile<char>(memory.path, data, size);
+        ExerciseFile<wchar_t>(memory.path, data, size);
     }
     return 0;
 }

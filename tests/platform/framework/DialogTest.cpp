@@ -180,6 +180,39 @@ TEST(Dialog, NestedModalLoopsDisableTheirOwner) {
     EXPECT_EQ(IDCANCEL, result);
 }
 
+TEST(Dialog, AModalDialogWithoutAParentDisablesEveryWindowAUserCouldUseAndGivesTheFocusBack) {
+    // A menu bar and an open screen, both modeless top-level windows; the bar's field has the focus.
+    CScreenDlg bar, screen;
+    ASSERT_TRUE(bar.Create(IDD_LIB_FORM));
+    ASSERT_TRUE(screen.Create(IDD_LIB_FORM));
+    bar.ShowWindow(SW_SHOW);
+    screen.ShowWindow(SW_SHOW);
+    ::SetActiveWindow(bar.m_hWnd);
+    ::SetFocus(Item(bar, IDC_NAME));
+    ASSERT_EQ(::GetFocus(), Item(bar, IDC_NAME));
+
+    CConfirmDlg lock(nullptr);
+    bool barOff = false, screenOff = false;
+    test::RunModal(lock, [&](CDialog& l) {
+        barOff = !bar.IsWindowEnabled();
+        screenOff = !screen.IsWindowEnabled();
+        l.EndDialog(IDOK);
+    });
+    EXPECT_TRUE(barOff);
+    EXPECT_TRUE(screenOff);
+    EXPECT_TRUE(bar.IsWindowEnabled());
+    EXPECT_TRUE(screen.IsWindowEnabled());
+    EXPECT_EQ(::GetFocus(), Item(bar, IDC_NAME)) << "typing goes on where it was";
+
+    // A window the program had switched off stays off.
+    screen.EnableWindow(FALSE);
+    CConfirmDlg again(nullptr);
+    test::RunModal(again, [&](CDialog& l) { l.EndDialog(IDOK); });
+    EXPECT_FALSE(screen.IsWindowEnabled());
+    bar.DestroyWindow();
+    screen.DestroyWindow();
+}
+
 TEST(Dialog, ThousandsOfPostsFromAWorkerArriveInOrder) {
     CScreenDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_LIB_FORM));

@@ -157,13 +157,22 @@ protected:
         ::SendMessageW(::GetDlgItem(login, 1037), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"demo01"));
         ::SendMessageW(::GetDlgItem(login, 1038), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"demo1234"));
         ::PostMessageW(login, WM_COMMAND, IDOK, 0);
-        // Logged in once the start-up download has ended and the menu bar takes input; the notice
-        // screen the menu opens at start is not in this build and says so in a box.
-        if (!Eventually([] { return MenuWindow() && ::IsWindowEnabled(MenuWindow()); }, 30000))
-            return nullptr;
-        if (HWND box = nullptr; Eventually([&] { return (box = TavrinWindowWith(0xFFFF)) != nullptr; }, 3000))
-            ::PostMessageW(box, WM_COMMAND, IDOK, 0);
-        if (!Eventually([] { return !TavrinWindowWith(0xFFFF) && ::IsWindowEnabled(MenuWindow()); }, 5000))
+        // Logged in once the start-up download has ended and the menu bar takes input. The notice
+        // screen the menu opens at start is not in this build and says so in a box (a layout
+        // saved by an earlier run reopens more): each box is answered until none has come for a
+        // second.
+        DWORD quietSince = ::GetTickCount();
+        const bool settled = Eventually(
+            [&] {
+                if (HWND box = TavrinWindowWith(0xFFFF)) {
+                    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+                    quietSince = ::GetTickCount();
+                    return false;
+                }
+                return ::GetTickCount() - quietSince > 1000 && MenuWindow() && ::IsWindowEnabled(MenuWindow());
+            },
+            40000);
+        if (!settled)
             return nullptr;
         return OpenTavrin();
     }
@@ -193,7 +202,7 @@ TEST_F(HostileServer, LoggingOutWhileQuotesAndServerTimesStreamEndsTheProgramCle
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE(run);
         HANDLE tavrin = LogIn();
-        ASSERT_NE(tavrin, nullptr) << "logged in";
+        ASSERT_NE(tavrin, nullptr) << "logged in; it shows\n" << Windows();
         testserver::CPushFlood flood(
             server,
             {testserver::MakeQuotePush(testserver::SampleInstruments()[0].code), testserver::MakeServerTimeReply()},

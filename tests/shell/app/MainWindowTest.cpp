@@ -85,6 +85,7 @@ protected:
         dlg = std::make_unique<CVEXALDlg>();
         dlg->m_Files = UpdaterFiles::InFolder(scratch);
         dlg->m_strTrustedSender = OwnProgramPath(); // this program plays the installed Updater
+        dlg->m_nParentUpdater = ::GetCurrentProcessId(); // that started this Tavrin
         dlg->m_bStartLogThread = false;
     }
     void TearDown() override
@@ -153,6 +154,27 @@ TEST_F(MainWindow, TheRecordIsTakenWholeAndAShortOneRefused)
     EXPECT_EQ(g_pGlobal->m_ServerInfo.id[0], '\0');
     SendCopyData(dlg->m_hWnd, sender, COPYDATA_SERVER_INFO, &rec, sizeof rec);
     EXPECT_EQ(std::memcmp(&g_pGlobal->m_ServerInfo, &rec, sizeof rec), 0);
+}
+
+TEST_F(MainWindow, TheRecordIsTakenOnlyFromTheUpdaterThatStartedTavrinAndOnlyBeforeTheLogin)
+{
+    Open();
+    _server_info rec{};
+    std::strcpy(rec.id, "EVIL");
+    std::strcpy(rec.webauth, "phish.example");
+    // The installed Updater's window, but of an instance a stranger started: not our parent.
+    dlg->m_nParentUpdater = ::GetCurrentProcessId() + 4;
+    SendCopyData(dlg->m_hWnd, sender, COPYDATA_SERVER_INFO, &rec, sizeof rec);
+    EXPECT_EQ(g_pGlobal->m_ServerInfo.id[0], '\0');
+    // "EXIST" is still answered to any instance of the installed Updater.
+    SendText(COPYDATA_EXIST, "EXIST");
+    EXPECT_TRUE(test::PumpUntil([] { return g_answers.count > 0; }, 2000));
+    // The parent, once the user has logged in.
+    dlg->m_nParentUpdater = ::GetCurrentProcessId();
+    g_pGlobal->m_bLoggedIn = 1;
+    SendCopyData(dlg->m_hWnd, sender, COPYDATA_SERVER_INFO, &rec, sizeof rec);
+    g_pGlobal->m_bLoggedIn = 0;
+    EXPECT_EQ(g_pGlobal->m_ServerInfo.id[0], '\0');
 }
 
 TEST_F(MainWindow, AnotherProgramsWindowIsNotListenedTo)

@@ -14,10 +14,12 @@
 #include "tests/support/UiTest.h"
 #include "shell/app/VEXALLoginDlg.h"
 #include "shell/app/resource.h"
+#include "tools/testserver/HostileModes.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 
 #include <chrono>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -579,16 +581,34 @@ TEST_F(MenuWindowTest, ConfirmedLogoutSavesTheLayoutAndEnds)
 TEST_F(MenuWindowTest, LockFromTheMenuUnlocksWithThePassword)
 {
     Open();
-    test::RunLater([] {
+    menuWnd.OpenTypedNumber(L"1204");
+    CProcessControl* screen = g_pGlobal->FindOpenScreen(0);
+    ASSERT_TRUE(screen && screen->GetScreenHwnd());
+    // The user was typing in the bar's screen-number box.
+    HWND box = ::GetWindow(menuWnd.m_cbScreen.m_hWnd, GW_CHILD);
+    ASSERT_NE(box, nullptr);
+    ::SetActiveWindow(menuWnd.m_hWnd);
+    ::SetFocus(box);
+    bool barOff = false, screenOff = false;
+    test::RunLater([&] {
         ASSERT_TRUE(test::PumpUntil([] { return ::FindWindowW(nullptr, L"화면잠금해지") != nullptr; }));
         HWND lock = ::FindWindowW(nullptr, L"화면잠금해지");
+        // Behind the lock nothing takes a click or a key: the bar and the screens are off.
+        barOff = !::IsWindowEnabled(menuWnd.m_hWnd);
+        screenOff = !::IsWindowEnabled(screen->GetScreenHwnd());
         ::SetDlgItemTextW(lock, IDC_LOCK_PASSWORD, L"pw1234");
         ::PostMessageW(lock, WM_COMMAND, IDOK, 0);
     });
     menuWnd.SendMessage(WM_COMMAND, ID_SETTINGS_1003);
-    // Unlocked: the session goes on.
+    EXPECT_TRUE(barOff);
+    EXPECT_TRUE(screenOff);
+    // Unlocked: the session goes on, and what is typed next reaches the bar's box.
     EXPECT_TRUE(menuWnd.GetSafeHwnd() != nullptr);
     EXPECT_FALSE(::FindWindowW(nullptr, L"화면잠금해지"));
+    EXPECT_TRUE(menuWnd.IsWindowEnabled());
+    EXPECT_EQ(::GetFocus(), box);
+    test::TypeText(box, L"1201");
+    EXPECT_EQ(menuWnd.m_cbScreen.GetWindowText(), L"1201");
 }
 
 // ---------------------------------------------------------------- end to end
@@ -626,7 +646,8 @@ protected:
     {
         return dynamic_cast<CVEXALMenuDlg*>(CWnd::FromHandlePermanent(g_pGlobal->GetMenuWindow()));
     }
-    void LogIn(const wchar_t* id, const wchar_t* password)
+    // Opens the login window and types the id and password, without pressing the button.
+    void TypeLogin(const wchar_t* id, const wchar_t* password)
     {
         InstallMenuWindow();
         login = std::make_unique<CVEXALLoginDlg>(nullptr);
@@ -636,6 +657,12 @@ protected:
         ASSERT_TRUE(test::PumpUntil([&] { return login->GetDlgItem(IDC_PASSWORD)->IsWindowEnabled() != FALSE; }, 15000));
         login->GetDlgItem(IDC_USER_ID)->SetWindowText(id);
         login->GetDlgItem(IDC_PASSWORD)->SetWindowText(password);
+    }
+    void LogIn(const wchar_t* id, const wchar_t* password)
+    {
+        TypeLogin(id, password);
+        if (::testing::Test::HasFatalFailure())
+            return;
         test::Click(login->GetDlgItem(IDOK));
         ASSERT_TRUE(test::PumpUntil([&] { return Menu() != nullptr; }, 15000));
     }
@@ -697,6 +724,59 @@ TEST_F(EndToEnd, LoginDownloadsAndReopensTheSavedLayout)
     EXPECT_EQ(boxes.LastText(), L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
     EXPECT_EQ(g.GetOpenScreenCount(), 0u);
     EXPECT_EQ(ReadAll(g.m_strHistoryDat), "3\n1201 ? ?\n1204 ? ?\n1105 ? ?\n");
+}
+
+TEST_F(EndToEnd, ARefusedStartUpReplyFailsTheDownloadAtOnce)
+{
+    // The account list's count runs past its end: the download says so without waiting its
+    // 30 s bound, and lets the user leave.
+    testserver::OverrunReplies(server, PKT_ACCOUNT_LIST_REQ);
+    test::MessageBoxCapture boxes;
+    bool failed = false, timedOut = true, done = false;
+    CString status;
+    DWORD took = 0;
+    TypeLogin(L"demo01", L"demo1234");
+    ASSERT_FALSE(HasFatalFailure());
+    // The download runs modally after the login's press: the user's part is played from inside
+    // its loop, by a check that comes back every 50 ms and never pumps itself.
+    const DWORD start = ::GetTickCount();
+    std::function<void()> watch = [&] {
+        CVEXALInitDlg* download = Menu() ? &Menu()->m_InitDlg : nullptr;
+        if (!(download && download->GetSafeHwnd() && download->HasFailed()) && ::GetTickCount() - start < 20000) {
+            test::RunLater(watch, 50);
+            return;
+        }
+        took = ::GetTickCount() - start;
+        done = true;
+        if (!download || !download->GetSafeHwnd())
+            return;
+        failed = download->HasFailed();
+        timedOut = download->HasTimedOut();
+        status = download->GetDlgItemText(IDC_INIT_STATUS);
+        download->PostMessage(WM_COMMAND, IDCANCEL);
+    };
+    test::RunLater(watch, 50);
+    test::Click(login->GetDlgItem(IDOK));
+    ASSERT_TRUE(test::PumpUntil([&] { return done; }, 30000));
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(timedOut);
+    EXPECT_LT(took, 10000u);
+    EXPECT_EQ(status, L"초기화 작업이 실패되었습니다.");
+}
+
+TEST_F(EndToEnd, AServerThatFallsSilentIsTakenAsLost)
+{
+    test::MessageBoxCapture boxes;
+    LogIn(L"demo01", L"demo1234");
+    ASSERT_TRUE(test::PumpUntil([&] { return Menu()->m_InitDlg.GetSafeHwnd() == nullptr; }, 20000));
+    // Keep-alives every second: two silent seconds are two periods.
+    g_pGlobal->m_ServerTime.SetKeepAliveTicks(1);
+    server.SetSilent(true);
+    const bool ended = test::PumpUntil([&] { return Menu() == nullptr; }, 15000);
+    server.SetSilent(false);
+    g_pGlobal->m_ServerTime.SetKeepAliveTicks(CServerTime::kKeepAliveTicks);
+    ASSERT_TRUE(ended) << "the menu ends as for a closed socket";
+    EXPECT_EQ(boxes.LastText(), L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
 }
 
 } // namespace
