@@ -1,9 +1,12 @@
-// The real Updater.exe in scratch installations against the HTTP fixture (server list, update
-// list and files), with a stand-in Tavrin that records the server record it is handed.
+// The real Updater.exe against the HTTP fixture (server list, update list and files): in scratch
+// installations with a stand-in Tavrin that records the server record it is handed, and in the
+// test's own program folder with the real Tavrin and the test trading server.
 #include <winsock2.h>
 
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
+#include "core/net/PacketTypes.h"
+#include "tools/testserver/TestServer.h"
 #include "updater/UpdateList.h"
 #include "updater/XMLProcessor.h"
 #include "tests/updater/TestFiles.h"
@@ -593,4 +596,87 @@ TEST(ServerListFetch, OnlyAListWithAServerIsCachedAndABigOneWhole)
     EXPECT_EQ(servers.size(), count);
     ::DeleteFileW((sys + L"service.enc").c_str());
     ::RemoveDirectoryW(sys.c_str());
+}
+
+namespace {
+
+BOOL CALLBACK FindLoginWindow(HWND wnd, LPARAM param)
+{
+    wchar_t title[32];
+    if (::IsWindowVisible(wnd) && ::GetWindowTextW(wnd, title, 32) && std::wcscmp(title, L"로그인") == 0 &&
+        ::GetDlgItem(wnd, 1037) && IsWindowOfProgram(wnd, Folder() + L"Tavrin.exe")) {
+        *reinterpret_cast<HWND*>(param) = wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void EndPrograms(const std::vector<std::wstring>& names)
+{
+    for (const std::wstring& name : names)
+        for (int i = 0; i < 20; ++i) {
+            HWND wnd = FindProgramWindow(name == L"Tavrin.exe" ? kMainWindowTitle : kUpdaterWindowTitle, Folder() + name);
+            if (!wnd)
+                break;
+            DWORD pid = 0;
+            ::GetWindowThreadProcessId(wnd, &pid);
+            if (HANDLE p = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+                ::TerminateProcess(p, 1);
+                ::WaitForSingleObject(p, 5000);
+                ::CloseHandle(p);
+            }
+        }
+}
+
+} // namespace
+
+TEST_F(UpdaterFlow, TavrinLogsInOnTheChosenServerWithTheChosenKind)
+{
+    // The real Tavrin of this program folder; nothing but the record names its server.
+    testserver::CTestServer server;
+    ASSERT_TRUE(server.Start());
+    ::DeleteFileW((Folder() + L"Sys\\server.ini").c_str());
+    ::CreateDirectoryW((Folder() + L"Sys").c_str(), nullptr);
+    WriteFile(Folder() + L"Sys\\updater.ini", "[UPDATER]\r\nLIST_HOST=" + fixture.Host() + "\r\n");
+    WriteFile(Folder() + L"Sys\\code.dat", "TVSTAFF-DEMO-01");
+    ASSERT_TRUE(Exists(Folder() + L"Crewpane.dll"));
+    fixture.ServerList(Server("REAL01", "REAL", true, fixture.Host(), "실거래", server.GetPort()));
+    UpdateList("");
+    fixture.Publish();
+
+    std::wstring exe = Folder() + L"Updater.exe";
+    std::wstring cmd = L"\"" + exe + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    ASSERT_TRUE(::CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, Folder().c_str(), &si, &pi));
+    ::CloseHandle(pi.hThread);
+    HWND login = nullptr;
+    bool chose = false;
+    for (DWORD start = ::GetTickCount(); !login && ::GetTickCount() - start < 60000; ::Sleep(100)) {
+        Finder f{exe};
+        ::EnumWindows(FindWindows, reinterpret_cast<LPARAM>(&f));
+        if (f.chooser && !chose && ::SendDlgItemMessageW(f.chooser, 1004, CB_GETCURSEL, 0, 0) >= 0) {
+            ::PostMessageW(f.chooser, WM_COMMAND, IDOK, 0); // the server and the administrator login as offered
+            chose = true;
+        }
+        ::EnumWindows(FindLoginWindow, reinterpret_cast<LPARAM>(&login));
+    }
+    ::CloseHandle(pi.hProcess);
+    EXPECT_TRUE(chose);
+    ASSERT_NE(login, nullptr) << "Tavrin's login opens";
+    ::Sleep(500);
+    ::SendMessageW(::GetDlgItem(login, 1037), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"admin01"));
+    ::SendMessageW(::GetDlgItem(login, 1038), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"admin1234"));
+    ::PostMessageW(login, WM_COMMAND, IDOK, 0);
+    auto request = server.WaitForRequest(PKT_LOGIN_REQ, std::chrono::milliseconds(20000));
+    ASSERT_TRUE(request.has_value()) << "Tavrin reached the server the record names";
+    std::uint32_t kind = 0;
+    ASSERT_GE(request->bytes.size(), 50u);
+    std::memcpy(&kind, request->bytes.data() + 46, 4);
+    EXPECT_EQ(kind, 55u) << "an administrator login";
+    EndPrograms({L"Tavrin.exe", L"Updater.exe"});
+    ::DeleteFileW((Folder() + L"Sys\\code.dat").c_str());
+    ::DeleteFileW((Folder() + L"Sys\\updater.ini").c_str());
+    server.Stop();
 }
