@@ -346,22 +346,11 @@ void CGridCtrl::QuickSort(GridCompareFunc compare, int col, BOOL ascending, LPAR
     if (compare == &CGridCtrl::CompareCellNumber) {
         // Each text is parsed once per sort, not at every comparison; the keys move with their
         // rows, so the order is the one CompareCellNumber gives.
-        const std::size_t n = static_cast<std::size_t>(high - low + 1);
-        std::vector<NumberKey> keys(n);
-        std::vector<const CGridCellBase*> cells(n);
-        for (std::size_t i = 0; i < n; ++i)
-            cells[i] = cellOf(low + static_cast<int>(i));
-        // The cells and their texts lie scattered over the heap, and each read waits for memory:
-        // asking for a cell well ahead and for its text a little ahead overlaps those waits,
-        // which were most of the sort's time.
-        constexpr std::size_t kCellAhead = 16, kTextAhead = 8;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + kCellAhead < n && cells[i + kCellAhead])
-                __builtin_prefetch(cells[i + kCellAhead]);
-            if (i + kTextAhead < n && cells[i + kTextAhead])
-                __builtin_prefetch(cells[i + kTextAhead]->GetText().data());
-            const CGridCellBase* cell = cells[i];
-            keys[i] = {cell ? gridtext::ParseNumberText(cell->GetText()) : 0.0, cell != nullptr};
+        std::vector<NumberKey> keys(static_cast<std::size_t>(high - low + 1));
+        for (int r = low; r <= high; ++r) {
+            const CGridCellBase* cell = cellOf(r);
+            keys[static_cast<std::size_t>(r - low)] = {cell ? gridtext::ParseNumberText(cell->GetText()) : 0.0,
+                                                       cell != nullptr};
         }
         QuickSortRows(
             low, high, ascending != FALSE, [&](int r) { return keys[static_cast<std::size_t>(r - low)]; },

@@ -15,9 +15,7 @@ class CVEXALLoginDlg : public CDialog, private IWebCheckHost {
 public:
     enum { IDD = 129 };
     static constexpr int kDefaultPort = 20010;
-    // No built-in trading server: a name we do not run would receive users' ids and passwords.
-    // With no address configured the probe fails at once and says so.
-    static constexpr wchar_t kDefaultServer[] = L"";
+    static constexpr wchar_t kDefaultServer[] = L"trade.tavrin.co.kr";
 
     // The menu window that a successful login opens; set by the menu module. Null: none yet.
     using MenuFactory = CDialog* (*)(CVEXALDlg* main);

@@ -92,6 +92,7 @@ else
   echo "run-demo: log in as demo01 / demo1234"
 fi
 echo "run-demo: test trading server on 127.0.0.1:$port, update host $host"
+echo "run-demo: account password of the sample accounts: 1234"
 
 # The Updater updates, starts Tavrin and hands over; Tavrin runs until its login window is closed.
 (cd "$bin" && wine ./Updater.exe)

@@ -1,5 +1,7 @@
 #pragma once
-// Sample data of one trading day for the test server: users and the instruments of the day.
+// Sample data of one trading day for the test server: users, the instruments of the day with
+// their limits and tick rules, the accounts with their positions, and the orders resting at the
+// start of the day.
 #include "tools/testserver/TestServer.h"
 
 #include <cstdint>
@@ -13,14 +15,46 @@ struct SampleInstrument {
     std::int32_t marketKind;  // 130 domestic, 131 overseas
     std::int32_t productKind; // 13, 14, 106, 107, 108, 120..123
     const wchar_t* name;
-    double price; // a plausible last price of the day
+    double price;             // the day's base (reference) price
+    double upperLimit;
+    double lowerLimit;
+    double tickSize;          // the smallest tick (tiered products step by their tiers)
+    std::int32_t decimals;
+    std::int32_t tickClass = 0; // 140: the large stock-futures tiers
 };
 
-// Index futures and options, mini futures, stock futures and four overseas contracts.
+// Index futures and options, mini futures and options, stock futures and four overseas contracts.
 const std::vector<SampleInstrument>& SampleInstruments();
+const SampleInstrument* FindSampleInstrument(const std::string& code);
 
 // A customer ("demo01" / "demo1234") and an administrator ("admin01" / "admin1234").
 std::vector<SampleUser> SampleUsers();
+
+// The password of every sample account until a test or the command line sets another.
+inline constexpr const char* kSampleAccountPassword = "1234";
+
+// The sample user's accounts: character 4 tells the market ('5' domestic, '3' overseas).
+std::string SampleAccountNumber(int index);
+
+struct SamplePosition {
+    const char* account;
+    const char* code;
+    std::int32_t quantity; // signed: below 0 short
+    double averagePrice;
+};
+// The positions held at the start of the day.
+const std::vector<SamplePosition>& SamplePositions();
+
+struct SampleOrder {
+    const char* account;
+    const char* code;
+    std::int32_t side; // 61 sell, 62 buy
+    std::int32_t quantity;
+    double price;
+};
+// The limit orders resting at the start of the day, numbered from kFirstSampleOrder.
+const std::vector<SampleOrder>& SampleOrders();
+inline constexpr std::int32_t kFirstSampleOrder = 100000;
 
 // Loads the sample users into a server.
 void LoadSampleData(CTestServer& server);

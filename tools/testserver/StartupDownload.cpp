@@ -45,6 +45,26 @@ std::vector<std::uint8_t> StartupHeader(std::uint32_t type, std::uint32_t key, s
 
 } // namespace
 
+tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code,
+                            std::int32_t side, std::int32_t orderQuantity, std::int32_t unfilled, double price)
+{
+    tag_pk_my_order row{};
+    char text[16];
+    std::snprintf(text, sizeof text, "%010d", number);
+    Put(row.order_number, text);
+    Put(row.original_order_number, "0000000000");
+    Put(row.account, account.c_str());
+    Put(row.code, code.c_str());
+    row.side = side;
+    row.side_extra = orderQuantity;
+    row.quantity = unfilled;
+    row.price = price;
+    row.price_type = PRICE_TYPE_LIMIT;
+    row.condition = ORDER_CONDITION_NORMAL;
+    row.action = ORDER_ACTION_NEW;
+    return row;
+}
+
 std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale)
 {
     std::vector<std::uint8_t> out;
@@ -74,10 +94,7 @@ std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale
     auto out = StartupHeader(PKT_ACCOUNT_LIST_RES, key, scale.accounts);
     for (int i = 0; i < scale.accounts; ++i) {
         tag_pk_virtual_account_list row{};
-        char account[16];
-        // Character 4 tells the market: '5' domestic, '3' overseas.
-        std::snprintf(account, sizeof account, "1000%c1%06d", i % 2 ? '3' : '5', i);
-        Put(row.account, account);
+        Put(row.account, SampleAccountNumber(i).c_str());
         Put(row.name, "demo01");
         row.product_group = i % 2 ? 2 : 1;
         row.account_state = 1;
@@ -89,18 +106,17 @@ std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale
 std::vector<std::uint8_t> MyOrdersReply(std::uint32_t key, const StartupScale& scale)
 {
     auto out = StartupHeader(PKT_MY_ORDERS_RES, key, scale.orders);
+    const auto& sample = SampleOrders();
+    const SampleInstrument& front = SampleInstruments().front();
     for (int i = 0; i < scale.orders; ++i) {
-        tag_pk_my_order row{};
-        char text[16];
-        std::snprintf(text, sizeof text, "%010d", 100000 + i);
-        Put(row.order_number, text);
-        Put(row.account, "100051000000");
-        Put(row.code, "KR4101W30000");
-        row.side = i % 2 ? 61 : 62;
-        row.quantity = 1 + i % 5;
-        row.price = 35000 + (i % 40) * 5;
-        row.price_type = 64;
-        Append(out, row);
+        // The day's resting orders, then (at larger scales) more on the front future, on its
+        // grid and away from its price.
+        SampleOrder o{"100051000000", front.code, i % 2 ? 61 : 62, 1 + i % 5, 0};
+        if (i < static_cast<int>(sample.size()))
+            o = sample[static_cast<std::size_t>(i)];
+        else
+            o.price = front.price + (o.side == 61 ? 1 : -1) * front.tickSize * (10 + i % 40);
+        Append(out, OwnOrderRow(kFirstSampleOrder + i, o.account, o.code, o.side, o.quantity, o.quantity, o.price));
     }
     return out;
 }
@@ -116,8 +132,11 @@ std::vector<std::uint8_t> MasterCodeReply(std::uint32_t key, const StartupScale&
         PutWide(r.name, s.name);
         r.month_order = 1;
         r.current_price = s.price;
-        r.tick_size = s.marketKind == MARKET_OVERSEAS ? 0.01 : 0.05;
-        r.price_decimals = 2;
+        r.upper_limit = s.upperLimit;
+        r.lower_limit = s.lowerLimit;
+        r.tick_size = s.tickSize;
+        r.tick_class = s.tickClass;
+        r.price_decimals = s.decimals;
         r.expiry_year = 2027;
         r.expiry_month = 3;
         rows.push_back(r);

@@ -4,7 +4,10 @@
 // the master codes (14), at a chosen scale.
 #include "tools/testserver/TestServer.h"
 
+#include "core/market/MarketRecords.h"
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace testserver {
@@ -12,9 +15,13 @@ namespace testserver {
 struct StartupScale {
     int codes = 60;     // master codes; at least the sample instruments
     int accounts = 4;   // half domestic, half overseas
-    int orders = 3;
+    int orders = 3;     // the first of the day's resting orders (the trading day answers with all)
     int adminAccounts = 3;
 };
+
+// One row of reply 34: a limit order with `unfilled` of `orderQuantity` open.
+tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code,
+                            std::int32_t side, std::int32_t orderQuantity, std::int32_t unfilled, double price);
 
 std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale);
 std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale& scale);

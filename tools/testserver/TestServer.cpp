@@ -131,6 +131,7 @@ void CTestServer::AcceptLoop()
         auto client = std::make_shared<Client>();
         client->socket = s;
         std::lock_guard lock(m_Lock);
+        client->id = m_nNextConnection++;
         m_Clients.push_back(client);
         // Every reader is joined by Stop, also those whose client has gone.
         m_AllClients.push_back(client);
@@ -165,29 +166,43 @@ void CTestServer::ClientLoop(std::shared_ptr<Client> client)
     }
     client->closed = true;
     shutdown(client->socket, SD_BOTH);
+    std::function<void(ConnectionId)> onClose;
     {
         std::lock_guard lock(m_Lock);
         std::erase(m_Clients, client);
+        client->login.reset();
+        onClose = m_DisconnectHandler;
     }
     m_Changed.notify_all();
+    if (onClose)
+        onClose(client->id);
     Log("client disconnected");
 }
 
 void CTestServer::Answer(const std::shared_ptr<Client>& client, const Packet& request)
 {
     Responder responder;
+    SessionResponder session;
+    std::optional<Login> login;
     {
         std::lock_guard lock(m_Lock);
+        auto s = m_SessionResponders.find(request.Type());
+        if (s != m_SessionResponders.end()) {
+            session = s->second;
+            login = client->login;
+        }
         auto it = m_Responders.find(request.Type());
         if (it != m_Responders.end())
             responder = it->second;
     }
-    const auto replies = responder ? responder(request) : BuiltInAnswer(request);
+    const auto replies = session     ? session(client->id, login, request)
+                         : responder ? responder(request)
+                                     : BuiltInAnswer(*client, request);
     for (const auto& reply : replies)
         SendFrame(*client, reply);
 }
 
-std::vector<std::vector<std::uint8_t>> CTestServer::BuiltInAnswer(const Packet& request)
+std::vector<std::vector<std::uint8_t>> CTestServer::BuiltInAnswer(Client& client, const Packet& request)
 {
     switch (request.Type()) {
     case PKT_KEEPALIVE_REQ: {
@@ -230,6 +245,11 @@ std::vector<std::vector<std::uint8_t>> CTestServer::BuiltInAnswer(const Packet& 
             PutText(r.text2, user->second.text2);
             m_PasswordErrors.erase(id);
         }
+        // The connection speaks for this user from now on; a refused login leaves it without one.
+        if (r.result == kLoginOk && user != m_Users.end() && (!m_LoginResult || *m_LoginResult == kLoginOk))
+            client.login = Login{id, user->second.loginKind, user->second.adminValue};
+        else
+            client.login.reset();
         if (m_LoginResult) {
             r.result = *m_LoginResult;
             if (r.result == kLoginWrongPassword && r.password_errors == 0)
@@ -371,10 +391,45 @@ Responder CTestServer::GetResponder(std::uint32_t requestType) const
     return it == m_Responders.end() ? Responder() : it->second;
 }
 
+void CTestServer::SetSessionResponder(std::uint32_t requestType, SessionResponder responder)
+{
+    std::lock_guard lock(m_Lock);
+    m_SessionResponders[requestType] = std::move(responder);
+}
+
+void CTestServer::SetDisconnectHandler(std::function<void(ConnectionId)> handler)
+{
+    std::lock_guard lock(m_Lock);
+    m_DisconnectHandler = std::move(handler);
+}
+
+bool CTestServer::SendTo(ConnectionId connection, const std::vector<std::uint8_t>& packet)
+{
+    std::shared_ptr<Client> target;
+    {
+        std::lock_guard lock(m_Lock);
+        for (const auto& c : m_Clients)
+            if (c->id == connection)
+                target = c;
+    }
+    return target && !target->closed && SendFrame(*target, packet);
+}
+
+std::vector<std::pair<ConnectionId, Login>> CTestServer::LoggedInConnections() const
+{
+    std::lock_guard lock(m_Lock);
+    std::vector<std::pair<ConnectionId, Login>> out;
+    for (const auto& c : m_Clients)
+        if (c->login && !c->closed)
+            out.emplace_back(c->id, *c->login);
+    return out;
+}
+
 void CTestServer::SetResponder(std::uint32_t requestType, Responder responder)
 {
     std::lock_guard lock(m_Lock);
     m_Responders[requestType] = std::move(responder);
+    m_SessionResponders.erase(requestType); // the newer answer holds
 }
 
 } // namespace testserver

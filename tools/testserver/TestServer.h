@@ -28,6 +28,20 @@ struct Packet {
 // Builds the replies to one request (any number, each one packet).
 using Responder = std::function<std::vector<std::vector<std::uint8_t>>(const Packet& request)>;
 
+// Who a connection logged in as: kept from its accepted login until it closes.
+struct Login {
+    std::string userId;
+    std::uint32_t kind = 0; // 54 customer, 55 administrator
+    std::uint32_t role = 0; // the administrator value of the user
+    bool IsAdministrator() const { return kind == 55; }
+};
+
+using ConnectionId = std::uint64_t;
+
+// Builds the replies to one request of a connection, knowing its login (none before one).
+using SessionResponder = std::function<std::vector<std::vector<std::uint8_t>>(
+    ConnectionId connection, const std::optional<Login>& login, const Packet& request)>;
+
 struct SampleUser {
     std::string id;
     std::string password;
@@ -56,12 +70,24 @@ public:
     // The server clock (seconds since 1970); without it the real time is used.
     void SetServerTime(std::optional<std::int64_t> seconds);
 
-    // Replaces the built-in answer (or the silence) for one request type.
+    // Replaces the built-in answer (or the silence, or a session answer) for one request type.
     void SetResponder(std::uint32_t requestType, Responder responder);
     // The answer set for a type (empty for the built-in ones).
     Responder GetResponder(std::uint32_t requestType) const;
     // A silent peer: the server stops reading and writing (the connection stays open).
     void SetSilent(bool silent) { m_bSilent = silent; }
+
+    // Answers one request type with the connection's login, in place of any answer set before.
+    void SetSessionResponder(std::uint32_t requestType, SessionResponder responder);
+    // Sends one packet to one connection; false when it has gone.
+    bool SendTo(ConnectionId connection, const std::vector<std::uint8_t>& packet);
+    // The open connections that have logged in, with their logins.
+    std::vector<std::pair<ConnectionId, Login>> LoggedInConnections() const;
+    // Called on the connection's reader thread once it has closed.
+    void SetDisconnectHandler(std::function<void(ConnectionId)> handler);
+    // Quote pushes a second for each streamed code (read by the quote stream).
+    void SetQuoteRate(unsigned pushesPerSecond) { m_nQuoteRate = pushesPerSecond ? pushesPerSecond : 1; }
+    unsigned GetQuoteRate() const { return m_nQuoteRate; }
 
     // Sends one packet to every client; returns the number of clients.
     std::size_t Broadcast(const std::vector<std::uint8_t>& packet);
@@ -85,6 +111,8 @@ private:
         std::mutex sendLock;
         std::thread reader;
         std::atomic<bool> closed{false};
+        ConnectionId id = 0;
+        std::optional<Login> login; // under m_Lock
     };
 
     // A copy of the connected clients, to send to without holding the lock.
@@ -92,7 +120,7 @@ private:
     void AcceptLoop();
     void ClientLoop(std::shared_ptr<Client> client);
     void Answer(const std::shared_ptr<Client>& client, const Packet& request);
-    std::vector<std::vector<std::uint8_t>> BuiltInAnswer(const Packet& request);
+    std::vector<std::vector<std::uint8_t>> BuiltInAnswer(Client& client, const Packet& request);
     bool SendFrame(Client& client, const std::vector<std::uint8_t>& packet);
     bool SendRaw(Client& client, const std::uint8_t* data, std::size_t size);
     std::int64_t Now() const;
@@ -111,6 +139,10 @@ private:
     std::vector<std::shared_ptr<Client>> m_AllClients;
     std::vector<Packet> m_Received;
     std::map<std::uint32_t, Responder> m_Responders;
+    std::map<std::uint32_t, SessionResponder> m_SessionResponders;
+    std::function<void(ConnectionId)> m_DisconnectHandler;
+    ConnectionId m_nNextConnection = 1;
+    std::atomic<unsigned> m_nQuoteRate{6};
     std::map<std::string, SampleUser> m_Users;
     std::optional<std::uint32_t> m_LoginResult;
     std::uint32_t m_nHelloResult = 1;

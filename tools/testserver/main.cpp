@@ -9,11 +9,13 @@
 //              [--overrun-counts]         start-up lists whose counts run past their end
 //              [--silent-after S]         stops reading and writing S seconds after the start
 //              [--slow-loris]             a notice a byte every 200 ms, over and over
+//              [--account-password P]     the sample accounts' password (default "1234")
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/HostileModes.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
+#include "tools/testserver/TradingDay.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
     int port = 20010, floodQuotes = 0, bigNotices = 0, noticeFlood = 0, repeatCodes = 0, repeatAccounts = 0,
         emptyAccounts = 0, silentAfter = -1;
     bool overrun = false, slowLoris = false;
+    const char* accountPassword = testserver::kSampleAccountPassword;
     struct Option {
         const char* name;
         int* value;
@@ -45,14 +48,18 @@ int main(int argc, char** argv)
                 *o.value = std::atoi(argv[++i]);
                 known = true;
             }
-        if (std::strcmp(argv[i], "--overrun-counts") == 0)
+        if (!known && std::strcmp(argv[i], "--account-password") == 0 && i + 1 < argc) {
+            accountPassword = argv[++i];
+            known = true;
+        } else if (std::strcmp(argv[i], "--overrun-counts") == 0)
             known = overrun = true;
         else if (std::strcmp(argv[i], "--slow-loris") == 0)
             known = slowLoris = true;
         if (!known) {
             std::fprintf(stderr, "usage: testserver [--port N] [--flood-quotes N] [--oversized-notices N] "
                                  "[--notice-flood N] [--repeat-master-codes N] [--repeat-accounts N] "
-                                 "[--empty-accounts N] [--overrun-counts] [--silent-after S] [--slow-loris]\n");
+                                 "[--empty-accounts N] [--overrun-counts] [--silent-after S] [--slow-loris] "
+                                 "[--account-password P]\n");
             return 2;
         }
     }
@@ -63,6 +70,9 @@ int main(int argc, char** argv)
     testserver::CTestServer server;
     testserver::LoadSampleData(server);
     testserver::InstallStartupDownload(server);
+    testserver::CTradingDay day(server);
+    day.SetAccountPassword(accountPassword);
+    day.Install();
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
     if (repeatAccounts > 1)

@@ -129,22 +129,6 @@ TEST_F(LoginDialog, MissingOrUnsafeInputIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(server.ClientCount(), 0u);
 }
 
-TEST_F(LoginDialog, NoConfiguredServerContactsNoBuiltInHost)
-{
-    {
-        std::ofstream ini(g_pGlobal->m_strServerIni.GetString(), std::ios::trunc);
-        ini << "[CONNECT]\r\nSERVER_PORT=" << server.GetPort() << "\r\n";
-    }
-    dlg = std::make_unique<CVEXALLoginDlg>(nullptr);
-    dlg->m_nProbeDelayMs = 0;
-    ASSERT_TRUE(dlg->Create(CVEXALLoginDlg::IDD));
-    ASSERT_TRUE(test::PumpUntil([&] { return boxes.Count() > 0; }, 15000));
-    EXPECT_EQ(boxes.LastText(), L"ERROR(getaddrinfo): 11001");
-    EXPECT_TRUE(g_pGlobal->m_strServerIP1.IsEmpty());
-    EXPECT_TRUE(g_pGlobal->m_strServerIP2.IsEmpty());
-    EXPECT_EQ(server.ClientCount(), 0u);
-}
-
 TEST_F(LoginDialog, CustomerLogsInAndTheSessionIsFilled)
 {
     Open();

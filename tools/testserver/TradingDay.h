@@ -1,0 +1,118 @@
+#pragma once
+// The trading day behind the test server: the accounts of the sample user with their password
+// checks, positions and orderable counts; an order book per code that fills market and
+// marketable orders at once and resting limits when the market reaches them; the market of
+// each code, which the quote stream walks. Account requests are answered only for the
+// connection's own accounts, any for an administrator login.
+#include "core/net/PacketRecords.h"
+#include "core/net/TradeRecords.h"
+#include "tools/testserver/PriceGrid.h"
+#include "tools/testserver/SampleData.h"
+#include "tools/testserver/TestServer.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class CTradingDay {
+public:
+    // The sample day: `accounts` accounts of the sample customer (as the start-up download lists
+    // them), the sample positions and resting orders.
+    explicit CTradingDay(CTestServer& server, int accounts = 4);
+    CTradingDay(const CTradingDay&) = delete;
+    CTradingDay& operator=(const CTradingDay&) = delete;
+
+    // Answers 7, 22, 24, 31 and 33 on the server from now on.
+    void Install();
+    void SetAccountPassword(const std::string& password);
+
+    // The replies to one request of a connection (also what Install answers with).
+    std::vector<Bytes> AnswerAccountAuth(const std::optional<Login>& login, const Packet& request);
+    std::vector<Bytes> AnswerOrder(const std::optional<Login>& login, const Packet& request);
+    std::vector<Bytes> AnswerOrderable(const std::optional<Login>& login, const Packet& request);
+    std::vector<Bytes> AnswerPositions(const std::optional<Login>& login, const Packet& request);
+    std::vector<Bytes> AnswerOpenOrders(const std::optional<Login>& login, const Packet& request);
+
+    // The market of a code: one step (the price may move a tick within the limits, one to
+    // three trades at the best quotes, resting orders reached fill), then pushes 171, 172 and
+    // 173. Empty for a code the day does not trade.
+    std::vector<Bytes> StepMarket(const std::string& code);
+    // What a new subscriber gets first: depth and recent trades marked as a snapshot, prices.
+    std::vector<Bytes> SnapshotPushes(const std::string& code);
+    bool Trades(const std::string& code) const;
+
+    // For tests: the signed position, the open orders of an account, the best quotes.
+    std::int32_t PositionOf(const std::string& account, const std::string& code) const;
+    std::size_t OpenOrderCount(const std::string& account) const;
+    double BestAsk(const std::string& code) const;
+    double BestBid(const std::string& code) const;
+    // Moves the market of a code so that its best bid is `bid` (tests and demos).
+    void SetBestBid(const std::string& code, double bid);
+
+private:
+    struct Position {
+        std::int32_t quantity = 0; // signed
+        double average = 0;
+    };
+    struct Account {
+        std::string number;
+        std::string owner;
+        bool overseas = false;
+        double cash = 0;
+        int wrongTries = 0;
+        std::map<std::string, Position> positions;
+    };
+    struct Order {
+        std::int32_t number = 0;
+        std::string account, code;
+        std::int32_t side = 0, orderQuantity = 0, unfilled = 0;
+        double price = 0;
+    };
+    struct Market {
+        const SampleInstrument* instrument = nullptr;
+        CPriceGrid grid;
+        std::int64_t bid = 0; // the best ask is one tick above
+        std::int64_t last = 0, open = 0, high = 0, low = 0;
+        std::int32_t volume = 0;
+        std::deque<trade_tick> recent; // newest first
+    };
+    // A push for every connection that may see the account.
+    struct AccountPush {
+        std::string account;
+        Bytes packet;
+    };
+
+    bool MayUse(const std::optional<Login>& login, const Account& account) const;
+    Account* FindAccount(const std::string& number);
+    std::int32_t CheckNewOrder(const order_request& in, const Account* account, const Market* market) const;
+    void Fill(Order& order, double price, std::int32_t quantity, std::vector<AccountPush>& out);
+    void FillReached(Market& m, std::int64_t tradeUnits, std::vector<AccountPush>& out);
+    std::int64_t Ask(const Market& m) const;
+    Bytes DepthPush(const Market& m, std::int32_t marker);
+    Bytes PricePush(const Market& m) const;
+    Bytes TickPush(const Market& m, std::size_t count, std::int32_t marker) const;
+    Bytes EventPush(std::uint32_t event, const Order& order, const std::string& original, std::int32_t quantity,
+                    double price) const;
+    void Deliver(const std::vector<AccountPush>& pushes);
+    double Multiplier(const SampleInstrument& s) const;
+
+    CTestServer& m_Server;
+    mutable std::mutex m_Lock;
+    std::string m_Password = kSampleAccountPassword;
+    std::map<std::string, Account> m_Accounts;
+    std::map<std::string, Market> m_Markets;
+    std::map<std::int32_t, Order> m_Orders; // open orders by number
+    std::int32_t m_nNextOrder = kFirstSampleOrder + 100;
+    std::mt19937 m_Random{20270302};
+};
+
+} // namespace testserver
