@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the receive-side readers, the reply-record readers and the frame decoder.
+#include "core/net/LadderPushes.h"
 #include "core/net/PacketCatalogue.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
@@ -52,6 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto code = ReadPushCode(data, size))
         sink = sink + code->size();
     sink = sink + ReadText(data, size, size / 2, 64).size();
+    const auto length = static_cast<std::uint32_t>(size);
+    if (auto d = ReadDepthPush(data, length))
+        sink = sink + static_cast<std::size_t>(d->levels) + static_cast<std::size_t>(d->askQuantity[d->levels - 1]);
+    if (auto p = ReadPricePush(data, length))
+        sink = sink + static_cast<std::size_t>(p->volume);
+    static TradePush trades;
+    if (ReadTradePush(data, length, trades) && trades.entries > 0)
+        sink = sink + trades.entry[trades.entries - 1].side;
     char field[13];
     PutText(field, std::string_view(reinterpret_cast<const char*>(data), size));
 
