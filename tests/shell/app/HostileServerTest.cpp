@@ -12,6 +12,7 @@
 #include <psapi.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -217,4 +218,31 @@ TEST_F(HostileServer, LoggingOutWhileQuotesAndServerTimesStreamEndsTheProgramCle
         EXPECT_EQ(code, 0u) << std::hex << code;
         EXPECT_GT(flood.Sent(), 0u);
     }
+}
+
+TEST_F(HostileServer, FloodsOfNoticesLeaveTheMemoryBoundedAndTheProgramAnswering)
+{
+    HANDLE tavrin = LogIn();
+    ASSERT_NE(tavrin, nullptr) << "logged in; it shows\n" << Windows();
+    SIZE_T peak = 0;
+    {
+        // Notices of 4 MiB, far past their record, and a stream of ordinary ones behind them.
+        testserver::CPushFlood big(server, {testserver::MakeNoticePush(4u << 20, 1, "공지")}, 20);
+        testserver::CPushFlood small(server, {testserver::MakeNoticePush(2110, 1, "공지")}, 2000);
+        for (const DWORD start = ::GetTickCount(); ::GetTickCount() - start < 15000; ::Sleep(250)) {
+            PROCESS_MEMORY_COUNTERS_EX m{};
+            m.cb = sizeof m;
+            // Wine gives the private bytes as the commit charge and leaves PrivateUsage at 0.
+            if (::GetProcessMemoryInfo(tavrin, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&m), sizeof m))
+                peak = std::max({peak, m.PrivateUsage, m.PagefileUsage});
+        }
+        EXPECT_GT(big.Sent() + small.Sent(), 0u);
+    }
+    EXPECT_GT(peak, 0u);
+    EXPECT_LT(peak, SIZE_T(200) << 20) << "private bytes at their peak";
+    DWORD_PTR answer = 0;
+    EXPECT_TRUE(::SendMessageTimeoutW(MenuWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
+        << "the window thread still answers";
+    ::TerminateProcess(tavrin, 0);
+    ::CloseHandle(tavrin);
 }
