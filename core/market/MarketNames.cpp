@@ -369,7 +369,7 @@ void CopyOwnOrderRecord(const tag_pk_my_order& row, order_data& order)
     CopyToField(order.account, FieldText(row.account));
     CopyToField(order.code, FieldText(row.code));
     order.side = row.side;
-    order.side_extra = row.side_extra;
+    order.order_quantity = row.side_extra;
     order.quantity = row.quantity;
     order.price = row.price;
     order.price_type = row.price_type;

@@ -47,6 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto notice = ReadNoticeAlarm(data, size))
         sink = sink + FieldLength(notice->title, sizeof notice->title + 1) +
                FieldLength(notice->content, sizeof notice->content + 1);
+    if (auto r = ReadAccountAuthReply(data, size))
+        sink = sink + FieldLength(r->account, sizeof r->account) + static_cast<std::size_t>(r->result);
+    if (auto r = ReadLadderCodeQueryReply(data, size))
+        sink = sink + FieldLength(r->code, sizeof r->code);
+    if (auto r = ReadOrderReply(data, size))
+        sink = sink + FieldLength(r->message, sizeof r->message) + FieldLength(r->order_number, sizeof r->order_number);
+    if (auto r = ReadOrderEventPush(data, size))
+        sink = sink + FieldLength(r->time, sizeof r->time) + static_cast<std::size_t>(r->event);
+    if (auto r = ReadPositionReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.code, sizeof row.code) + static_cast<std::size_t>(row.quantity);
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();

@@ -27,6 +27,29 @@ template <std::size_t N> void Terminate(char (&field)[N])
     field[N - 1] = '\0';
 }
 
+template <class... Fields> void Terminate(Fields&... fields)
+{
+    (Terminate(fields), ...);
+}
+
+void EndTexts(account_auth_reply& r)
+{
+    Terminate(r.account);
+    // The echo is dropped here, so no caller can keep or show it.
+    std::memset(r.password_echo, 0, sizeof r.password_echo);
+}
+void EndTexts(ladder_code_query_reply& r) { Terminate(r.account, r.code); }
+void EndTexts(order_reply& r) { Terminate(r.order_number, r.original_order_number, r.account, r.code, r.message); }
+void EndTexts(order_event_push& r) { Terminate(r.order_number, r.original_order_number, r.account, r.code, r.time); }
+
+template <class Record> std::optional<Record> ReadRecord(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<Record>(packet, length, 0);
+    if (r)
+        EndTexts(*r);
+    return r;
+}
+
 } // namespace
 
 std::optional<StartupListReply<tag_pk_virtual_account_list>> ReadAccountListReply(const std::uint8_t* packet,
@@ -62,4 +85,42 @@ std::optional<std::int64_t> ReadServerTime(const std::uint8_t* packet, std::size
     if (!low || !high)
         return std::nullopt;
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(*high) << 32) | *low);
+}
+
+std::optional<account_auth_reply> ReadAccountAuthReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadRecord<account_auth_reply>(packet, length);
+}
+
+std::optional<ladder_code_query_reply> ReadLadderCodeQueryReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadRecord<ladder_code_query_reply>(packet, length);
+}
+
+std::optional<order_reply> ReadOrderReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadRecord<order_reply>(packet, length);
+}
+
+std::optional<order_event_push> ReadOrderEventPush(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadRecord<order_event_push>(packet, length);
+}
+
+std::optional<position_reply> ReadPositionReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto header = ReadAt<position_reply_header>(packet, length, 0);
+    if (!header)
+        return std::nullopt;
+    const std::size_t rows = header->count > 0 ? static_cast<std::size_t>(header->count) : 0;
+    if (rows > (length - sizeof(position_reply_header)) / sizeof(tag_pk_myposition_list))
+        return std::nullopt;
+    position_reply reply;
+    reply.kind = header->kind;
+    reply.rows.resize(rows);
+    if (rows)
+        std::memcpy(reply.rows.data(), packet + sizeof(position_reply_header), rows * sizeof(tag_pk_myposition_list));
+    for (auto& row : reply.rows)
+        Terminate(row.account, row.code);
+    return reply;
 }

@@ -77,3 +77,127 @@ std::optional<tag_pk_notice_alram_sc> ReadNoticeAlarm(const std::uint8_t* packet
 
 // Reply 2: the server time in seconds since 1970 (low word at 4, high word at 8).
 std::optional<std::int64_t> ReadServerTime(const std::uint8_t* packet, std::size_t length);
+
+// ---- accounts, orders and positions ----
+// Replies 8 and 25 are as the server documents them. Reply 23, push 26, reply 32 and the
+// position row are this program's own layouts, since no layout was given for them; the test
+// trading server builds its answers from these same records, so a layout learnt later changes
+// here and nowhere else. Readers return terminated texts (a full-width text loses its last byte).
+
+#pragma pack(push, 1)
+
+// Reply 8: the account password check. The server echoes the password; nobody reads it.
+struct account_auth_reply {
+    std::uint32_t type; // 8
+    std::uint32_t key;
+    char account[14];
+    char password_echo[5];
+    std::int32_t result;       // 1 accepted, 16 wrong password, 17 too many wrong tries
+    std::int32_t wrong_count;
+};
+
+// Reply 25: the ladder's orderable counts for an account and code.
+struct ladder_code_query_reply {
+    std::uint32_t type; // 25
+    std::uint32_t key;
+    char account[14];
+    char code[21];
+    std::int32_t count1;
+    std::int32_t count2;
+    std::uint8_t unused[16];
+};
+
+// Reply 23 (own layout): the server's answer to one order request.
+struct order_reply {
+    std::uint32_t type; // 23
+    std::uint32_t key;
+    std::int32_t result; // 1 accepted, anything else refused
+    char order_number[11];          // decimal text
+    char original_order_number[11]; // decimal text, the changed order of a modify or cancel
+    char account[14];
+    char code[13];
+    std::int32_t side;
+    std::int32_t action;
+    std::int32_t quantity;
+    double price;
+    std::int32_t price_type;
+    std::int32_t condition;
+    std::int32_t state;
+    char message[41]; // why a refusal was refused
+};
+
+// Push 26 (own layout, 98 bytes): a fill, or a modify or cancel taking effect.
+struct order_event_push {
+    std::uint32_t type; // 26
+    std::uint32_t key;
+    std::int32_t event; // ORDER_EVENT_*
+    char order_number[11];          // the order filled, or the modify or cancel order
+    char original_order_number[11]; // modify and cancel: the order changed
+    char account[14];
+    char code[13];
+    std::int32_t side;
+    std::int32_t quantity; // filled, or moved or cancelled
+    double price;          // fill price, or the new price of a modify
+    char time[9];          // "HHMMSS"
+    std::int32_t remaining; // the order's unfilled quantity after the event, as the server sees it
+    std::uint8_t reserved[8];
+};
+
+// One position (rows of reply 32, 59 bytes; own layout where none was given: the account at 0).
+struct tag_pk_myposition_list {
+    char account[14];
+    std::int32_t value14;
+    char code[13];
+    std::int32_t side;     // 61 sell, anything else buy
+    std::int32_t quantity; // signed; 0 or below means no position
+    double average_price;
+    std::int64_t amount;   // the server's profit figure
+    std::uint8_t reserved[4];
+};
+
+// Reply 32 (own layout): kind, row count, then the rows.
+struct position_reply_header {
+    std::uint32_t type; // 32
+    std::uint32_t kind; // POSITION_REPLY_SNAPSHOT: every position of the user
+    std::int32_t count;
+};
+
+#pragma pack(pop)
+
+inline constexpr std::int32_t AUTH_RESULT_ACCEPTED = 1;
+inline constexpr std::int32_t AUTH_RESULT_WRONG = 16;
+inline constexpr std::int32_t AUTH_RESULT_LOCKED = 17;
+inline constexpr std::int32_t ORDER_RESULT_ACCEPTED = 1;
+inline constexpr std::int32_t ORDER_EVENT_FILL = 1;
+inline constexpr std::int32_t ORDER_EVENT_MODIFIED = 2;
+inline constexpr std::int32_t ORDER_EVENT_CANCELLED = 3;
+inline constexpr std::uint32_t POSITION_REPLY_SNAPSHOT = 7;
+
+static_assert(sizeof(account_auth_reply) == 35);
+static_assert(offsetof(account_auth_reply, result) == 27 && offsetof(account_auth_reply, wrong_count) == 31);
+static_assert(sizeof(ladder_code_query_reply) == 67);
+static_assert(offsetof(ladder_code_query_reply, count1) == 43 && offsetof(ladder_code_query_reply, count2) == 47);
+static_assert(sizeof(order_reply) == 134);
+static_assert(offsetof(order_reply, side) == 61 && offsetof(order_reply, price) == 73);
+static_assert(sizeof(order_event_push) == 98);
+static_assert(offsetof(order_event_push, side) == 61 && offsetof(order_event_push, price) == 69);
+static_assert(offsetof(order_event_push, time) == 77 && offsetof(order_event_push, remaining) == 86);
+static_assert(sizeof(tag_pk_myposition_list) == 59);
+static_assert(offsetof(tag_pk_myposition_list, code) == 18 && offsetof(tag_pk_myposition_list, side) == 31);
+static_assert(offsetof(tag_pk_myposition_list, quantity) == 35 && offsetof(tag_pk_myposition_list, average_price) == 39);
+static_assert(offsetof(tag_pk_myposition_list, amount) == 47);
+static_assert(sizeof(position_reply_header) == 12);
+
+// Each reader refuses a packet shorter than its record; the texts of what it returns end in a
+// zero within their field (a full-width text loses its last byte).
+std::optional<account_auth_reply> ReadAccountAuthReply(const std::uint8_t* packet, std::size_t length);
+std::optional<ladder_code_query_reply> ReadLadderCodeQueryReply(const std::uint8_t* packet, std::size_t length);
+std::optional<order_reply> ReadOrderReply(const std::uint8_t* packet, std::size_t length);
+std::optional<order_event_push> ReadOrderEventPush(const std::uint8_t* packet, std::size_t length);
+
+// Reply 32: refused when short or when the count overruns the length; a negative count is none.
+struct position_reply {
+    std::uint32_t kind = 0;
+    std::vector<tag_pk_myposition_list> rows;
+};
+std::optional<position_reply> ReadPositionReply(const std::uint8_t* packet, std::size_t length);

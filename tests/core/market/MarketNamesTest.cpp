@@ -179,7 +179,7 @@ TEST_F(MarketNamesTest, OwnOrderRowBecomesAnOrderRecord)
     EXPECT_STREQ(order.account, "12345100000001");
     EXPECT_STREQ(order.code, "KR4101P30000");
     EXPECT_EQ(order.side, SIDE_BUY);
-    EXPECT_EQ(order.side_extra, 3);
+    EXPECT_EQ(order.order_quantity, 3);
     EXPECT_EQ(order.quantity, 4);
     EXPECT_EQ(order.price, 252.35);
     EXPECT_EQ(order.price_type, PRICE_TYPE_LIMIT);
