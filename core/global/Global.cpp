@@ -497,6 +497,12 @@ void CGlobal::PurgeOldFiles()
     PurgeOldLogFiles(Wide(m_strLogFolder), m_ServerTime.GetTime());
 }
 
+void CGlobal::AppendLog(LogKind kind, const std::wstring& line)
+{
+    if (CLogThread* writer = m_pLogWriter.load())
+        writer->Append(kind, line);
+}
+
 void CGlobal::WriteLog(const std::wstring& text)
 {
     CLogThread* writer = m_pLogWriter.load();
@@ -611,10 +617,18 @@ void SetWindowTitle(HWND window, LPCWSTR text)
 
 int CountOpenWindows()
 {
+    // The main window counts as it is; another title only while a window of it is visible, or
+    // a dialog kept hidden for its next use ("감시설정") would keep the menu window disabled
+    // after every modal window from then on.
     int n = 0;
-    for (const wchar_t* title : kWindowTitles)
-        if (FindWindowW(nullptr, title))
-            ++n;
+    for (const wchar_t* title : kWindowTitles) {
+        const bool main = title == kWindowTitles[0];
+        for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, title); w; w = FindWindowExW(nullptr, w, nullptr, title))
+            if (main || IsWindowVisible(w)) {
+                ++n;
+                break;
+            }
+    }
     return n;
 }
 

@@ -9,6 +9,7 @@
 #include "core/market/MarketRecords.h"
 #include "core/net/MyIOCPC.h"
 #include "core/net/ScreenRegistry.h"
+#include "core/services/LogThread.h"
 #include "core/services/ServerTime.h"
 #include "core/services/SoundPlay.h"
 #include "platform/framework/Framework.h"
@@ -190,6 +191,8 @@ public:
     void SetLogWriter(CLogThread* writer) { m_pLogWriter.store(writer); }
     // Appends "[hh:mm:ss.mmm] text\r\n" to the main log.
     void WriteLog(const std::wstring& text);
+    // Appends a finished line (stamp and CR LF included) to one of the log writer's queues.
+    void AppendLog(LogKind kind, const std::wstring& line);
 
     // ---- code histories ----
     void AddCodeHistory(const exp_history& entry);

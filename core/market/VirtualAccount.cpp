@@ -100,15 +100,19 @@ std::wstring CVirtualAccount::GetAccountName(int position) const
     return ProtocolToWide(FieldText(At(position).name));
 }
 
-void CVirtualAccount::SetPassword(const std::wstring& account, const std::wstring& password)
+void CVirtualAccount::SetPasswordVerified(const std::wstring& account, bool verified)
 {
-    m_passwords[account] = password;
+    if (account.empty())
+        return;
+    if (verified)
+        m_verified.insert(account);
+    else
+        m_verified.erase(account);
 }
 
-std::wstring CVirtualAccount::GetPassword(const std::wstring& account) const
+std::wstring CVirtualAccount::GetPassword(const std::wstring&) const
 {
-    auto it = m_passwords.find(account);
-    return it == m_passwords.end() ? std::wstring() : it->second;
+    return {};
 }
 
 bool CVirtualAccount::IsPasswordKnown(const std::wstring& account) const
@@ -117,8 +121,7 @@ bool CVirtualAccount::IsPasswordKnown(const std::wstring& account) const
         return true;
     if (account.empty())
         return false;
-    auto it = m_passwords.find(account);
-    return it != m_passwords.end() && !it->second.empty();
+    return m_verified.count(account) != 0;
 }
 
 void CVirtualAccount::SelectAccount(const std::wstring& account)
@@ -216,23 +219,12 @@ void CVirtualAccount::RemoveAccounts(const CVirtualAccount& other)
     m_count = static_cast<int>(m_records.size());
 }
 
-int CVirtualAccount::SavePasswords(std::vector<std::wstring>& accounts, std::vector<std::wstring>& passwords) const
+std::vector<std::wstring> CVirtualAccount::SaveVerified() const
 {
-    accounts.clear();
-    passwords.clear();
-    for (const auto& [account, password] : m_passwords) {
-        accounts.push_back(account);
-        passwords.push_back(password);
-    }
-    return static_cast<int>(accounts.size());
+    return std::vector<std::wstring>(m_verified.begin(), m_verified.end());
 }
 
-void CVirtualAccount::RestorePasswords(int count, std::vector<std::wstring>& accounts,
-                                       std::vector<std::wstring>& passwords)
+void CVirtualAccount::RestoreVerified(const std::vector<std::wstring>& accounts)
 {
-    const std::size_t n = std::min({static_cast<std::size_t>(std::max(count, 0)), accounts.size(), passwords.size()});
-    for (std::size_t i = 0; i < n; ++i)
-        m_passwords[accounts[i]] = passwords[i];
-    accounts.clear();
-    passwords.clear();
+    m_verified.insert(accounts.begin(), accounts.end());
 }

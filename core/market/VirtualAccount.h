@@ -1,9 +1,10 @@
 #pragma once
-// CVirtualAccount: the logged-in user's accounts as the server lists them, the account
-// passwords already typed in this login, and the current account choices of the screens.
+// CVirtualAccount: the logged-in user's accounts as the server lists them, which of them the
+// server has accepted an account password for in this login, and the current account choices
+// of the screens. No password text is ever kept: a screen sends what the user typed and forgets it.
 #include <cstddef>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/market/MarketRecords.h"
@@ -33,9 +34,14 @@ public:
     std::wstring GetAccountNumber(int position) const;
     std::wstring GetAccountName(int position) const;
 
-    void SetPassword(const std::wstring& account, const std::wstring& password);
+    // Reply 8 with result 1 for the account (the reply's echo of the password is never read).
+    void SetPasswordVerified(const std::wstring& account, bool verified = true);
+    // Always empty: kept for the screens that refill a password box, which then stays empty.
     std::wstring GetPassword(const std::wstring& account) const;
+    // Verified in this login (an administrator needs no account password).
     bool IsPasswordKnown(const std::wstring& account) const;
+    // Logout and a lost connection: every account must be verified again.
+    void ClearVerified() { m_verified.clear(); }
 
     void SelectAccount(const std::wstring& account);
     const std::wstring& GetCurrentAccount() const { return m_currentAccount; }
@@ -48,9 +54,9 @@ public:
     void MergeAccounts(const CVirtualAccount& other);
     void RemoveAccounts(const CVirtualAccount& other);
 
-    // The password cache as two parallel lists, for carrying it into a replacement list.
-    int SavePasswords(std::vector<std::wstring>& accounts, std::vector<std::wstring>& passwords) const;
-    void RestorePasswords(int count, std::vector<std::wstring>& accounts, std::vector<std::wstring>& passwords);
+    // The verified accounts, for carrying them into a replacement list.
+    std::vector<std::wstring> SaveVerified() const;
+    void RestoreVerified(const std::vector<std::wstring>& accounts);
 
 private:
     const tag_pk_virtual_account_list& At(int position) const;
@@ -58,7 +64,7 @@ private:
 
     int m_count = 0;
     std::vector<tag_pk_virtual_account_list> m_records;
-    std::unordered_map<std::wstring, std::wstring> m_passwords;
+    std::unordered_set<std::wstring> m_verified;
     std::wstring m_currentAccount;
     std::wstring m_domesticAccount;
     std::wstring m_overseasAccount;

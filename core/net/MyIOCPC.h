@@ -64,6 +64,10 @@ public:
     void SetLogSink(LogSink sink);
     // Where the builders' user-facing messages go; without a sink, the framework's message box.
     void SetMessageSink(MessageSink sink);
+    // Told the 8-bit account of each position query (request 31) before it goes out (`sent`
+    // true) and again if it could not be sent (`sent` false), so the replies can be matched.
+    using PositionQueryListener = std::function<void(const std::string& account, bool sent)>;
+    void SetPositionQueryListener(PositionQueryListener listener);
 
     // The connection every builder sends on; set at connect, and by the login dialog.
     void SetConnectionId(int id) { m_nConnectionId = id; }
@@ -247,4 +251,5 @@ private:
     std::mutex m_SinkLock;
     LogSink m_LogSink;
     MessageSink m_MessageSink;
+    PositionQueryListener m_PositionQueryListener;
 };

@@ -222,11 +222,28 @@ bool MyIOCPC::SendOrderRequest(Text account, std::uint32_t value1, Text code, st
     return SendRecord(r);
 }
 
+void MyIOCPC::SetPositionQueryListener(PositionQueryListener listener)
+{
+    std::lock_guard lock(m_SinkLock);
+    m_PositionQueryListener = std::move(listener);
+}
+
 bool MyIOCPC::SendPositionQueryRequest(Text account)
 {
     auto r = Zeroed<type_text_request<27>>(PKT_POSITION_QUERY_REQ);
     PutText(r.text, account.bytes());
-    return SendRecord(r);
+    PositionQueryListener listener;
+    {
+        std::lock_guard lock(m_SinkLock);
+        listener = m_PositionQueryListener;
+    }
+    const std::string text(r.text, FieldLength(r.text, sizeof r.text));
+    if (listener)
+        listener(text, true);
+    const bool sent = SendRecord(r);
+    if (!sent && listener)
+        listener(text, false);
+    return sent;
 }
 
 bool MyIOCPC::SendQuoteSubscribeRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,

@@ -1,6 +1,7 @@
 #include "shell/app/VEXALDlg.h"
 
 #include "core/global/Global.h"
+#include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/PacketCopy.h"
@@ -12,6 +13,9 @@
 #include "shell/app/resource.h"
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
+#include "core/screens/ScreenHost.h"
+#include "trading/ladder/orders/OrderModule.h"
+#include "trading/ladder/orders/StopOrderBook.h"
 
 #include <ole2.h>
 #include <tlhelp32.h>
@@ -64,10 +68,11 @@ BEGIN_MESSAGE_MAP(CVEXALDlg, CDialog)
     ON_MESSAGE(UM_MASTER_CODE_REPLY, &CVEXALDlg::OnMasterCodeReply)
     ON_MESSAGE(UM_ACCOUNT_LIST_REPLY, &CVEXALDlg::OnAccountListReply)
     ON_MESSAGE(UM_MASTER_PRICE_UPDATE, &CVEXALDlg::OnMasterPriceUpdate)
-    ON_MESSAGE(UM_ORDER_REPLY, &CVEXALDlg::OnDropPayload)
-    ON_MESSAGE(UM_ORDER_EVENT, &CVEXALDlg::OnDropPayload)
-    ON_MESSAGE(UM_MY_ORDERS_REPLY, &CVEXALDlg::OnDropPayload)
-    ON_MESSAGE(UM_POSITION_QUERY_REPLY, &CVEXALDlg::OnDropPayload)
+    ON_MESSAGE(UM_ORDER_REPLY, &CVEXALDlg::OnOrderReply)
+    ON_MESSAGE(UM_ORDER_EVENT, &CVEXALDlg::OnOrderEvent)
+    ON_MESSAGE(UM_MY_ORDERS_REPLY, &CVEXALDlg::OnMyOrdersReply)
+    ON_MESSAGE(UM_POSITION_QUERY_REPLY, &CVEXALDlg::OnPositionQueryReply)
+    ON_MESSAGE(UM_ORDER_REFUSAL, &CVEXALDlg::OnOrderRefusal)
     ON_MESSAGE(UM_NOTICE_ALARM, &CVEXALDlg::OnNoticeAlarm)
     ON_MESSAGE(UM_ADMIN_ACCOUNT_LIST_REPLY, &CVEXALDlg::OnDropPayload)
     ON_MESSAGE(UM_MINUTE_TICK, &CVEXALDlg::OnMinuteTick)
@@ -129,6 +134,7 @@ BOOL CVEXALDlg::OnInitDialog()
 
     g_pGlobal->SetMainWindow(m_hWnd);
     g_pGlobal->SetLogWriter(&m_LogThread);
+    COrderModule::Instance().Install(m_hWnd, [this](int kind) { Broadcast(kind); });
     m_bChartRegistered = RegisterComServer(handoff::FolderOf(m_Files.updater) + L"StockChartX.ocx", L"DllRegisterServer");
     if (m_bStartLogThread)
         m_LogThread.Start();
@@ -155,9 +161,18 @@ void CVEXALDlg::OnCancel() {}
 
 void CVEXALDlg::EndProgram()
 {
+    // Logout and a lost connection end here: no order, position or verified account outlives
+    // the session.
+    COrderModule::Instance().EndSession();
     // The windows this one destroys at its own end call back here: nothing more to end then.
     if (!m_bDestroying)
         EndDialog(IDOK);
+}
+
+void CVEXALDlg::Broadcast(int kind)
+{
+    if (auto* host = dynamic_cast<IScreenHost*>(OpenMenuWindow()))
+        host->BroadcastUpdate(kind);
 }
 
 void CVEXALDlg::OnTimer(UINT_PTR id)
@@ -327,6 +342,8 @@ void CVEXALDlg::OnDestroy()
     // into the stores and post to these windows (the log still takes their last lines).
     g_pGlobal->m_ServerTime.Timer().Stop();
     g_pGlobal->m_Client.Stop();
+    COrderModule::Instance().EndSession();
+    COrderModule::Instance().Uninstall();
     if (g_pGlobal->GetMainWindow() == m_hWnd)
         g_pGlobal->SetMainWindow(nullptr);
     // The windows go now; their objects only once this window's loop has returned, because the
@@ -389,14 +406,19 @@ LRESULT CVEXALDlg::OnAccountListReply(WPARAM wParam, LPARAM lParam)
     } else if (reply->key == 7) {
         g.m_pVirtualAccount->MergeAccounts(*list);
     } else {
-        std::vector<std::wstring> accounts, passwords;
-        int n = g.m_pVirtualAccount->SavePasswords(accounts, passwords);
-        list->RestorePasswords(n, accounts, passwords);
+        list->RestoreVerified(g.m_pVirtualAccount->SaveVerified());
         delete g.m_pVirtualAccount;
         g.m_pVirtualAccount = list.release();
     }
     if (g.m_pVirtualAccount->GetCount() == 0)
         CloseScreensFor(L"보유하신 계좌가 없어 모든 창들을 종료합니다.");
+    // Stops placed for the accounts of the old list go; the screens learn of the new list.
+    if (g.m_pVirtualAccount->HasDomesticAccount())
+        RemoveAllStopsOfScreen(1201);
+    if (g.m_pVirtualAccount->HasOverseasAccount())
+        RemoveAllStopsOfScreen(2101);
+    Broadcast(UPDATE_ACCOUNT_LIST);
+    Broadcast(UPDATE_ACCOUNT_VERIFIED);
     return 0;
 }
 
@@ -410,6 +432,51 @@ LRESULT CVEXALDlg::OnMasterPriceUpdate(WPARAM wParam, LPARAM lParam)
     std::memcpy(code, packet.data() + 4, 13);
     std::memcpy(text, packet.data() + 17, 3);
     g_pGlobal->m_pMasterCode->SetCodeText(code, text);
+    return 0;
+}
+
+void CVEXALDlg::Dropped(const wchar_t* what, std::uint32_t size)
+{
+    WriteLog(CString(what) + L" dropped: " + CString(std::to_wstring(size).c_str()) + L" bytes");
+}
+
+LRESULT CVEXALDlg::OnOrderReply(WPARAM wParam, LPARAM lParam)
+{
+    TakeRecord(wParam, lParam, L"reply 23", ReadOrderReply, [](const order_reply& r) { TheOrderStore().OnOrderReply(r); });
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnOrderEvent(WPARAM wParam, LPARAM lParam)
+{
+    TakeRecord(wParam, lParam, L"push 26", ReadOrderEventPush,
+               [](const order_event_push& n) { TheOrderStore().ApplyFill(n); });
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnPositionQueryReply(WPARAM wParam, LPARAM lParam)
+{
+    // The store's hook broadcasts update kind 3.
+    TakeRecord(wParam, lParam, L"reply 32", ReadPositionReply,
+               [](const position_reply& r) { ThePositionStore().OnPositionReply(r); });
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnMyOrdersReply(WPARAM wParam, LPARAM lParam)
+{
+    ReceivedPacket packet(wParam, lParam);
+    const auto reply = ReadOwnOrdersReply(packet.data(), packet.size());
+    if (!reply) {
+        Dropped(L"reply 34", packet.size());
+        return 0;
+    }
+    TheOrderStore().LoadOwnOrders(OwnOrdersOf(reply->rows.ToVector()));
+    Broadcast(UPDATE_ORDERS);
+    return 0;
+}
+
+LRESULT CVEXALDlg::OnOrderRefusal(WPARAM, LPARAM)
+{
+    COrderModule::Instance().ShowPostedRefusals();
     return 0;
 }
 

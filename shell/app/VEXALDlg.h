@@ -4,6 +4,7 @@
 // Tavrin's side of the WM_COPYDATA exchange with the Updater and owns the log writer and the
 // login and menu windows.
 #include "core/market/MasterCodeStore.h"
+#include "core/net/PacketCopy.h"
 #include "core/services/LogThread.h"
 #include "platform/framework/Framework.h"
 
@@ -69,6 +70,24 @@ protected:
     LRESULT OnAccountListReply(WPARAM wParam, LPARAM lParam);
     LRESULT OnMasterPriceUpdate(WPARAM wParam, LPARAM lParam);
     LRESULT OnDropPayload(WPARAM wParam, LPARAM lParam);
+    // Orders, fills, positions and own orders reach the order module's stores.
+    LRESULT OnOrderReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOrderEvent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPositionQueryReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMyOrdersReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOrderRefusal(WPARAM wParam, LPARAM lParam);
+    // Tells the open screens (through the menu window, which owns them).
+    void Broadcast(int kind);
+    // A record read by its bounded reader goes to `use`; one the reader refuses is logged.
+    template <class Read, class Use> void TakeRecord(WPARAM wParam, LPARAM lParam, const wchar_t* what, Read read, Use use)
+    {
+        ReceivedPacket packet(wParam, lParam);
+        if (auto record = read(packet.data(), packet.size()))
+            use(*record);
+        else
+            Dropped(what, packet.size());
+    }
+    void Dropped(const wchar_t* what, std::uint32_t size);
     LRESULT OnNoticeAlarm(WPARAM wParam, LPARAM lParam);
     LRESULT OnMinuteTick(WPARAM wParam, LPARAM lParam);
     LRESULT OnReceiveError(WPARAM wParam, LPARAM lParam);

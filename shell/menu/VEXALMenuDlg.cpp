@@ -11,6 +11,7 @@
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALLogoutDlg.h"
 #include "shell/menu/resource.h"
+#include "trading/ladder/orders/OrderModule.h"
 
 #include <shellapi.h>
 
@@ -761,4 +762,6 @@ CDialog* MakeMenuWindow(CVEXALDlg*)
 void InstallMenuWindow()
 {
     CVEXALLoginDlg::SetMenuFactory(&MakeMenuWindow);
+    // The start-up download's own orders go into the order store; no screen is open to be told.
+    CVEXALInitDlg::SetOwnOrdersSink([](const std::vector<order_data>& orders) { TheOrderStore().LoadOwnOrders(orders); });
 }

@@ -280,7 +280,15 @@ TEST(Global, AMessageBoxWithOnlyTheMainWindowOpenReenablesTheMenu)
     EXPECT_TRUE(menuDisabledDuringBox);
     EXPECT_TRUE(IsWindowEnabled(menu));
 
-    HWND title = CreateWindowExW(0, L"STATIC", L"입금신청", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    // A kept, hidden dialog is not an open window; a visible one is.
+    HWND kept = CreateWindowExW(0, L"STATIC", L"감시설정", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(CountOpenWindows(), 1);
+    DisableMainWindow();
+    EnableMainWindowIfAlone();
+    EXPECT_TRUE(IsWindowEnabled(menu));
+    DestroyWindow(kept);
+    HWND title = CreateWindowExW(0, L"STATIC", L"입금신청", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
     EXPECT_EQ(CountOpenWindows(), 2);
     DisableMainWindow();
     EnableMainWindowIfAlone();

@@ -110,28 +110,26 @@ TEST_F(VirtualAccountTest, LookupsByNumberAndPosition)
     EXPECT_THROW(list.GetAccountName(-1), std::invalid_argument);
 }
 
-TEST_F(VirtualAccountTest, PasswordsKnownAndCarriedOver)
+TEST_F(VirtualAccountTest, VerifiedFlagsNoPasswordText)
 {
     SetLogin(LOGIN_KIND_CUSTOMER, L"me");
     CVirtualAccount list;
-    list.SetPassword(L"1234510001", L"");
-    list.SetPassword(L"1234310001", L"1111");
-    list.SetPassword(L"1234310001", L"2222");
-    EXPECT_FALSE(list.IsPasswordKnown(L"1234510001"));  // cached but empty
+    list.SetPasswordVerified(L"1234310001");
+    list.SetPasswordVerified(L"");
     EXPECT_TRUE(list.IsPasswordKnown(L"1234310001"));
+    EXPECT_FALSE(list.IsPasswordKnown(L"1234510001"));
     EXPECT_FALSE(list.IsPasswordKnown(L""));
-    EXPECT_FALSE(list.IsPasswordKnown(L"0000"));
-    EXPECT_EQ(list.GetPassword(L"1234310001"), L"2222");
-    EXPECT_EQ(list.GetPassword(L"0000"), L"");
+    EXPECT_EQ(list.GetPassword(L"1234310001"), L""); // nothing to refill a box with
 
-    std::vector<std::wstring> accounts, passwords;
-    const int n = list.SavePasswords(accounts, passwords);
-    EXPECT_EQ(n, 2);
+    // A reloaded list keeps what was verified.
     CVirtualAccount next;
-    next.RestorePasswords(n, accounts, passwords);
-    EXPECT_TRUE(accounts.empty());
-    EXPECT_EQ(next.GetPassword(L"1234310001"), L"2222");
+    next.RestoreVerified(list.SaveVerified());
     EXPECT_TRUE(next.IsPasswordKnown(L"1234310001"));
+    next.SetPasswordVerified(L"1234310001", false);
+    EXPECT_FALSE(next.IsPasswordKnown(L"1234310001"));
+
+    list.ClearVerified(); // logout, lost connection
+    EXPECT_FALSE(list.IsPasswordKnown(L"1234310001"));
 
     SetLogin(LOGIN_KIND_ADMIN, L"boss");
     EXPECT_TRUE(list.IsPasswordKnown(L""));

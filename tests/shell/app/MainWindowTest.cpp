@@ -9,6 +9,7 @@
 #include "tools/testserver/StartupDownload.h"
 #include "core/market/MasterCodeStore.h"
 #include "tests/support/UiTest.h"
+#include "trading/ladder/orders/OrderModule.h"
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
 
@@ -351,4 +352,95 @@ TEST_F(MainWindow, RepliesQueuedBehindABoxShowOneBoxAndTakeEffectOnce)
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.deepest, 1);
     ASSERT_TRUE(::IsWindow(dlg->m_hWnd));
+}
+
+namespace {
+
+template <class T> std::vector<std::uint8_t> RecordBytes(const T& record)
+{
+    std::vector<std::uint8_t> b(sizeof record);
+    std::memcpy(b.data(), &record, sizeof record);
+    return b;
+}
+
+template <std::size_t N> void PutField(char (&field)[N], const char* text)
+{
+    std::strncpy(field, text, N - 1);
+}
+
+} // namespace
+
+TEST_F(MainWindow, OrderRepliesFillsAndPositionsReachTheStores)
+{
+    Open();
+    OrderStore& orders = TheOrderStore();
+    PositionStore& positions = ThePositionStore();
+
+    // Reply 34: the own orders replace the store's.
+    std::vector<std::uint8_t> list(12 + 2 * sizeof(tag_pk_my_order));
+    const std::uint32_t head[3] = {PKT_MY_ORDERS_RES, 7, 2};
+    std::memcpy(list.data(), head, sizeof head);
+    for (int i = 0; i < 2; ++i) {
+        tag_pk_my_order row{};
+        PutField(row.order_number, i ? "502" : "501");
+        PutField(row.account, "100051000000");
+        PutField(row.code, "KR4101P30000");
+        row.side = SIDE_BUY;
+        row.quantity = 2;
+        row.price = 340.0;
+        row.price_type = PRICE_TYPE_LIMIT;
+        row.action = ORDER_ACTION_NEW;
+        std::memcpy(list.data() + 12 + i * sizeof row, &row, sizeof row);
+    }
+    PostCopy(dlg->m_hWnd, UM_MY_ORDERS_REPLY, list);
+    ASSERT_TRUE(test::PumpUntil([&] { return orders.Count() == 2; }, 2000));
+
+    // Reply 23 adds the accepted order; a short one is dropped.
+    order_reply reply{};
+    reply.type = PKT_ORDER_RES;
+    reply.result = ORDER_RESULT_ACCEPTED;
+    PutField(reply.order_number, "503");
+    PutField(reply.account, "100051000000");
+    PutField(reply.code, "KR4101P30000");
+    reply.side = SIDE_SELL;
+    reply.action = ORDER_ACTION_NEW;
+    reply.quantity = 1;
+    reply.price = 341.0;
+    reply.price_type = PRICE_TYPE_LIMIT;
+    auto bytes = RecordBytes(reply);
+    PostCopy(dlg->m_hWnd, UM_ORDER_REPLY, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 40));
+    PostCopy(dlg->m_hWnd, UM_ORDER_REPLY, bytes);
+    ASSERT_TRUE(test::PumpUntil([&] { return orders.Count() == 3; }, 2000));
+
+    // Push 26 fills order 501 completely.
+    order_event_push fill{};
+    fill.type = PKT_ORDER_EVENT_PUSH;
+    fill.event = ORDER_EVENT_FILL;
+    PutField(fill.order_number, "0000000501");
+    PutField(fill.account, "100051000000");
+    PutField(fill.code, "KR4101P30000");
+    fill.side = SIDE_BUY;
+    fill.quantity = 2;
+    fill.price = 340.0;
+    PostCopy(dlg->m_hWnd, UM_ORDER_EVENT, RecordBytes(fill));
+    ASSERT_TRUE(test::PumpUntil([&] { return orders.Count() == 2; }, 2000));
+
+    // Reply 32: a snapshot of the positions.
+    std::vector<std::uint8_t> held(sizeof(position_reply_header) + sizeof(tag_pk_myposition_list));
+    const position_reply_header ph{PKT_POSITION_QUERY_RES, POSITION_REPLY_SNAPSHOT, 1};
+    tag_pk_myposition_list row{};
+    PutField(row.account, "100051000000");
+    PutField(row.code, "KR4101P30000");
+    row.side = SIDE_BUY;
+    row.quantity = 2;
+    std::memcpy(held.data(), &ph, sizeof ph);
+    std::memcpy(held.data() + sizeof ph, &row, sizeof row);
+    PostCopy(dlg->m_hWnd, UM_POSITION_QUERY_REPLY, held);
+    ASSERT_TRUE(test::PumpUntil([&] { return positions.NetQuantity("100051000000", "KR4101P30000") == 2; }, 2000));
+
+    // The end of the session empties both.
+    dlg->DestroyWindow();
+    EXPECT_EQ(orders.Count(), 0u);
+    EXPECT_FALSE(positions.Lookup("100051000000", "KR4101P30000"));
+    EXPECT_EQ(boxes.Count(), 0);
 }

@@ -4,6 +4,7 @@
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MarketContext.h"
+#include "core/market/MarketNames.h"
 #include "trading/ladder/orders/OrderSender.h"
 
 #include <algorithm>
@@ -95,6 +96,18 @@ order_data OrderFromReply(const order_reply& reply)
     order.action = reply.action;
     order.state = reply.state;
     return order;
+}
+
+std::vector<order_data> OwnOrdersOf(const std::vector<tag_pk_my_order>& rows)
+{
+    std::vector<order_data> orders;
+    orders.reserve(rows.size());
+    for (const tag_pk_my_order& row : rows) {
+        order_data order{};
+        CopyOwnOrderRecord(row, order);
+        orders.push_back(order);
+    }
+    return orders;
 }
 
 void OrderStore::AddView(IOrderStoreView* view)

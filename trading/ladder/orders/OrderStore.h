@@ -167,3 +167,5 @@ std::string CodeTotalsKey(const std::string& account, const std::string& code);
 std::pair<std::string, std::string> SplitPipeKey(const std::string& key);
 // A reply-23 record as the store keeps it.
 order_data OrderFromReply(const order_reply& reply);
+// The rows of reply 34 as the store keeps them.
+std::vector<order_data> OwnOrdersOf(const std::vector<tag_pk_my_order>& rows);

@@ -26,6 +26,14 @@ void PositionStore::RecordQuery(const std::string& account)
         m_Queried.pop_front();
 }
 
+void PositionStore::ForgetQuery(const std::string& account)
+{
+    std::lock_guard lock(m_Lock);
+    auto it = std::find(m_Queried.rbegin(), m_Queried.rend(), account);
+    if (it != m_Queried.rend())
+        m_Queried.erase(std::next(it).base());
+}
+
 bool PositionStore::IsQueryOutstanding(const std::string& account) const
 {
     std::lock_guard lock(m_Lock);

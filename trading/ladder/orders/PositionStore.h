@@ -29,6 +29,8 @@ public:
 
     // Request 31 for `account` is about to go out.
     void RecordQuery(const std::string& account);
+    // The request could not be sent after all: no reply will answer it.
+    void ForgetQuery(const std::string& account);
     bool IsQueryOutstanding(const std::string& account) const;
 
     // A snapshot reply (kind 7) replaces every position; any other reply replaces the
