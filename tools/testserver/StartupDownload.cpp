@@ -65,6 +65,16 @@ tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, con
     return row;
 }
 
+tag_pk_virtual_account_list AccountListRow(const std::string& account, const std::string& name, bool overseas)
+{
+    tag_pk_virtual_account_list row{};
+    Put(row.account, account.c_str());
+    Put(row.name, name.c_str());
+    row.product_group = overseas ? 2 : 1;
+    row.account_state = 1;
+    return row;
+}
+
 std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale)
 {
     std::vector<std::uint8_t> out;
@@ -93,12 +103,7 @@ std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale
 {
     auto out = StartupHeader(PKT_ACCOUNT_LIST_RES, key, scale.accounts);
     for (int i = 0; i < scale.accounts; ++i) {
-        tag_pk_virtual_account_list row{};
-        Put(row.account, SampleAccountNumber(i).c_str());
-        Put(row.name, "demo01");
-        row.product_group = i % 2 ? 2 : 1;
-        row.account_state = 1;
-        Append(out, row);
+        Append(out, AccountListRow(SampleAccountNumber(i), "demo01", i % 2 != 0));
     }
     return out;
 }

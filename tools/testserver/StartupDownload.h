@@ -23,6 +23,9 @@ struct StartupScale {
 tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code,
                             std::int32_t side, std::int32_t orderQuantity, std::int32_t unfilled, double price);
 
+// One row of reply 10: an open account of the user.
+tag_pk_virtual_account_list AccountListRow(const std::string& account, const std::string& name, bool overseas);
+
 std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale);
 std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale& scale);
 std::vector<std::uint8_t> MyOrdersReply(std::uint32_t key, const StartupScale& scale);

@@ -46,6 +46,14 @@ void PutNumber(char (&field)[11], std::int32_t number)
     PutText(field, text);
 }
 
+// A start-up list reply (10, 34): the count after the key, then the rows.
+Bytes StartupList(std::uint32_t type, std::uint32_t key, std::int32_t count, const Bytes& rows)
+{
+    Bytes out = ToBytes(startup_list_header{type, key, count});
+    out.insert(out.end(), rows.begin(), rows.end());
+    return out;
+}
+
 // Why an order was refused, as the server tells it (8-bit, code page 949).
 void PutRefusal(char (&field)[41], std::int32_t result)
 {
@@ -124,6 +132,7 @@ void CTradingDay::Install()
         m_Server.SetSessionResponder(type, [this, method](ConnectionId, const std::optional<Login>& login,
                                                           const Packet& p) { return (this->*method)(login, p); });
     };
+    answer(PKT_ACCOUNT_LIST_REQ, &CTradingDay::AnswerAccountList);
     answer(PKT_ACCOUNT_AUTH_REQ, &CTradingDay::AnswerAccountAuth);
     answer(PKT_ORDER_REQ, &CTradingDay::AnswerOrder);
     answer(PKT_LADDER_CODE_QUERY_REQ, &CTradingDay::AnswerOrderable);
@@ -170,6 +179,24 @@ double CTradingDay::Multiplier(const SampleInstrument& s) const
     default:
         return 1;
     }
+}
+
+// ---- packet 9: the user's accounts ----
+
+std::vector<Bytes> CTradingDay::AnswerAccountList(const std::optional<Login>& login, const Packet& request)
+{
+    Bytes rows;
+    std::int32_t count = 0;
+    {
+        std::lock_guard lock(m_Lock);
+        for (const auto& [number, a] : m_Accounts)
+            if (MayUse(login, a)) {
+                const tag_pk_virtual_account_list row = AccountListRow(number, a.owner, a.overseas);
+                Append(rows, &row, sizeof row);
+                ++count;
+            }
+    }
+    return {StartupList(PKT_ACCOUNT_LIST_RES, request.Key(), count, rows)};
 }
 
 // ---- packet 7: the account password ----
@@ -499,10 +526,7 @@ std::vector<Bytes> CTradingDay::AnswerOpenOrders(const std::optional<Login>& log
             ++count;
         }
     }
-    startup_list_header h{PKT_MY_ORDERS_RES, request.Key(), count};
-    Bytes out = ToBytes(h);
-    out.insert(out.end(), rows.begin(), rows.end());
-    return {out};
+    return {StartupList(PKT_MY_ORDERS_RES, request.Key(), count, rows)};
 }
 
 // ---- the market ----

@@ -31,11 +31,12 @@ public:
     CTradingDay(const CTradingDay&) = delete;
     CTradingDay& operator=(const CTradingDay&) = delete;
 
-    // Answers 7, 22, 24, 31 and 33 on the server from now on.
+    // Answers 7, 9, 22, 24, 31 and 33 on the server from now on.
     void Install();
     void SetAccountPassword(const std::string& password);
 
     // The replies to one request of a connection (also what Install answers with).
+    std::vector<Bytes> AnswerAccountList(const std::optional<Login>& login, const Packet& request);
     std::vector<Bytes> AnswerAccountAuth(const std::optional<Login>& login, const Packet& request);
     std::vector<Bytes> AnswerOrder(const std::optional<Login>& login, const Packet& request);
     std::vector<Bytes> AnswerOrderable(const std::optional<Login>& login, const Packet& request);

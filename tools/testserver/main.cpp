@@ -10,8 +10,10 @@
 //              [--silent-after S]         stops reading and writing S seconds after the start
 //              [--slow-loris]             a notice a byte every 200 ms, over and over
 //              [--account-password P]     the sample accounts' password (default "1234")
+//              [--quote-rate N]           N quote pushes a second for each subscribed code (default 6: calm)
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/HostileModes.h"
+#include "tools/testserver/QuoteStream.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
@@ -27,7 +29,7 @@
 int main(int argc, char** argv)
 {
     int port = 20010, floodQuotes = 0, bigNotices = 0, noticeFlood = 0, repeatCodes = 0, repeatAccounts = 0,
-        emptyAccounts = 0, silentAfter = -1;
+        emptyAccounts = 0, silentAfter = -1, quoteRate = 6;
     bool overrun = false, slowLoris = false;
     const char* accountPassword = testserver::kSampleAccountPassword;
     struct Option {
@@ -40,7 +42,8 @@ int main(int argc, char** argv)
                          {"--repeat-master-codes", &repeatCodes},
                          {"--repeat-accounts", &repeatAccounts},
                          {"--empty-accounts", &emptyAccounts},
-                         {"--silent-after", &silentAfter}};
+                         {"--silent-after", &silentAfter},
+                         {"--quote-rate", &quoteRate}};
     for (int i = 1; i < argc; ++i) {
         bool known = false;
         for (const Option& o : options)
@@ -59,7 +62,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "usage: testserver [--port N] [--flood-quotes N] [--oversized-notices N] "
                                  "[--notice-flood N] [--repeat-master-codes N] [--repeat-accounts N] "
                                  "[--empty-accounts N] [--overrun-counts] [--silent-after S] [--slow-loris] "
-                                 "[--account-password P]\n");
+                                 "[--account-password P] [--quote-rate N]\n");
             return 2;
         }
     }
@@ -73,6 +76,9 @@ int main(int argc, char** argv)
     testserver::CTradingDay day(server);
     day.SetAccountPassword(accountPassword);
     day.Install();
+    server.SetQuoteRate(quoteRate > 0 ? static_cast<unsigned>(quoteRate) : 1u);
+    testserver::CQuoteStream quotes(server, day);
+    quotes.Install();
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
     if (repeatAccounts > 1)
