@@ -8,9 +8,9 @@ public:
     explicit CWinApp(LPCWSTR appName = nullptr);
     ~CWinApp() override;
 
-    virtual BOOL InitInstance();   // FALSE ends the program after ExitInstance
-    virtual int ExitInstance();    // the program's exit code
-    virtual int Run();             // the message loop until WM_QUIT, then ExitInstance
+    virtual BOOL InitInstance(); // FALSE ends the program after ExitInstance
+    virtual int ExitInstance();  // the program's exit code
+    virtual int Run();           // the message loop until WM_QUIT, then ExitInstance
     virtual BOOL PreTranslateMessage(MSG* msg);
     virtual BOOL OnIdle(LONG count);
 

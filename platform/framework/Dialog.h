@@ -46,7 +46,7 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     bool IsModal() const { return m_modalDepth > 0; }
 
-    virtual BOOL OnInitDialog();   // TRUE: the dialog manager focuses the first control
+    virtual BOOL OnInitDialog(); // TRUE: the dialog manager focuses the first control
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* dx);

@@ -8,8 +8,10 @@ namespace {
 std::mutex g_sinkLock;
 ExceptionSink g_sink;
 
-BOOL CopyMessage(LPCWSTR text, LPWSTR buffer, UINT maxChars) {
-    if (!buffer || maxChars == 0) return FALSE;
+BOOL CopyMessage(LPCWSTR text, LPWSTR buffer, UINT maxChars)
+{
+    if (!buffer || maxChars == 0)
+        return FALSE;
     lstrcpynW(buffer, text, static_cast<int>(maxChars));
     return TRUE;
 }
@@ -17,42 +19,65 @@ BOOL CopyMessage(LPCWSTR text, LPWSTR buffer, UINT maxChars) {
 
 CException::~CException() = default;
 
-BOOL CException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT helpContext) const {
-    if (helpContext) *helpContext = 0;
-    if (buffer && maxChars) buffer[0] = 0;
+BOOL CException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT helpContext) const
+{
+    if (helpContext)
+        *helpContext = 0;
+    if (buffer && maxChars)
+        buffer[0] = 0;
     return FALSE;
 }
 
-CString CException::GetMessageText() const {
+CString CException::GetMessageText() const
+{
     wchar_t buffer[512];
-    if (!GetErrorMessage(buffer, 512)) return CString();
+    if (!GetErrorMessage(buffer, 512))
+        return CString();
     return CString(buffer);
 }
 
-int CException::ReportError(UINT type, UINT messageId) const {
+int CException::ReportError(UINT type, UINT messageId) const
+{
     CString text = GetMessageText();
-    if (text.IsEmpty() && messageId) text.LoadString(messageId);
-    if (text.IsEmpty()) text = L"알 수 없는 오류가 발생했습니다.";
+    if (text.IsEmpty() && messageId)
+        text.LoadString(messageId);
+    if (text.IsEmpty())
+        text = L"알 수 없는 오류가 발생했습니다.";
     return AfxMessageBox(text, type);
 }
 
-BOOL CResourceException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT helpContext) const {
-    if (helpContext) *helpContext = 0;
+BOOL CResourceException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT helpContext) const
+{
+    if (helpContext)
+        *helpContext = 0;
     return CopyMessage(L"리소스를 만들 수 없습니다.", buffer, maxChars);
 }
 
-BOOL CInvalidArgException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT helpContext) const {
-    if (helpContext) *helpContext = 0;
+BOOL CInvalidArgException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT helpContext) const
+{
+    if (helpContext)
+        *helpContext = 0;
     return CopyMessage(L"잘못된 인수입니다.", buffer, maxChars);
 }
 
-void AfxThrowResourceException() { throw CResourceException(); }
-void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
-void AfxThrowUserException() { throw CUserException(); }
+void AfxThrowResourceException()
+{
+    throw CResourceException();
+}
+void AfxThrowInvalidArgException()
+{
+    throw CInvalidArgException();
+}
+void AfxThrowUserException()
+{
+    throw CUserException();
+}
 
-bool AfxGuardedCall(const std::function<void()>& fn, const std::function<void(const CString& what)>& onError) {
+bool AfxGuardedCall(const std::function<void()>& fn, const std::function<void(const CString& what)>& onError)
+{
     auto report = [&](const CString& what) {
-        if (onError) onError(what);
+        if (onError)
+            onError(what);
     };
     try {
         fn();
@@ -68,12 +93,14 @@ bool AfxGuardedCall(const std::function<void()>& fn, const std::function<void(co
     return false;
 }
 
-void AfxSetExceptionSink(ExceptionSink sink) {
+void AfxSetExceptionSink(ExceptionSink sink)
+{
     std::lock_guard lock(g_sinkLock);
     g_sink = std::move(sink);
 }
 
-void AfxReportHandlerException(UINT message, const CString& what) {
+void AfxReportHandlerException(UINT message, const CString& what)
+{
     CString text;
     text.Format(L"message 0x%04X: %s", message, what.IsEmpty() ? L"unknown exception" : what.GetString());
     ::OutputDebugStringW(L"Tavrin framework: exception in a message handler, ");

@@ -66,9 +66,9 @@ public:
 class FRAMEWORK_API CFont : public CGdiObject {
 public:
     BOOL CreateFontIndirect(const LOGFONTW* lf);
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                    BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                    BYTE pitchAndFamily, LPCWSTR faceName);
     // pointSize in tenths of a point, converted for dc (the screen when null).
     BOOL CreatePointFont(int pointSize, LPCWSTR faceName, class CDC* dc = nullptr);
     int GetLogFont(LOGFONTW* lf) const { return GetObject(sizeof(LOGFONTW), lf); }
@@ -78,9 +78,9 @@ public:
 
 class FRAMEWORK_API CBitmap : public CGdiObject {
 public:
-    BOOL LoadBitmap(UINT id);          // from the resource modules
+    BOOL LoadBitmap(UINT id); // from the resource modules
     BOOL LoadBitmap(LPCWSTR name);
-    BOOL LoadFromFile(LPCWSTR path);   // a .bmp file, as a DIB section
+    BOOL LoadFromFile(LPCWSTR path); // a .bmp file, as a DIB section
     BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     int GetBitmap(BITMAP* bm) const { return GetObject(sizeof(BITMAP), bm); }
@@ -148,11 +148,18 @@ public:
 
     BOOL TextOut(int x, int y, const CString& text) { return ::TextOutW(m_hDC, x, y, text, text.GetLength()); }
     BOOL TextOut(int x, int y, LPCWSTR text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }
-    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const INT* dx = nullptr) {
+    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const INT* dx = nullptr)
+    {
         return ::ExtTextOutW(m_hDC, x, y, options, rect, text, static_cast<UINT>(text.GetLength()), dx);
     }
-    int DrawText(const CString& text, LPRECT rect, UINT format) { return ::DrawTextW(m_hDC, text, text.GetLength(), rect, format); }
-    int DrawText(LPCWSTR text, int count, LPRECT rect, UINT format) { return ::DrawTextW(m_hDC, text, count, rect, format); }
+    int DrawText(const CString& text, LPRECT rect, UINT format)
+    {
+        return ::DrawTextW(m_hDC, text, text.GetLength(), rect, format);
+    }
+    int DrawText(LPCWSTR text, int count, LPRECT rect, UINT format)
+    {
+        return ::DrawTextW(m_hDC, text, count, rect, format);
+    }
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     CSize GetTextExtent(LPCWSTR text, int count) const;
 
@@ -180,10 +187,12 @@ public:
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
     COLORREF SetPixel(int x, int y, COLORREF c) { return ::SetPixel(m_hDC, x, y, c); }
 
-    BOOL BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop) {
+    BOOL BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop)
+    {
         return ::BitBlt(m_hDC, x, y, w, h, src ? src->m_hDC : nullptr, sx, sy, rop);
     }
-    BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, int sw, int sh, DWORD rop) {
+    BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, int sw, int sh, DWORD rop)
+    {
         return ::StretchBlt(m_hDC, x, y, w, h, src->m_hDC, sx, sy, sw, sh, rop);
     }
     BOOL PatBlt(int x, int y, int w, int h, DWORD rop) { return ::PatBlt(m_hDC, x, y, w, h, rop); }

@@ -3,24 +3,28 @@
 #include "platform/framework/Sync.h"
 
 namespace {
-CCriticalSection& HookLock() {
+CCriticalSection& HookLock()
+{
     static CCriticalSection lock;
     return lock;
 }
-MessageBoxHook& Hook() {
+MessageBoxHook& Hook()
+{
     static MessageBoxHook hook;
     return hook;
 }
 } // namespace
 
-MessageBoxHook AfxSetMessageBoxHook(MessageBoxHook hook) {
+MessageBoxHook AfxSetMessageBoxHook(MessageBoxHook hook)
+{
     CSingleLock lock(&HookLock(), TRUE);
     MessageBoxHook previous = std::move(Hook());
     Hook() = std::move(hook);
     return previous;
 }
 
-int AfxShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+int AfxShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
+{
     MessageBoxRequest request{owner, CString(text), CString(caption), type};
     if (!caption) {
         CWinApp* app = AfxGetApp();
@@ -31,11 +35,13 @@ int AfxShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
         CSingleLock lock(&HookLock(), TRUE);
         hook = Hook();
     }
-    if (hook) return hook(request);
+    if (hook)
+        return hook(request);
     return ::MessageBoxW(owner, request.text, request.caption, type);
 }
 
-int AfxMessageBox(LPCWSTR text, UINT type, UINT) {
+int AfxMessageBox(LPCWSTR text, UINT type, UINT)
+{
     HWND owner = ::GetActiveWindow();
     if (!owner) {
         CWnd* main = AfxGetMainWnd();
@@ -44,7 +50,8 @@ int AfxMessageBox(LPCWSTR text, UINT type, UINT) {
     return AfxShowMessageBox(owner, text, nullptr, type);
 }
 
-int AfxMessageBox(UINT promptId, UINT type, UINT helpId) {
+int AfxMessageBox(UINT promptId, UINT type, UINT helpId)
+{
     CString text;
     text.LoadString(promptId);
     return AfxMessageBox(text, type, helpId == static_cast<UINT>(-1) ? promptId : helpId);

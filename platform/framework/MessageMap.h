@@ -41,61 +41,79 @@ template <class C, class R, class... A> struct MemberTraits<R (C::*)(A...)> {
 };
 
 // K: how one message kind unpacks wParam/lParam; K::Sig is the handler's required signature.
-template <class K, class T, auto F> LRESULT Thunk(::CCmdTarget* target, UINT message, WPARAM w, LPARAM l) {
+template <class K, class T, auto F> LRESULT Thunk(::CCmdTarget* target, UINT message, WPARAM w, LPARAM l)
+{
     using Tr = MemberTraits<decltype(F)>;
     static_assert(std::is_base_of_v<typename Tr::Class, T>, "the handler is not a member of this class");
-    static_assert(std::is_same_v<typename Tr::Sig, typename K::Sig>, "the handler has the wrong signature for this entry");
+    static_assert(std::is_same_v<typename Tr::Sig, typename K::Sig>,
+                  "the handler has the wrong signature for this entry");
     return K::Call(static_cast<T*>(target), F, message, w, l);
 }
 
 // The thunk of an entry whose handler is named implicitly: it must be the class's own.
-template <class K, class T, auto F> LRESULT OwnThunk(::CCmdTarget* target, UINT message, WPARAM w, LPARAM l) {
+template <class K, class T, auto F> LRESULT OwnThunk(::CCmdTarget* target, UINT message, WPARAM w, LPARAM l)
+{
     static_assert(std::is_same_v<typename MemberTraits<decltype(F)>::Class, T>,
                   "this entry's handler is not declared in this class: declare it here, or drop the entry");
     return Thunk<K, T, F>(target, message, w, l);
 }
 
-inline CWnd* Wnd(WPARAM w) { return CWnd::FromHandle(reinterpret_cast<HWND>(w)); }
-inline CWnd* Wnd(LPARAM l) { return CWnd::FromHandle(reinterpret_cast<HWND>(l)); }
-inline UINT Lo(WPARAM w) { return LOWORD(w); }
-inline UINT Hi(WPARAM w) { return HIWORD(w); }
+inline CWnd* Wnd(WPARAM w)
+{
+    return CWnd::FromHandle(reinterpret_cast<HWND>(w));
+}
+inline CWnd* Wnd(LPARAM l)
+{
+    return CWnd::FromHandle(reinterpret_cast<HWND>(l));
+}
+inline UINT Lo(WPARAM w)
+{
+    return LOWORD(w);
+}
+inline UINT Hi(WPARAM w)
+{
+    return HIWORD(w);
+}
 
-#define FW_KIND(name, sig, ...)                                                                    \
-    struct name {                                                                                  \
-        using Sig = sig;                                                                           \
-        template <class O, class F>                                                                \
-        static LRESULT Call([[maybe_unused]] O* o, [[maybe_unused]] F f, [[maybe_unused]] UINT m,  \
-                            [[maybe_unused]] WPARAM w, [[maybe_unused]] LPARAM l) {                \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
+#define FW_KIND(name, sig, ...)                                                                                        \
+    struct name {                                                                                                      \
+        using Sig = sig;                                                                                               \
+        template <class O, class F>                                                                                    \
+        static LRESULT Call([[maybe_unused]] O* o, [[maybe_unused]] F f, [[maybe_unused]] UINT m,                      \
+                            [[maybe_unused]] WPARAM w, [[maybe_unused]] LPARAM l)                                      \
+        {                                                                                                              \
+            __VA_ARGS__                                                                                                \
+        }                                                                                                              \
     };
 
 FW_KIND(KVoid, void(), (o->*f)(); return 0;)
 FW_KIND(KCreate, int(LPCREATESTRUCTW), return (o->*f)(reinterpret_cast<LPCREATESTRUCTW>(l));)
 FW_KIND(KTimer, void(UINT_PTR), (o->*f)(static_cast<UINT_PTR>(w)); return 0;)
 FW_KIND(KEraseBkgnd, BOOL(CDC*), CDC dc; dc.Attach(reinterpret_cast<HDC>(w)); return (o->*f)(&dc);)
-FW_KIND(KSize, void(UINT, int, int), (o->*f)(static_cast<UINT>(w), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))); return 0;)
+FW_KIND(KSize, void(UINT, int, int),
+        (o->*f)(static_cast<UINT>(w), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+        return 0;)
 FW_KIND(KMove, void(int, int), (o->*f)(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))); return 0;)
 FW_KIND(KMinMax, void(MINMAXINFO*), (o->*f)(reinterpret_cast<MINMAXINFO*>(l)); return 0;)
-FW_KIND(KCtlColor, HBRUSH(CDC*, CWnd*, UINT),
-        CDC dc; dc.Attach(reinterpret_cast<HDC>(w));
+FW_KIND(KCtlColor, HBRUSH(CDC*, CWnd*, UINT), CDC dc; dc.Attach(reinterpret_cast<HDC>(w));
         return reinterpret_cast<LRESULT>((o->*f)(&dc, Wnd(l), m - WM_CTLCOLORMSGBOX));)
-FW_KIND(KCtlColorReflect, HBRUSH(CDC*, UINT),
-        CDC dc; dc.Attach(reinterpret_cast<HDC>(w));
+FW_KIND(KCtlColorReflect, HBRUSH(CDC*, UINT), CDC dc; dc.Attach(reinterpret_cast<HDC>(w));
         return reinterpret_cast<LRESULT>((o->*f)(&dc, m - fw::WM_REFLECT_BASE - WM_CTLCOLORMSGBOX));)
 FW_KIND(KMouse, void(UINT, CPoint), (o->*f)(static_cast<UINT>(w), CPoint(l)); return 0;)
-FW_KIND(KWheel, BOOL(UINT, short, CPoint),
-        return (o->*f)(LOWORD(w), static_cast<short>(HIWORD(w)), CPoint(l));)
-FW_KIND(KKey, void(UINT, UINT, UINT),
-        (o->*f)(static_cast<UINT>(w), LOWORD(l), HIWORD(l)); return 0;)
+FW_KIND(KWheel, BOOL(UINT, short, CPoint), return (o->*f)(LOWORD(w), static_cast<short>(HIWORD(w)), CPoint(l));)
+FW_KIND(KKey, void(UINT, UINT, UINT), (o->*f)(static_cast<UINT>(w), LOWORD(l), HIWORD(l)); return 0;)
 FW_KIND(KFocus, void(CWnd*), (o->*f)(Wnd(w)); return 0;)
 FW_KIND(KCapture, void(CWnd*), (o->*f)(Wnd(l)); return 0;)
 FW_KIND(KSetCursor, BOOL(CWnd*, UINT, UINT), return (o->*f)(Wnd(w), LOWORD(l), HIWORD(l));)
 FW_KIND(KScroll, void(UINT, UINT, CScrollBar*),
-        (o->*f)(LOWORD(w), static_cast<short>(HIWORD(w)), static_cast<CScrollBar*>(Wnd(l))); return 0;)
+        (o->*f)(LOWORD(w), static_cast<short>(HIWORD(w)), static_cast<CScrollBar*>(Wnd(l)));
+        return 0;)
 FW_KIND(KDlgCode, UINT(), return (o->*f)();)
-FW_KIND(KDrawItem, void(int, LPDRAWITEMSTRUCT), (o->*f)(static_cast<int>(w), reinterpret_cast<LPDRAWITEMSTRUCT>(l)); return 0;)
-FW_KIND(KMeasureItem, void(int, LPMEASUREITEMSTRUCT), (o->*f)(static_cast<int>(w), reinterpret_cast<LPMEASUREITEMSTRUCT>(l)); return 0;)
+FW_KIND(KDrawItem, void(int, LPDRAWITEMSTRUCT), (o->*f)(static_cast<int>(w), reinterpret_cast<LPDRAWITEMSTRUCT>(l));
+        return 0;)
+FW_KIND(KMeasureItem, void(int, LPMEASUREITEMSTRUCT),
+        (o->*f)(static_cast<int>(w), reinterpret_cast<LPMEASUREITEMSTRUCT>(l));
+        return 0;)
 FW_KIND(KShow, void(BOOL, UINT), (o->*f)(static_cast<BOOL>(w), static_cast<UINT>(l)); return 0;)
 FW_KIND(KActivate, void(UINT, CWnd*, BOOL), (o->*f)(LOWORD(w), Wnd(l), HIWORD(w) != 0); return 0;)
 FW_KIND(KContextMenu, void(CWnd*, CPoint), (o->*f)(Wnd(w), CPoint(l)); return 0;)
@@ -107,34 +125,42 @@ FW_KIND(KEnable, void(BOOL), (o->*f)(static_cast<BOOL>(w)); return 0;)
 FW_KIND(KMessage, LRESULT(WPARAM, LPARAM), return (o->*f)(w, l);)
 FW_KIND(KCommandRange, void(UINT), (o->*f)(Lo(w)); return 0;)
 FW_KIND(KNotify, void(NMHDR*, LRESULT*), LRESULT r = 0; (o->*f)(reinterpret_cast<NMHDR*>(l), &r); return r;)
-FW_KIND(KNotifyRange, void(UINT, NMHDR*, LRESULT*),
-        LRESULT r = 0; (o->*f)(static_cast<UINT>(reinterpret_cast<NMHDR*>(l)->idFrom), reinterpret_cast<NMHDR*>(l), &r); return r;)
+FW_KIND(KNotifyRange, void(UINT, NMHDR*, LRESULT*), LRESULT r = 0;
+        (o->*f)(static_cast<UINT>(reinterpret_cast<NMHDR*>(l)->idFrom), reinterpret_cast<NMHDR*>(l), &r); return r;)
 
 #undef FW_KIND
 } // namespace fw::detail
 
-#define DECLARE_MESSAGE_MAP()                                  \
-public:                                                        \
-    static const ::fw::MessageMap* GetThisMessageMap();        \
-    const ::fw::MessageMap* GetMessageMap() const override;    \
-                                                               \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+public:                                                                                                                \
+    static const ::fw::MessageMap* GetThisMessageMap();                                                                \
+    const ::fw::MessageMap* GetMessageMap() const override;                                                            \
+                                                                                                                       \
 protected:
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                           \
-    const ::fw::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const ::fw::MessageMap* theClass::GetThisMessageMap() {                               \
-        using ThisClass [[maybe_unused]] = theClass;                                       \
-        using TheBaseClass = baseClass;                                                    \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const ::fw::MessageMap* theClass::GetMessageMap() const                                                            \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
+    const ::fw::MessageMap* theClass::GetThisMessageMap()                                                              \
+    {                                                                                                                  \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
+        using TheBaseClass = baseClass;                                                                                \
         static const ::fw::MessageMapEntry entries[] = {
 
-#define END_MESSAGE_MAP()                                                        \
-            {0, 0, 0, 0, nullptr}};                                              \
-        static const ::fw::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
-        return &map;                                                             \
+#define END_MESSAGE_MAP()                                                                                              \
+    {                                                                                                                  \
+        0, 0, 0, 0, nullptr                                                                                            \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const ::fw::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};                                   \
+    return &map;                                                                                                       \
     }
 
-#define FW_ENTRY_OF(msg, code, id, last, thunk, kindType, fn) \
-    {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(last), \
+#define FW_ENTRY_OF(msg, code, id, last, thunk, kindType, fn)                                                          \
+    {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(last),                  \
      &::fw::detail::thunk<kindType, ThisClass, fn>},
 #define FW_ENTRY(msg, code, id, last, kind, fn) FW_ENTRY_OF(msg, code, id, last, Thunk, ::fw::detail::kind, fn)
 #define FW_MSG(msg, kind, fn) FW_ENTRY(msg, 0, 0, 0, kind, fn)
@@ -155,13 +181,13 @@ protected:
 #define ON_WM_SIZE() FW_OWN(WM_SIZE, KSize, OnSize)
 #define ON_WM_MOVE() FW_OWN(WM_MOVE, KMove, OnMove)
 #define ON_WM_GETMINMAXINFO() FW_OWN(WM_GETMINMAXINFO, KMinMax, OnGetMinMaxInfo)
-#define ON_WM_CTLCOLOR()                                                        \
-    FW_OWN(WM_CTLCOLORMSGBOX, KCtlColor, OnCtlColor)                \
-    FW_OWN(WM_CTLCOLOREDIT, KCtlColor, OnCtlColor)                  \
-    FW_OWN(WM_CTLCOLORLISTBOX, KCtlColor, OnCtlColor)               \
-    FW_OWN(WM_CTLCOLORBTN, KCtlColor, OnCtlColor)                   \
-    FW_OWN(WM_CTLCOLORDLG, KCtlColor, OnCtlColor)                   \
-    FW_OWN(WM_CTLCOLORSCROLLBAR, KCtlColor, OnCtlColor)             \
+#define ON_WM_CTLCOLOR()                                                                                               \
+    FW_OWN(WM_CTLCOLORMSGBOX, KCtlColor, OnCtlColor)                                                                   \
+    FW_OWN(WM_CTLCOLOREDIT, KCtlColor, OnCtlColor)                                                                     \
+    FW_OWN(WM_CTLCOLORLISTBOX, KCtlColor, OnCtlColor)                                                                  \
+    FW_OWN(WM_CTLCOLORBTN, KCtlColor, OnCtlColor)                                                                      \
+    FW_OWN(WM_CTLCOLORDLG, KCtlColor, OnCtlColor)                                                                      \
+    FW_OWN(WM_CTLCOLORSCROLLBAR, KCtlColor, OnCtlColor)                                                                \
     FW_OWN(WM_CTLCOLORSTATIC, KCtlColor, OnCtlColor)
 #define ON_WM_LBUTTONDOWN() FW_OWN(WM_LBUTTONDOWN, KMouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() FW_OWN(WM_LBUTTONUP, KMouse, OnLButtonUp)
@@ -240,9 +266,9 @@ protected:
 // Notifications the parent reflects back to the control that sent them.
 #define ON_CONTROL_REFLECT(code, fn) FW_ENTRY(::fw::WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, KVoid, fn)
 #define ON_NOTIFY_REFLECT(code, fn) FW_ENTRY(::fw::WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, KNotify, fn)
-#define ON_WM_CTLCOLOR_REFLECT()                                                                          \
-    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLOREDIT, KCtlColorReflect, CtlColor)               \
-    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORLISTBOX, KCtlColorReflect, CtlColor)            \
-    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORBTN, KCtlColorReflect, CtlColor)                \
-    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORSCROLLBAR, KCtlColorReflect, CtlColor)          \
+#define ON_WM_CTLCOLOR_REFLECT()                                                                                       \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLOREDIT, KCtlColorReflect, CtlColor)                                        \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORLISTBOX, KCtlColorReflect, CtlColor)                                     \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORBTN, KCtlColorReflect, CtlColor)                                         \
+    FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORSCROLLBAR, KCtlColorReflect, CtlColor)                                   \
     FW_OWN(::fw::WM_REFLECT_BASE + WM_CTLCOLORSTATIC, KCtlColorReflect, CtlColor)

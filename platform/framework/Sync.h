@@ -8,8 +8,16 @@ public:
     ~CCriticalSection() { ::DeleteCriticalSection(&m_sect); }
     CCriticalSection(const CCriticalSection&) = delete;
     CCriticalSection& operator=(const CCriticalSection&) = delete;
-    BOOL Lock() { ::EnterCriticalSection(&m_sect); return TRUE; }
-    BOOL Unlock() { ::LeaveCriticalSection(&m_sect); return TRUE; }
+    BOOL Lock()
+    {
+        ::EnterCriticalSection(&m_sect);
+        return TRUE;
+    }
+    BOOL Unlock()
+    {
+        ::LeaveCriticalSection(&m_sect);
+        return TRUE;
+    }
     operator CRITICAL_SECTION*() { return &m_sect; }
 
     CRITICAL_SECTION m_sect;
@@ -18,18 +26,28 @@ public:
 // Holds the lock from Lock (or construction with initialLock) until Unlock or destruction.
 class CSingleLock {
 public:
-    explicit CSingleLock(CCriticalSection* cs, BOOL initialLock = FALSE) : m_cs(cs) {
-        if (initialLock) Lock();
+    explicit CSingleLock(CCriticalSection* cs, BOOL initialLock = FALSE) : m_cs(cs)
+    {
+        if (initialLock)
+            Lock();
     }
     ~CSingleLock() { Unlock(); }
     CSingleLock(const CSingleLock&) = delete;
     CSingleLock& operator=(const CSingleLock&) = delete;
-    BOOL Lock() {
-        if (m_cs && !m_locked) { m_cs->Lock(); m_locked = true; }
+    BOOL Lock()
+    {
+        if (m_cs && !m_locked) {
+            m_cs->Lock();
+            m_locked = true;
+        }
         return TRUE;
     }
-    BOOL Unlock() {
-        if (m_cs && m_locked) { m_cs->Unlock(); m_locked = false; }
+    BOOL Unlock()
+    {
+        if (m_cs && m_locked) {
+            m_cs->Unlock();
+            m_locked = false;
+        }
         return TRUE;
     }
     BOOL IsLocked() const { return m_locked; }

@@ -12,7 +12,9 @@ public:
     CTimeSpan() = default;
     CTimeSpan(int64_t seconds) : m_span(seconds) {}
     CTimeSpan(LONG days, int hours, int minutes, int seconds)
-        : m_span(((static_cast<int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) {}
+        : m_span(((static_cast<int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds)
+    {
+    }
     LONGLONG GetDays() const { return m_span / 86400; }
     LONGLONG GetTotalHours() const { return m_span / 3600; }
     LONGLONG GetTotalMinutes() const { return m_span / 60; }
@@ -39,8 +41,8 @@ public:
 
     __time64_t GetTime() const { return m_time; }
     int GetYear() const;
-    int GetMonth() const;  // 1-12
-    int GetDay() const;    // 1-31
+    int GetMonth() const; // 1-12
+    int GetDay() const;   // 1-31
     int GetHour() const;
     int GetMinute() const;
     int GetSecond() const;

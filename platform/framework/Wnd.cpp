@@ -29,8 +29,9 @@ struct HandleMap {
     CCriticalSection lock;
     std::unordered_map<HWND, CWnd*> map;
 };
-HandleMap& Handles() {
-    static HandleMap* m = new HandleMap;  // never destroyed: windows may outlive static destruction
+HandleMap& Handles()
+{
+    static HandleMap* m = new HandleMap; // never destroyed: windows may outlive static destruction
     return *m;
 }
 
@@ -47,14 +48,19 @@ thread_local CurrentMessage* t_current = nullptr;
 thread_local bool* t_declined = nullptr;
 thread_local CWnd* t_creating = nullptr;
 
-void Bind(CWnd* wnd, HWND hwnd) {
-    if (!wnd->Attach(hwnd)) return;
-    auto old = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWndProc)));
-    if (old != &FrameworkWndProc) CWndAccess::Super(wnd) = old;
+void Bind(CWnd* wnd, HWND hwnd)
+{
+    if (!wnd->Attach(hwnd))
+        return;
+    auto old = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWndProc)));
+    if (old != &FrameworkWndProc)
+        CWndAccess::Super(wnd) = old;
     wnd->PreSubclassWindow();
 }
 
-LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
+{
     if (code == HCBT_CREATEWND && t_creating) {
         CWnd* wnd = t_creating;
         t_creating = nullptr;
@@ -64,15 +70,19 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 // After WM_NCDESTROY: the window is gone, the object is free (and may delete itself).
-void Release(CWnd* wnd, HWND hwnd) {
-    if (CWnd::FromHandlePermanent(hwnd) != wnd) return;
+void Release(CWnd* wnd, HWND hwnd)
+{
+    if (CWnd::FromHandlePermanent(hwnd) != wnd)
+        return;
     wnd->Detach();
     wnd->PostNcDestroy();
 }
 
-LRESULT CALLBACK FrameworkWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FrameworkWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
-    if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    if (!wnd)
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
     CurrentMessage current{message, wParam, lParam, t_current};
     t_current = &current;
     LRESULT result = 0;
@@ -88,7 +98,8 @@ LRESULT CALLBACK FrameworkWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         AfxReportHandlerException(message, CString());
     }
     t_current = current.previous;
-    if (message == WM_NCDESTROY) Release(wnd, hwnd);
+    if (message == WM_NCDESTROY)
+        Release(wnd, hwnd);
     return result;
 }
 
@@ -99,55 +110,75 @@ struct DeclineFrame {
     ~DeclineFrame() { t_declined = previous; }
 };
 
-bool IsCommandLike(UINT message) { return message == WM_COMMAND || message == WM_NOTIFY; }
-bool IsReflectedCommandLike(UINT message) {
+bool IsCommandLike(UINT message)
+{
+    return message == WM_COMMAND || message == WM_NOTIFY;
+}
+bool IsReflectedCommandLike(UINT message)
+{
     return message == fw::WM_REFLECT_BASE + WM_COMMAND || message == fw::WM_REFLECT_BASE + WM_NOTIFY;
 }
 } // namespace
 
 namespace fw::detail {
-CreationScope::CreationScope(CWnd* wnd) : m_previous(t_creating) {
+CreationScope::CreationScope(CWnd* wnd) : m_previous(t_creating)
+{
     t_creating = wnd;
     m_hook = ::SetWindowsHookExW(WH_CBT, &CbtProc, nullptr, ::GetCurrentThreadId());
 }
-CreationScope::~CreationScope() {
-    if (m_hook) ::UnhookWindowsHookEx(m_hook);
+CreationScope::~CreationScope()
+{
+    if (m_hook)
+        ::UnhookWindowsHookEx(m_hook);
     t_creating = m_previous;
 }
-void PurgeTemporaryWindows() {
+void PurgeTemporaryWindows()
+{
     std::erase_if(t_temporary, [](const auto& e) { return !::IsWindow(e.first); });
 }
 } // namespace fw::detail
 
 CObject::~CObject() = default;
 
-const fw::MessageMap* CCmdTarget::GetThisMessageMap() {
+const fw::MessageMap* CCmdTarget::GetThisMessageMap()
+{
     static const fw::MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};
     static const fw::MessageMap map = {nullptr, entries};
     return &map;
 }
-const fw::MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const fw::MessageMap* CCmdTarget::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
-bool CCmdTarget::DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+bool CCmdTarget::DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
     const bool command = IsCommandLike(message);
     const bool reflected = IsReflectedCommandLike(message);
     for (const fw::MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
         for (const fw::MessageMapEntry* e = map->entries; e && e->thunk; ++e) {
-            if (e->message != message) continue;
-            if ((command || reflected) && e->code != code) continue;
-            if (command && (id < e->id || id > e->lastId)) continue;
+            if (e->message != message)
+                continue;
+            if ((command || reflected) && e->code != code)
+                continue;
+            if (command && (id < e->id || id > e->lastId))
+                continue;
             DeclineFrame frame;
             LRESULT r = e->thunk(this, message, wParam, lParam);
-            if (frame.declined) continue;
-            if (result) *result = r;
+            if (frame.declined)
+                continue;
+            if (result)
+                *result = r;
             return true;
         }
     }
     return false;
 }
 
-void CCmdTarget::Decline() {
-    if (t_declined) *t_declined = true;
+void CCmdTarget::Decline()
+{
+    if (t_declined)
+        *t_declined = true;
 }
 
 const CWnd CWnd::wndTop(HWND_TOP, TemporaryTag{});
@@ -158,57 +189,76 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST, TemporaryTag{});
 CWnd::CWnd() = default;
 CWnd::CWnd(HWND hwnd, TemporaryTag) : m_hWnd(hwnd), m_temporary(true) {}
 
-CWnd::~CWnd() {
-    if (m_temporary || !m_hWnd) return;
+CWnd::~CWnd()
+{
+    if (m_temporary || !m_hWnd)
+        return;
     if (FromHandlePermanent(m_hWnd) == this) {
         ::DestroyWindow(m_hWnd);
         // Another thread's window cannot be destroyed from here; at least the map must not keep us.
-        if (m_hWnd) Detach();
+        if (m_hWnd)
+            Detach();
     }
 }
 
-const fw::MessageMap* CWnd::GetThisMessageMap() {
+const fw::MessageMap* CWnd::GetThisMessageMap()
+{
     static const fw::MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};
     static const fw::MessageMap map = {&CCmdTarget::GetThisMessageMap, entries};
     return &map;
 }
-const fw::MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+const fw::MessageMap* CWnd::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-    if (!hwnd) return nullptr;
+CWnd* CWnd::FromHandlePermanent(HWND hwnd)
+{
+    if (!hwnd)
+        return nullptr;
     HandleMap& h = Handles();
     CSingleLock lock(&h.lock, TRUE);
     auto it = h.map.find(hwnd);
     return it == h.map.end() ? nullptr : it->second;
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd) {
-    if (!hwnd) return nullptr;
-    if (CWnd* w = FromHandlePermanent(hwnd)) return w;
+CWnd* CWnd::FromHandle(HWND hwnd)
+{
+    if (!hwnd)
+        return nullptr;
+    if (CWnd* w = FromHandlePermanent(hwnd))
+        return w;
     auto& slot = t_temporary[hwnd];
-    if (!slot) slot.reset(CWndAccess::NewTemporary(hwnd));
+    if (!slot)
+        slot.reset(CWndAccess::NewTemporary(hwnd));
     return slot.get();
 }
 
-BOOL CWnd::Attach(HWND hwnd) {
-    if (!hwnd || m_hWnd || m_temporary) return FALSE;
+BOOL CWnd::Attach(HWND hwnd)
+{
+    if (!hwnd || m_hWnd || m_temporary)
+        return FALSE;
     HandleMap& h = Handles();
     CSingleLock lock(&h.lock, TRUE);
-    if (!h.map.emplace(hwnd, this).second) return FALSE;
+    if (!h.map.emplace(hwnd, this).second)
+        return FALSE;
     // A temporary wrapper handed out earlier stays valid (callers may still hold it); the map
     // answers with this object from now on.
     m_hWnd = hwnd;
     return TRUE;
 }
 
-HWND CWnd::Detach() {
+HWND CWnd::Detach()
+{
     HWND hwnd = m_hWnd;
-    if (!hwnd || m_temporary) return nullptr;
+    if (!hwnd || m_temporary)
+        return nullptr;
     {
         HandleMap& h = Handles();
         CSingleLock lock(&h.lock, TRUE);
         auto it = h.map.find(hwnd);
-        if (it != h.map.end() && it->second == this) h.map.erase(it);
+        if (it != h.map.end() && it->second == this)
+            h.map.erase(it);
     }
     // Our procedure without a map entry would leave the window dead: give back the old one.
     if (m_pfnSuper && ::IsWindow(hwnd) &&
@@ -219,37 +269,51 @@ HWND CWnd::Detach() {
     return hwnd;
 }
 
-BOOL CWnd::SubclassWindow(HWND hwnd) {
-    if (!hwnd || !::IsWindow(hwnd)) return FALSE;
-    if (!Attach(hwnd)) return FALSE;
+BOOL CWnd::SubclassWindow(HWND hwnd)
+{
+    if (!hwnd || !::IsWindow(hwnd))
+        return FALSE;
+    if (!Attach(hwnd))
+        return FALSE;
     PreSubclassWindow();
-    auto old = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWndProc)));
-    if (old != &FrameworkWndProc) m_pfnSuper = old;
+    auto old = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWndProc)));
+    if (old != &FrameworkWndProc)
+        m_pfnSuper = old;
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-    if (!parent) return FALSE;
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    if (!parent)
+        return FALSE;
     return SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id)));
 }
 
-HWND CWnd::UnsubclassWindow() { return Detach(); }
+HWND CWnd::UnsubclassWindow()
+{
+    return Detach();
+}
 
 BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                  LPVOID param) {
+                  LPVOID param)
+{
     return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id, param);
 }
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                    UINT id, LPVOID param) {
+                    UINT id, LPVOID param)
+{
     return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
                     rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
 }
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU idOrMenu, LPVOID param) {
-    if (m_hWnd || m_temporary) return FALSE;
+                    int height, HWND parent, HMENU idOrMenu, LPVOID param)
+{
+    if (m_hWnd || m_temporary)
+        return FALSE;
     CREATESTRUCTW cs{};
     cs.lpCreateParams = param;
     cs.hInstance = AfxGetInstanceHandle();
@@ -263,59 +327,80 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     cs.lpszName = windowName;
     cs.lpszClass = className ? className : AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
     cs.dwExStyle = exStyle;
-    if (!PreCreateWindow(cs)) return FALSE;
+    if (!PreCreateWindow(cs))
+        return FALSE;
     fw::detail::CreationScope scope(this);
     HWND hwnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                   cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     return hwnd != nullptr && m_hWnd == hwnd;
 }
 
-BOOL CWnd::DestroyWindow() {
-    if (!m_hWnd) return FALSE;
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd)
+        return FALSE;
     return ::DestroyWindow(m_hWnd);
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCTW&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCTW&)
+{
+    return TRUE;
+}
 void CWnd::PreSubclassWindow() {}
 void CWnd::PostNcDestroy() {}
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
 
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
     return result;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_pfnSuper) return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pfnSuper)
+        return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
-LRESULT CWnd::Default() {
-    if (!t_current || !m_hWnd) return 0;
+LRESULT CWnd::Default()
+{
+    if (!t_current || !m_hWnd)
+        return 0;
     return DefWindowProc(t_current->message, t_current->wParam, t_current->lParam);
 }
 
-BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
     if (message == WM_COMMAND) {
-        if (!OnCommand(wParam, lParam)) return FALSE;
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
         *result = 0;
         return TRUE;
     }
-    if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
-    if (DispatchToMap(message, 0, 0, wParam, lParam, result)) return TRUE;
+    if (message == WM_NOTIFY)
+        return OnNotify(wParam, lParam, result);
+    if (DispatchToMap(message, 0, 0, wParam, lParam, result))
+        return TRUE;
 
     // What the parent did not handle goes back to the control that sent it (owner drawing, colours).
     HWND child = nullptr;
     switch (message) {
     case WM_DRAWITEM: {
         auto* dis = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
-        if (dis && dis->CtlType != ODT_MENU) child = dis->hwndItem;
+        if (dis && dis->CtlType != ODT_MENU)
+            child = dis->hwndItem;
         break;
     }
     case WM_MEASUREITEM: {
         auto* mis = reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam);
-        if (mis && mis->CtlType != ODT_MENU) child = ::GetDlgItem(m_hWnd, static_cast<int>(mis->CtlID));
+        if (mis && mis->CtlType != ODT_MENU)
+            child = ::GetDlgItem(m_hWnd, static_cast<int>(mis->CtlID));
         break;
     }
     case WM_CTLCOLOREDIT:
@@ -332,66 +417,84 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     }
     if (child && child != m_hWnd) {
         CWnd* control = FromHandlePermanent(child);
-        if (control && control->OnChildNotify(message, wParam, lParam, result)) return TRUE;
+        if (control && control->OnChildNotify(message, wParam, lParam, result))
+            return TRUE;
     }
     return FALSE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
     UINT id = LOWORD(wParam);
     UINT code = HIWORD(wParam);
     HWND control = reinterpret_cast<HWND>(lParam);
     if (control) {
         CWnd* c = FromHandlePermanent(control);
         LRESULT r = 0;
-        if (c && c != this && c->OnChildNotify(WM_COMMAND, wParam, lParam, &r)) return TRUE;
+        if (c && c != this && c->OnChildNotify(WM_COMMAND, wParam, lParam, &r))
+            return TRUE;
     } else if (code == 1) {
-        code = 0;  // an accelerator is the same command as its menu item
+        code = 0; // an accelerator is the same command as its menu item
     }
     LRESULT r = 0;
     return DispatchToMap(WM_COMMAND, code, id, wParam, lParam, &r);
 }
 
-BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (!header) return FALSE;
+    if (!header)
+        return FALSE;
     CWnd* c = FromHandlePermanent(header->hwndFrom);
-    if (c && c != this && c->OnChildNotify(WM_NOTIFY, wParam, lParam, result)) return TRUE;
+    if (c && c != this && c->OnChildNotify(WM_NOTIFY, wParam, lParam, result))
+        return TRUE;
     return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam, result);
 }
 
-BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
     UINT code = 0;
-    if (message == WM_COMMAND) code = HIWORD(wParam);
-    else if (message == WM_NOTIFY) code = reinterpret_cast<NMHDR*>(lParam)->code;
+    if (message == WM_COMMAND)
+        code = HIWORD(wParam);
+    else if (message == WM_NOTIFY)
+        code = reinterpret_cast<NMHDR*>(lParam)->code;
     return DispatchToMap(fw::WM_REFLECT_BASE + message, code, 0, wParam, lParam, result);
 }
 
-bool CWnd::ReflectCurrent(HWND child, LRESULT* result) {
-    if (!t_current || !child || child == m_hWnd) return false;
+bool CWnd::ReflectCurrent(HWND child, LRESULT* result)
+{
+    if (!t_current || !child || child == m_hWnd)
+        return false;
     CWnd* control = FromHandlePermanent(child);
     return control && control->OnChildNotify(t_current->message, t_current->wParam, t_current->lParam, result);
 }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd* wnd, UINT) {
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* wnd, UINT)
+{
     LRESULT r = 0;
-    if (wnd && ReflectCurrent(wnd->m_hWnd, &r)) return reinterpret_cast<HBRUSH>(r);
+    if (wnd && ReflectCurrent(wnd->m_hWnd, &r))
+        return reinterpret_cast<HBRUSH>(r);
     return reinterpret_cast<HBRUSH>(Default());
 }
 
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT dis) {
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT dis)
+{
     LRESULT r = 0;
-    if (dis && dis->CtlType != ODT_MENU && ReflectCurrent(dis->hwndItem, &r)) return;
+    if (dis && dis->CtlType != ODT_MENU && ReflectCurrent(dis->hwndItem, &r))
+        return;
     Default();
 }
 
-void CWnd::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
+void CWnd::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis)
+{
     LRESULT r = 0;
-    if (mis && mis->CtlType != ODT_MENU && ReflectCurrent(::GetDlgItem(m_hWnd, id), &r)) return;
+    if (mis && mis->CtlType != ODT_MENU && ReflectCurrent(::GetDlgItem(m_hWnd, id), &r))
+        return;
     Default();
 }
 
-void CWnd::GetWindowText(CString& text) const {
+void CWnd::GetWindowText(CString& text) const
+{
     int n = ::GetWindowTextLengthW(m_hWnd);
     if (n <= 0) {
         text.Empty();
@@ -401,7 +504,8 @@ void CWnd::GetWindowText(CString& text) const {
     text.ReleaseBuffer(got < 0 ? 0 : got);
 }
 
-int CWnd::GetDlgItemText(int id, CString& text) const {
+int CWnd::GetDlgItemText(int id, CString& text) const
+{
     HWND item = ::GetDlgItem(m_hWnd, id);
     if (!item) {
         text.Empty();
@@ -411,7 +515,8 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
     return text.GetLength();
 }
 
-void CWnd::CenterWindow(CWnd* alternateOwner) {
+void CWnd::CenterWindow(CWnd* alternateOwner)
+{
     RECT mine{}, area{};
     ::GetWindowRect(m_hWnd, &mine);
     HWND over = alternateOwner ? alternateOwner->m_hWnd
@@ -442,56 +547,80 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-static BOOL ModifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags) {
+static BOOL ModifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags)
+{
     DWORD style = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, index));
     DWORD changed = (style & ~remove) | add;
-    if (changed == style) return FALSE;
+    if (changed == style)
+        return FALSE;
     ::SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(changed));
-    if (flags) ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    if (flags)
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return ModifyLong(m_hWnd, GWL_STYLE, remove, add, flags); }
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) { return ModifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags); }
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyLong(m_hWnd, GWL_STYLE, remove, add, flags);
+}
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags);
+}
 
-void CWnd::SetFont(CFont* font, BOOL redraw) {
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
 }
 
-CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
+CFont* CWnd::GetFont() const
+{
+    return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
+}
 
-CDC* CWnd::GetDC() {
+CDC* CWnd::GetDC()
+{
     HDC hdc = ::GetDC(m_hWnd);
-    if (!hdc) return nullptr;
+    if (!hdc)
+        return nullptr;
     auto* dc = new CDC;
     dc->Attach(hdc);
     return dc;
 }
 
-CDC* CWnd::GetWindowDC() {
+CDC* CWnd::GetWindowDC()
+{
     HDC hdc = ::GetWindowDC(m_hWnd);
-    if (!hdc) return nullptr;
+    if (!hdc)
+        return nullptr;
     auto* dc = new CDC;
     dc->Attach(hdc);
     return dc;
 }
 
-int CWnd::ReleaseDC(CDC* dc) {
-    if (!dc) return 0;
+int CWnd::ReleaseDC(CDC* dc)
+{
+    if (!dc)
+        return 0;
     int r = ::ReleaseDC(m_hWnd, dc->Detach());
     delete dc;
     return r;
 }
 
-int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type) { return AfxShowMessageBox(m_hWnd, text, caption, type); }
+int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type)
+{
+    return AfxShowMessageBox(m_hWnd, text, caption, type);
+}
 
-LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {
+LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
+{
     static CCriticalSection lock;
     static std::vector<std::unique_ptr<CString>> names;
     CString name;
     name.Format(L"TavrinWnd:%x:%p:%p:%p", classStyle, cursor, background, icon);
     CSingleLock hold(&lock, TRUE);
     for (auto& n : names)
-        if (*n == name) return *n;
+        if (*n == name)
+            return *n;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     // Global, so windows of any module (the program, a screen library) can be made from it.
@@ -502,7 +631,8 @@ LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
     wc.hbrBackground = background;
     wc.hIcon = icon;
     wc.lpszClassName = name;
-    if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) AfxThrowResourceException();
+    if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        AfxThrowResourceException();
     names.push_back(std::make_unique<CString>(name));
     return *names.back();
 }

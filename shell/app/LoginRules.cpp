@@ -23,7 +23,15 @@ bool IsPlainUserId(std::u16string_view id)
         if (c < 0x20 || c == 0x7F)
             return false;
         switch (c) {
-        case u'\\': case u'/': case u':': case u'*': case u'?': case u'"': case u'<': case u'>': case u'|':
+        case u'\\':
+        case u'/':
+        case u':':
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'<':
+        case u'>':
+        case u'|':
             return false;
         default:
             break;

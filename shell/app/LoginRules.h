@@ -11,8 +11,7 @@ namespace login {
 
 // True when `text` equals the first text.size() characters of `literal`: the literal and every
 // leading part of it match (the empty text too); a longer text never does.
-template <typename Ch>
-bool IsSameText(std::basic_string_view<Ch> text, std::string_view literal)
+template <typename Ch> bool IsSameText(std::basic_string_view<Ch> text, std::string_view literal)
 {
     if (text.size() > literal.size())
         return false;
@@ -36,7 +35,10 @@ std::u16string LoginResultMessage(uint32_t result, int32_t errorCount);
 
 // Whether the inputs come back after a failed login: after a version mismatch (11) the user
 // must restart the program.
-inline bool LoginResultReenablesInputs(uint32_t result) { return result != 11; }
+inline bool LoginResultReenablesInputs(uint32_t result)
+{
+    return result != 11;
+}
 
 // application/x-www-form-urlencoded form of 8-bit text: letters, digits and "*-._" stay,
 // space becomes "+", every other byte becomes "%XX".

@@ -74,7 +74,8 @@ BOOL CVEXALApp::InitInstance()
     RegisterAdminScreens();
     // The stores' refusals (a master-code list that does not fit, say) reach the user here.
     // They come from reply handlers: one box of a kind at a time, as for the replies' own boxes.
-    SetMarketMessageSink([](const std::wstring& text) { ShowReplyMessageOnce(text.c_str(), MB_OK | MB_ICONEXCLAMATION); });
+    SetMarketMessageSink(
+        [](const std::wstring& text) { ShowReplyMessageOnce(text.c_str(), MB_OK | MB_ICONEXCLAMATION); });
     CVEXALDlg dlg;
     m_pMainWnd = &dlg;
     g_pGlobal->MakeFont(FALSE, 0, L"Arial", 8);

@@ -50,7 +50,8 @@ BOOL RegisterComServer(const std::wstring& library, const std::wstring& entry)
     if (!module)
         return FALSE;
     using RegisterFn = HRESULT(__stdcall*)();
-    auto fn = reinterpret_cast<RegisterFn>(reinterpret_cast<void*>(::GetProcAddress(module, CTamo::StringToChar(entry).c_str())));
+    auto fn = reinterpret_cast<RegisterFn>(
+        reinterpret_cast<void*>(::GetProcAddress(module, CTamo::StringToChar(entry).c_str())));
     if (!fn || FAILED(fn())) {
         ::OleUninitialize();
         return FALSE;
@@ -135,7 +136,8 @@ BOOL CVEXALDlg::OnInitDialog()
     g_pGlobal->SetMainWindow(m_hWnd);
     g_pGlobal->SetLogWriter(&m_LogThread);
     COrderModule::Instance().Install(m_hWnd, [this](int kind) { Broadcast(kind); });
-    m_bChartRegistered = RegisterComServer(handoff::FolderOf(m_Files.updater) + L"StockChartX.ocx", L"DllRegisterServer");
+    m_bChartRegistered =
+        RegisterComServer(handoff::FolderOf(m_Files.updater) + L"StockChartX.ocx", L"DllRegisterServer");
     if (m_bStartLogThread)
         m_LogThread.Start();
 
@@ -149,8 +151,7 @@ BOOL CVEXALDlg::PreTranslateMessage(MSG* msg)
         Logout();
         return TRUE;
     }
-    if (msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -213,8 +214,8 @@ void CVEXALDlg::StartUpdater()
         return;
     // The Updater gets Tavrin's own command line, so a "-noupdate" passes through.
     std::wstring commandLine = ::GetCommandLineW();
-    if (::CreateProcessW(m_Files.updater.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                         &si, &pi)) {
+    if (::CreateProcessW(m_Files.updater.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                         &pi)) {
         ::CloseHandle(pi.hThread);
         ::CloseHandle(pi.hProcess);
     }
@@ -442,7 +443,8 @@ void CVEXALDlg::Dropped(const wchar_t* what, std::uint32_t size)
 
 LRESULT CVEXALDlg::OnOrderReply(WPARAM wParam, LPARAM lParam)
 {
-    TakeRecord(wParam, lParam, L"reply 23", ReadOrderReply, [](const order_reply& r) { TheOrderStore().OnOrderReply(r); });
+    TakeRecord(wParam, lParam, L"reply 23", ReadOrderReply,
+               [](const order_reply& r) { TheOrderStore().OnOrderReply(r); });
     return 0;
 }
 

@@ -79,7 +79,8 @@ protected:
     // Tells the open screens (through the menu window, which owns them).
     void Broadcast(int kind);
     // A record read by its bounded reader goes to `use`; one the reader refuses is logged.
-    template <class Read, class Use> void TakeRecord(WPARAM wParam, LPARAM lParam, const wchar_t* what, Read read, Use use)
+    template <class Read, class Use>
+    void TakeRecord(WPARAM wParam, LPARAM lParam, const wchar_t* what, Read read, Use use)
     {
         ReceivedPacket packet(wParam, lParam);
         if (auto record = read(packet.data(), packet.size()))

@@ -39,7 +39,10 @@ constexpr wchar_t kBankAccount[] = L"123-910011-22304";
 
 CVEXALLoginDlg::MenuFactory g_MenuFactory = nullptr;
 
-std::u16string U16(const CString& s) { return std::u16string(s.GetString(), s.GetString() + s.GetLength()); }
+std::u16string U16(const CString& s)
+{
+    return std::u16string(s.GetString(), s.GetString() + s.GetLength());
+}
 
 bool CreateFolderIfMissing(const CString& folder)
 {
@@ -157,7 +160,7 @@ void CVEXALLoginDlg::SkinWindow()
         int skin;
         int inset;
     } buttons[] = {
-        {m_btnLogin, SKIN_BUTTON_LOGIN, 3}, {m_btnQuit, SKIN_BUTTON_QUIT, 3},     {m_btnFind, SKIN_BUTTON_FIND, 3},
+        {m_btnLogin, SKIN_BUTTON_LOGIN, 3},     {m_btnQuit, SKIN_BUTTON_QUIT, 3},     {m_btnFind, SKIN_BUTTON_FIND, 3},
         {m_btnService, SKIN_BUTTON_SERVICE, 1}, {m_btnRemote, SKIN_BUTTON_REMOTE, 1},
     };
     // Places in pixels on the skin, whatever the dialog font makes of the template's units.
@@ -166,8 +169,8 @@ void CVEXALLoginDlg::SkinWindow()
         RECT place;
     } places[] = {
         {IDC_USER_ID, {120, 100, 290, 124}}, {IDC_PASSWORD, {120, 136, 290, 160}}, {IDOK, {300, 98, 384, 128}},
-        {IDCANCEL, {300, 134, 384, 164}},     {IDC_SAVE_ID, {120, 174, 200, 192}}, {IDC_FIND, {210, 171, 294, 195}},
-        {IDC_SERVICE, {40, 244, 136, 266}},   {IDC_REMOTE, {284, 244, 380, 266}},
+        {IDCANCEL, {300, 134, 384, 164}},    {IDC_SAVE_ID, {120, 174, 200, 192}},  {IDC_FIND, {210, 171, 294, 195}},
+        {IDC_SERVICE, {40, 244, 136, 266}},  {IDC_REMOTE, {284, 244, 380, 266}},
     };
     for (auto& p : places)
         if (CWnd* ctl = GetDlgItem(p.id))
@@ -467,7 +470,8 @@ void CVEXALLoginDlg::OnLoginSuccess(const std::uint8_t* reply, std::uint32_t siz
     g.m_strUserId = m_strId;
     g.m_strLoginText1 = CTamo::CharToString(reinterpret_cast<const char*>(reply + 20), 21).c_str();
     g.m_strLoginText2 = CTamo::CharToString(reinterpret_cast<const char*>(reply + 41), 7).c_str();
-    g.m_LockPassword.Set(std::wstring_view(m_strPassword.GetString(), static_cast<std::size_t>(m_strPassword.GetLength())));
+    g.m_LockPassword.Set(
+        std::wstring_view(m_strPassword.GetString(), static_cast<std::size_t>(m_strPassword.GetLength())));
     WipeText(m_strPassword);
     g.m_nLoginKind = static_cast<int>(kind);
     g.m_bLoggedIn = 1;

@@ -73,8 +73,8 @@ protected:
 private:
     // IWebCheckHost
     int Probe(const std::wstring& host, int port) override;
-    PostResult Post(const std::wstring& host, int port, const char* object, const std::string* formBody, std::string& reply,
-                    std::wstring& error, int& code) override;
+    PostResult Post(const std::wstring& host, int port, const char* object, const std::string* formBody,
+                    std::string& reply, std::wstring& error, int& code) override;
     std::wstring LocalAddress() override;
     void Log(const std::wstring& line) override;
     void ShowMessage(const std::wstring& text) override;

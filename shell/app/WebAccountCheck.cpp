@@ -11,7 +11,10 @@
 
 namespace {
 
-std::u16string U16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string U16(const std::wstring& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
 
 std::wstring Trimmed(const std::wstring& s)
 {
@@ -107,9 +110,8 @@ bool CWebAccountCheck::RequestSecurityText(const Endpoint& host, std::wstring& s
     return true;
 }
 
-bool CWebAccountCheck::RequestAccountCheck(const Endpoint& host, std::wstring& replyText,
-                                           const std::wstring& security, const std::wstring& id,
-                                           const std::wstring& password)
+bool CWebAccountCheck::RequestAccountCheck(const Endpoint& host, std::wstring& replyText, const std::wstring& security,
+                                           const std::wstring& id, const std::wstring& password)
 {
     Endpoint target = ChooseHost(host, L"F_CheckHostAvailabilitySTR_AS: FAILED <%ls>");
     if (target.host.empty())
@@ -184,7 +186,8 @@ bool CWebAccountCheck::CheckWebAccount(_server_info& record, const std::wstring&
     if (result == L"INVALID_PASSWORD") {
         m_host.Log(L"F_Access_A: invalid password");
         wchar_t text[64];
-        std::swprintf(text, 64, L"비밀번호 오류 : %d회", static_cast<int>(std::wcstol(answer.missCount.c_str(), nullptr, 10)));
+        std::swprintf(text, 64, L"비밀번호 오류 : %d회",
+                      static_cast<int>(std::wcstol(answer.missCount.c_str(), nullptr, 10)));
         m_host.ShowMessage(text);
     } else if (result == L"MISSPWD_EXCEED") {
         m_host.Log(L"F_Access_A: invalid password");

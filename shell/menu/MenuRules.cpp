@@ -184,8 +184,8 @@ int CheckScreenAccount(int screen, bool hasDomestic, bool hasOverseas, bool hasA
     return 0;
 }
 
-std::optional<std::uint32_t> ChooseScreenToClose(const std::vector<OpenScreenView>& open, int openCount,
-                                                  int maxOpen, int closeOrder, int screen)
+std::optional<std::uint32_t> ChooseScreenToClose(const std::vector<OpenScreenView>& open, int openCount, int maxOpen,
+                                                 int closeOrder, int screen)
 {
     if (openCount < maxOpen || open.empty())
         return std::nullopt;

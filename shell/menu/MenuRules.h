@@ -19,7 +19,7 @@ std::wstring FormatClock(int hour, int minute, int second);
 // ---- settings 1001 ----
 // The number at the start of an edit's text (non-digits read as 0).
 int LeadingNumber(std::wstring_view text);
-int ClampRunScreenCount(int value); // 5 to 30
+int ClampRunScreenCount(int value);  // 5 to 30
 int ClampFillMessageTime(int value); // 1 to 60
 
 // ---- fixed-width number lists ("%06d %06d ...") ----
@@ -74,8 +74,8 @@ struct OpenScreenView {
     int openOfNumber; // how many windows of that number are open
 };
 // The key to close so that `screen` can open, or nothing while the count is below the maximum.
-std::optional<std::uint32_t> ChooseScreenToClose(const std::vector<OpenScreenView>& open, int openCount,
-                                                  int maxOpen, int closeOrder, int screen);
+std::optional<std::uint32_t> ChooseScreenToClose(const std::vector<OpenScreenView>& open, int openCount, int maxOpen,
+                                                 int closeOrder, int screen);
 
 // ---- fill notifier ----
 struct Area {

@@ -38,8 +38,8 @@ int OpenScreen(int screen, IScreenHost& host, int layoutIndex, int adminMode)
     // A customer never reaches an administrator screen, whatever creator it has.
     if (creator && !(row->In(screens::kAdminOnly) && !adminMode)) {
         if (screen == 1108 && g_pGlobal->m_nUserGrade == 51) {
-            ScreenMessageBox(nullptr, L"[1108] 관리자등록 및 모계좌등록\n창에 접근할수 있는 권한이 아닙니다.", L"Tavrin",
-                             MB_OK);
+            ScreenMessageBox(nullptr, L"[1108] 관리자등록 및 모계좌등록\n창에 접근할수 있는 권한이 아닙니다.",
+                             L"Tavrin", MB_OK);
         } else {
             result = creator(host, layoutIndex, adminMode);
         }
@@ -155,8 +155,7 @@ void SetScreenUpdateRecord(std::uint32_t key, const CString& account, const char
 
 namespace {
 
-template <class Pick>
-void Broadcast(int kind, Pick pick)
+template <class Pick> void Broadcast(int kind, Pick pick)
 {
     // Nothing to gather the keys for.
     if (!ChangesScreens(kind))

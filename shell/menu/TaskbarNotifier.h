@@ -16,7 +16,11 @@ public:
     void CreateFonts();
     BOOL SetSkin(UINT bitmapId);
     void SetTextLines(const CString lines[5]);
-    void SetTextColours(COLORREF normal, COLORREF hover) { m_crNormal = normal; m_crHover = hover; }
+    void SetTextColours(COLORREF normal, COLORREF hover)
+    {
+        m_crNormal = normal;
+        m_crHover = hover;
+    }
     void SetTextRect(const CRect& rect) { m_rcText = rect; }
     // corner: 0 top left, 1 top right, 2 bottom left, 3 bottom right, 4 centre.
     void Show(const CString& title, int stayMs, int corner);

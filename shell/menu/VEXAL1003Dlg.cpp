@@ -41,8 +41,8 @@ void CVEXAL1003Dlg::CheckAndEnd(int result)
     // The typed text leaves the edit and this copy on every path.
     m_edtPassword.SetWindowText(L"");
     const bool empty = typed.IsEmpty();
-    const bool right = !empty && g_pGlobal->m_LockPassword.Matches(std::wstring_view(
-                                     typed.GetString(), static_cast<std::size_t>(typed.GetLength())));
+    const bool right = !empty && g_pGlobal->m_LockPassword.Matches(
+                                     std::wstring_view(typed.GetString(), static_cast<std::size_t>(typed.GetLength())));
     WipeText(typed);
     if (empty) {
         AfxShowMessageBox(m_hWnd, L"비밀번호를 입력하세요.", L"Tavrin", MB_OK);

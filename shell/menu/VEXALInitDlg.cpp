@@ -112,7 +112,8 @@ LRESULT CVEXALInitDlg::OnAdminAccountList(WPARAM wParam, LPARAM lParam)
     auto rate = packet.Read<double>(8);
     auto accounts = packet.Read<std::uint32_t>(16);
     auto goods = packet.Read<std::uint32_t>(20);
-    const std::uint64_t need = kAdminRowsOffset + (accounts ? std::uint64_t(*accounts) * sizeof(tag_pk_admin_account_list) : 0) +
+    const std::uint64_t need = kAdminRowsOffset +
+                               (accounts ? std::uint64_t(*accounts) * sizeof(tag_pk_admin_account_list) : 0) +
                                (goods ? std::uint64_t(*goods) * sizeof(tag_pk_svc_goods_list) : 0);
     if (!rate || !accounts || !goods || need > packet.size()) {
         // A reply whose counts run past its end is refused, not read.

@@ -60,9 +60,13 @@ BOOL CVEXALLogoutDlg::OnInitDialog()
 // beside and below them, in the skin's own pixels whatever the dialog font.
 void CVEXALLogoutDlg::PlaceOnSkin()
 {
-    static constexpr struct { int id, x, y, w, h; } kPlaces[] = {
-        {IDC_LOGIN_TIME, 150, 66, 150, 16},  {IDC_LOGOUT_TIME, 150, 92, 150, 16},
-        {IDC_CONNECTED_TIME, 150, 118, 150, 16}, {IDOK, 84, 160, 72, 26},
+    static constexpr struct {
+        int id, x, y, w, h;
+    } kPlaces[] = {
+        {IDC_LOGIN_TIME, 150, 66, 150, 16},
+        {IDC_LOGOUT_TIME, 150, 92, 150, 16},
+        {IDC_CONNECTED_TIME, 150, 118, 150, 16},
+        {IDOK, 84, 160, 72, 26},
         {IDCANCEL, 164, 160, 72, 26},
     };
     for (const auto& p : kPlaces)

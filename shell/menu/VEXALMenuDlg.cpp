@@ -316,11 +316,11 @@ int CVEXALMenuDlg::OpenScreenPath(int number, int layoutIndex, bool admin)
                              L"Tavrin", MB_OK);
         } else if (layoutIndex < 0) {
             const bool domestic = account == 1;
-            const int answer = ScreenMessageBox(
-                nullptr,
-                domestic ? L"국내파생상품 거래를 위해 계좌를 개설하셔야 합니다.\n\n이동하시겠습니까?"
-                         : L"해외파생상품 거래를 위해 계좌를 개설하셔야 합니다.\n\n이동하시겠습니까?",
-                domestic ? L"국내파생상품 계좌개설" : L"해외파생상품 계좌개설", MB_YESNO);
+            const int answer =
+                ScreenMessageBox(nullptr,
+                                 domestic ? L"국내파생상품 거래를 위해 계좌를 개설하셔야 합니다.\n\n이동하시겠습니까?"
+                                          : L"해외파생상품 거래를 위해 계좌를 개설하셔야 합니다.\n\n이동하시겠습니까?",
+                                 domestic ? L"국내파생상품 계좌개설" : L"해외파생상품 계좌개설", MB_YESNO);
             if (answer == IDYES)
                 OpenAccountPage(domestic ? 1 : 2);
         }
@@ -543,15 +543,15 @@ LRESULT CVEXALMenuDlg::OnDisconnected(WPARAM, LPARAM)
     DisableMainWindow();
     CWnd* main = AfxGetMainWnd();
     AfxShowMessageBox(main ? main->GetSafeHwnd() : nullptr,
-                      L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.", L"Tavrin",
-                      MB_OK);
+                      L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.",
+                      L"Tavrin", MB_OK);
     if (CountOpenWindows() < 2)
         EnableWindow(TRUE);
     SaveLayout();
     g.CloseAllScreens();
     m_nOpenCount = 0;
-    for (CDialog* modal : {static_cast<CDialog*>(&m_InitDlg), static_cast<CDialog*>(&m_Dlg1001),
-                           static_cast<CDialog*>(&m_Dlg1003)})
+    for (CDialog* modal :
+         {static_cast<CDialog*>(&m_InitDlg), static_cast<CDialog*>(&m_Dlg1001), static_cast<CDialog*>(&m_Dlg1003)})
         if (modal->GetSafeHwnd())
             modal->EndDialog(IDCANCEL);
     EndProgram();
@@ -597,7 +597,8 @@ void CVEXALMenuDlg::OnDestroy()
     SaveToolbar();
     if (m_SoundThread.m_hThread)
         m_SoundThread.Stop();
-    for (CWnd* popup : {static_cast<CWnd*>(&m_AlarmDlg), static_cast<CWnd*>(&m_ClockDlg), static_cast<CWnd*>(&m_Notifier)})
+    for (CWnd* popup :
+         {static_cast<CWnd*>(&m_AlarmDlg), static_cast<CWnd*>(&m_ClockDlg), static_cast<CWnd*>(&m_Notifier)})
         if (popup->GetSafeHwnd())
             popup->DestroyWindow();
     CGlobal& g = *g_pGlobal;
@@ -763,5 +764,6 @@ void InstallMenuWindow()
 {
     CVEXALLoginDlg::SetMenuFactory(&MakeMenuWindow);
     // The start-up download's own orders go into the order store; no screen is open to be told.
-    CVEXALInitDlg::SetOwnOrdersSink([](const std::vector<order_data>& orders) { TheOrderStore().LoadOwnOrders(orders); });
+    CVEXALInitDlg::SetOwnOrdersSink(
+        [](const std::vector<order_data>& orders) { TheOrderStore().LoadOwnOrders(orders); });
 }

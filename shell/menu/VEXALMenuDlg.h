@@ -76,7 +76,11 @@ public:
     void RunStartupSequence();
     void OnLogout();
     // A screen closed itself.
-    void OnScreenClosed() { if (m_nOpenCount > 0) --m_nOpenCount; }
+    void OnScreenClosed()
+    {
+        if (m_nOpenCount > 0)
+            --m_nOpenCount;
+    }
     // A notice pushed by the server (push 19), handed on by the main window.
     bool OnNoticePush(const std::uint8_t* packet, std::size_t length);
     // A fill notice from the order screens: skin 149 (sell) or 150 (buy) and five lines.
@@ -95,8 +99,8 @@ public:
 
     // ---- IScreenHost: what the screens see of the menu ----
     std::uint32_t NextRequesterKey() const override { return static_cast<std::uint32_t>(m_nNextKey); }
-    int PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex, const std::function<void(std::uint32_t key)>& setKey,
-                       IScreenIntake* intake = nullptr) override;
+    int PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex,
+                       const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake = nullptr) override;
     const screen_layout_data* LayoutRow(int layoutIndex) const override;
     bool ScreenClosing(std::uint32_t key) override;
     int OpenScreenCount() const override { return m_nOpenCount; }

@@ -40,15 +40,13 @@ bool KnownCode(const std::string& code)
     return !code.empty() && store && store->FindRecord(code.c_str()) != nullptr;
 }
 
-template <std::size_t N>
-void PutField(char (&field)[N], const std::wstring& text)
+template <std::size_t N> void PutField(char (&field)[N], const std::wstring& text)
 {
     std::memset(field, 0, N);
     CTamo::StringToChar(text, field, N - 1);
 }
 
-template <std::size_t N>
-std::wstring FieldText(const char (&field)[N])
+template <std::size_t N> std::wstring FieldText(const char (&field)[N])
 {
     return CTamo::CharToString(field, N);
 }
@@ -64,8 +62,8 @@ bool Is(int s, std::initializer_list<int> list)
 
 bool HasAccountKey(int s)
 {
-    return Is(s, {1201, 2101, 1202, 1203, 2103, 1209, 1302, 1103, 1104, 1204, 1205, 1206, 1208, 1401, 1402, 1403,
-                  1404, 1407, 1408, 1501, 1502, 2104, 2105, 2106, 2107, 2108, 2504});
+    return Is(s, {1201, 2101, 1202, 1203, 2103, 1209, 1302, 1103, 1104, 1204, 1205, 1206, 1208, 1401,
+                  1402, 1403, 1404, 1407, 1408, 1501, 1502, 2104, 2105, 2106, 2107, 2108, 2504});
 }
 
 const wchar_t kDefaultAmounts[] = L"000001 000002 000005 000010 000015 000030";
@@ -134,10 +132,9 @@ void CVEXALMenuDlg::LoadSettings()
         const wchar_t* v = ini.FindValue(L"SOUNDPATH", (L"ORDER_SOUND_PATH" + Num(i + 1)).c_str());
         orderPaths[i] = v && *v ? CString(v) : sound + orderFiles[i];
     }
-    m_Dlg1001.m_Page2.Setup(fillOn, fillPaths, orderOn, orderPaths, allOn,
-                            ini.GetInt(L"ORDERMSG", L"CONTRACT_MSG_CHECK", 1),
-                            ini.GetInt(L"ORDERMSG", L"CONTRACT_MSG_POSTION", 3),
-                            ini.GetInt(L"ORDERMSG", L"CONTRACT_MSG_TIME", 3));
+    m_Dlg1001.m_Page2.Setup(
+        fillOn, fillPaths, orderOn, orderPaths, allOn, ini.GetInt(L"ORDERMSG", L"CONTRACT_MSG_CHECK", 1),
+        ini.GetInt(L"ORDERMSG", L"CONTRACT_MSG_POSTION", 3), ini.GetInt(L"ORDERMSG", L"CONTRACT_MSG_TIME", 3));
 }
 
 void CVEXALMenuDlg::SaveSettings()
