@@ -52,6 +52,13 @@ protected:
         login.messages.clear();
         ASSERT_TRUE(server.WaitForClients(1, 5s));
     }
+    bool HasMessage(UINT msg) const
+    {
+        for (const auto& m : login.messages)
+            if (m.msg == msg)
+                return true;
+        return false;
+    }
     bool LogMentions(const std::wstring& s)
     {
         std::lock_guard lock(logLock);
@@ -234,6 +241,10 @@ TEST_F(Loopback, GarbageAndTruncatedPacketsAreSurvived)
     ASSERT_TRUE(PumpUntil([&] { return client.GetNumberOfConnections() == 0; }));
     EXPECT_TRUE(LogMentions(L"protocol error"));
 
+    // The close is announced after the count drops: wait for it, or it would be read as the next
+    // connection's first message.
+    ASSERT_TRUE(PumpUntil([&] { return HasMessage(UM_DISCONNECTED); }));
+
     // A new connection works, and an oversized frame is refused before anything is allocated.
     login.messages.clear();
     Connect();
@@ -244,12 +255,7 @@ TEST_F(Loopback, GarbageAndTruncatedPacketsAreSurvived)
     ASSERT_TRUE(PumpUntil([&] { return client.GetNumberOfConnections() == 0; }));
 
     // A lost connection before the menu exists is announced to the login dialog.
-    EXPECT_TRUE(PumpUntil([&] {
-        for (const auto& m : login.messages)
-            if (m.msg == UM_DISCONNECTED)
-                return true;
-        return false;
-    }));
+    EXPECT_TRUE(PumpUntil([&] { return HasMessage(UM_DISCONNECTED); }));
 }
 
 TEST_F(Loopback, ALostConnectionIsAnnouncedToTheMenuOnceItExists)
