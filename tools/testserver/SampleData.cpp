@@ -1,10 +1,12 @@
 #include "tools/testserver/SampleData.h"
 
+#include "tools/testserver/DayCodes.h"
+
 #include <cstdio>
 
 namespace testserver {
 
-const std::vector<SampleInstrument>& SampleInstruments()
+const std::vector<SampleInstrument>& FirstSampleInstruments()
 {
     // Limits: index and mini futures 8 % of the base, stock futures and overseas contracts 10 %,
     // options the base plus 8 % of the index (28.20) down to the first tick.
@@ -17,13 +19,24 @@ const std::vector<SampleInstrument>& SampleInstruments()
         {"KR4301W33453", 130, 14, L"코스피200 P 202703 345.0", 2.90, 31.10, 0.01, 0.01, 2},
         {"KR4105W30003", 130, 107, L"미니코스피 F 202703", 352.40, 380.58, 324.22, 0.02, 2},
         {"KR4205W33504", 130, 108, L"미니코스피 C 202703 350.0", 6.80, 35.00, 0.01, 0.01, 2},
-        {"KR4111W30005", 130, 106, L"삼성전자 F 202703", 71200, 78300, 64100, 100, 0},
+        {"KR4111W30005", 130, 106, L"삼성전자   F 202703", 71200, 78300, 64100, 100, 0},
         {"KR4112W30002", 130, 106, L"SK하이닉스 F 202703", 182500, 200500, 164500, 500, 0, 140},
         {"CLH27", 131, 120, L"WTI 원유 2027.03", 78.42, 86.26, 70.58, 0.01, 2},
         {"GCJ27", 131, 122, L"금 2027.04", 2051.3, 2256.4, 1846.2, 0.1, 1},
         {"ESH27", 131, 123, L"E-mini S&P500 2027.03", 5012.25, 5513.25, 4511.25, 0.25, 2},
         {"6EH27", 131, 121, L"유로 FX 2027.03", 1.0874, 1.19610, 0.97870, 0.00005, 5},
     };
+    return list;
+}
+
+const std::vector<SampleInstrument>& SampleInstruments()
+{
+    static const std::vector<SampleInstrument> list = [] {
+        std::vector<SampleInstrument> all = FirstSampleInstruments();
+        const auto& more = MoreDayInstruments();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
     return list;
 }
 
@@ -59,6 +72,7 @@ const std::vector<SamplePosition>& SamplePositions()
         {"100051000000", "KR4105W30003", 1, 352.10},
         {"100031000001", "CLH27", 1, 78.05},
         {"100031000001", "6EH27", -2, 1.08915},
+        {"100031000001", "GCJ27", -1, 2049.8},
     };
     return list;
 }
@@ -73,6 +87,7 @@ const std::vector<SampleOrder>& SampleOrders()
         {"100051000000", "KR4111W30005", 62, 1, 70500},
         {"100051000000", "KR4105W30003", 62, 2, 351.20},
         {"100031000001", "CLH27", 61, 1, 78.90},
+        {"100031000001", "ESH27", 62, 1, 4990.00},
     };
     return list;
 }

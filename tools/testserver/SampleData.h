@@ -23,8 +23,10 @@ struct SampleInstrument {
     std::int32_t tickClass = 0; // 140: the large stock-futures tiers
 };
 
-// Index futures and options, mini futures and options, stock futures and four overseas contracts.
+// The instruments of the day (DayCodes.h): the first sample ones (index futures and options,
+// mini futures and options, stock futures and four overseas contracts), then the rest of the day.
 const std::vector<SampleInstrument>& SampleInstruments();
+const std::vector<SampleInstrument>& FirstSampleInstruments();
 const SampleInstrument* FindSampleInstrument(const std::string& code);
 
 // A customer ("demo01" / "demo1234") and an administrator ("admin01" / "admin1234").

@@ -1,5 +1,7 @@
 #include "tools/testserver/StartupDownload.h"
 
+#include "tools/testserver/DayCodes.h"
+
 #include "core/market/MarketRecords.h"
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/SampleData.h"
@@ -128,36 +130,19 @@ std::vector<std::uint8_t> MyOrdersReply(std::uint32_t key, const StartupScale& s
 
 std::vector<std::uint8_t> MasterCodeReply(std::uint32_t key, const StartupScale& scale)
 {
+    // The first sample codes and the mini put that pairs their mini call always go; the rest
+    // of the day follows in whole units (a future, or two options) while the scale has room.
+    const auto& day = SampleInstruments();
+    const std::size_t always = FirstSampleInstruments().size() + 1;
+    const std::size_t room = scale.codes > 0 ? static_cast<std::size_t>(scale.codes) : day.size();
     std::vector<tag_pk_mastercode> rows;
-    for (const SampleInstrument& s : SampleInstruments()) {
-        tag_pk_mastercode r{};
-        Put(r.code, s.code);
-        r.market_kind = s.marketKind;
-        r.product_kind = s.productKind;
-        PutWide(r.name, s.name);
-        r.month_order = 1;
-        r.current_price = s.price;
-        r.upper_limit = s.upperLimit;
-        r.lower_limit = s.lowerLimit;
-        r.tick_size = s.tickSize;
-        r.tick_class = s.tickClass;
-        r.price_decimals = s.decimals;
-        r.expiry_year = 2027;
-        r.expiry_month = 3;
-        rows.push_back(r);
-    }
-    // The store takes options in call and put pairs only.
-    int mini = 0;
-    for (const auto& r : rows)
-        mini += r.product_kind == PRODUCT_MINI_OPTIONS;
-    if (mini % 2) {
-        tag_pk_mastercode r = rows.front();
-        for (const auto& m : rows)
-            if (m.product_kind == PRODUCT_MINI_OPTIONS)
-                r = m;
-        Put(r.code, "KR4305W33501");
-        PutWide(r.name, L"미니코스피 P 202703 350.0");
-        rows.push_back(r);
+    for (std::size_t i = 0; i < day.size();) {
+        const bool option = day[i].productKind == PRODUCT_INDEX_OPTIONS || day[i].productKind == PRODUCT_MINI_OPTIONS;
+        const std::size_t unit = i < always ? 1 : option && i + 1 < day.size() ? 2 : 1;
+        if (i < always || rows.size() + unit <= room)
+            for (std::size_t j = i; j < i + unit; ++j)
+                rows.push_back(DayMasterRecord(day[j]));
+        i += unit;
     }
     // Further index options in call and put pairs, spread over the four month groups.
     for (int i = 0; static_cast<int>(rows.size()) + 1 < scale.codes; ++i) {

@@ -13,7 +13,9 @@
 namespace testserver {
 
 struct StartupScale {
-    int codes = 60;     // master codes; at least the sample instruments
+    // Master codes: 0 the whole trading day; fewer its first codes (at least the first sample
+    // ones); more the day and filler index options up to the count.
+    int codes = 0;
     int accounts = 4;   // half domestic, half overseas
     int orders = 3;     // the first of the day's resting orders (the trading day answers with all)
     int adminAccounts = 3;

@@ -192,7 +192,7 @@ TEST_F(TradingDay, TheSampleDayStartsWithItsPositionsAndRestingOrders)
     const std::map<std::string, std::int32_t> wantDomestic = {
         {"KR4101W30000", 2}, {"KR4111W30005", -1}, {"KR4201W33505", 3}, {"KR4105W30003", 1}};
     EXPECT_EQ(Positions(*domestic), wantDomestic);
-    const std::map<std::string, std::int32_t> wantOverseas = {{"CLH27", 1}, {"6EH27", -2}};
+    const std::map<std::string, std::int32_t> wantOverseas = {{"CLH27", 1}, {"6EH27", -2}, {"GCJ27", -1}};
     EXPECT_EQ(Positions(*overseas), wantOverseas);
 
     // The resting orders, at the day's prices: on the grid, within the limits, away from the market.
@@ -221,7 +221,7 @@ TEST_F(TradingDay, TheSampleDayStartsWithItsPositionsAndRestingOrders)
             EXPECT_GT(row.price, day.BestBid(row.code)) << row.code;
     }
     const std::set<std::int32_t> wantKinds = {PRODUCT_INDEX_FUTURES, PRODUCT_INDEX_OPTIONS, PRODUCT_STOCK_FUTURES,
-                                              PRODUCT_MINI_FUTURES, PRODUCT_CRUDE_OIL};
+                                              PRODUCT_MINI_FUTURES, PRODUCT_CRUDE_OIL, PRODUCT_EMINI_SP500};
     EXPECT_EQ(kinds, wantKinds);
 
     // The start-up download's lists agree with the day.
