@@ -2,6 +2,7 @@
 // double-click and key forwarding, row and cell highlights, hover frames, cell buttons, check
 // boxes, ladder marks and the spreadsheet export.
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridMessages.h"
 #include "controls/grid/GridRules.h"
 #include "controls/grid/GridText.h"
 #include "platform/tamolib/Tamo.h"
@@ -428,16 +429,10 @@ void CGridCtrl::LadderDragRelease(int row, int col)
     GridActionCell cell{row, col, fromRow, fromCol};
     if (IsValid(row, col) && col == fromCol) {
         if (orderCol) {
-            if (screen) {
-                // The receiving screen owns and frees both records.
-                auto* cols = new int[2]{fromCol, col};
-                auto* rows = new int[2]{fromRow, row};
-                if (!::PostMessageW(screen, ladder->dropMove, reinterpret_cast<WPARAM>(cols),
-                                    reinterpret_cast<LPARAM>(rows))) {
-                    delete[] cols;
-                    delete[] rows;
-                }
-            }
+            WPARAM wp = 0;
+            LPARAM lp = 0;
+            if (screen && EncodeLadderDrag(col, fromRow, row, wp, lp))
+                ::PostMessageW(screen, ladder->dropMove, wp, lp);
         } else if (AskOwner(GridAction::CheckStopPrice, cell)) {
             cell.price = gridtext::ParseNumberText(GetCellText(row, 3));
             AskOwner(GridAction::MoveStops, cell);

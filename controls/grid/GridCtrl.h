@@ -450,6 +450,10 @@ public:
     void ClearDrawValues() { m_mapDrawValue.clear(); }
     void SetCellValuePair(int row, int col, int first, int second);
     BOOL GetCellValuePair(int row, int col, int& first, int& second) const;
+    // A press on a ladder's order or stop cell that holds a quantity arms a drag until the
+    // release; the display does not re-price the ladder meanwhile, so the drop lands on the
+    // price that was pressed.
+    bool IsLadderDragArmed() const { return m_bLadderDragArmed != FALSE; }
     void AddLadderMark(int col, int row, int value);
     void RemoveLadderMarks();
     void RefreshLadderMarks();

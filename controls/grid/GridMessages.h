@@ -20,8 +20,7 @@ inline constexpr UINT UM_GRID2004_DBLCLK = WM_USER + 2007;   // quote ladder: th
 inline constexpr UINT UM_GRID2005_BUTTON = WM_USER + 2008;   // cancel-all buttons, posted
 inline constexpr UINT UM_GRID2006_CLICK = WM_USER + 2009;    // quantity presets; also after an edit
 inline constexpr UINT UM_GRID2004_DROP_OFF = WM_USER + 2012; // an order dragged off its column: cancel
-// An order dragged along its column: modify. wParam and lParam are new int[2] records (from and
-// to column, from and to row) that the receiving screen frees.
+// An order dragged along its column: modify. Plain integers (EncodeLadderDrag below).
 inline constexpr UINT UM_GRID2004_DROP_MOVE = WM_USER + 2013;
 inline constexpr UINT UM_GRID2009_CLICK = WM_USER + 2010; // product tabs, posted
 inline constexpr UINT UM_GRID2010_CLICK = WM_USER + 2011;
@@ -67,6 +66,38 @@ inline constexpr UINT UM_GRID2000_DBLCLK = WM_USER + 2000; // toolbar set-up 100
 inline constexpr UINT UM_GRID2001_DBLCLK = WM_USER + 2001;
 inline constexpr UINT UM_GRID2023_RADIO = WM_USER + 2016;     // chart indicators; wParam the option, sent
 inline constexpr UINT UM_GRID2023_CELLCLICK = WM_USER + 2017; // posted
+
+// The drag message of a ladder: the column in wParam, the source row in lParam's low half and
+// the target row in its high half (ladders stay below 65,536 rows). Nothing in it is a pointer,
+// so whatever posts the message, the screen only reads numbers it checks against its ladder.
+struct LadderDrag {
+    int column = -1;
+    int fromRow = -1;
+    int toRow = -1;
+};
+inline bool EncodeLadderDrag(int column, int fromRow, int toRow, WPARAM& wParam, LPARAM& lParam)
+{
+    if (column < 0 || fromRow < 0 || toRow < 0 || fromRow > 0xFFFF || toRow > 0xFFFF)
+        return false;
+    wParam = static_cast<WPARAM>(column);
+    lParam = static_cast<LPARAM>(static_cast<DWORD>(fromRow) | (static_cast<DWORD>(toRow) << 16));
+    return true;
+}
+// False for a message no drag on a ladder of `rows` rows could have posted: an order column
+// other than 1 and 5, a row outside the price rows, or the same row twice.
+inline bool DecodeLadderDrag(WPARAM wParam, LPARAM lParam, int rows, LadderDrag& out)
+{
+    if (wParam != 1 && wParam != 5)
+        return false;
+    const DWORD halves = static_cast<DWORD>(lParam);
+    if ((static_cast<ULONG_PTR>(lParam) >> 31) >> 1)
+        return false; // bits above the two halves: not ours
+    const int from = static_cast<int>(LOWORD(halves)), to = static_cast<int>(HIWORD(halves));
+    if (from < 1 || to < 1 || from >= rows || to >= rows || from == to)
+        return false;
+    out = {static_cast<int>(wParam), from, to};
+    return true;
+}
 
 namespace gridmsg {
 

@@ -7,6 +7,7 @@
 
 #include "GridTestHost.h"
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridMessages.h"
 #include "controls/grid/GridText.h"
 #include "platform/tamolib/Tamo.h"
 
@@ -351,20 +352,22 @@ TEST_F(GridById, LadderClicksDragsAndDoubleClicks)
     // Order column: dragged to another price in the same column.
     screen.Clear();
     Press(3, 1);
+    EXPECT_TRUE(grid->IsLadderDragArmed()) << "a press on an order quantity arms the drag";
     Release(5, 1);
+    EXPECT_FALSE(grid->IsLadderDragArmed());
     PumpMessages();
     auto got = UserMessages(screen);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].msg, static_cast<UINT>(WM_USER + 2006));
     EXPECT_EQ(got[1].msg, static_cast<UINT>(WM_USER + 2013));
-    auto* cols = reinterpret_cast<int*>(got[1].wp);
-    auto* rows = reinterpret_cast<int*>(got[1].lp);
-    EXPECT_EQ(cols[0], 1);
-    EXPECT_EQ(cols[1], 1);
-    EXPECT_EQ(rows[0], 3);
-    EXPECT_EQ(rows[1], 5);
-    delete[] cols; // the receiving screen owns both records
-    delete[] rows;
+    // Plain numbers: the column, then source and target rows in lParam's halves.
+    EXPECT_EQ(got[1].wp, 1u);
+    EXPECT_EQ(static_cast<DWORD>(got[1].lp), static_cast<DWORD>(3 | (5 << 16)));
+    LadderDrag drag;
+    ASSERT_TRUE(DecodeLadderDrag(got[1].wp, got[1].lp, 12, drag));
+    EXPECT_EQ(drag.column, 1);
+    EXPECT_EQ(drag.fromRow, 3);
+    EXPECT_EQ(drag.toRow, 5);
 
     // Order column: released in another column cancels.
     screen.Clear();
@@ -621,4 +624,31 @@ TEST(GridPrint, EveryPageRepeatsTheHeadingColumnBesideItsOwnRows)
         EXPECT_TRUE(Has(texts, L"H" + firstData.substr(1))) << "the heading of the page's first row, page " << page;
     }
     grid.OnEndPrinting(nullptr, &info);
+}
+
+TEST(LadderDragMessage, OnlyNumbersADragCouldHavePostedAreTaken)
+{
+    struct Case {
+        WPARAM wp;
+        LPARAM lp;
+        bool taken;
+    };
+    const LPARAM rows3to5 = static_cast<LPARAM>(3 | (5 << 16));
+    const Case cases[] = {
+        {1, rows3to5, true},
+        {5, rows3to5, true},
+        {0, rows3to5, false},                                     // a stop column: stops move in the grid
+        {6, rows3to5, false},
+        {1, static_cast<LPARAM>(3 | (3 << 16)), false},           // the same row
+        {1, static_cast<LPARAM>(0 | (5 << 16)), false},           // the heading row
+        {1, static_cast<LPARAM>(3 | (12 << 16)), false},          // past the ladder's last row
+        {1, static_cast<LPARAM>(0x12345678ABCDll), false},        // a pointer, not two rows
+    };
+    for (const Case& c : cases) {
+        LadderDrag drag;
+        EXPECT_EQ(DecodeLadderDrag(c.wp, c.lp, 12, drag), c.taken) << c.wp << " " << c.lp;
+    }
+    WPARAM wp = 0;
+    LPARAM lp = 0;
+    EXPECT_FALSE(EncodeLadderDrag(1, 3, 70000, wp, lp)) << "rows beyond a half are never posted";
 }

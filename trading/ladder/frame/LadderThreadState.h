@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-enum class LadderGrid { Ladder, Totals, Summary, Ticks };
+// The panel's grids by role: the quote ladder (1110), its totals (60430), the quote summary
+// (60460), the trade ticks (60470), the account summary (60440) and the quantity presets (60450).
+enum class LadderGrid { Ladder, Totals, Summary, Ticks, AccountSummary, Presets };
 
 inline constexpr std::uint32_t kLadderRed = 0x0000FF;
 inline constexpr std::uint32_t kLadderBlue = 0xFF0000;
