@@ -328,8 +328,10 @@ void MyIOCPC::RouteBoardPush(const std::uint8_t* payload, std::uint32_t size)
         Log(L"push 159 dropped: " + std::to_wstring(size) + L" bytes");
         return;
     }
-    m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(
-        1209, [&](IOptionBoardIntake& board) { board.PutBoardSlotIfEmpty(*series, kKindBoard, payload, size); });
+    // Every open board takes the push of its selected month: 1302 shows the same board as 1209.
+    for (int screen : {1209, 1302})
+        m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(
+            screen, [&](IOptionBoardIntake& board) { board.PutBoardSlotIfEmpty(*series, kKindBoard, payload, size); });
 }
 
 std::optional<std::string_view> MyIOCPC::ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size,
@@ -365,6 +367,12 @@ struct PushRoute {
         Intake* intake = e.IntakeAs<Intake>();
         return intake && !intake->IsRealtimeStopped() ? intake : nullptr;
     }
+    // The watcher as a live option board (1209, 1302): one screen class, routed alike.
+    static IOptionBoardIntake* Board(const CodeWatcher& w)
+    {
+        const int n = w.entry->m_nScreenNo;
+        return n == 1209 || n == 1302 ? Live<IOptionBoardIntake>(*w.entry) : nullptr;
+    }
     // The watcher as a live quote ladder (1201, 2101) whose current code this is.
     static ILadderIntake* Ladder(const CodeWatcher& w)
     {
@@ -394,14 +402,10 @@ void MyIOCPC::RouteQuotePush(const std::uint8_t* payload, std::uint32_t size)
             ladder->PutLatestJob(kKindQuote, payload, size);
             return;
         }
-        const int screen = w.entry->m_nScreenNo;
-        auto* board = PushRoute::Live<IOptionBoardIntake>(*w.entry);
+        auto* board = PushRoute::Board(w);
         if (!board || route.Product() != kProductIndexOptions)
             return;
-        const bool shown = screen == 1209 ? PushRoute::Has(w, CodeRole::Option) &&
-                                                board->GetModeValue() == IOptionBoardIntake::kOptionMode
-                                          : screen == 1302 && PushRoute::Has(w, CodeRole::Listed);
-        if (shown)
+        if (PushRoute::Has(w, CodeRole::Option) && board->GetModeValue() == IOptionBoardIntake::kOptionMode)
             board->OnQuotePacket(kKindQuote, payload, size);
     });
 }
@@ -415,14 +419,10 @@ void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
         } else if (screen == 1301) {
             if (auto* chart = PushRoute::Live<IChartIntake>(*w.entry); chart && PushRoute::Has(w, CodeRole::Current))
                 chart->EnqueueJob(kKindTick, payload, size);
-        } else if (auto* board = PushRoute::Live<IOptionBoardIntake>(*w.entry)) {
-            bool shown = false;
-            if (screen == 1209)
-                shown = (PushRoute::Has(w, CodeRole::Futures) && route.Product() == kProductIndexFutures) ||
-                        (PushRoute::Has(w, CodeRole::Option) && route.Product() == kProductIndexOptions &&
-                         board->GetModeValue() == IOptionBoardIntake::kOptionMode);
-            else if (screen == 1302)
-                shown = PushRoute::Has(w, CodeRole::Listed);
+        } else if (auto* board = PushRoute::Board(w)) {
+            const bool shown = (PushRoute::Has(w, CodeRole::Futures) && route.Product() == kProductIndexFutures) ||
+                               (PushRoute::Has(w, CodeRole::Option) && route.Product() == kProductIndexOptions &&
+                                board->GetModeValue() == IOptionBoardIntake::kOptionMode);
             if (shown)
                 board->OnTradeTick(payload, size);
         }
@@ -452,13 +452,8 @@ void MyIOCPC::RouteDepthPush(const std::uint8_t* payload, std::uint32_t size)
             ladder->PutLatestJob2(kKindDepth, payload, size);
             return;
         }
-        const int screen = w.entry->m_nScreenNo;
-        auto* board = PushRoute::Live<IOptionBoardIntake>(*w.entry);
-        if (!board || !PushRoute::Has(w, CodeRole::Futures) || route.Product() != kProductIndexFutures)
-            return;
-        if (screen == 1209)
+        auto* board = PushRoute::Board(w);
+        if (board && PushRoute::Has(w, CodeRole::Futures) && route.Product() == kProductIndexFutures)
             board->OnQuotePacket(kKindDepth, payload, size);
-        else if (screen == 1302 && PushRoute::Has(w, CodeRole::Listed))
-            board->PutFuturesSlot(kKindDepth, payload, size);
     });
 }

@@ -58,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto r = ReadPositionReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.code, sizeof row.code) + static_cast<std::size_t>(row.quantity);
+    if (auto b = ReadOptionBoardPush(data, size); b && !b->rows.empty())
+        sink = sink + b->rows[b->rows.size() - 1].volume + FieldLength(b->rows[0].code, sizeof b->rows[0].code);
+    if (auto r = ReadOptionBoardReply(data, size))
+        sink = sink + r->days_to_expiry;
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();

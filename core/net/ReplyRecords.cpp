@@ -124,3 +124,20 @@ std::optional<position_reply> ReadPositionReply(const std::uint8_t* packet, std:
         Terminate(row.account, row.code);
     return reply;
 }
+
+std::optional<option_board_push_view> ReadOptionBoardPush(const std::uint8_t* packet, std::size_t length)
+{
+    const auto header = ReadAt<option_board_push_header>(packet, length, 0);
+    if (!header || header->count < 0)
+        return std::nullopt;
+    const auto rows = static_cast<std::size_t>(header->count);
+    if (rows > (length - sizeof(option_board_push_header)) / sizeof(tag_pkoptionboarddata))
+        return std::nullopt;
+    return option_board_push_view{*header,
+                                  ReplyRows<tag_pkoptionboarddata>(packet + sizeof(option_board_push_header), rows)};
+}
+
+std::optional<option_board_reply> ReadOptionBoardReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadAt<option_board_reply>(packet, length, 0);
+}

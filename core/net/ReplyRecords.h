@@ -201,3 +201,61 @@ struct position_reply {
     std::vector<tag_pk_myposition_list> rows;
 };
 std::optional<position_reply> ReadPositionReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- option board: reply 158 and push 159 ----
+// One strike of one side of the board (push 159 carries a run of them), the board's reply to its
+// month registration, and the push's header. The reader bounds the record count by the length.
+
+#pragma pack(push, 1)
+
+// One strike of one side, 65 bytes. Byte 3 of the code is '2' for a call and '3' for a put.
+struct tag_pkoptionboarddata {
+    char code[13];
+    double strike;
+    double current;
+    double open;
+    double high;
+    double low;
+    double value53; // not shown
+    std::uint32_t volume;
+};
+
+// Push 159: the board records of one month.
+struct option_board_push_header {
+    std::uint32_t type;   // 159
+    std::uint32_t kind;   // 50: a whole side, drawn once it is all stored
+    std::uint32_t month;  // the board month index (1 to 4) the records belong to
+    std::int32_t count;
+};
+
+// Reply 158: the month's registration; the board shows only the days to expiry.
+struct option_board_reply {
+    std::uint32_t type; // 158
+    std::uint32_t key;
+    std::uint32_t value8;
+    std::uint32_t value12;
+    std::uint32_t value16;
+    std::uint32_t days_to_expiry;
+};
+
+#pragma pack(pop)
+
+inline constexpr std::uint32_t OPTION_BOARD_WHOLE_SIDE = 50;
+
+static_assert(sizeof(tag_pkoptionboarddata) == 65);
+static_assert(offsetof(tag_pkoptionboarddata, strike) == 13 && offsetof(tag_pkoptionboarddata, current) == 21);
+static_assert(offsetof(tag_pkoptionboarddata, open) == 29 && offsetof(tag_pkoptionboarddata, high) == 37);
+static_assert(offsetof(tag_pkoptionboarddata, low) == 45 && offsetof(tag_pkoptionboarddata, volume) == 61);
+static_assert(sizeof(option_board_push_header) == 16 && offsetof(option_board_push_header, month) == 8);
+static_assert(offsetof(option_board_push_header, month) == offsetof(option_board_push, series));
+static_assert(sizeof(option_board_reply) == 24 && offsetof(option_board_reply, days_to_expiry) == 20);
+
+// Push 159: refused when shorter than its header or when the count is negative or more than
+// (length - 16) / 65 records. A row's code may fill all 13 bytes: read it by its width.
+struct option_board_push_view {
+    option_board_push_header header{};
+    ReplyRows<tag_pkoptionboarddata> rows;
+};
+std::optional<option_board_push_view> ReadOptionBoardPush(const std::uint8_t* packet, std::size_t length);
+// Reply 158: refused when shorter than its 24 bytes.
+std::optional<option_board_reply> ReadOptionBoardReply(const std::uint8_t* packet, std::size_t length);

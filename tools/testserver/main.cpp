@@ -13,6 +13,7 @@
 //              [--quote-rate N]           N quote pushes a second for each subscribed code (default 6: calm)
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/HostileModes.h"
+#include "tools/testserver/OptionBoardFeed.h"
 #include "tools/testserver/QuoteStream.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
     server.SetQuoteRate(quoteRate > 0 ? static_cast<unsigned>(quoteRate) : 1u);
     testserver::CQuoteStream quotes(server, day);
     quotes.Install();
+    testserver::COptionBoardFeed board(server);
+    board.Install();
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
     if (repeatAccounts > 1)

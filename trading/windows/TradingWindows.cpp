@@ -1,8 +1,13 @@
 #include "trading/windows/TradingWindows.h"
 
 #include "core/screens/ScreenHost.h"
+#include "screenbase/common/ScreenMixin.h"
+#include "trading/windows/optionboard/User1302Dlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
 void RegisterTradingWindows()
 {
+    // One class for both: the number decides the view the screen opens in.
+    RegisterScreenCreator(1209, CScreenMixin::Creator<CUser1302Dlg>(1209));
+    RegisterScreenCreator(1302, CScreenMixin::Creator<CUser1302Dlg>(1302));
 }

@@ -219,7 +219,8 @@ TEST_F(Dispatcher, TickPushFeedsFillsStopLossChartAndBoards)
     FakeStopLoss monitor;
     FakeBoard board1209, board1302;
     board1209.futures = fut;
-    board1302.listed = {opt};
+    board1302.mode = 1;
+    board1302.option0 = opt;
     registry.RegisterOpenScreen(10, 1203, HWND(nullptr), static_cast<IScreenIntake*>(&fills));
     registry.RegisterOpenScreen(11, 1208, HWND(nullptr), static_cast<IScreenIntake*>(&monitor));
     registry.Open(12, 1209, board1209);
@@ -239,7 +240,7 @@ TEST_F(Dispatcher, TickPushFeedsFillsStopLossChartAndBoards)
     EXPECT_EQ(monitor.checks[0], std::make_pair(fut, price));
     EXPECT_EQ(monitor.prices.size(), 1u);
     EXPECT_EQ(board1209.calls.size(), 2u); // its futures code, twice
-    ASSERT_EQ(board1302.calls.size(), 1u); // the listed option
+    ASSERT_EQ(board1302.calls.size(), 1u); // its option leg
     EXPECT_EQ(board1302.calls[0].what, "tick");
 }
 
@@ -251,8 +252,8 @@ TEST_F(Dispatcher, OptionQuotesAndFuturesDepthReachTheBoards)
     optionOrders.mode = 1;
     optionOrders.option1 = opt;
     optionOrders.futures = fut;
-    board.mode = 0;
-    board.listed = {opt, fut};
+    board.mode = 0; // the board alone: its legs take no quotes, its futures code does
+    board.option0 = opt;
     board.futures = fut;
     other.option0 = "KR4301W33502";
     registry.Open(20, 1209, optionOrders);
@@ -269,9 +270,9 @@ TEST_F(Dispatcher, OptionQuotesAndFuturesDepthReachTheBoards)
     EXPECT_EQ(optionOrders.calls[0].what, "quote");
     EXPECT_EQ(optionOrders.calls[0].kind, 1);
     EXPECT_EQ(optionOrders.calls[1].kind, 3);
-    ASSERT_EQ(board.calls.size(), 2u);
-    EXPECT_EQ(board.calls[1].what, "futures");
-    EXPECT_EQ(board.calls[1].kind, 3);
+    ASSERT_EQ(board.calls.size(), 1u);
+    EXPECT_EQ(board.calls[0].what, "quote");
+    EXPECT_EQ(board.calls[0].kind, 3);
     EXPECT_TRUE(other.calls.empty());
 }
 
@@ -294,6 +295,11 @@ TEST_F(Dispatcher, PositionDepositWithdrawAndBoardPushes)
     FakeBoard board;
     board.series = 202703;
     registry.RegisterOpenScreen(36, 1209, HWND(nullptr), static_cast<IScreenIntake*>(&board));
+    FakeBoard board1302, otherMonth;
+    board1302.series = board.series;
+    otherMonth.series = 3;
+    registry.RegisterOpenScreen(37, 1302, HWND(nullptr), static_cast<IScreenIntake*>(&board1302));
+    registry.RegisterOpenScreen(38, 1302, HWND(nullptr), static_cast<IScreenIntake*>(&otherMonth));
 
     Dispatch(MakeCodePush(PKT_POSITION_UPDATE_PUSH, domestic.account, 60));
     Dispatch(MakeCodePush(PKT_POSITION_UPDATE_PUSH, overseas.account, 60));
@@ -315,6 +321,8 @@ TEST_F(Dispatcher, PositionDepositWithdrawAndBoardPushes)
     EXPECT_EQ(withdraw.texts[0], L" 출금신청 정보가 업데이트 되었습니다. 조회버튼을 눌러 확인하세요.");
     ASSERT_EQ(board.calls.size(), 1u);
     EXPECT_EQ(board.calls[0].kind, 8);
+    EXPECT_EQ(board1302.calls.size(), 1u); // the board alone takes its month's push too
+    EXPECT_TRUE(otherMonth.calls.empty());
 }
 
 TEST_F(Dispatcher, TruncatedPushesAreDroppedAndTheNextOneStillArrives)

@@ -1,0 +1,380 @@
+// Screens 1302 and 1209 opened from the real menu window against the test trading server: the
+// month buttons and their registrations, the board filled from push 159, the strike window,
+// the picked legs and their live ladders, and one paint per grid per drain.
+#include "controls/grid/GridMessages.h"
+#include "core/global/Global.h"
+#include "core/market/MasterCodeStore.h"
+#include "core/market/VirtualAccount.h"
+#include "shell/app/ProgramServices.h"
+#include "shell/menu/ScreenLauncher.h"
+#include "shell/menu/VEXALMenuDlg.h"
+#include "tests/support/UiTest.h"
+#include "tests/trading/windows/optionboard/BoardFixture.h"
+#include "tools/testserver/OptionBoardFeed.h"
+#include "tools/testserver/SampleData.h"
+#include "tools/testserver/StartupDownload.h"
+#include "trading/windows/TradingWindows.h"
+#include "trading/windows/optionboard/User1302Dlg.h"
+#include "trading/windows/optionboard/User1302Panel1.h"
+#include "trading/windows/optionboard/User1302Panel2.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+using namespace boardtest;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kCentre = 352.45; // reply 28's centring price: the nearest strike is 352.50
+
+std::int64_t November2024()
+{
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 10;
+    t.tm_mday = 14;
+    t.tm_hour = 10;
+    return static_cast<std::int64_t>(std::mktime(&t));
+}
+
+struct Sent {
+    std::uint32_t type, key, a, b;
+};
+
+class OptionBoardScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_NE(g_pGlobal->m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1), 0);
+    }
+    static void TearDownTestSuite() { g_pGlobal->m_Client.Stop(); }
+
+    void SetUp() override
+    {
+        CGlobal& g = *g_pGlobal;
+        g.m_nLoginKind = 54;
+        g.m_strUserId = L"demo01";
+        g.m_bLoggedIn = 1;
+        g.SetUserPaths(L"boardtest");
+        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
+        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+        ScreenLayouts().clear();
+        g.m_ServerTime.SetTime(November2024());
+        auto* store = new CMasterCodeStore();
+        codes = MasterCodes();
+        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
+        g.SetMasterCodeStore(store);
+        testserver::StartupScale s;
+        std::vector<tag_pk_virtual_account_list> rows;
+        auto list = testserver::AccountListReply(8, s);
+        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
+        auto* accounts = new CVirtualAccount();
+        accounts->AppendAccounts(rows);
+        delete g.m_pVirtualAccount;
+        g.m_pVirtualAccount = accounts;
+
+        testserver::LoadSampleData(server);
+        feed = std::make_unique<testserver::COptionBoardFeed>(server, 60, codes);
+        feed->Install();
+        server.SetResponder(PKT_MINI_ORDER_QUERY_REQ, [](const testserver::Packet& p) {
+            std::vector<std::uint8_t> reply(24, 0);
+            Put(reply, 0, PKT_MINI_ORDER_QUERY_RES);
+            Put(reply, 4, p.Key());
+            Put(reply, 8, kCentre);
+            return std::vector<std::vector<std::uint8_t>>{reply};
+        });
+        ASSERT_TRUE(server.Start());
+        g.m_Client.SetConnectionId(0);
+        ASSERT_NE(g.m_Client.Connect(L"127.0.0.1", server.GetPort()), 0);
+        ASSERT_TRUE(test::PumpUntil([&] { return g.m_Client.GetConnectionId() != 0; }));
+        g.m_Client.BuildLoginRecord(L"demo01", L"demo1234", 54);
+        ASSERT_TRUE(g.m_Client.SendLoginRecord());
+        ASSERT_TRUE(test::PumpUntil([&] { return !server.LoggedInConnections().empty(); }));
+
+        InstallProgramServices(g);
+        ClearScreenCreators();
+        RegisterTradingWindows();
+        menuWnd.m_bRunStartup = false;
+        ASSERT_TRUE(menuWnd.CreateMenuWindow());
+        server.ClearReceived();
+    }
+    void TearDown() override
+    {
+        g_pGlobal->CloseAllScreens();
+        menuWnd.DestroyWindow();
+        ClearScreenCreators();
+        RemoveProgramServices();
+        g_pGlobal->m_Client.DisconnectAll();
+        feed.reset();
+        server.Stop();
+        g_pGlobal->m_bLoggedIn = 0;
+    }
+
+    CUser1302Dlg* Open(int number)
+    {
+        menuWnd.OpenTypedNumber(CString(std::to_wstring(number).c_str()));
+        const auto keys = g_pGlobal->GetScreenKeys(number);
+        if (keys.empty())
+            return nullptr;
+        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
+        return entry ? dynamic_cast<CUser1302Dlg*>(entry->m_pDialog) : nullptr;
+    }
+    // The requests of a type the server has taken so far, as four words.
+    std::vector<Sent> Requests(std::uint32_t type) const
+    {
+        std::vector<Sent> out;
+        for (const auto& p : server.Received()) {
+            if (p.Type() != type)
+                continue;
+            Sent s{p.Type(), p.Key(), 0, 0};
+            if (p.bytes.size() >= 16) {
+                std::memcpy(&s.a, p.bytes.data() + 8, 4);
+                std::memcpy(&s.b, p.bytes.data() + 12, 4);
+            }
+            out.push_back(s);
+        }
+        return out;
+    }
+    // Subscriptions (packet 20) as code, feed, action.
+    std::vector<std::tuple<std::string, std::uint32_t, std::uint32_t>> Subscriptions() const
+    {
+        std::vector<std::tuple<std::string, std::uint32_t, std::uint32_t>> out;
+        for (const auto& p : server.Received()) {
+            if (p.Type() != PKT_QUOTE_SUBSCRIBE_REQ || p.bytes.size() < 33)
+                continue;
+            std::uint32_t feedKind = 0, action = 0;
+            std::memcpy(&feedKind, p.bytes.data() + 25, 4);
+            std::memcpy(&action, p.bytes.data() + 29, 4);
+            out.emplace_back(std::string(reinterpret_cast<const char*>(p.bytes.data() + 8),
+                                         strnlen(reinterpret_cast<const char*>(p.bytes.data() + 8), 13)),
+                             feedKind, action);
+        }
+        return out;
+    }
+    static bool BoardFilled(CUser1302Dlg& d)
+    {
+        CUser1302Panel1& p = d.BoardPanel();
+        return !p.m_gridCall.GetCellText(CUser1302Panel1::kFirstDataRow, 6).empty() &&
+               !p.m_gridPut.GetCellText(CUser1302Panel1::kFirstDataRow, 0).empty();
+    }
+    void Dispatch(const std::vector<std::uint8_t>& packet)
+    {
+        std::uint32_t type = 0;
+        std::memcpy(&type, packet.data(), 4);
+        g_pGlobal->m_Client.DispatchPacket(packet.data(), static_cast<std::uint32_t>(packet.size()), type,
+                                           g_pGlobal->m_Client.GetConnectionId(), nullptr);
+    }
+
+    testserver::CTestServer server;
+    std::unique_ptr<testserver::COptionBoardFeed> feed;
+    std::vector<std::uint8_t> codes;
+    CVEXALMenuDlg menuWnd;
+};
+
+TEST_F(OptionBoardScreen, TheOrderBoardOpensCentredAndFillsFromTheServer)
+{
+    CUser1302Dlg* d = Open(1209);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetViewMode(), 1);
+    EXPECT_EQ(d->GetWindowText(), L"[1209] 옵션동시 주문");
+    EXPECT_EQ(d->GetDlgItem(60084)->GetWindowText(), L"옵션전광판");
+    const wchar_t* labels[4] = {L"2024.11", L"2024.12", L"2025.03", L"2025.06"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(d->GetDlgItem(60241 + i)->GetWindowText(), labels[i]);
+    EXPECT_EQ(d->GetFuturesCode(), kFutures);
+
+    // Month 1 registered, the centring price asked, the futures' two feeds opened.
+    ASSERT_TRUE(test::PumpUntil([&] { return !Requests(PKT_OPTION_BOARD_REQ).empty(); }));
+    const auto boards = Requests(PKT_OPTION_BOARD_REQ);
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0].key, d->RequesterKey());
+    EXPECT_EQ(boards[0].a, 1u);
+    EXPECT_EQ(boards[0].b, 5u);
+    ASSERT_TRUE(test::PumpUntil([&] { return Subscriptions().size() == 2; }));
+    EXPECT_EQ(Subscriptions()[0], std::make_tuple(std::string(kFutures), 19u, 5u));
+    EXPECT_EQ(Subscriptions()[1], std::make_tuple(std::string(kFutures), 18u, 5u));
+
+    // Reply 28 centres 11 rows on 352.50, the 15th highest of 30 strikes: the top index is 9.
+    CUser1302Panel1& panel = d->BoardPanel();
+    ASSERT_TRUE(test::PumpUntil([&] { return d->GetCenterPrice() == kCentre; }));
+    EXPECT_EQ(panel.VisibleRows(), 11);
+    EXPECT_EQ(panel.TopIndex(), 9);
+    const int centreRow = CUser1302Panel1::kFirstDataRow + 14 - 9;
+    EXPECT_EQ(panel.m_gridStrike.GetCellText(centreRow, 2), L"352.50");
+    EXPECT_EQ(panel.HighlightedRow(), centreRow);
+    // Reply 158: the days to expiry; pushes 159: both sides, the calls first.
+    ASSERT_TRUE(test::PumpUntil([&] { return !d->StripGrid().GetCellText(0, 10).empty(); }));
+    ASSERT_TRUE(test::PumpUntil([&] { return BoardFilled(*d); }, 8000));
+    EXPECT_FALSE(panel.m_gridCall.GetCellText(centreRow, 6).empty());
+    EXPECT_FALSE(panel.m_gridPut.GetCellText(centreRow, 0).empty());
+}
+
+TEST_F(OptionBoardScreen, MonthButtonsRegisterAndReleaseOnlyTheLastBoardsMonth)
+{
+    CUser1302Dlg* board = Open(1302);
+    CUser1302Dlg* orders = Open(1209);
+    ASSERT_TRUE(board && orders);
+    EXPECT_EQ(board->GetViewMode(), 0);
+    EXPECT_EQ(board->GetWindowText(), L"[1302] 옵션시세전광판");
+    EXPECT_EQ(board->BoardPanel().VisibleRows(), 24);
+    ASSERT_TRUE(test::PumpUntil([&] { return Requests(PKT_OPTION_BOARD_REQ).size() == 2; }));
+    // The board alone fills from the same push 159.
+    ASSERT_TRUE(test::PumpUntil([&] { return BoardFilled(*board); }, 8000));
+    server.ClearReceived();
+
+    // The selected month's button sends nothing.
+    test::Click(board->GetDlgItem(60241));
+    // Month 2 on 1302: 1209 still shows month 1, so month 1 stays registered.
+    test::Click(board->GetDlgItem(60242));
+    // Month 3: 1302 was the only board on month 2, which is released.
+    test::Click(board->GetDlgItem(60243));
+    ASSERT_TRUE(test::PumpUntil([&] { return Requests(PKT_OPTION_BOARD_REQ).size() == 3; }));
+    test::PumpPending();
+    const auto sent = Requests(PKT_OPTION_BOARD_REQ);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(std::make_pair(sent[0].a, sent[0].b), std::make_pair(2u, 5u));
+    EXPECT_EQ(std::make_pair(sent[1].a, sent[1].b), std::make_pair(2u, 6u));
+    EXPECT_EQ(std::make_pair(sent[2].a, sent[2].b), std::make_pair(3u, 5u));
+    EXPECT_EQ(board->GetSelectedMonth(), 3);
+    EXPECT_EQ(board->GetSelectedItemText(), L"2025.03");
+    EXPECT_EQ(board->BoardPanel().Strikes().size(), static_cast<std::size_t>(kStrikes));
+}
+
+TEST_F(OptionBoardScreen, StrikeWindowScrollsWithinTheList)
+{
+    CUser1302Dlg* d = Open(1209);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return d->GetCenterPrice() == kCentre; }));
+    CUser1302Panel1& panel = d->BoardPanel();
+    const HWND wnd = d->GetSafeHwnd();
+    ::SendMessageW(wnd, UM_STRIKE_SCROLL, 3, 0); // "▲"
+    EXPECT_EQ(panel.TopIndex(), 8);
+    for (int i = 0; i < 40; ++i)
+        ::SendMessageW(wnd, UM_STRIKE_SCROLL, 2, 0); // "▼" to the end and past it
+    EXPECT_EQ(panel.TopIndex(), kStrikes - 11);
+    EXPECT_EQ(panel.m_gridStrike.GetCellText(CUser1302Panel1::kFirstDataRow, 2), L"340.00");
+    for (int i = 0; i < 40; ++i)
+        ::SendMessageW(wnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0); // up to the start and past it
+    EXPECT_EQ(panel.TopIndex(), 0);
+    EXPECT_EQ(panel.m_gridStrike.GetCellText(CUser1302Panel1::kFirstDataRow, 2), L"387.50");
+    // The "행사가" heading re-centres.
+    ::SendMessageW(wnd, UM_STRIKE_GRID_CLICK, 2, 1);
+    EXPECT_EQ(panel.TopIndex(), 9);
+}
+
+TEST_F(OptionBoardScreen, APickedLegTakesItsQuotesAndTheLadderFollows)
+{
+    CUser1302Dlg* d = Open(1209);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return d->GetCenterPrice() == kCentre; }));
+    CUser1302Panel1& panel = d->BoardPanel();
+    const int row = CUser1302Panel1::kFirstDataRow + 5; // 352.50
+    server.ClearReceived();
+    // "매수" of the call: the call window takes the buy tab and the code, the strike is marked.
+    ::SendMessageW(d->GetSafeHwnd(), UM_STRIKE_GRID_CLICK, 1, row);
+    const std::string call = OptionCode(true, 1, 15);
+    EXPECT_EQ(d->LegCode(kCallLeg), call);
+    EXPECT_EQ(d->LegTab(kCallLeg), 2);
+    EXPECT_EQ(panel.m_gridStrike.GetCellText(row, 1), L"●");
+    EXPECT_EQ(d->OrderPanel()->Header(kCallLeg).GetCellText(0, 0), L"콜 11월 352.50");
+    ASSERT_TRUE(test::PumpUntil([&] { return Subscriptions().size() == 2; }));
+    EXPECT_EQ(Subscriptions()[0], std::make_tuple(call, 17u, 5u));
+    EXPECT_EQ(Subscriptions()[1], std::make_tuple(call, 18u, 5u));
+    // A click on a marked cell changes nothing.
+    ::SendMessageW(d->GetSafeHwnd(), UM_STRIKE_GRID_CLICK, 1, row);
+    EXPECT_EQ(Subscriptions().size(), 2u);
+    // "매도" of the put one strike lower, through the put grid with the sell tab chosen first.
+    ::SendMessageW(d->GetSafeHwnd(), UM_STRIKE_GRID_CLICK, 5, row + 1);
+    const std::string put = OptionCode(false, 1, 14);
+    EXPECT_EQ(d->LegCode(kPutLeg), put);
+    EXPECT_EQ(d->LegTab(kPutLeg), 1);
+    EXPECT_EQ(panel.m_gridStrike.GetCellText(row + 1, 5), L"●");
+
+    // A quote of the call through the receive code: the ladder shows it after the drain.
+    auto quote = CodePush(PKT_REALTIME_171, call, 200);
+    const double ask = 6.02, bid = 6.0;
+    Put(quote, 24, std::int32_t{45});
+    Put(quote, 28, std::int32_t{70});
+    Put(quote, 40, ask);
+    Put(quote, 48, std::int32_t{9});
+    Put(quote, 120, bid);
+    Put(quote, 128, std::int32_t{11});
+    Dispatch(quote);
+    Dispatch(CodePush(PKT_REALTIME_171, call, 120)); // short: dropped, never drawn
+    CGridCtrl& ladder = d->OrderPanel()->Ladder(kCallLeg);
+    ASSERT_TRUE(test::PumpUntil([&] { return !ladder.GetCellText(11, 0).empty(); }));
+    // No trade yet: the ladder centres on the reference price, 6.00, which is the best bid.
+    EXPECT_EQ(ladder.GetCellText(6, 1), L"6.00");
+    EXPECT_EQ(ladder.GetCellText(6, 2), L"11");
+    EXPECT_EQ(ladder.GetCellText(4, 0), L"9");
+    EXPECT_EQ(ladder.GetCellText(11, 1), L"25");
+    EXPECT_EQ(d->OrderPanel()->MarkedRow(kCallLeg), 6);
+    // A trade of the call: the header shows it against the reference.
+    auto trade = CodePush(PKT_REALTIME_172, call, 48);
+    Put(trade, 21, std::int32_t{1});
+    Put(trade, 34, std::uint32_t{2});
+    Put(trade, 38, 6.02);
+    Dispatch(trade);
+    ASSERT_TRUE(test::PumpUntil([&] { return !d->OrderPanel()->Header(kCallLeg).GetCellText(1, 0).empty(); }));
+    EXPECT_EQ(d->OrderPanel()->Header(kCallLeg).GetCellText(1, 0), L"6.02");
+    EXPECT_EQ(d->OrderPanel()->Header(kCallLeg).GetCellText(1, 1), L"▲");
+    EXPECT_EQ(d->OrderPanel()->MarkedRow(kCallLeg), 4); // the row that shows 6.02
+
+    // Closing in view mode 1 releases both legs and the futures, and the month.
+    server.ClearReceived();
+    ::SendMessageW(d->GetSafeHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(test::PumpUntil([&] { return Requests(PKT_OPTION_BOARD_REQ).size() == 1; }));
+    const auto released = Subscriptions();
+    EXPECT_NE(std::find(released.begin(), released.end(), std::make_tuple(call, 17u, 6u)), released.end());
+    EXPECT_NE(std::find(released.begin(), released.end(), std::make_tuple(put, 18u, 6u)), released.end());
+    EXPECT_NE(std::find(released.begin(), released.end(), std::make_tuple(std::string(kFutures), 19u, 6u)),
+              released.end());
+    EXPECT_EQ(Requests(PKT_OPTION_BOARD_REQ)[0].b, 6u);
+}
+
+TEST_F(OptionBoardScreen, EachGridPaintsAtMostOncePerDrain)
+{
+    CUser1302Dlg* d = Open(1209);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return BoardFilled(*d); }, 8000));
+    ::SendMessageW(d->GetSafeHwnd(), UM_STRIKE_GRID_CLICK, 1, CUser1302Panel1::kFirstDataRow + 5);
+    // The drain runs by hand from here, so that each one's paints can be counted.
+    d->KillTimer(kBoardDrainTimer);
+    test::PumpPending();
+    CUser1302Panel1& panel = d->BoardPanel();
+    CBoardGrid* grids[] = {&panel.m_gridCall, &panel.m_gridPut, &panel.m_gridStrike, &d->StripGrid()};
+    const std::string call = d->LegCode(kCallLeg);
+    int painted = 0;
+    for (int round = 0; round < 5; ++round) {
+        // Many pushes between two drains: every strike of both sides, quotes and trades.
+        for (int i = 0; i < 4; ++i) {
+            std::vector<tag_pkoptionboarddata> records;
+            for (int s = 0; s < kStrikes; ++s)
+                records.push_back(BoardRecord(OptionCode(i % 2 == 0, 1, s), Strike(s), 1.0 + round * 0.01 + s * 0.1,
+                                              1.0, 2.0, 0.5, 100 + round));
+            Dispatch(BoardPush(round % 2 ? 1 : 50, 1, records));
+            auto trade = CodePush(PKT_REALTIME_172, kFutures, 48);
+            Put(trade, 21, std::int32_t{1});
+            Put(trade, 34, std::uint32_t{1});
+            Put(trade, 38, 352.5 + 0.05 * i);
+            Dispatch(trade);
+            Dispatch(CodePush(PKT_REALTIME_171, call, 200));
+        }
+        int before[4];
+        for (int g = 0; g < 4; ++g)
+            before[g] = grids[g]->m_nPaints;
+        d->DrainRealtime();
+        test::PumpPending();
+        for (int g = 0; g < 4; ++g) {
+            EXPECT_LE(grids[g]->m_nPaints - before[g], 1) << "grid " << g << ", round " << round;
+            painted += grids[g]->m_nPaints - before[g];
+        }
+    }
+    EXPECT_GT(painted, 0);
+}
+
+} // namespace
