@@ -62,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sink = sink + b->rows[b->rows.size() - 1].volume + FieldLength(b->rows[0].code, sizeof b->rows[0].code);
     if (auto r = ReadOptionBoardReply(data, size))
         sink = sink + r->days_to_expiry;
+    if (auto r = ReadMiniOrderQueryReply(data, size))
+        sink = sink + r->option_months;
+    if (auto r = ReadCodePriceReply(data, size))
+        sink = sink + FieldLength(r->code, sizeof r->code);
+    if (auto r = ReadLadderCodeQueryReply(data, size))
+        sink = sink + (LadderCodeQueryPrice(*r) > 0);
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();

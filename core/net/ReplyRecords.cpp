@@ -2,6 +2,8 @@
 
 #include "core/net/PacketFields.h"
 
+#include <cmath>
+
 namespace {
 
 enum class NegativeCount { Refused, NoRows };
@@ -140,4 +142,26 @@ std::optional<option_board_push_view> ReadOptionBoardPush(const std::uint8_t* pa
 std::optional<option_board_reply> ReadOptionBoardReply(const std::uint8_t* packet, std::size_t length)
 {
     return ReadAt<option_board_reply>(packet, length, 0);
+}
+
+// ---- the order windows' code queries ----
+
+std::optional<mini_order_query_reply> ReadMiniOrderQueryReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadAt<mini_order_query_reply>(packet, length, 0);
+}
+
+std::optional<code_price_reply> ReadCodePriceReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<code_price_reply>(packet, length, 0);
+    if (r)
+        Terminate(r->code);
+    return r;
+}
+
+double LadderCodeQueryPrice(const ladder_code_query_reply& reply)
+{
+    double price = 0;
+    std::memcpy(&price, reinterpret_cast<const std::uint8_t*>(&reply) + kLadderCodeQueryPriceOffset, sizeof price);
+    return std::isfinite(price) && price > 0 ? price : 0;
 }

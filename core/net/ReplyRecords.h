@@ -259,3 +259,42 @@ struct option_board_push_view {
 std::optional<option_board_push_view> ReadOptionBoardPush(const std::uint8_t* packet, std::size_t length);
 // Reply 158: refused when shorter than its 24 bytes.
 std::optional<option_board_reply> ReadOptionBoardReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- the order windows' code queries ----
+// Replies 28 and 30 and the tail of reply 25 are this program's own layouts (none was given);
+// the test trading server speaks the same records.
+#pragma pack(push, 1)
+// Reply 28 (24 bytes): the price the option-series picker centres on (the front index
+// future's), the number of listed option months and the strike step in hundredths.
+struct mini_order_query_reply {
+    std::uint32_t type; // 28
+    std::uint32_t key;
+    double price;
+    std::uint32_t option_months;
+    std::uint32_t strike_step;
+};
+// Reply 30 (73 bytes): a code's prices for an order window's price box and price picker.
+struct code_price_reply {
+    std::uint32_t type; // 30
+    std::uint32_t key;
+    char code[13];
+    double price; // the last price, or the base price before the first trade
+    double upper_limit;
+    double lower_limit;
+    double base_price;
+    std::int32_t volume;
+    double high;
+    double low;
+};
+#pragma pack(pop)
+static_assert(sizeof(mini_order_query_reply) == 24);
+static_assert(offsetof(mini_order_query_reply, option_months) == 16);
+static_assert(sizeof(code_price_reply) == 73);
+static_assert(offsetof(code_price_reply, price) == 21 && offsetof(code_price_reply, low) == 65);
+// Reply 25, bytes 51 to 58: the code's last price (bytes 59 to 66 stay reserved).
+inline constexpr std::size_t kLadderCodeQueryPriceOffset = 51;
+
+std::optional<mini_order_query_reply> ReadMiniOrderQueryReply(const std::uint8_t* packet, std::size_t length);
+std::optional<code_price_reply> ReadCodePriceReply(const std::uint8_t* packet, std::size_t length);
+// The last price in a reply 25; 0 when it carries none or the value is no finite price.
+double LadderCodeQueryPrice(const ladder_code_query_reply& reply);

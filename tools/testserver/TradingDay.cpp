@@ -475,6 +475,8 @@ std::vector<Bytes> CTradingDay::AnswerOrderable(const std::optional<Login>& logi
         const std::int32_t quantity = held == a->positions.end() ? 0 : held->second.quantity;
         r.count1 = fresh + std::max(quantity, 0);
         r.count2 = fresh + std::max(-quantity, 0);
+        const double last = m.grid.ToPrice(m.last);
+        std::memcpy(reinterpret_cast<std::uint8_t*>(&r) + kLadderCodeQueryPriceOffset, &last, sizeof last);
     }
     return {ToBytes(r)};
 }
@@ -706,6 +708,16 @@ double CTradingDay::BestBid(const std::string& code) const
     std::lock_guard lock(m_Lock);
     auto m = m_Markets.find(code);
     return m == m_Markets.end() ? 0 : m->second.grid.ToPrice(m->second.bid);
+}
+
+std::optional<CTradingDay::MarketView> CTradingDay::ViewMarket(const std::string& code) const
+{
+    std::lock_guard lock(m_Lock);
+    auto it = m_Markets.find(code);
+    if (it == m_Markets.end())
+        return std::nullopt;
+    const Market& m = it->second;
+    return MarketView{m.grid.ToPrice(m.last), m.grid.ToPrice(m.high), m.grid.ToPrice(m.low), m.volume};
 }
 
 void CTradingDay::SetBestBid(const std::string& code, double bid)

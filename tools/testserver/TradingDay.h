@@ -56,6 +56,13 @@ public:
     std::size_t OpenOrderCount(const std::string& account) const;
     double BestAsk(const std::string& code) const;
     double BestBid(const std::string& code) const;
+    // The last trade, the day's high and low and the volume of a code; none for a code the day
+    // does not trade.
+    struct MarketView {
+        double last = 0, high = 0, low = 0;
+        std::int32_t volume = 0;
+    };
+    std::optional<MarketView> ViewMarket(const std::string& code) const;
     // Moves the market of a code so that its best bid is `bid` (tests and demos).
     void SetBestBid(const std::string& code, double bid);
 

@@ -14,6 +14,7 @@
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/HostileModes.h"
 #include "tools/testserver/OptionBoardFeed.h"
+#include "tools/testserver/OrderWindowQueries.h"
 #include "tools/testserver/QuoteStream.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     testserver::CTradingDay day(server);
     day.SetAccountPassword(accountPassword);
     day.Install();
+    testserver::InstallOrderWindowQueries(server, day);
     server.SetQuoteRate(quoteRate > 0 ? static_cast<unsigned>(quoteRate) : 1u);
     testserver::CQuoteStream quotes(server, day);
     quotes.Install();
