@@ -165,13 +165,16 @@ void CUser1302Panel1::ApplyViewMode(int mode)
 {
     SetWidths(mode);
     if (m_bGridsReady) {
-        const RECT call = ChildRect(m_gridCall), strike = ChildRect(m_gridStrike), put = ChildRect(m_gridPut);
-        const int d = mode == 1 ? 36 : -36;
-        auto h = [](const RECT& r) { return static_cast<int>(r.bottom - r.top); };
-        auto w = [](const RECT& r) { return static_cast<int>(r.right - r.left); };
-        Place(m_gridCall, call.left, call.top, w(call) - d, h(call));
-        Place(m_gridStrike, strike.left - d, strike.top, w(strike) + 2 * d, h(strike));
-        Place(m_gridPut, put.left + d, put.top, w(put) - d, h(put));
+        // The order view narrows each side grid by 36 pixels and widens the strike grid by 72
+        // for its four buy and sell columns; each grid keeps its top and height.
+        const int m = mode == 1 ? 1 : 0;
+        const int call = Sum(kCallWidths[m], 7) + kGridFrame, strike = Sum(kStrikeWidths[m], 6) + kGridFrame,
+                  put = Sum(kPutWidths[m], 7) + kGridFrame;
+        const RECT r = ChildRect(m_gridCall);
+        const int top = r.top, height = r.bottom - r.top;
+        Place(m_gridCall, 4, top, call, height);
+        Place(m_gridStrike, 4 + call, top, strike, height);
+        Place(m_gridPut, 4 + call + strike, top, put, height);
     }
     m_nVisibleRows = mode == 1 ? 11 : 24;
     Recenter();

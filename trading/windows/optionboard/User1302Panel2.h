@@ -40,8 +40,8 @@ public:
     void SaveLayoutValues(screen_layout_data& row) const;
     void OnScreenUpdate(int kind);
 
-    CGridCtrl& Ladder(BoardLeg leg) { return m_gridLadder[leg]; }
-    CGridCtrl& Header(BoardLeg leg) { return m_gridHeader[leg]; }
+    CBoardGrid& Ladder(BoardLeg leg) { return m_gridLadder[leg]; }
+    CBoardGrid& Header(BoardLeg leg) { return m_gridHeader[leg]; }
     int MarkedRow(BoardLeg leg) const { return m_nMarkedRow[leg]; }
 
 protected:

@@ -180,6 +180,8 @@ TEST_F(OptionBoardScreen, TheOrderBoardOpensCentredAndFillsFromTheServer)
     CUser1302Dlg* d = Open(1209);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->GetViewMode(), 1);
+    EXPECT_TRUE(::IsWindowVisible(d->GetSafeHwnd()));
+    EXPECT_FALSE(::IsIconic(d->GetSafeHwnd()));
     EXPECT_EQ(d->GetWindowText(), L"[1209] 옵션동시 주문");
     EXPECT_EQ(d->GetDlgItem(60084)->GetWindowText(), L"옵션전광판");
     const wchar_t* labels[4] = {L"2024.11", L"2024.12", L"2025.03", L"2025.06"};
@@ -209,8 +211,12 @@ TEST_F(OptionBoardScreen, TheOrderBoardOpensCentredAndFillsFromTheServer)
     // Reply 158: the days to expiry; pushes 159: both sides, the calls first.
     ASSERT_TRUE(test::PumpUntil([&] { return !d->StripGrid().GetCellText(0, 10).empty(); }));
     ASSERT_TRUE(test::PumpUntil([&] { return BoardFilled(*d); }, 8000));
-    EXPECT_FALSE(panel.m_gridCall.GetCellText(centreRow, 6).empty());
-    EXPECT_FALSE(panel.m_gridPut.GetCellText(centreRow, 0).empty());
+    // Every visible strike shows both sides once the whole sides are in.
+    test::PumpUntil([] { return false; }, 400);
+    for (int r = CUser1302Panel1::kFirstDataRow; r < CUser1302Panel1::kFirstDataRow + 11; ++r) {
+        EXPECT_FALSE(panel.m_gridCall.GetCellText(r, 3).empty()) << "call row " << r;
+        EXPECT_FALSE(panel.m_gridPut.GetCellText(r, 3).empty()) << "put row " << r;
+    }
 }
 
 TEST_F(OptionBoardScreen, MonthButtonsRegisterAndReleaseOnlyTheLastBoardsMonth)
@@ -221,6 +227,19 @@ TEST_F(OptionBoardScreen, MonthButtonsRegisterAndReleaseOnlyTheLastBoardsMonth)
     EXPECT_EQ(board->GetViewMode(), 0);
     EXPECT_EQ(board->GetWindowText(), L"[1302] 옵션시세전광판");
     EXPECT_EQ(board->BoardPanel().VisibleRows(), 24);
+    // The strike grid stands between the sides; the order view widens it by 72 pixels.
+    auto rectOf = [](CWnd& w) {
+        RECT r{};
+        ::GetWindowRect(w.GetSafeHwnd(), &r);
+        return r;
+    };
+    CUser1302Panel1& p = board->BoardPanel();
+    const RECT call0 = rectOf(p.m_gridCall), strike0 = rectOf(p.m_gridStrike), put0 = rectOf(p.m_gridPut);
+    EXPECT_EQ(strike0.left, call0.right);
+    EXPECT_EQ(put0.left, strike0.right);
+    EXPECT_GT(strike0.right - strike0.left, 52);
+    const RECT strike1 = rectOf(orders->BoardPanel().m_gridStrike);
+    EXPECT_EQ((strike1.right - strike1.left) - (strike0.right - strike0.left), 72);
     ASSERT_TRUE(test::PumpUntil([&] { return Requests(PKT_OPTION_BOARD_REQ).size() == 2; }));
     // The board alone fills from the same push 159.
     ASSERT_TRUE(test::PumpUntil([&] { return BoardFilled(*board); }, 8000));
