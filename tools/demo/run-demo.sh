@@ -89,7 +89,7 @@ if [ -n "$admin" ]; then
   echo "run-demo: staff workstation; choose the server, then log in as admin01 / admin1234"
 else
   rm -f "$bin/Sys/code.dat"
-  echo "run-demo: log in as demo01 / demo1234"
+  echo "run-demo: log in as demo01 / demo1234, or as the administrator admin01 / admin1234"
 fi
 echo "run-demo: test trading server on 127.0.0.1:$port, update host $host"
 echo "run-demo: account password of the sample accounts: 1234"

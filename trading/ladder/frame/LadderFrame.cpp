@@ -907,6 +907,8 @@ void CLadderFrame::PlaceStopAtRow(int column, int row)
     const std::wstring text = ladder.GetCellText(row, 3);
     if (text.empty() || text == L"0")
         return;
+    if (!m_pPanel->CanPlaceStopNow())
+        return;
     const double price = ParseNumberText(text);
     StopOrderBook& book = m_pPanel->StopBook();
     if (!book.CheckStopPrice(price))

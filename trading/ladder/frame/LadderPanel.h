@@ -70,6 +70,9 @@ public:
     // why not); an order at a row for a side; a cancel at a row; a modify dragged along a
     // column from one row to another.
     virtual bool CanPlaceOrderNow() = 0;
+    // A stop at a row waits with the order quantity: whether it may be placed (the panel tells
+    // the user why not). Asked after CanPlaceOrderNow.
+    virtual bool CanPlaceStopNow() { return true; }
     virtual void PlaceOrderAtRow(int row, int side) = 0;
     virtual void CancelOrdersAtRow(int column, int row) = 0;
     virtual void ModifyOrders(int column, int fromRow, int toRow) = 0;

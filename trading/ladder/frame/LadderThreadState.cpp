@@ -270,7 +270,11 @@ void CLadderThreadState::EndTradeTicks()
 {
     if (!m_bReady)
         return;
-    m_Panel.MarkPriceRow(m_Panel.FindPriceRow(m_dLastPrice), false);
+    const int lastRow = m_Panel.FindPriceRow(m_dLastPrice);
+    m_Panel.MarkPriceRow(lastRow, false);
+    // 1201's full ladder holds every price of the day: it is centred on the last trade's row.
+    if (m_nLadderMode == 1 && !m_bOverseas && lastRow >= 1)
+        m_nCentreRow = lastRow;
     if (!m_bLaidOut) {
         m_Panel.LayoutLadder(m_nCentreRow);
         m_bLaidOut = true;

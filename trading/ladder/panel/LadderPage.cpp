@@ -11,6 +11,7 @@
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
 #include "core/screens/ScreenHost.h"
+#include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/orders/OrderCheckDlg.h"
 #include "trading/ladder/orders/OrderModule.h"
 #include "trading/ladder/orders/OrderSender.h"
@@ -100,25 +101,103 @@ RECT ChildRect(const CWnd& parent, UINT id)
 
 } // namespace
 
+// ---- the frame as the panel's host
+
+namespace {
+
+class CFrameHost : public ILadderPanelHost {
+public:
+    explicit CFrameHost(CLadderFrame& frame) : m_Frame(frame) {}
+
+    std::string Code() const override { return m_Frame.GetCurrentCode(); }
+    std::string Account() const override { return m_Frame.GetAccountNumber(); }
+    std::wstring AccountText() const override { return m_Frame.GetAccountText(); }
+    void SetAccountText(const std::wstring& account) override { m_Frame.SetAccountText(account); }
+    std::wstring SavedLayoutAccount() const override
+    {
+        const screen_layout_data* row = m_Frame.LayoutRow();
+        return row ? ProtocolToWide(FieldText(row->account)) : std::wstring();
+    }
+    double CurrentPrice() const override { return m_Frame.GetCurrentPrice(); }
+    double UpperLimit() const override { return m_Frame.GetUpperLimit(); }
+    double LowerLimit() const override { return m_Frame.GetLowerLimit(); }
+    bool IsFullLadder() const override { return m_Frame.ThreadState().GetLadderMode() == 1; }
+    int CentreRow() const override { return m_Frame.ThreadState().GetCentreRow(); }
+    bool IsPriceInDayRange(double price) const override { return m_Frame.ThreadState().IsPriceInDayRange(price); }
+    void RebuildForQuoteType(bool oldFloatingFlag) override { m_Frame.ThreadState().RebuildForQuoteType(oldFloatingFlag); }
+    void SubscribeQuotes() override { m_Frame.SubscribeCodeQuotes(m_Frame.GetCurrentCode()); }
+    void ReleaseQuotes() override { m_Frame.ReleaseCodeQuotes(m_Frame.GetCurrentCode()); }
+    void ShowPositionsOnTabs() override { m_Frame.ShowPositionsOnTabs(ThePositionStore()); }
+    void ChooseCode(const std::string& code) override
+    {
+        // The code's product tab selects it; without such a page the frame changes it itself.
+        m_Frame.SelectTabOfCode(code);
+        if (m_Frame.GetCurrentCode() != code)
+            m_Frame.ChangeCode(code);
+    }
+    HWND ScreenWindow() const override { return m_Frame.GetSafeHwnd(); }
+    void RecordShownAccount() override { m_Frame.SetAccountText(m_Frame.GetAccountText()); }
+    void BroadcastUpdate(int kind) override
+    {
+        if (IScreenHost* host = m_Frame.Host())
+            host->BroadcastUpdate(kind);
+    }
+    void CountStartTick() override {}
+    IStopBookOwner* StopBookOwner() override { return &m_Frame; }
+
+private:
+    CLadderFrame& m_Frame;
+};
+
+} // namespace
+
+std::unique_ptr<ILadderPanelHost> CLadderPage::MakeFrameHost(CLadderFrame& frame)
+{
+    return std::make_unique<CFrameHost>(frame);
+}
+
+void CLadderPage::StartPanel()
+{
+    ShowPosition();
+}
+
+void CLadderPage::RestoreLayout(const screen_layout_data& row)
+{
+    // The frame keeps the ladder mode; the panel's flag is its inverse.
+    SetFloating(row.priceType == 0);
+    if (m_comboStopType.GetSafeHwnd()) {
+        m_comboStopType.SetCurSel(row.stopType == STOP_PRICE_MARKET ? STOP_PRICE_MARKET : STOP_PRICE_LIMIT);
+        m_editStopTick.SetWindowText(std::to_wstring(std::clamp(row.stopTicks, -9, 9)).c_str());
+        ApplyStopPriceType();
+    }
+}
+
+void CLadderPage::SaveLayout(screen_layout_data& row) const
+{
+    GetStopSettings(row.stopType, row.stopTicks);
+}
+
 // ---- construction
 
 CLadderPage::CLadderPage(UINT templateId, bool overseas, UINT layoutMessage)
-    : CDialog(templateId), m_nTemplateId(templateId), m_bOverseas(overseas), m_nLayoutMessage(layoutMessage)
+    : CLadderPanel(templateId), m_bOverseas(overseas), m_nLayoutMessage(layoutMessage)
 {
 }
 
 CLadderPage::~CLadderPage()
 {
     m_StopBook.SetOwner(nullptr, ScreenNumber());
+    if (m_pNotice && m_pNotice->GetSafeHwnd())
+        m_pNotice->DestroyWindow();
 }
 
 void CLadderPage::AttachHost(ILadderPanelHost* host, std::uint32_t key)
 {
     m_pHost = host;
-    m_nKey = key;
+    AttachFrame(nullptr, key);
 }
 
-BEGIN_MESSAGE_MAP(CLadderPage, CDialog)
+BEGIN_MESSAGE_MAP(CLadderPage, CLadderPanel)
     ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_CTLCOLOR()
@@ -189,6 +268,10 @@ void CLadderPage::DoDataExchange(CDataExchange* dx)
 BOOL CLadderPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (!m_pHost && Frame()) {
+        m_pFrameHost = MakeFrameHost(*Frame());
+        m_pHost = m_pFrameHost.get();
+    }
     BuildGrids();
     InitControls();
     m_radioSell.SetCheck(BST_CHECKED);
@@ -219,7 +302,7 @@ void CLadderPage::BuildGrids()
         b.grid.SubclassDlgItem(b.control, self);
         if (b.id) {
             b.grid.SetGridId(b.id);
-            b.grid.SetRequesterKey(static_cast<int>(m_nKey));
+            b.grid.SetRequesterKey(static_cast<int>(RequesterKey()));
             b.grid.SetOwner(::GetParent(self));
             b.grid.EnableExcelMenu();
         } else {
@@ -752,7 +835,7 @@ int CLadderPage::FindPriceRow(double price) const
 
 // ---- ILadderPanel over the grids
 
-CGridCtrl* CLadderPage::GridOf(LadderGrid grid) const
+CGridCtrl* CLadderPage::GridPointer(LadderGrid grid) const
 {
     auto* self = const_cast<CLadderPage*>(this);
     switch (grid) {
@@ -760,56 +843,20 @@ CGridCtrl* CLadderPage::GridOf(LadderGrid grid) const
     case LadderGrid::Totals: return &self->m_gridTotals;
     case LadderGrid::Summary: return &self->m_gridSummary;
     case LadderGrid::Ticks: return &self->m_gridTicks;
+    case LadderGrid::AccountSummary: return &self->m_gridAccount;
+    case LadderGrid::Presets: return &self->m_gridPresets;
     }
-    return nullptr;
+    return &self->m_gridLadder;
 }
 
-void CLadderPage::SetCell(LadderGrid grid, int row, int column, const std::wstring& text, std::uint32_t color)
+CGridCtrl& CLadderPage::Grid(LadderGrid grid)
 {
-    CGridCtrl* g = GridOf(grid);
-    if (!g || !g->GetSafeHwnd() || !g->IsValid(row, column))
-        return;
-    g->SetCellText(row, column, text);
-    g->SetCellTextColour(row, column, color);
-    g->RedrawCell(row, column);
-}
-
-std::wstring CLadderPage::GetCell(LadderGrid grid, int row, int column) const
-{
-    CGridCtrl* g = GridOf(grid);
-    return g && g->GetSafeHwnd() && g->IsValid(row, column) ? g->GetCellText(row, column) : std::wstring();
-}
-
-int CLadderPage::GetRowCount(LadderGrid grid) const
-{
-    CGridCtrl* g = GridOf(grid);
-    return g && g->GetSafeHwnd() ? g->GetRowCount() : 0;
-}
-
-void CLadderPage::SetRowCount(LadderGrid grid, int rows)
-{
-    CGridCtrl* g = GridOf(grid);
-    if (g && g->GetSafeHwnd() && rows >= g->GetFixedRowCount())
-        g->SetRowCount(rows);
-}
-
-void CLadderPage::InsertRow(LadderGrid grid, int row)
-{
-    CGridCtrl* g = GridOf(grid);
-    if (!g || !g->GetSafeHwnd() || row < 0 || row >= g->GetRowCount())
-        return;
-    const int rows = g->GetRowCount();
-    g->InsertRow(L"", row);
-    for (int c = 0; c < g->GetColumnCount(); ++c)
-        g->SetCellFormat(row, c, kRight);
-    g->SetRowHeight(row, g->GetRowHeight(rows - 1));
-    g->DeleteRow(g->GetRowCount() - 1);
-    g->Invalidate(FALSE);
+    return *GridPointer(grid);
 }
 
 void CLadderPage::ClearValues(LadderGrid grid)
 {
-    CGridCtrl* g = GridOf(grid);
+    CGridCtrl* g = GridPointer(grid);
     if (!g || !g->GetSafeHwnd())
         return;
     const int rows = g->GetRowCount(), cols = g->GetColumnCount();
@@ -821,28 +868,14 @@ void CLadderPage::ClearValues(LadderGrid grid)
             case LadderGrid::Ticks: value = r >= 1; break;
             case LadderGrid::Summary: value = c != 0 && c != 3; break;
             case LadderGrid::Totals: value = r == 0 || c == 2 || c == 4; break;
+            case LadderGrid::AccountSummary: value = r >= 1 && c >= 1; break;
+            case LadderGrid::Presets: value = false; break;
             }
             if (value)
                 g->SetCellText(r, c, L"");
         }
     }
     g->Invalidate(FALSE);
-}
-
-void CLadderPage::SetStatusText(const std::wstring& text)
-{
-    if (m_staticStatus.GetSafeHwnd())
-        SetWindowTitle(m_staticStatus.GetSafeHwnd(), text.c_str());
-}
-
-void CLadderPage::CheckStopOrders(double last)
-{
-    m_StopBook.CheckTradePrice(last);
-}
-
-void CLadderPage::RemoveAllStopOrders()
-{
-    m_StopBook.RemoveAll();
 }
 
 bool CLadderPage::OnGridAction(int gridId, GridAction action, const GridActionCell& cell)
@@ -900,37 +933,6 @@ void CLadderPage::RefreshOrderMarks()
     m_gridTotals.SetCellText(1, 4, shown(buyCount));
     m_gridAccount.SetCellText(1, 1, shown(sellTotal));
     m_gridAccount.SetCellText(2, 1, shown(buyTotal));
-    m_gridLadder.Invalidate(FALSE);
-    m_gridTotals.Invalidate(FALSE);
-    m_gridAccount.Invalidate(FALSE);
-}
-
-void CLadderPage::RepaintStopMarks(const std::vector<StopMark>& marks)
-{
-    if (!m_gridLadder.GetSafeHwnd())
-        return;
-    std::lock_guard lock(m_gridLadder.GetMarkLock());
-    const int rows = m_gridLadder.GetRowCount();
-    for (int r = 1; r < rows; ++r) {
-        m_gridLadder.SetCellText(r, 0, L"");
-        m_gridLadder.SetCellText(r, 6, L"");
-    }
-    m_gridLadder.RemoveLadderMarks();
-    std::int32_t sells = 0, buys = 0;
-    for (const StopMark& mark : marks) {
-        (mark.side == kSideSell ? sells : buys) += mark.quantity;
-        const int row = FindPriceRow(mark.price);
-        if (row < 1)
-            continue;
-        const int col = mark.side == kSideSell ? 0 : 6;
-        m_gridLadder.SetCellText(row, col, FormatIntWithCommas(mark.quantity));
-        m_gridLadder.AddLadderMark(col, row, mark.tickOffset);
-    }
-    auto shown = [](std::int32_t n) { return n ? FormatIntWithCommas(n) : std::wstring(); };
-    m_gridTotals.SetCellText(0, 0, shown(sells));
-    m_gridTotals.SetCellText(0, 6, shown(buys));
-    m_gridAccount.SetCellText(1, 3, shown(sells));
-    m_gridAccount.SetCellText(2, 3, shown(buys));
     m_gridLadder.Invalidate(FALSE);
     m_gridTotals.Invalidate(FALSE);
     m_gridAccount.Invalidate(FALSE);
@@ -1049,7 +1051,7 @@ void CLadderPage::SetOrderPrice(double price)
     }
 }
 
-void CLadderPage::SetOrderPriceText(const std::wstring& text)
+void CLadderPage::SetOrderPrice(const std::wstring& text)
 {
     const double price = ParseNumberText(text);
     if (price > 0)
@@ -1188,7 +1190,7 @@ void CLadderPage::OnQueryButton()
         const std::wstring typed = TextOf(m_editPassword);
         if (typed.size() < 4)
             return;
-        g_pGlobal->m_Client.SendAccountAuthRequest(m_nKey, account, typed);
+        g_pGlobal->m_Client.SendAccountAuthRequest(RequesterKey(), account, typed);
         FocusAll(m_editPassword);
         SetStatusText(kQueryingText);
     }
@@ -1303,7 +1305,7 @@ void CLadderPage::QueryLadderAtPrice(double price)
         return;
     SetOrderPrice(price);
     if (IsPasswordKnown())
-        g_pGlobal->m_Client.SendLadderCodeQueryRequest(m_nKey, m_pHost->Account(), m_pHost->Code(), price);
+        g_pGlobal->m_Client.SendLadderCodeQueryRequest(RequesterKey(), m_pHost->Account(), m_pHost->Code(), price);
 }
 
 // ---- quote type and the caution window
@@ -1340,8 +1342,28 @@ void CLadderPage::ToggleQuoteType()
 
 void CLadderPage::OnCautionClicked()
 {
-    if (m_pHost)
-        m_pHost->ToggleNoticeWindow();
+    ToggleNoticeWindow();
+}
+
+void CLadderPage::ToggleNoticeWindow()
+{
+    if (!m_pNotice) {
+        if (m_bOverseas)
+            m_pNotice = std::make_unique<CVEXAL2101Atnd>();
+        else
+            m_pNotice = std::make_unique<CVEXAL1201Atnd>();
+    }
+    if (m_pNotice->IsShown()) {
+        m_pNotice->SendMessage(WM_CLOSE);
+        return;
+    }
+    // Beside the frame, at its top.
+    HWND frame = ::GetParent(GetSafeHwnd());
+    RECT rect{};
+    ::GetWindowRect(frame ? frame : GetSafeHwnd(), &rect);
+    m_pNotice->ShowNotice(CWnd::FromHandle(frame));
+    if (m_pNotice->GetSafeHwnd())
+        m_pNotice->SetWindowPos(nullptr, rect.right + 2, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // ---- codes
@@ -1496,12 +1518,15 @@ bool CLadderPage::ValidateOrder(const std::wstring& quantity, const std::wstring
     return true;
 }
 
-bool CLadderPage::CanPlaceOrderNow(bool forStop)
+bool CLadderPage::CanPlaceOrderNow()
+{
+    return CheckAccountPassword();
+}
+
+bool CLadderPage::CanPlaceStopNow()
 {
     if (!CheckAccountPassword())
         return false;
-    if (!forStop)
-        return true;
     // A stop waits with its quantity: it passes the same quantity check as an order.
     OrderCheckInput in;
     in.quantity = TextOf(m_editQuantity);
@@ -1516,7 +1541,7 @@ bool CLadderPage::CanPlaceOrderNow(bool forStop)
 order_data CLadderPage::MakeOrder(int side) const
 {
     order_data order{};
-    order.owner_key = m_nKey;
+    order.owner_key = RequesterKey();
     order.screen_number = ScreenNumber();
     if (m_pHost) {
         PutText(order.account, m_pHost->Account());

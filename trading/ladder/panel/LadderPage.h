@@ -16,25 +16,22 @@
 #include "controls/grid/GridCtrl.h"
 #include "controls/grid/GridServices.h"
 #include "platform/framework/Framework.h"
+#include "trading/ladder/frame/LadderNotice.h"
+#include "trading/ladder/frame/LadderPanel.h"
 #include "trading/ladder/frame/LadderThreadState.h"
 #include "trading/ladder/orders/StopOrderBook.h"
 #include "trading/ladder/panel/LadderPanelHost.h"
 #include "trading/ladder/panel/LadderPanelRules.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct order_data;
 
-// The panels' messages from their frame (resize) and to it (layout buttons).
-inline constexpr UINT UM_LADDER_RESIZED_1201 = WM_USER + 2003;
-inline constexpr UINT UM_LADDER_LAYOUT_1201 = WM_USER + 2004;
-inline constexpr UINT UM_LADDER_RESIZED_2101 = WM_USER + 2037;
-inline constexpr UINT UM_LADDER_LAYOUT_2101 = WM_USER + 2038;
-
-inline constexpr int kSideSell = 61;
-inline constexpr int kSideBuy = 62;
+inline constexpr int kSideSell = kLadderSell;
+inline constexpr int kSideBuy = kLadderBuy;
 
 // Texts the panels show.
 inline constexpr wchar_t kLadderCaption[] = L"호가클릭 주문";
@@ -53,66 +50,59 @@ inline constexpr wchar_t kMarketBuySent[] = L"시장가 매수 주문 신청을 
 inline constexpr wchar_t kLiquidationSent[] = L"시장가 청산 주문 신청을 하였습니다.";
 inline constexpr wchar_t kQueryingText[] = L"조회중 입니다...";
 
-class CLadderPage : public CDialog, public ILadderPanel, public IGridOwner {
+class CLadderPage : public CLadderPanel, public IGridOwner {
 public:
     ~CLadderPage() override;
 
-    // Before the window exists: the frame and the screen's requester key (every grid's owner key).
+    // Instead of the frame (tests): what the panel asks of its screen, and the requester key.
+    // Without it the panel asks the frame that attached it.
     void AttachHost(ILadderPanelHost* host, std::uint32_t key);
     ILadderPanelHost* Host() const { return m_pHost; }
-    std::uint32_t RequesterKey() const { return m_nKey; }
-    UINT TemplateId() const { return m_nTemplateId; }
     int ScreenNumber() const { return m_bOverseas ? 2101 : 1201; }
     bool IsOverseas() const { return m_bOverseas; }
-    StopOrderBook& StopBook() { return m_StopBook; }
 
-    // ---- ILadderPanel (the display state paints through these)
-    void SetCell(LadderGrid grid, int row, int column, const std::wstring& text,
-                 std::uint32_t color = kLadderBlack) override;
-    std::wstring GetCell(LadderGrid grid, int row, int column) const override;
-    int GetRowCount(LadderGrid grid) const override;
-    void SetRowCount(LadderGrid grid, int rows) override;
-    void InsertRow(LadderGrid grid, int row) override;
+    // ---- ILadderPanel (the display state paints through these; the grid-level rest is the base's)
+    // Value cells only: the labels of the summaries and the totals' buttons stay.
     void ClearValues(LadderGrid grid) override;
-    void SetStatusText(const std::wstring& text) override;
     bool BuildFullLadder() override;
     bool BuildShortLadder() override;
     int FindPriceRow(double price) const override;
     void MarkPriceRow(int row, bool force) override;
     void LayoutLadder(int row) override;
-    bool IsLadderDragArmed() const override { return false; }
     void EvaluatePosition(double price) override;
     void QueryLadderAtPrice(double price) override;
     void RefreshAccountData() override;
     void RefreshOrderMarks() override;
-    void MarkNearestStrikeOnTabs(double) override {}
-    void ClearHighlightOnTabs() override {}
-    void CheckStopOrders(double last) override;
-    void RemoveAllStopOrders() override;
 
     // ---- IGridOwner: the ladder grid's heading click and stop drags
     bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;
 
     // ---- the frame's calls
+    CGridCtrl& Grid(LadderGrid grid) override;
+    StopOrderBook& StopBook() override { return m_StopBook; }
+    // The sample positions already held show at once; later ones come with the broadcasts.
+    void StartPanel() override;
+    void RestoreLayout(const screen_layout_data& row) override;
+    void SaveLayout(screen_layout_data& row) const override;
     // An update of the open-screen broadcast (kinds 1 to 6) for the screen's account.
-    void OnFrameUpdate(int kind);
+    void OnFrameUpdate(int kind) override;
     // The price edit from a text (the account grid's and the ladder's price clicks).
-    void SetOrderPriceText(const std::wstring& text);
+    void SetOrderPrice(const std::wstring& text) override;
     void SetOrderPrice(double price);
     void ShowQuantity(MyCommaEdit& edit, std::int32_t n);
-    void SetOrderQuantity(std::int32_t quantity) { ShowQuantity(m_editQuantity, quantity); }
-    std::int32_t GetOrderQuantity() const;
-    void GetStopSettings(int& priceChoice, int& tickOffset) const;
-    // The password check of every ladder click; for a stop (`forStop`) also the quantity check.
-    bool CanPlaceOrderNow(bool forStop = false);
+    void SetOrderQuantity(std::int32_t quantity) override { ShowQuantity(m_editQuantity, quantity); }
+    std::int32_t GetOrderQuantity() const override;
+    void GetStopSettings(int& priceChoice, int& tickOffset) const override;
+    // The password check of every ladder click; a stop also passes the quantity check.
+    bool CanPlaceOrderNow() override;
+    bool CanPlaceStopNow() override;
     // The ladder roads: side 61 or 62 from the clicked column (1 sells, 5 buys).
-    void PlaceOrderAtRow(int row, int side);
-    void CancelOrdersAtRow(int column, int row);
-    void ModifyOrders(int column, int fromRow, int toRow);
-    void ShowCode(const std::string& code);
+    void PlaceOrderAtRow(int row, int side) override;
+    void CancelOrdersAtRow(int column, int row) override;
+    void ModifyOrders(int column, int fromRow, int toRow) override;
+    void ShowCode(const std::string& code) override;
     // The tabs' market-order availability; disabling also clears the switch.
-    void EnableMarketOrderButton(bool enable);
-    void RepaintStopMarks(const std::vector<StopMark>& marks);
+    void EnableMarketOrderButton(bool enable) override;
     void ShowPosition();
     void FillAccountCombo();
     void FillCodeCombo();
@@ -135,6 +125,8 @@ public:
     void LiquidateAtMarket();
     void OnQueryButton();
     void ToggleQuoteType();
+    // The stop-order notes beside the frame, made on first use.
+    void ToggleNoticeWindow();
     // Reply 8 has been handled: the typed password is not kept in the edit.
     void ForgetTypedPassword();
 
@@ -207,6 +199,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static std::unique_ptr<ILadderPanelHost> MakeFrameHost(CLadderFrame& frame);
     void BuildGrids();
     void InitControls();
     void StyleLadderCells();
@@ -223,7 +216,7 @@ private:
     void AddRecentCode(const ladderpanel::code_list_item& item);
     void PaintBox(CDC& dc, UINT boxId, COLORREF brush, std::initializer_list<UINT> members, bool line);
 
-    CGridCtrl* GridOf(LadderGrid grid) const;
+    CGridCtrl* GridPointer(LadderGrid grid) const;
     bool IsPasswordKnown() const;
     bool MarkedPriceInRange() const;
     LOGFONTW LadderFont(bool bold) const;
@@ -237,11 +230,11 @@ private:
     std::wstring LadderPriceText(int row);
     void PostLayout(WPARAM wParam, LPARAM lParam);
 
-    UINT m_nTemplateId;
     bool m_bOverseas;
     UINT m_nLayoutMessage;
     ILadderPanelHost* m_pHost = nullptr;
-    std::uint32_t m_nKey = 0;
+    std::unique_ptr<ILadderPanelHost> m_pFrameHost;
+    std::unique_ptr<CLadderNoticePage> m_pNotice;
     int m_nLayoutCounter = 2;
     int m_nLayoutStartTicks = 0;
     StopOrderBook m_StopBook;

@@ -40,8 +40,6 @@ public:
     // combo goes to the tab of its product.
     virtual void ShowPositionsOnTabs() = 0;
     virtual void ChooseCode(const std::string& code) = 0;
-    // The companion caution window beside the frame.
-    virtual void ToggleNoticeWindow() = 0;
 
     // The screen's window (the layout buttons post to it), its update record and broadcasts.
     virtual HWND ScreenWindow() const = 0;

@@ -7,6 +7,7 @@
 #include "core/screens/ScreenHost.h"
 #include "tests/support/UiTest.h"
 #include "tests/trading/ladder/panel/PanelFixture.h"
+#include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/orders/OrderModule.h"
 #include "trading/ladder/panel/LadderPage.h"
 #include "trading/ladder/panel/LadderPanelIds.h"
@@ -55,7 +56,6 @@ public:
     void ReleaseQuotes() override { ++releases; }
     void ShowPositionsOnTabs() override {}
     void ChooseCode(const std::string& c) override { chosen.push_back(c); }
-    void ToggleNoticeWindow() override {}
     HWND ScreenWindow() const override { return screen; }
     void RecordShownAccount() override {}
     void BroadcastUpdate(int kind) override
@@ -344,7 +344,7 @@ TEST_F(LadderPageTest, RefusalsTellTheUserAndSendNothing)
 
     // A stop with quantity 0 is refused before the book sees it.
     Type(p.m_editQuantity, L"0");
-    EXPECT_FALSE(p.CanPlaceOrderNow(true));
+    EXPECT_FALSE(p.CanPlaceStopNow());
     EXPECT_EQ(Status(p), L" 주문가능한 수량이 아닙니다.");
 
     // No verified password: the password edit takes the focus.
