@@ -24,6 +24,20 @@ template <class Row> std::size_t TouchRows(const std::optional<StartupListReply<
     return sum + reply->rows.ToVector().size();
 }
 
+// The administrator lists: every row the reader hands out is copied and its last byte read.
+template <class Row> std::size_t TouchAdminRows(const std::uint8_t* data, std::size_t size)
+{
+    auto list = ReadAdminList<Row>(data, size);
+    if (!list)
+        return 0;
+    std::size_t sum = list->result + list->count;
+    for (std::size_t i = 0; i < list->rows.size(); ++i) {
+        const Row row = list->rows[i];
+        sum += reinterpret_cast<const std::uint8_t*>(&row)[sizeof(Row) - 1];
+    }
+    return sum;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -68,6 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sink = sink + FieldLength(r->code, sizeof r->code);
     if (auto r = ReadLadderCodeQueryReply(data, size))
         sink = sink + (LadderCodeQueryPrice(*r) > 0);
+    // ---- administrator back office ----
+    sink = sink + TouchAdminRows<tag_pk_admin_list_data>(data, size);
+    sink = sink + TouchAdminRows<tag_pk_admin_deposit_list>(data, size);
+    sink = sink + TouchAdminRows<tag_pk_admin_withdraw_list>(data, size);
+    if (auto r = ReadAdminRecord<admin_deposit_update_reply>(data, size))
+        sink = sink + AdminText(r->message).size() + AdminText(r->processed).size();
+    if (auto r = ReadAdminRecord<admin_withdraw_update_reply>(data, size))
+        sink = sink + AdminText(r->transferred).size();
+    // ---- end of the administrator back office ----
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();

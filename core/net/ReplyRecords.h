@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #pragma pack(push, 1)
@@ -298,3 +299,131 @@ std::optional<mini_order_query_reply> ReadMiniOrderQueryReply(const std::uint8_t
 std::optional<code_price_reply> ReadCodePriceReply(const std::uint8_t* packet, std::size_t length);
 // The last price in a reply 25; 0 when it carries none or the value is no finite price.
 double LadderCodeQueryPrice(const ladder_code_query_reply& reply);
+
+// ---- administrator back office: lists, changes and their replies ----
+// Every list here starts with list_reply_header (type, key, result, count). The rows are read only
+// as far as the length holds: a count past the end gives the rows that are there, a negative count
+// none. Texts of a row are fixed fields, read with AdminText (never past the field).
+
+#pragma pack(push, 1)
+
+// One administrator (rows of reply 42).
+struct tag_pk_admin_list_data {
+    std::uint32_t unused;
+    char id[21];
+    char name[21];
+};
+
+// One deposit request (rows of reply 77).
+struct tag_pk_admin_deposit_list {
+    std::uint32_t number;
+    char user_id[21];
+    char name[21];
+    char account[14];
+    char applied[11];
+    std::uint32_t kind; // 31 new, 32 additional, 33 ex officio, 136 transfer
+    char bank[21];
+    char deposit_account[21];
+    char depositor[21];
+    std::int64_t requested;
+    std::int64_t actual;
+    std::uint32_t state; // 1 processed, 2 cancelled, 3 waiting
+    char processed[20];
+};
+
+// Reply 79: one deposit request processed or cancelled.
+struct admin_deposit_update_reply {
+    std::uint32_t type; // 79
+    std::uint32_t key;
+    std::uint32_t number;
+    std::uint8_t unused[4];
+    std::int64_t amount;
+    std::uint32_t action; // 1 processed, 2 cancelled
+    std::uint32_t result; // 1 done
+    char message[101];
+    char processed[20];
+};
+
+// One withdrawal request (rows of reply 82).
+struct tag_pk_admin_withdraw_list {
+    std::uint32_t number;
+    char user_id[21];
+    char name[21];
+    char account[14];
+    char applied[17];
+    char remarks[201]; // "대체출금" for a transfer to another account
+    char bank[21];
+    char bank_account[21];
+    char holder[21];
+    std::int64_t requested;
+    std::int32_t fee;
+    std::uint32_t state; // 1 processed, 3 waiting
+    char transferred[20];
+};
+
+// Reply 84: one withdrawal marked as transferred.
+struct admin_withdraw_update_reply {
+    std::uint32_t type; // 84
+    std::uint32_t key;
+    std::uint32_t number;
+    std::uint32_t action;
+    std::uint32_t result; // 1 done
+    char transferred[20];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(list_reply_header) == 16);
+static_assert(sizeof(tag_pk_admin_list_data) == 46 && offsetof(tag_pk_admin_list_data, name) == 25);
+static_assert(sizeof(tag_pk_admin_deposit_list) == 178);
+static_assert(offsetof(tag_pk_admin_deposit_list, kind) == 71 && offsetof(tag_pk_admin_deposit_list, requested) == 138);
+static_assert(offsetof(tag_pk_admin_deposit_list, state) == 154 && offsetof(tag_pk_admin_deposit_list, processed) == 158);
+static_assert(sizeof(admin_deposit_update_reply) == 153);
+static_assert(offsetof(admin_deposit_update_reply, amount) == 16 && offsetof(admin_deposit_update_reply, result) == 28);
+static_assert(offsetof(admin_deposit_update_reply, processed) == 133);
+static_assert(sizeof(tag_pk_admin_withdraw_list) == 377);
+static_assert(offsetof(tag_pk_admin_withdraw_list, remarks) == 77 && offsetof(tag_pk_admin_withdraw_list, requested) == 341);
+static_assert(offsetof(tag_pk_admin_withdraw_list, fee) == 349 && offsetof(tag_pk_admin_withdraw_list, transferred) == 357);
+static_assert(sizeof(admin_withdraw_update_reply) == 40);
+
+// The text of a fixed field: up to its first zero, never past its end.
+template <std::size_t N> std::string AdminText(const char (&field)[N])
+{
+    std::size_t n = 0;
+    while (n < N && field[n] != '\0')
+        ++n;
+    return std::string(field, n);
+}
+
+template <class Row> struct AdminListReply {
+    std::uint32_t result = 0; // 2 the request failed, 4 no right to it
+    std::uint32_t count = 0;  // as the server sent it (0 for a negative one)
+    ReplyRows<Row> rows;      // what the length holds of them
+};
+
+// Any administrator list; nothing when the packet is shorter than its header.
+template <class Row>
+std::optional<AdminListReply<Row>> ReadAdminList(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < sizeof(list_reply_header))
+        return std::nullopt;
+    list_reply_header h;
+    std::memcpy(&h, packet, sizeof h);
+    AdminListReply<Row> reply;
+    reply.result = h.result;
+    reply.count = h.count > 0 ? static_cast<std::uint32_t>(h.count) : 0;
+    const std::size_t room = (length - sizeof h) / sizeof(Row);
+    const std::size_t rows = reply.count < room ? reply.count : room;
+    reply.rows = ReplyRows<Row>(packet + sizeof h, rows);
+    return reply;
+}
+
+// A fixed reply record; nothing when the packet is shorter than it.
+template <class Record> std::optional<Record> ReadAdminRecord(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < sizeof(Record))
+        return std::nullopt;
+    Record r;
+    std::memcpy(&r, packet, sizeof r);
+    return r;
+}

@@ -11,7 +11,9 @@
 //              [--slow-loris]             a notice a byte every 200 ms, over and over
 //              [--account-password P]     the sample accounts' password (default "1234")
 //              [--quote-rate N]           N quote pushes a second for each subscribed code (default 6: calm)
+//              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0 off)
 #include "core/net/PacketTypes.h"
+#include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/HostileModes.h"
 #include "tools/testserver/OptionBoardFeed.h"
 #include "tools/testserver/OrderWindowQueries.h"
@@ -31,7 +33,7 @@
 int main(int argc, char** argv)
 {
     int port = 20010, floodQuotes = 0, bigNotices = 0, noticeFlood = 0, repeatCodes = 0, repeatAccounts = 0,
-        emptyAccounts = 0, silentAfter = -1, quoteRate = 6;
+        emptyAccounts = 0, silentAfter = -1, quoteRate = 6, fileRequests = 90;
     bool overrun = false, slowLoris = false;
     const char* accountPassword = testserver::kSampleAccountPassword;
     struct Option {
@@ -45,7 +47,8 @@ int main(int argc, char** argv)
                          {"--repeat-accounts", &repeatAccounts},
                          {"--empty-accounts", &emptyAccounts},
                          {"--silent-after", &silentAfter},
-                         {"--quote-rate", &quoteRate}};
+                         {"--quote-rate", &quoteRate},
+                         {"--file-requests", &fileRequests}};
     for (int i = 1; i < argc; ++i) {
         bool known = false;
         for (const Option& o : options)
@@ -64,7 +67,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "usage: testserver [--port N] [--flood-quotes N] [--oversized-notices N] "
                                  "[--notice-flood N] [--repeat-master-codes N] [--repeat-accounts N] "
                                  "[--empty-accounts N] [--overrun-counts] [--silent-after S] [--slow-loris] "
-                                 "[--account-password P] [--quote-rate N]\n");
+                                 "[--account-password P] [--quote-rate N] [--file-requests S]\n");
             return 2;
         }
     }
@@ -84,6 +87,8 @@ int main(int argc, char** argv)
     quotes.Install();
     testserver::COptionBoardFeed board(server);
     board.Install();
+    testserver::CAdminBackOffice backOffice(server);
+    backOffice.Install();
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
     if (repeatAccounts > 1)
@@ -98,6 +103,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "testserver: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
+    backOffice.StartFiling(std::chrono::seconds(fileRequests > 0 ? fileRequests : 0));
     std::printf("testserver: listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.GetPort()));
     std::fflush(stdout);
 

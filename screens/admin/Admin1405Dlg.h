@@ -1,0 +1,54 @@
+#pragma once
+// Screen 1405, deposit requests: customers' deposit requests of a period, an administrator and a
+// state; ticked requests are cancelled or processed with the amount actually received. Push 80
+// turns the status line to its alert colours and plays the deposit sound.
+#include "core/net/ScreenIntake.h"
+#include "screenbase/admpane/AdminRequests.h"
+#include "screens/admin/RequestListScreen.h"
+
+class CAdmin1405Dlg : public admin::CRequestListScreen<CAdmin1405, IDepositNoticeIntake> {
+public:
+    CAdmin1405Dlg() = default;
+
+    static constexpr const wchar_t* kNoticeText = L"입금신청 정보가 업데이트 되었습니다. 조회버튼을 눌러 확인하세요.";
+    static constexpr const wchar_t* kSoundFile = L"Deposit(Alarm).wav";
+
+    // Push 80 (receive worker, registry lock held): posts to the window only.
+    void OnDepositRequestNotice(const std::uint8_t*, std::uint32_t) override { PostNotice(); }
+
+    // Grid 3004's questions and the tick rule.
+    bool HasDuplicateSelectableDeposit(int row);
+    bool HasDuplicateCheckedDeposit(int row);
+    bool HasDuplicateProcessedDeposit(int row);
+    void OnDepositRowChecked(int row);
+    bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;
+
+    std::uint32_t m_nLastResult = 0;
+
+protected:
+    void InitControls() override;
+    void OnScreenClose() override { CloseScreen(); }
+    void InitGrid() override;
+    void OnAdminChanged() override { OnSearchRequest(); }
+    void OnKindChanged() override { StateChanged(); }
+    void OnButtonCancel() override;
+    void OnButtonDeposit() override;
+    void OnSearchRequest() override { SearchList(); }
+    void OnNextRequest() override { NextList(); }
+    bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
+                         const std::string& last, std::uint32_t page) override;
+
+    ADMIN_REQUEST_LIST_HANDLERS()
+    LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRequestNotice(WPARAM, LPARAM);
+    void OnBeginEdit(NMHDR* hdr, LRESULT* result);
+    void OnAdminList(const ReceivedPacket& reply) { m_Frame.OnAdminList(reply); }
+    void OnListReply(const ReceivedPacket& reply);
+    void OnUpdateReply(const ReceivedPacket& reply);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool SameDeposit(int a, int b);
+    // Column 6's kind code for request 78, or 0.
+    std::uint32_t KindOfRow(int row);
+};

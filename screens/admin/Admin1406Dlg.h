@@ -1,0 +1,34 @@
+#pragma once
+// Screen 1406, withdrawal requests: customers' withdrawal requests of a period, an administrator
+// and a state; ticked requests are marked as transferred to the customers' banks. Push 85 turns
+// the status line to its alert colours.
+#include "core/net/ScreenIntake.h"
+#include "screenbase/admpane/AdminRequests.h"
+#include "screens/admin/RequestListScreen.h"
+
+class CAdmin1406Dlg : public admin::CRequestListScreen<CAdmin1406, IWithdrawNoticeIntake> {
+public:
+    CAdmin1406Dlg() = default;
+
+    // Push 85 (receive worker, registry lock held): posts to the window only.
+    void OnWithdrawRequestUpdated(const std::wstring&) override { PostNotice(); }
+
+protected:
+    void InitControls() override;
+    void OnScreenClose() override { CloseScreen(); }
+    void InitGrid() override;
+    void OnAdminChanged() override { OnSearchRequest(); }
+    void OnComboGugunChanged() override { StateChanged(); }
+    void OnButtonTransfer() override;
+    void OnSearchRequest() override;
+    void OnNextRequest() override { NextList(); }
+    bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
+                         const std::string& last, std::uint32_t page) override;
+
+    ADMIN_REQUEST_LIST_HANDLERS()
+    LRESULT OnRequestNotice(WPARAM, LPARAM);
+    void OnAdminList(const ReceivedPacket& reply) { m_Frame.OnAdminList(reply); }
+    void OnListReply(const ReceivedPacket& reply);
+    void OnUpdateReply(const ReceivedPacket& reply);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,194 @@
+#pragma once
+// CRequestListScreen: what screens 1405 and 1406 share over their two bases (which carry the
+// same control members): the filters and paging of the list request, the alert of the request
+// pushes, the status-line colours, the system commands and the keyboard rule.
+//
+// The pushes come on the receive worker with the registry lock held. The intake only posts
+// UM_ADMIN_REQUEST_NOTICE to the window: flag, text and sound are applied on the window's own
+// thread, since a cross-thread SetWindowText waits for that thread, which may itself be waiting
+// for the registry lock (a screen opening or closing).
+#include "controls/grid/GridCtrl.h"
+#include "core/global/Global.h"
+#include "screenbase/common/ScreenMixin.h"
+#include "screens/admin/AdminFrame.h"
+#include "screens/admin/RequestLists.h"
+
+#include <atomic>
+#include <span>
+
+// The message-map handlers of both screens (ON_WM_CTLCOLOR and ON_WM_SYSCOMMAND bind the class's own).
+#define ADMIN_REQUEST_LIST_HANDLERS()                                                                                  \
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)                                                                   \
+    {                                                                                                                  \
+        return ListCtlColor(dc, wnd, kind);                                                                            \
+    }                                                                                                                  \
+    void OnSysCommand(UINT command, LPARAM)                                                                            \
+    {                                                                                                                  \
+        ListSysCommand(command);                                                                                       \
+    }
+
+namespace admin {
+
+struct StateItem {
+    const wchar_t* text;
+    int code;
+};
+
+template <class Base, class NoticeIntake>
+class CRequestListScreen : public Base, public CScreenMixin, public NoticeIntake {
+public:
+    CGridCtrl m_Grid;
+    CAdminFrame m_Frame;
+    AdminPaging m_Paging;
+    int m_nStateCode = 4;
+
+protected:
+    // The frame, the administrator combo and the state combo; the first query runs once the
+    // grid exists (the bases make it after InitControls).
+    void InitList(const wchar_t* caption, CComboBox& states, std::span<const StateItem> items)
+    {
+        m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), this->m_staticLog, caption);
+        SetStatusLine(&this->m_staticLog);
+        m_hNotify = this->GetSafeHwnd();
+        m_Paging = {};
+        m_Frame.InitAdminCombo(this->m_comboAdmin);
+        m_pStates = &states;
+        m_States = items;
+        states.ResetContent();
+        for (const StateItem& s : items)
+            states.AddString(s.text);
+        states.SetCurSel(0);
+        m_nStateCode = items.empty() ? 4 : items[0].code;
+        m_Frame.SetStatus(kQueryDone);
+        ::PostMessageW(this->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
+    }
+    void InitListGrid(int control, int gridId, std::span<const GridColumn> columns)
+    {
+        m_Grid.SubclassDlgItem(control, this->GetSafeHwnd());
+        SetUpGrid(m_Grid, gridId, columns);
+        m_Grid.SetOwnerScreen(this);
+        m_Grid.SetOwner(this->GetSafeHwnd());
+        AttachGrid(m_Grid);
+        m_Grid.SetCellCheckBox(0, 1, 0);
+        m_Grid.EnableExcelMenu();
+        DisableGridSelection(m_Grid);
+    }
+    void StateChanged()
+    {
+        const int i = m_pStates ? m_pStates->GetCurSel() : -1;
+        if (i >= 0 && i < static_cast<int>(m_States.size()))
+            m_nStateCode = m_States[static_cast<std::size_t>(i)].code;
+        this->OnSearchRequest();
+    }
+
+    // The list request of the current filters and page (76 or 81).
+    virtual bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
+                                 const std::string& last, std::uint32_t page) = 0;
+    void SendList()
+    {
+        QuerySent(SendListRequest(m_Frame.SelectedAdmin(), static_cast<std::uint32_t>(m_nStateCode),
+                                  PickerDay(this->m_dtpStart), PickerDay(this->m_dtpEnd), m_Paging.page));
+        m_Frame.SetStatus(kQuerying);
+    }
+    void SearchList()
+    {
+        this->UpdateData(TRUE);
+        BeginQuery();
+        m_Paging.Restart();
+        m_Grid.HighlightRow(-1, kRowHighlight);
+        EmptyRequestGrid(m_Grid);
+        m_Frame.SetAlert(false);
+        SendList();
+    }
+    void NextList()
+    {
+        this->UpdateData(TRUE);
+        m_Paging.Next();
+        m_Grid.HighlightRow(-1, kRowHighlight);
+        SendList();
+    }
+    // Reply 77 or 82 before its rows: "다음", page 1 emptied, the grid sized. Returns the row of the
+    // first new record.
+    int BeginRows(std::uint32_t count)
+    {
+        if (CWnd* next = this->GetDlgItem(60590))
+            next->EnableWindow(count >= kRequestPageSize);
+        if (m_Paging.page == 1)
+            EmptyRequestGrid(m_Grid);
+        const int first = static_cast<int>(m_Paging.shown) + 1;
+        m_Paging.Replied(count, kRequestPageSize);
+        m_Grid.SetRowCount(static_cast<int>(m_Paging.shown) + 1);
+        return first;
+    }
+    void EndRows(int first)
+    {
+        m_Grid.ResetScrollBars();
+        m_Grid.SetFocus();
+        m_Frame.SetStatus(kQueryDone);
+        HighlightPage(m_Grid, m_Paging.page, first);
+    }
+    // The request number of a ticked row (column 0), or nothing after reporting it.
+    std::optional<std::uint32_t> RowNumber(int row)
+    {
+        const auto number = ParseAmount(m_Grid.GetCellText(row, 0));
+        if (!number || *number < 1 || *number > 0xFFFFFFFFll) {
+            m_Frame.Report(L"신청고유번호가 잘못되었습니다.");
+            return std::nullopt;
+        }
+        return static_cast<std::uint32_t>(*number);
+    }
+
+    void PostNotice()
+    {
+        if (HWND wnd = m_hNotify.load())
+            ::PostMessageW(wnd, UM_ADMIN_REQUEST_NOTICE, 0, 0);
+    }
+    void ShowNotice(const wchar_t* text)
+    {
+        m_Frame.SetAlert(true);
+        m_Frame.SetStatus(text);
+    }
+
+    void FreeScreen() override
+    {
+        m_hNotify = nullptr;
+        m_Frame.Release();
+    }
+    IScreenIntake* Intake() override { return static_cast<NoticeIntake*>(this); }
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    HBRUSH ListCtlColor(CDC* dc, CWnd* wnd, UINT kind)
+    {
+        return m_Frame.CtlColor(dc, wnd, Base::OnCtlColor(dc, wnd, kind));
+    }
+    void ListSysCommand(UINT command)
+    {
+        m_Frame.SysCommand(command);
+        this->Default();
+    }
+    // Space is dropped; Escape goes to the focused control, and so does Enter unless "조회" has
+    // the focus, so no key closes the screen or presses a default button.
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_KEYDOWN) {
+            if (msg->wParam == VK_SPACE)
+                return TRUE;
+            const HWND focus = ::GetFocus();
+            const bool onQuery = focus && ::GetDlgCtrlID(focus) == 60005 && ::GetParent(focus) == this->GetSafeHwnd();
+            if (msg->wParam == VK_ESCAPE || (msg->wParam == VK_RETURN && !onQuery)) {
+                ::TranslateMessage(msg);
+                ::DispatchMessageW(msg);
+                return TRUE;
+            }
+        }
+        return Base::PreTranslateMessage(msg);
+    }
+
+private:
+    std::atomic<HWND> m_hNotify{nullptr};
+    CComboBox* m_pStates = nullptr;
+    std::span<const StateItem> m_States;
+};
+
+} // namespace admin

@@ -1,0 +1,112 @@
+#pragma once
+// The back office behind the administrator screens: administrators, customers with their
+// accounts, deposit and withdrawal requests of the last week, and the answers to every
+// administrator request. An administrator request on a customer's connection gets result 4.
+// All names, numbers and contact data are invented; one seed makes the same office every run.
+#include "tools/testserver/TestServer.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testserver {
+
+class CAdminBackOffice {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    struct Scale {
+        int customers = 120;
+        int deposits = 200;
+        int withdrawals = 150;
+    };
+
+    explicit CAdminBackOffice(CTestServer& server);
+    CAdminBackOffice(CTestServer& server, Scale scale);
+    ~CAdminBackOffice();
+    CAdminBackOffice(const CAdminBackOffice&) = delete;
+    CAdminBackOffice& operator=(const CAdminBackOffice&) = delete;
+
+    // The administrators as users of the server, and the answers to the administrator requests.
+    void Install();
+    // Files a new deposit and withdrawal request every `interval` (0: never) and pushes 80 and 85
+    // to the administrators' connections.
+    void StartFiling(std::chrono::seconds interval);
+    void StopFiling();
+    // One new request of each kind and the two pushes (tests, and the filing thread).
+    void FileRequests();
+
+    // The replies to one request of a connection (what Install answers with).
+    std::vector<Bytes> Answer(const std::optional<Login>& login, const Packet& request);
+
+    // For tests.
+    struct Deposit {
+        std::uint32_t number = 0;
+        std::string userId, name, account, applied, bank, depositAccount, depositor, processed, admin;
+        std::uint32_t kind = 31, state = 3;
+        std::int64_t requested = 0, actual = 0;
+        std::string day; // YYYYMMDD
+    };
+    struct Withdrawal {
+        std::uint32_t number = 0;
+        std::string userId, name, account, applied, remarks, bank, bankAccount, holder, transferred, admin;
+        std::int64_t requested = 0;
+        std::int32_t fee = 0;
+        std::uint32_t state = 3;
+        std::string day;
+    };
+    struct Admin {
+        std::string id, password, name;
+        std::uint32_t grade = 52; // 51 may register administrators
+        std::uint32_t closed = 0; // 1: may no longer log in
+        std::uint32_t errors = 0;
+        std::string opened, closedOn;
+    };
+    struct Customer {
+        std::string id, name, resident, phone, mobile, email, postCode, address, addressDetail;
+        std::string bankCode, bankName, bankAccount, holder, loginPassword, admin;
+        std::vector<std::string> accounts;
+    };
+    std::vector<Deposit> Deposits() const;
+    std::vector<Withdrawal> Withdrawals() const;
+    std::vector<Admin> Admins() const;
+    std::vector<Customer> Customers() const;
+
+private:
+    std::vector<Bytes> AnswerAdminList(const Packet& request);
+    std::vector<Bytes> AnswerDepositList(const Packet& request);
+    std::vector<Bytes> AnswerDepositUpdate(const Packet& request);
+    std::vector<Bytes> AnswerWithdrawList(const Packet& request);
+    std::vector<Bytes> AnswerWithdrawUpdate(const Packet& request);
+    std::vector<Bytes> Refused(const Packet& request);
+    void Build(Scale scale);
+    Deposit MakeDeposit(const Customer& c, int daysBack);
+    Withdrawal MakeWithdrawal(const Customer& c, int daysBack);
+    void PushToAdministrators(const Bytes& packet);
+    void FilingLoop(std::chrono::seconds interval);
+
+    CTestServer& m_Server;
+    mutable std::mutex m_Lock;
+    std::mt19937 m_Random{20261227};
+    std::vector<Admin> m_Admins;
+    std::vector<Customer> m_Customers;
+    std::vector<Deposit> m_Deposits;      // oldest first
+    std::vector<Withdrawal> m_Withdrawals; // oldest first
+    std::uint32_t m_nNextDeposit = 50001;
+    std::uint32_t m_nNextWithdrawal = 70001;
+
+    std::thread m_Filing;
+    std::mutex m_StopLock;
+    std::condition_variable m_StopWake;
+    bool m_bStop = false;
+};
+
+} // namespace testserver
