@@ -90,6 +90,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sink = sink + AdminText(r->message).size() + AdminText(r->processed).size();
     if (auto r = ReadAdminRecord<admin_withdraw_update_reply>(data, size))
         sink = sink + AdminText(r->transferred).size();
+    sink = sink + TouchAdminRows<tag_pk_notice_list_data>(data, size);
+    sink = sink + TouchAdminRows<tag_pka1108alistdata>(data, size);
+    sink = sink + TouchAdminRows<tag_pka1108blistdata>(data, size);
+    sink = sink + TouchAdminRows<tag_pk_vaccount_row_data>(data, size);
+    sink = sink + TouchAdminRows<tag_pka1106listdata>(data, size);
+    sink = sink + TouchAdminRows<tag_pk_bank_list_data>(data, size);
+    if (auto r = ReadAdminRecord<notice_detail_reply>(data, size))
+        sink = sink + AdminText(r->body).size();
+    if (auto r = ReadAdminRecord<admin_account_info_reply>(data, size))
+        sink = sink + AdminText(r->owner_name).size() + AdminText(r->losscut_order_time).size();
+    if (auto r = ReadAdminRecord<admin_customer_action_reply>(data, size))
+        sink = sink + AdminText(r->account).size() + r->points;
+    if (auto r = ReadAdminRecord<admin_password_change_reply>(data, size))
+        sink = sink + r->errors;
     // ---- end of the administrator back office ----
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);

@@ -427,3 +427,213 @@ template <class Record> std::optional<Record> ReadAdminRecord(const std::uint8_t
     std::memcpy(&r, packet, sizeof r);
     return r;
 }
+
+#pragma pack(push, 1)
+
+// Reply 115: the administrator's password change.
+struct admin_password_change_reply {
+    std::uint32_t type; // 115
+    std::uint32_t key;
+    std::uint32_t result; // 1 changed, 2 failed, 4 no right, 14 wrong (errors so far), 15 too many
+    std::uint32_t errors;
+};
+
+// One notice (rows of reply 16).
+struct tag_pk_notice_list_data {
+    std::uint32_t number;
+    char kind; // 'H' notice, 'I' market comment, 'J' urgent message
+    char date[20];
+    char title[101];
+};
+
+// Reply 18: the body of one notice.
+struct notice_detail_reply {
+    std::uint32_t type; // 18
+    std::uint32_t key;
+    std::uint32_t unused;
+    char body[2001];
+};
+
+// Reply 123: a notice registered, corrected or deleted.
+struct notice_save_reply {
+    std::uint32_t type; // 123
+    std::uint32_t key;
+    std::uint32_t operation; // 26 register, 27 correct, 28 delete
+    std::uint32_t result;    // 1 done, 2 failed, 4 no right
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(admin_password_change_reply) == 16);
+static_assert(sizeof(tag_pk_notice_list_data) == 126 && offsetof(tag_pk_notice_list_data, title) == 25);
+static_assert(sizeof(notice_detail_reply) == 2013 && offsetof(notice_detail_reply, body) == 12);
+static_assert(sizeof(notice_save_reply) == 16);
+
+#pragma pack(push, 1)
+
+// Reply 129: one account's settings (the fields this program reads; the rest is reserved).
+struct admin_account_info_reply {
+    std::uint32_t type; // 129
+    std::uint32_t key;
+    std::uint8_t reserved1[18];
+    char owner_id[21];
+    char owner_name[21];
+    std::uint32_t first_order; // 11 "N", otherwise "Y"
+    char last_trade_day[11];
+    char opened_day[11];
+    char closed_day[11];
+    std::uint32_t fee_in_use; // 10 "Y", 11 "N"
+    double rates[9];          // index futures, index options, stock futures, mini futures, mini options (%),
+                              // crude oil, euro FX, gold, E-mini S&P 500 ($)
+    std::uint32_t losscut_state; // 48 normal, 47 loss-cut done
+    std::uint32_t losscut_auto;  // 10 "Y", 11 "N"
+    std::int64_t losscut_amount;
+    std::uint32_t restriction; // 43 none, 42 trading halted
+    char losscut_time[20];
+    char losscut_order_time[20];
+};
+
+// Replies 111, 113, 119, 127 and 131: a change and its result.
+struct admin_change_reply {
+    std::uint32_t type;
+    std::uint32_t key;
+    std::uint32_t result; // 1 done, 2 failed, 4 no right
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(admin_account_info_reply) == 241);
+static_assert(offsetof(admin_account_info_reply, owner_id) == 26 && offsetof(admin_account_info_reply, first_order) == 68);
+static_assert(offsetof(admin_account_info_reply, fee_in_use) == 105 && offsetof(admin_account_info_reply, rates) == 109);
+static_assert(offsetof(admin_account_info_reply, losscut_state) == 181 && offsetof(admin_account_info_reply, losscut_amount) == 189);
+static_assert(offsetof(admin_account_info_reply, restriction) == 197 && offsetof(admin_account_info_reply, losscut_order_time) == 221);
+static_assert(sizeof(admin_change_reply) == 12);
+
+#pragma pack(push, 1)
+
+// One administrator login (rows of reply 117, 97 bytes on the wire).
+struct tag_pka1108alistdata {
+    char id[21];
+    char password[21];
+    char name[21];
+    std::uint32_t errors;
+    std::uint32_t level; // 51 general, 52 super administrator
+    char opened[11];
+    char closed_on[11];
+    std::uint32_t closed; // 10 "Y", 11 "N"
+};
+
+// Reply 119: an administrator registered or modified.
+struct admin_user_save_reply {
+    std::uint32_t type; // 119
+    std::uint32_t key;
+    std::uint32_t mode;   // 26 register, 27 modify
+    std::uint32_t result; // 1 done, 2 failed, 4 no right, 9 the id exists
+};
+
+// One parent account at a securities company (rows of reply 121, 267 bytes on the wire).
+struct tag_pka1108blistdata {
+    char company[21];
+    char number[21];
+    char name[21];
+    char password[21];
+    char status[21];
+    char opened[11];
+    char closed[11];
+    char fee_kind[21];
+    double fees[5];
+    char company_id[21];
+    char company_password[21];
+    char certificate_password[21];
+    char ip[16];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(tag_pka1108alistdata) == 97 && offsetof(tag_pka1108alistdata, errors) == 63);
+static_assert(offsetof(tag_pka1108alistdata, opened) == 71 && offsetof(tag_pka1108alistdata, closed) == 93);
+static_assert(sizeof(admin_user_save_reply) == 16);
+static_assert(sizeof(tag_pka1108blistdata) == 267 && offsetof(tag_pka1108blistdata, fees) == 148);
+static_assert(offsetof(tag_pka1108blistdata, company_id) == 188 && offsetof(tag_pka1108blistdata, ip) == 251);
+
+#pragma pack(push, 1)
+
+// One account of the allocation query (rows of reply 125).
+struct tag_pk_vaccount_row_data {
+    char account[14];
+    char owner[21];
+    char admin_id[21];
+    char admin_name[21];
+};
+
+// One move of request 126: the account and its new administrator.
+struct tag_pk_vaccount_assign_data {
+    char account[14];
+    char admin_id[21];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(tag_pk_vaccount_row_data) == 77 && offsetof(tag_pk_vaccount_row_data, admin_name) == 56);
+static_assert(sizeof(tag_pk_vaccount_assign_data) == kVaccountAssignRecordSize);
+
+#pragma pack(push, 1)
+
+// One customer account (rows of reply 109).
+struct tag_pka1106listdata {
+    char user_id[21];
+    std::uint32_t account_kind; // 54 customer, 55 administrator
+    char account[14];
+    char name[21];
+    char resident[14];
+    char nickname[21];
+    char email[151];
+    char post_code[8];
+    char address[151];
+    char address_detail[151];
+    char phone[16];
+    char mobile[16];
+    char bank_code[4];
+    char bank_name[21];
+    char bank_account[21];
+    char holder[21];
+    std::uint32_t sms;  // 10 agreed, 11 refused
+    std::uint32_t mail; // 10 agreed, 11 refused
+    std::uint32_t login_errors;
+    std::uint32_t order_errors;
+    char login_password[21];
+    char order_password[5];
+    std::uint32_t restriction; // 42 stopped, 43 normal
+    std::uint32_t state;       // 44 normal, 45 dormant, 46 closed
+    std::uint32_t points;
+    std::uint32_t max_accounts;
+};
+
+// One bank (rows of reply 91).
+struct tag_pk_bank_list_data {
+    char code[4];
+    char name[21];
+};
+
+// Reply 113: points granted to an account.
+struct admin_customer_action_reply {
+    std::uint32_t type; // 113
+    std::uint32_t key;
+    std::uint32_t result; // 0 failed, otherwise done
+    char account[14];
+    std::uint32_t points; // the new balance
+};
+
+#pragma pack(pop)
+
+// Packet 90 asks for the bank list (the catalogue's older name stays for the same number).
+inline constexpr std::uint32_t PKT_BANK_LIST_REQ = 90;
+inline constexpr std::uint32_t PKT_BANK_LIST_RES = 91;
+
+static_assert(sizeof(tag_pka1106listdata) == 713);
+static_assert(offsetof(tag_pka1106listdata, account) == 25 && offsetof(tag_pka1106listdata, email) == 95);
+static_assert(offsetof(tag_pka1106listdata, phone) == 556 && offsetof(tag_pka1106listdata, bank_code) == 588);
+static_assert(offsetof(tag_pka1106listdata, sms) == 655 && offsetof(tag_pka1106listdata, login_password) == 671);
+static_assert(offsetof(tag_pka1106listdata, restriction) == 697 && offsetof(tag_pka1106listdata, max_accounts) == 709);
+static_assert(sizeof(tag_pk_bank_list_data) == 25);
+static_assert(sizeof(admin_customer_action_reply) == 30 && offsetof(admin_customer_action_reply, points) == 26);

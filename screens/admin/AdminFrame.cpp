@@ -77,6 +77,27 @@ std::string PickerDay(const CDateTimeCtrl& picker)
     return day;
 }
 
+int FocusedChildId(const CWnd& screen)
+{
+    const HWND focus = ::GetFocus();
+    return focus && ::GetParent(focus) == screen.GetSafeHwnd() ? ::GetDlgCtrlID(focus) : 0;
+}
+
+bool DropKey(const CWnd& screen, const MSG& msg, std::initializer_list<int> enterIds, bool dropSpace)
+{
+    if (msg.message != WM_KEYDOWN)
+        return false;
+    if (msg.wParam == VK_ESCAPE || (dropSpace && msg.wParam == VK_SPACE))
+        return true;
+    if (msg.wParam != VK_RETURN)
+        return false;
+    const int id = FocusedChildId(screen);
+    for (int allowed : enterIds)
+        if (allowed == id)
+            return false;
+    return true;
+}
+
 void HighlightPage(CGridCtrl& grid, std::uint32_t page, int firstNewRow)
 {
     const int first = grid.GetFixedRowCount(TRUE);

@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ std::string PickerDay(const CDateTimeCtrl& picker);
 // The frame's paging highlight after a reply: page 1 highlights its first data row (none when the
 // grid is empty); a later page highlights its first new row, scrolls to it and focuses it.
 void HighlightPage(CGridCtrl& grid, std::uint32_t page, int firstNewRow);
+
+// The id of the focused control when it is a child of `screen`, else 0.
+int FocusedChildId(const CWnd& screen);
+// The key rule of the screens that filter keys: Escape (and Space with `dropSpace`) never
+// reaches the dialog, Enter only while one of `enterIds` has the focus. True: drop the message.
+bool DropKey(const CWnd& screen, const MSG& msg, std::initializer_list<int> enterIds, bool dropSpace = false);
 
 // The paging of a list with a "다음" button.
 struct AdminPaging {

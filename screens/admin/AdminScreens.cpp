@@ -1,12 +1,24 @@
 #include "screens/admin/AdminScreens.h"
 
 #include "core/screens/ScreenHost.h"
+#include "screens/admin/Admin1106Dlg.h"
+#include "screens/admin/Admin1107Dlg.h"
+#include "screens/admin/Admin1108Dlg.h"
+#include "screens/admin/Admin1109Dlg.h"
+#include "screens/admin/Admin1110Dlg.h"
+#include "screens/admin/Admin1111Dlg.h"
 #include "screens/admin/Admin1405Dlg.h"
 #include "screens/admin/Admin1406Dlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
 void RegisterAdminScreens()
 {
+    RegisterScreenCreator(1106, CScreenMixin::Creator<CAdmin1106Dlg>(1106));
+    RegisterScreenCreator(1107, CScreenMixin::Creator<CAdmin1107Dlg>(1107));
+    RegisterScreenCreator(1108, CScreenMixin::Creator<CAdmin1108Dlg>(1108));
+    RegisterScreenCreator(1109, CScreenMixin::Creator<CAdmin1109Dlg>(1109));
+    RegisterScreenCreator(1110, CScreenMixin::Creator<CAdmin1110Dlg>(1110));
+    RegisterScreenCreator(1111, CScreenMixin::Creator<CAdmin1111Dlg>(1111));
     RegisterScreenCreator(1405, CScreenMixin::Creator<CAdmin1405Dlg>(1405));
     RegisterScreenCreator(1406, CScreenMixin::Creator<CAdmin1406Dlg>(1406));
 }

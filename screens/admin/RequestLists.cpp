@@ -11,19 +11,20 @@ void SetUpGrid(CGridCtrl& grid, int gridId, std::span<const GridColumn> columns)
     ApplyToDefaultCells(&grid, 20);
     grid.SetColumnCount(static_cast<int>(columns.size()));
     grid.SetRowCount(1);
-    // The heading is the grid's frozen heading row (SetFixedRowsBackColour), not a fixed row.
-    grid.SetFixedRowCount(0);
+    // The heading is the one fixed row, so sorting leaves it in place; it is coloured here rather
+    // than made a second, frozen heading row, which would move the select-all box to row 1.
+    grid.SetFixedRowCount(1);
     grid.SetRowHeight(0, 20);
     int c = 0;
     for (const GridColumn& col : columns) {
         grid.SetColumnWidth(c, col.width);
         grid.SetCellText(0, c, col.heading);
         grid.SetCellFormat(0, c, kCentre);
+        grid.SetCellBackColour(0, c, kHeadingColour);
         if (col.sortKind)
             grid.SetSortKind(c, col.sortKind);
         ++c;
     }
-    grid.SetFixedRowsBackColour(1);
     grid.ResetScrollBars();
 }
 

@@ -65,20 +65,40 @@ public:
     };
     struct Admin {
         std::string id, password, name;
-        std::uint32_t grade = 52; // 51 may register administrators
+        std::uint32_t grade = 51; // 52 (the top level) may register administrators
         std::uint32_t closed = 0; // 1: may no longer log in
         std::uint32_t errors = 0;
         std::string opened, closedOn;
     };
     struct Customer {
         std::string id, name, resident, phone, mobile, email, postCode, address, addressDetail;
-        std::string bankCode, bankName, bankAccount, holder, loginPassword, admin;
+        std::string bankCode, bankName, bankAccount, holder, loginPassword, admin, nickname;
+        std::string orderPassword = "1234";
+        std::uint32_t sms = 10, mail = 10, loginErrors = 0, orderErrors = 0, restriction = 43, state = 44;
+        std::uint32_t points = 0, maxAccounts = 3;
         std::vector<std::string> accounts;
     };
     std::vector<Deposit> Deposits() const;
     std::vector<Withdrawal> Withdrawals() const;
     std::vector<Admin> Admins() const;
     std::vector<Customer> Customers() const;
+    struct Notice {
+        std::uint32_t number = 0;
+        char kind = 'H';
+        std::string day, date, title, body; // day YYYYMMDD
+        std::uint32_t priority = 0, audience = 0;
+        std::string author;
+    };
+    std::vector<Notice> Notices() const;
+    // The settings of an account as 1111 shows them (made the first time it is asked for).
+    struct AccountInfo {
+        std::string ownerId, ownerName, lastTrade, opened, closed;
+        std::uint32_t firstOrder = 10, feeInUse = 10, losscutState = 48, losscutAuto = 10, restriction = 43;
+        double rates[9] = {};
+        std::int64_t losscutAmount = 0;
+    };
+    AccountInfo InfoOf(const std::string& account);
+    std::string AdminOf(const std::string& account) const;
 
 private:
     std::vector<Bytes> AnswerAdminList(const Packet& request);
@@ -86,6 +106,21 @@ private:
     std::vector<Bytes> AnswerDepositUpdate(const Packet& request);
     std::vector<Bytes> AnswerWithdrawList(const Packet& request);
     std::vector<Bytes> AnswerWithdrawUpdate(const Packet& request);
+    std::vector<Bytes> AnswerPasswordChange(const std::string& user, const Packet& request);
+    std::vector<Bytes> AnswerNoticeList(const Login& login, const Packet& request);
+    std::vector<Bytes> AnswerNoticeDetail(const Packet& request);
+    std::vector<Bytes> AnswerNoticeSave(const Login& login, const Packet& request);
+    std::vector<Bytes> AnswerAccountInfo(const Packet& request);
+    std::vector<Bytes> AnswerAccountInfoUpdate(const Packet& request);
+    std::vector<Bytes> AnswerUserList(const Packet& request);
+    std::vector<Bytes> AnswerUserSave(const Packet& request);
+    std::vector<Bytes> AnswerMasterList(const Packet& request);
+    std::vector<Bytes> AnswerAllocationQuery(const Packet& request);
+    std::vector<Bytes> AnswerAllocation(const Packet& request);
+    std::vector<Bytes> AnswerBankList(const Packet& request);
+    std::vector<Bytes> AnswerCustomerQuery(const Packet& request);
+    std::vector<Bytes> AnswerCustomerUpdate(const Packet& request);
+    std::vector<Bytes> AnswerPointGrant(const Packet& request);
     std::vector<Bytes> Refused(const Packet& request);
     void Build(Scale scale);
     Deposit MakeDeposit(const Customer& c, int daysBack);
@@ -98,8 +133,12 @@ private:
     std::mt19937 m_Random{20261227};
     std::vector<Admin> m_Admins;
     std::vector<Customer> m_Customers;
+    std::map<std::string, std::string> m_AccountAdmin; // account -> managing administrator (none: unallocated)
     std::vector<Deposit> m_Deposits;      // oldest first
     std::vector<Withdrawal> m_Withdrawals; // oldest first
+    std::vector<Notice> m_Notices;         // oldest first
+    std::map<std::string, AccountInfo> m_AccountInfo;
+    std::uint32_t m_nNextNotice = 3001;
     std::uint32_t m_nNextDeposit = 50001;
     std::uint32_t m_nNextWithdrawal = 70001;
 

@@ -1,0 +1,114 @@
+// Opens one administrator screen against an in-process test server with its back office, logged
+// in as admin01, for a look under Xvfb (scripts/screenshot.sh):
+//   admin_preview.exe 1405 | 1406 | 1106 | 1107 | 1108 | 1108-2 | 1109 | 1110 | 1111 | 1405-alert
+#include "core/global/Global.h"
+#include "core/market/MasterCodeStore.h"
+#include "core/market/VirtualAccount.h"
+#include "screens/admin/AdminScreens.h"
+#include "shell/app/ProgramServices.h"
+#include "shell/menu/VEXALMenuDlg.h"
+#include "tools/testserver/AdminBackOffice.h"
+#include "tools/testserver/SampleData.h"
+#include "tools/testserver/StartupDownload.h"
+#include "tools/testserver/TestServer.h"
+
+#include <string>
+#include <thread>
+
+namespace {
+
+void Pump(DWORD ms)
+{
+    const DWORD end = ::GetTickCount() + ms;
+    MSG msg;
+    while (static_cast<LONG>(end - ::GetTickCount()) > 0) {
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!AfxPreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        ::Sleep(10);
+    }
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
+{
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    const std::wstring what = cmdLine ? cmdLine : L"1405";
+    CGlobal& g = *g_pGlobal;
+    g.LoadSkinBitmaps();
+    g.m_nLoginKind = 55;
+    g.m_nUserGrade = 52;
+    g.m_strUserId = L"admin01";
+    g.SetUserPaths(L"admin01");
+    testserver::StartupScale scale;
+    auto* store = new CMasterCodeStore();
+    auto codes = testserver::MasterCodeReply(0, scale);
+    store->Build(codes.data(), codes.size());
+    g.SetMasterCodeStore(store);
+    std::vector<tag_pk_virtual_account_list> rows;
+    auto list = testserver::AccountListReply(8, scale);
+    CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows);
+    auto* accounts = new CVirtualAccount();
+    accounts->AppendAccounts(rows);
+    g.m_pVirtualAccount = accounts;
+    InstallProgramServices(g);
+
+    testserver::CTestServer server;
+    testserver::LoadSampleData(server);
+    testserver::CAdminBackOffice office(server);
+    office.Install();
+    server.Start(0);
+    g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
+    g.m_Client.SetWorkers(1);
+    g.m_Client.Connect(L"127.0.0.1", server.GetPort());
+    Pump(300);
+    g.m_Client.BuildLoginRecord(std::string("admin01"), std::string("admin1234"), 55);
+    g.m_Client.SendLoginRecord();
+    Pump(300);
+
+    RegisterAdminScreens();
+    CVEXALMenuDlg menu;
+    menu.m_bRunStartup = false;
+    menu.CreateMenuWindow();
+    const std::wstring number = what.substr(0, 4);
+    menu.OpenTypedNumber(number.c_str());
+    Pump(1500);
+    const auto keys = g.GetScreenKeys(std::stoi(number));
+    CWnd* screen = nullptr;
+    if (!keys.empty())
+        if (CProcessControl* e = g.FindOpenScreen(keys.back()))
+            screen = e->m_pDialog;
+    if (screen && what == L"1405-alert")
+        office.FileRequests();
+    if (screen && what == L"1108-2") {
+        if (CWnd* tab = screen->GetDlgItem(10045)) {
+            TabCtrl_SetCurSel(tab->GetSafeHwnd(), 1);
+            NMHDR nm{tab->GetSafeHwnd(), 10045, static_cast<UINT>(TCN_SELCHANGE)};
+            screen->SendMessage(WM_NOTIFY, 10045, reinterpret_cast<LPARAM>(&nm));
+        }
+    }
+    if (screen && (what == L"1109" || what == L"1108" || what == L"1106")) {
+        // A row chosen, as a click does.
+        const int gridId = what == L"1109" ? 9981 : what == L"1108" ? 0 : 4487;
+        CWnd* grid = gridId ? screen->GetDlgItem(gridId) : nullptr;
+        if (what == L"1108")
+            if (CWnd* tab = screen->GetDlgItem(10045))
+                if (CWnd* page = CWnd::FromHandlePermanent(::GetWindow(tab->GetSafeHwnd(), GW_CHILD)))
+                    grid = page->GetDlgItem(10046);
+        if (grid) {
+            ::SendMessageW(grid->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 50));
+            ::SendMessageW(grid->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(120, 50));
+        }
+    }
+    MSG msg;
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
+        if (!AfxPreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    return 0;
+}
