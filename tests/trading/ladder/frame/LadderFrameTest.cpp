@@ -1,20 +1,12 @@
 // The ladder screens' frame driven through the real menu window as its host, with a test panel
 // of real grids: opening, tabs, the drain, stop orders, replies, layout modes and the close.
-#include "TestFramePanel.h"
+#include "LadderFrameFixture.h"
 
 #include "LadderPushBuilders.h"
-#include "core/global/Global.h"
-#include "core/market/MasterCodeStore.h"
-#include "core/market/VirtualAccount.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
-#include "shell/menu/ScreenLauncher.h"
-#include "shell/menu/VEXALMenuDlg.h"
 #include "tests/support/UiTest.h"
-#include "tools/testserver/SampleData.h"
-#include "tools/testserver/StartupDownload.h"
-#include "trading/ladder/frame/LadderPlugins.h"
 
 #include <gtest/gtest.h>
 
@@ -30,60 +22,9 @@ template <class T> void PostRecord(HWND wnd, UINT message, const T& record, std:
     ::PostMessageW(wnd, message, reinterpret_cast<WPARAM>(copy), static_cast<LPARAM>(length));
 }
 
-class LadderFrameTest : public ::testing::Test {
+class LadderFrameTest : public LadderSession {
 protected:
-    void SetUp() override
-    {
-        CGlobal& g = *g_pGlobal;
-        g.m_nLoginKind = 54;
-        g.m_strUserId = L"ladder";
-        g.SetUserPaths(L"ladder");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-        ScreenLayouts().clear();
-        testserver::StartupScale s;
-        auto* store = new CMasterCodeStore();
-        auto codes = testserver::MasterCodeReply(0, s);
-        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-        g.SetMasterCodeStore(store);
-        std::vector<tag_pk_virtual_account_list> rows;
-        auto list = testserver::AccountListReply(8, s);
-        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-        auto* accounts = new CVirtualAccount();
-        accounts->AppendAccounts(rows);
-        delete g.m_pVirtualAccount;
-        g.m_pVirtualAccount = accounts;
-        g.m_strLastCode.clear();
-
-        ClearScreenCreators();
-        ClearLadderPlugins();
-        RegisterLadderScreen(1201, LadderPanelClass<TestFramePanel>());
-        SetLadderTabPages(1201, {LadderTabClass<TestFuturesPage>()});
-        Log() = {};
-        Pages() = {};
-        menuWnd.m_bRunStartup = false;
-        ASSERT_TRUE(menuWnd.CreateMenuWindow());
-    }
-    void TearDown() override
-    {
-        g_pGlobal->CloseAllScreens();
-        menuWnd.DestroyWindow();
-        ClearScreenCreators();
-        ClearLadderPlugins();
-    }
-
-    CVEXAL1201Dlg* Open()
-    {
-        menuWnd.OpenTypedNumber(L"1201");
-        const auto keys = g_pGlobal->GetScreenKeys(1201);
-        if (keys.empty())
-            return nullptr;
-        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-        return entry ? dynamic_cast<CVEXAL1201Dlg*>(entry->m_pDialog) : nullptr;
-    }
-    static TestFramePanel& PanelOf(CLadderFrame& frame) { return static_cast<TestFramePanel&>(*frame.Panel()); }
-
-    CVEXALMenuDlg menuWnd;
+    CVEXAL1201Dlg* Open() { return LadderSession::Open<CVEXAL1201Dlg>(1201); }
 };
 
 TEST_F(LadderFrameTest, OpensOnTheFirstFuturesWithItsTabsAndBuildsItsLadder)
@@ -294,6 +235,32 @@ TEST_F(LadderFrameTest, NoPanelClassNoScreen)
     test::MessageBoxCapture boxes;
     menuWnd.OpenTypedNumber(L"1201");
     EXPECT_TRUE(g_pGlobal->GetScreenKeys(1201).empty());
+}
+
+TEST_F(LadderFrameTest, TheOverseasLadderTakesMultiTradePushesNewestOnTop)
+{
+    CVEXAL2101Dlg* frame = LadderSession::Open<CVEXAL2101Dlg>(2101);
+    ASSERT_NE(frame, nullptr);
+    TestFramePanel& panel = PanelOf(*frame);
+    const std::string code = frame->GetCurrentCode();
+    ASSERT_FALSE(code.empty());
+    const tag_pk_mastercode* record = g_pGlobal->m_pMasterCode->FindRecord(code.c_str());
+    ASSERT_NE(record, nullptr);
+    const double p = record->current_price;
+    auto price = Price(code, p, p);
+    frame->RealtimeIntake().PutLatestJob2(kLadderJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->GetCurrentPrice() > 0; }));
+
+    // Three trades in one push, newest first: rows 1 to 3 of a 50-row list, the newest price last.
+    const double p1 = StepPriceByTicks(code.c_str(), 1, p), p2 = StepPriceByTicks(code.c_str(), 2, p);
+    auto push = Ticks(code, {{"100003", 7, p2, '2'}, {"100002", 8, p1, '2'}, {"100001", 9, p, '1'}});
+    frame->RealtimeIntake().EnqueueJob(kLadderJobTicks, push.data(), static_cast<std::uint32_t>(push.size()));
+    ASSERT_TRUE(test::PumpUntil([&] { return panel.ticks.GetCellText(1, 0) == L"10:00:03"; }));
+    EXPECT_EQ(panel.ticks.GetCellText(2, 0), L"10:00:02");
+    EXPECT_EQ(panel.ticks.GetCellText(3, 0), L"10:00:01");
+    EXPECT_EQ(panel.ticks.GetCellText(1, 2), L"7");
+    EXPECT_EQ(panel.ticks.GetRowCount(), 51) << "fifty rows under the heading";
+    EXPECT_DOUBLE_EQ(frame->GetCurrentPrice(), p2);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "trading/ladder/frame/LadderPanel.h"
 #include "trading/ladder/frame/LadderTabPage.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,10 +136,15 @@ public:
         return -2;
     }
     void MarkPriceRow(int, bool) override {}
+    // The full ladder scrolls its last price to the middle, the short one its centre row.
     void LayoutLadder(int centreRow) override
     {
-        if (centreRow > 0 && centreRow < ladder.GetRowCount())
-            ladder.EnsureVisible(centreRow, 3);
+        const int priceRow = FindPriceRow(Frame()->GetCurrentPrice());
+        const int row = Frame()->ThreadState().GetLadderMode() == 1 && priceRow > 0 ? priceRow : centreRow;
+        if (row <= 0 || row >= ladder.GetRowCount())
+            return;
+        ladder.EnsureVisible(std::min(ladder.GetRowCount() - 1, row + 11), 3);
+        ladder.EnsureVisible(std::max(1, row - 11), 3);
     }
     void EvaluatePosition(double) override {}
     void QueryLadderAtPrice(double) override {}
