@@ -1,18 +1,88 @@
 #pragma once
-// Bounded readers of the three quote pushes a ladder screen shows: depth (171, 174), price (173)
-// and trade ticks (172). Each reads only as far as the received length holds and refuses a push
-// whose length does not fit its layout, so a malformed push is dropped, never read past.
+// The quote pushes a ladder screen shows, as they lie on the wire (packed, little-endian, texts
+// 8-bit filling their field): depth (171, 174), price (173) and trade ticks (172); the one
+// place of their layouts, which the test server builds its pushes from too. Then their bounded
+// readers: each reads only as far as the received length holds and refuses a push whose length
+// does not fit its layout, so a malformed push is dropped, never read past.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-inline constexpr std::uint32_t kDepthPushFiveLevels = 200; // five levels per side
-inline constexpr std::uint32_t kDepthPushBytes = 360;      // ten levels per side (stock futures)
-inline constexpr std::uint32_t kPricePushBytes = 89;
-inline constexpr std::uint32_t kTradePushHeaderBytes = 25;
-inline constexpr std::uint32_t kTradeEntryBytes = 23;
+// The first depth and trade-tick push after a subscription carry this marker (a snapshot).
+inline constexpr std::int32_t QUOTE_SNAPSHOT_MARKER = 50;
+// Trade-tick side markers: traded at the ask (a buyer took it) or at the bid.
+inline constexpr std::uint8_t TRADE_SIDE_BUY = '2';
+inline constexpr std::uint8_t TRADE_SIDE_SELL = '1';
+
+#pragma pack(push, 1)
+
+struct depth_level {
+    double price;
+    std::int32_t quantity;
+    std::uint8_t reserved[4];
+};
+
+// Push 171: 200 bytes with five levels a side, 360 with ten (stock futures).
+struct depth_push {
+    std::uint32_t type;
+    std::int32_t marker;
+    char code[13];
+    std::uint8_t reserved[3];
+    std::int32_t total[4];  // ask quantity, bid quantity, ask count, bid count
+    depth_level ask[5];
+    depth_level bid[5];
+    depth_level ask2[5];  // levels 6 to 10
+    depth_level bid2[5];
+};
+inline constexpr std::size_t kDepthPushSize5 = 200;
+inline constexpr std::size_t kDepthPushSize10 = 360;
+
+// Push 173: the day's prices of the code.
+struct price_push {
+    std::uint32_t type;
+    std::int32_t marker;
+    char code[17];
+    double last;
+    double open;
+    double high;
+    double low;
+    double reference;
+    std::int32_t volume;
+    std::uint8_t reserved[4];
+    double index_value;
+    double index_change;
+};
+
+// Push 172: a header and `count` trade entries.
+struct trade_tick_header {
+    std::uint32_t type;
+    std::int32_t marker;
+    char code[13];
+    std::int32_t count;
+};
+
+struct trade_tick {
+    char time[9];  // HHMMSS
+    std::int32_t quantity;
+    double price;
+    std::uint8_t side;  // TRADE_SIDE_*
+    std::uint8_t reserved;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(depth_level) == 16);
+static_assert(sizeof(depth_push) == kDepthPushSize10 && offsetof(depth_push, ask) == 40);
+static_assert(offsetof(depth_push, bid) == 120 && offsetof(depth_push, ask2) == kDepthPushSize5);
+static_assert(sizeof(price_push) == 89 && offsetof(price_push, last) == 25 && offsetof(price_push, index_value) == 73);
+static_assert(sizeof(trade_tick_header) == 25 && sizeof(trade_tick) == 23);
+static_assert(offsetof(trade_tick, price) == 13 && offsetof(trade_tick, side) == 21);
+
+// The lengths the readers hold a push to, from the layouts above.
+inline constexpr std::uint32_t kPricePushBytes = sizeof(price_push);
+inline constexpr std::uint32_t kTradePushHeaderBytes = sizeof(trade_tick_header);
+inline constexpr std::uint32_t kTradeEntryBytes = sizeof(trade_tick);
 inline constexpr int kTradeEntriesShown = 50; // the tick list's rows
-inline constexpr std::int32_t kSnapshotMarker = 50; // first push after a subscription
 
 struct DepthPush {
     std::int32_t marker = 0;
@@ -48,7 +118,7 @@ struct TradePush {
     TradeEntry entry[kTradeEntriesShown];
 };
 
-// Depth: 200 to 360 bytes; a shorter or longer push is refused.
+// Depth: kDepthPushSize5 to kDepthPushSize10 bytes; a shorter or longer push is refused.
 bool IsDepthPushLength(std::uint32_t length);
 bool IsPricePushLength(std::uint32_t length);
 // Trade ticks: a header, and a count that the length holds ((length - 25) / 23 at most).

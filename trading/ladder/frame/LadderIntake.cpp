@@ -9,7 +9,7 @@ CLadderIntake::Slot::Slot(std::uint32_t size) : capacity(size), buffer(new std::
 {
 }
 
-CLadderIntake::CLadderIntake(DropLog log) : m_Depth(kDepthPushBytes), m_Price(kPricePushBytes), m_Log(std::move(log))
+CLadderIntake::CLadderIntake(DropLog log) : m_Depth(kDepthPushSize10), m_Price(kPricePushBytes), m_Log(std::move(log))
 {
 }
 
@@ -89,7 +89,7 @@ void CLadderIntake::DrainJobQueue(ILadderJobSink& sink)
     }
 
     // Price before depth, both before the queued ticks; each slot at most once a drain.
-    std::array<std::uint8_t, kDepthPushBytes> copy;
+    std::array<std::uint8_t, kDepthPushSize10> copy;
     int kind = 0;
     if (const std::uint32_t n = Take(m_Price, copy.data(), kind, false); n && !IsRealtimeStopped())
         sink.DispatchJob(kind, copy.data(), n);
@@ -122,7 +122,7 @@ std::uint32_t CLadderIntake::Take(Slot& slot, std::uint8_t* out, int& kind, bool
         return 0;
     std::int32_t marker;
     std::memcpy(&marker, slot.buffer.get() + 4, sizeof marker);
-    if (holdSnapshot && marker == kSnapshotMarker)
+    if (holdSnapshot && marker == QUOTE_SNAPSHOT_MARKER)
         return 0;
     std::memcpy(out, slot.buffer.get(), slot.length);
     kind = slot.kind;

@@ -155,7 +155,7 @@ void CLadderProcessor::ApplyDepthJob(const std::uint8_t* bytes, std::uint32_t le
     if (!push || !IsCurrentCode(push->code))
         return;
     // The drain keeps a snapshot in its slot until the display is ready, so none is lost here.
-    if (push->marker == kSnapshotMarker)
+    if (push->marker == QUOTE_SNAPSHOT_MARKER)
         m_Display.MarkDepthSnapshotSeen();
     if (DecodeDepthRecord(bytes, length, depth))
         m_Display.ShowDepth(depth);
@@ -175,7 +175,7 @@ void CLadderProcessor::ApplyTickJob(const std::uint8_t* bytes, std::uint32_t len
     TradePush push;
     if (!ReadTradePush(bytes, length, push) || !IsCurrentCode(push.code))
         return;
-    if (push.marker == kSnapshotMarker)
+    if (push.marker == QUOTE_SNAPSHOT_MARKER)
         m_Display.MarkTickSnapshotSeen();
     if (push.count == 1) {
         const TradeEntry& e = push.entry[0];

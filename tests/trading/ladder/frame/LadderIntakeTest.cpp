@@ -122,7 +122,7 @@ TEST(LadderIntake, KeepsASnapshotUntilTheDisplayIsReadyOrANewerPushReplacesIt)
     CLadderIntake intake;
     RecordingSink sink;
     sink.ready = false;
-    const auto snapshot = Depth("101V3000", 350.0, 0.05, 5, kSnapshotMarker);
+    const auto snapshot = Depth("101V3000", 350.0, 0.05, 5, QUOTE_SNAPSHOT_MARKER);
     intake.PutLatestJob(kLadderJobDepth, snapshot.data(), std::uint32_t(snapshot.size()));
     for (int i = 0; i < 3; ++i)
         intake.DrainJobQueue(sink);
@@ -131,7 +131,7 @@ TEST(LadderIntake, KeepsASnapshotUntilTheDisplayIsReadyOrANewerPushReplacesIt)
     sink.ready = true;
     intake.DrainJobQueue(sink);
     ASSERT_EQ(sink.jobs.size(), 1u);
-    EXPECT_EQ(sink.jobs[0].marker, kSnapshotMarker);
+    EXPECT_EQ(sink.jobs[0].marker, QUOTE_SNAPSHOT_MARKER);
     EXPECT_FALSE(intake.IsDepthPending());
 
     // Not ready again: a plain push replaces a waiting snapshot and goes through at once.
@@ -228,10 +228,10 @@ TEST(LadderPushes, ReadFiveOrTenLevelsAndTheNewestFiftyTrades)
     EXPECT_DOUBLE_EQ(d->askPrice[9], 50000 + 9 * 50);
     EXPECT_EQ(d->bidQuantity[9], 101);
 
-    const auto p = Price("101V3000", 350.45, 349.0, kSnapshotMarker);
+    const auto p = Price("101V3000", 350.45, 349.0, QUOTE_SNAPSHOT_MARKER);
     const auto price = ReadPricePush(p.data(), std::uint32_t(p.size()));
     ASSERT_TRUE(price);
-    EXPECT_EQ(price->marker, kSnapshotMarker);
+    EXPECT_EQ(price->marker, QUOTE_SNAPSHOT_MARKER);
     EXPECT_DOUBLE_EQ(price->last, 350.45);
     EXPECT_DOUBLE_EQ(price->reference, 349.0);
     EXPECT_EQ(price->volume, 12345);

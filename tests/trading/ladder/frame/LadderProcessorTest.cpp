@@ -129,7 +129,7 @@ TEST_F(LadderProcessorTest, PricesCarryTheReferenceRoutineOfTheirGroup)
 TEST_F(LadderProcessorTest, WritesTradeTicksNewestOnTopAndChecksOncePerPush)
 {
     display.code = IndexFuture('3');
-    Dispatch(kLadderJobTicks, Ticks(display.code, {{"090001", 2, 350.0, '1'}}, kSnapshotMarker));
+    Dispatch(kLadderJobTicks, Ticks(display.code, {{"090001", 2, 350.0, '1'}}, QUOTE_SNAPSHOT_MARKER));
     ASSERT_EQ(display.ticks.size(), 1u);
     EXPECT_TRUE(display.ticks[0].top);
     EXPECT_EQ(display.ticks[0].row, 1);
@@ -170,7 +170,7 @@ TEST_F(LadderProcessorTest, ShowsAnEarlySnapshotOnceTheDisplayIsReady)
     display.code = IndexFuture('3');
     display.ready = false;
     CLadderIntake intake;
-    const auto d = Depth(display.code, 350.0, 0.05, 5, kSnapshotMarker);
+    const auto d = Depth(display.code, 350.0, 0.05, 5, QUOTE_SNAPSHOT_MARKER);
     intake.PutLatestJob(kLadderJobDepth, d.data(), std::uint32_t(d.size()));
     intake.DrainJobQueue(processor);
     EXPECT_TRUE(display.depths.empty());

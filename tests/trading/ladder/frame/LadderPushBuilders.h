@@ -27,7 +27,7 @@ inline std::vector<std::uint8_t> Header(std::uint32_t type, std::size_t bytes, c
 inline std::vector<std::uint8_t> Depth(const std::string& code, double bestAsk, double step, int levels = 5,
                                        std::int32_t marker = 0)
 {
-    auto p = Header(171, levels == 10 ? kDepthPushBytes : kDepthPushFiveLevels, code, marker);
+    auto p = Header(171, levels == 10 ? kDepthPushSize10 : kDepthPushSize5, code, marker);
     for (int i = 0; i < 4; ++i)
         Put(p, 24 + 4 * std::size_t(i), std::int32_t(100 * (i + 1)));
     for (int k = 0; k < levels; ++k) {
