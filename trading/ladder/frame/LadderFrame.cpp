@@ -1039,6 +1039,8 @@ void CLadderFrame::OnAccountAuthReply(const ReceivedPacket& reply)
         return;
     CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
     const std::wstring account = Wide(auth->account);
+    // The echoed password is never read; the typed one goes whatever the answer.
+    m_pPanel->ClearTypedPassword();
     switch (auth->result) {
     case 1:
         if (accounts) {

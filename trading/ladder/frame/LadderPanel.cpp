@@ -75,6 +75,12 @@ void CLadderPanel::SetStatusText(const std::wstring& text)
         SetWindowTitle(line, text.c_str());
 }
 
+void CLadderPanel::ClearTypedPassword()
+{
+    if (HWND edit = GetSafeHwnd() ? ::GetDlgItem(GetSafeHwnd(), IDC_LADDER_PASSWORD) : nullptr)
+        ::SetWindowTextW(edit, L"");
+}
+
 bool CLadderPanel::IsLadderDragArmed() const
 {
     CGridCtrl& ladder = GridOf(LadderGrid::Ladder);

@@ -30,6 +30,7 @@ inline constexpr int kLadderBuy = 62;
 inline constexpr UINT IDC_LADDER_ACCOUNT_COMBO = 60750;
 inline constexpr UINT IDC_LADDER_CODE_COMBO = 1139;
 inline constexpr UINT IDC_LADDER_STATUS = 60019;
+inline constexpr UINT IDC_LADDER_PASSWORD = 60820;
 
 class CLadderPanel : public CDialog, public ILadderPanel {
 public:
@@ -81,6 +82,9 @@ public:
     virtual void EnableMarketOrderButton(bool enable) = 0;
     // The stop book's marks: columns 0 and 6, the totals and the ladder's mark lines.
     virtual void RepaintStopMarks(const std::vector<StopMark>& marks);
+    // Once the account password reply is handled, whatever its result: the typed password
+    // goes from the edit 60820 (it is never kept, nor written back).
+    virtual void ClearTypedPassword();
 
     // ---- ILadderPanel, over the grids
     void SetCell(LadderGrid grid, int row, int column, const std::wstring& text,

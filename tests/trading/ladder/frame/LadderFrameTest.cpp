@@ -138,8 +138,10 @@ TEST_F(LadderFrameTest, RepliesAreReadOnlyWhenWholeAndForThisScreen)
     PostRecord(frame->GetSafeHwnd(), UM_ACCOUNT_AUTH_REPLY, auth, sizeof auth - 4); // short: dropped
     test::PumpPending();
     EXPECT_EQ(boxes.Count(), 0);
+    panel.SetDlgItemText(IDC_LADDER_PASSWORD, L"1234");
     PostRecord(frame->GetSafeHwnd(), UM_ACCOUNT_AUTH_REPLY, auth);
     ASSERT_TRUE(test::PumpUntil([&] { return boxes.Count() == 1; }));
+    EXPECT_EQ(panel.GetDlgItem(IDC_LADDER_PASSWORD)->GetWindowText(), L"") << "the typed password goes";
     EXPECT_EQ(boxes.LastText(), L"비밀번호 오류 : 3회");
     EXPECT_EQ(boxes.Shown().back().caption, L"호가클릭 주문");
     EXPECT_FALSE(frame->IsAccountPasswordKnown());
@@ -261,6 +263,34 @@ TEST_F(LadderFrameTest, TheOverseasLadderTakesMultiTradePushesNewestOnTop)
     EXPECT_EQ(panel.ticks.GetCellText(1, 2), L"7");
     EXPECT_EQ(panel.ticks.GetRowCount(), 51) << "fifty rows under the heading";
     EXPECT_DOUBLE_EQ(frame->GetCurrentPrice(), p2);
+}
+
+TEST_F(LadderFrameTest, OverseasPagesShowTheSpecificationOfTheirCode)
+{
+    SetLadderTabPages(2101, {LadderTabClass<TestCrudePage>()});
+    g_pGlobal->m_dExchangeRate = 1385.5;
+    CVEXAL2101Dlg* frame = LadderSession::Open<CVEXAL2101Dlg>(2101);
+    ASSERT_NE(frame, nullptr);
+    auto* page = dynamic_cast<TestCrudePage*>(frame->GetTabPage(0));
+    ASSERT_NE(page, nullptr);
+    CGridCtrl& grid = page->m_SpecGrid;
+    ASSERT_EQ(grid.GetRowCount(), 15);
+    struct Row {
+        int row;
+        const wchar_t* label;
+        const wchar_t* value;
+    };
+    const Row rows[] = {
+        {0, L"원환율(\\)", L"1,386"},   {1, L"거래소명", L"NYMEX"},        {2, L"기초상품", L"Crude Oil"},
+        {3, L"증거금($)", L"6,500"},     {4, L"승수($)", L"1,000"},        {5, L"기준통화", L"USD"},
+        {6, L"장시작일(현지)", L"2026/12/28"}, {8, L"장시작시간(한국)", L"08:00"}, {14, L"틱가치($)", L"10"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(grid.GetCellText(r.row, 0), r.label);
+        EXPECT_EQ(grid.GetCellText(r.row, 1), r.value) << r.row;
+    }
+    EXPECT_FALSE(grid.GetCellText(13, 1).empty()) << "the tick size";
+    g_pGlobal->m_dExchangeRate = 0;
 }
 
 } // namespace

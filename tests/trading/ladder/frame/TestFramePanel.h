@@ -129,6 +129,15 @@ public:
         std::wstring text;
         FormatPriceFixedWidth(code.c_str(), text, PriceToUnits(code.c_str(), price));
         CGridCtrl& g = GridOf(LadderGrid::Ladder);
+        // The full ladder's row 1 is the upper limit: the row is the tick count down to the price.
+        const tag_pk_mastercode* record =
+            g_pGlobal->m_pMasterCode ? g_pGlobal->m_pMasterCode->FindRecord(code.c_str()) : nullptr;
+        if (record && Frame()->ThreadState().GetLadderMode() == 1 && price <= record->upper_limit &&
+            price >= record->lower_limit) {
+            const int row = CountTicksInclusive(code.c_str(), record->upper_limit, price);
+            if (row > 0 && row < g.GetRowCount() && g.GetCellText(row, 3) == text)
+                return row;
+        }
         for (int r = 1; r < g.GetRowCount(); ++r) {
             if (g.GetCellText(r, 3) == text)
                 return r;
@@ -214,6 +223,31 @@ public:
     void MarkNearestStrike(double) override { ++Pages().strikes; }
     void ClearHighlight() override { ++Pages().clears; }
     void ResetSelection() override { ++Pages().resets; }
+};
+
+// An overseas page that owns crude oil and shows its specification table.
+class TestCrudePage : public CVEXAL2101Page1Child {
+public:
+    TestCrudePage() : CVEXAL2101Page1Child(IDD_TEST_LADDER_PAGE) {}
+    void SelectCode(const std::string& code) override
+    {
+        if (g_pGlobal->m_pMasterCode && g_pGlobal->m_pMasterCode->GetProductKind(code.c_str()) == PRODUCT_CRUDE_OIL)
+            Pages().selected.push_back(code);
+    }
+    void ShowPositions(const std::string&, const PositionStore&) override {}
+    void UpdateUnfilledMarks(const std::string&, const OrderStore&) override {}
+    void MarkNearestStrike(double) override {}
+    void ClearHighlight() override {}
+    void ResetSelection() override {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_strSpecCode = g_pGlobal->m_pMasterCode->GetDefaultOverseasCode();
+        CreateSpecificationGrid(RECT{2, 20, 160, 300});
+        return TRUE;
+    }
 };
 
 } // namespace ladder_test
