@@ -605,8 +605,11 @@ void CLadderFrame::OnTimer(UINT_PTR id)
             m_pThread->MarkTimerAfterStop();
         return;
     }
-    if (m_pProcessor)
+    if (m_pProcessor) {
+        m_pPanel->BeginPaintBatch();
         m_Intake.DrainJobQueue(*m_pProcessor);
+        m_pPanel->EndPaintBatch();
+    }
 }
 
 void CLadderFrame::OnClose()

@@ -13,7 +13,34 @@ void CLadderPanel::SetCell(LadderGrid grid, int row, int column, const std::wstr
         return;
     g.SetCellText(row, column, text);
     g.SetCellTextColour(row, column, static_cast<COLORREF>(color));
-    g.RedrawCell(row, column);
+    CellChanged(grid, row, column);
+}
+
+void CLadderPanel::CellChanged(LadderGrid grid, int row, int column)
+{
+    if (m_bBatch)
+        m_nDirtyGrids |= 1u << static_cast<unsigned>(grid);
+    else
+        Grid(grid).RedrawCell(row, column);
+}
+
+void CLadderPanel::GridChanged(LadderGrid grid)
+{
+    if (m_bBatch)
+        m_nDirtyGrids |= 1u << static_cast<unsigned>(grid);
+    else if (Grid(grid).GetSafeHwnd())
+        Grid(grid).Invalidate(FALSE);
+}
+
+void CLadderPanel::EndPaintBatch()
+{
+    m_bBatch = false;
+    for (LadderGrid g : {LadderGrid::Ladder, LadderGrid::Totals, LadderGrid::Summary, LadderGrid::Ticks,
+                         LadderGrid::AccountSummary, LadderGrid::Presets}) {
+        if ((m_nDirtyGrids & (1u << static_cast<unsigned>(g))) && Grid(g).GetSafeHwnd())
+            Grid(g).Invalidate(FALSE);
+    }
+    m_nDirtyGrids = 0;
 }
 
 std::wstring CLadderPanel::GetCell(LadderGrid grid, int row, int column) const
@@ -53,7 +80,7 @@ void CLadderPanel::InsertRow(LadderGrid grid, int row)
     }
     for (int c = 0; c < g.GetColumnCount(); ++c)
         g.SetCellText(row, c, L"");
-    g.Invalidate(FALSE);
+    GridChanged(grid);
 }
 
 void CLadderPanel::ClearValues(LadderGrid grid)
@@ -66,7 +93,7 @@ void CLadderPanel::ClearValues(LadderGrid grid)
         for (int c = firstCol; c < g.GetColumnCount(); ++c)
             g.SetCellText(r, c, L"");
     }
-    g.Invalidate(FALSE);
+    GridChanged(grid);
 }
 
 void CLadderPanel::SetStatusText(const std::wstring& text)
@@ -135,5 +162,5 @@ void CLadderPanel::RepaintStopMarks(const std::vector<StopMark>& marks)
     SetCell(LadderGrid::AccountSummary, 1, 3, sells ? FormatIntWithCommas(sells) : L"");
     SetCell(LadderGrid::AccountSummary, 2, 3, buys ? FormatIntWithCommas(buys) : L"");
     ladder.RefreshLadderMarks();
-    ladder.Invalidate(FALSE);
+    GridChanged(LadderGrid::Ladder);
 }

@@ -103,10 +103,20 @@ public:
     void MarkNearestStrikeOnTabs(double price) override;
     void ClearHighlightOnTabs() override;
 
+    // Around the frame's drain: cell changes only mark their grid, and the end invalidates each
+    // marked grid once, so a tick of many pushes costs one paint per grid, not one per cell.
+    void BeginPaintBatch() { m_bBatch = true; }
+    void EndPaintBatch();
+
 protected:
     CGridCtrl& GridOf(LadderGrid grid) const { return const_cast<CLadderPanel*>(this)->Grid(grid); }
+    // A cell of a grid changed: redrawn now, or with the batch's end.
+    void CellChanged(LadderGrid grid, int row, int column);
+    void GridChanged(LadderGrid grid);
 
 private:
+    bool m_bBatch = false;
+    unsigned m_nDirtyGrids = 0; // bits by LadderGrid
     CLadderFrame* m_pFrame = nullptr;
     std::uint32_t m_nKey = 0;
     UINT m_nTemplateId;

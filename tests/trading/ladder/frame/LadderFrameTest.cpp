@@ -293,4 +293,37 @@ TEST_F(LadderFrameTest, OverseasPagesShowTheSpecificationOfTheirCode)
     g_pGlobal->m_dExchangeRate = 0;
 }
 
+TEST_F(LadderFrameTest, ASavedScreenReopensWithItsModesAndPresetsButNoVanishedCode)
+{
+    screen_layout_data row{};
+    row.screen = 1201;
+    std::memcpy(row.code, "KR4199W99999", 12); // a code the day no longer has
+    row.blinkWidth = 1;                        // the tab area hidden
+    row.priceType = 0;                         // the short ladder
+    for (int i = 0; i < 15; ++i)
+        row.quantityRows[i / 5][i % 5] = 100 + i;
+    ScreenLayouts().push_back(row);
+    ASSERT_EQ(menuWnd.OpenByLoginKind(1201, 0), 1);
+    const auto keys = g_pGlobal->GetScreenKeys(1201);
+    ASSERT_FALSE(keys.empty());
+    auto* frame = dynamic_cast<CVEXAL1201Dlg*>(g_pGlobal->FindOpenScreen(keys.back())->m_pDialog);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetCurrentCode(), g_pGlobal->m_pMasterCode->GetDefaultDomesticCode());
+    EXPECT_EQ(frame->GetTabAreaMode(), 1);
+    EXPECT_FALSE(frame->GetDlgItem(61050)->IsWindowVisible());
+    EXPECT_EQ(frame->ThreadState().GetLadderMode(), 0);
+    TestFramePanel& panel = PanelOf(*frame);
+    EXPECT_EQ(panel.ladder.GetRowCount(), panel.shortRows);
+    EXPECT_EQ(panel.presets.GetCellText(0, 0), L"100");
+    EXPECT_EQ(panel.presets.GetCellText(2, 4), L"114");
+
+    // What it saves is what it shows.
+    screen_layout_data saved{};
+    frame->SaveLayoutValues(saved);
+    EXPECT_STREQ(saved.code, frame->GetCurrentCode().c_str());
+    EXPECT_EQ(saved.blinkWidth, 1);
+    EXPECT_EQ(saved.priceType, 0);
+    EXPECT_EQ(saved.quantityRows[1][2], 107);
+}
+
 } // namespace
