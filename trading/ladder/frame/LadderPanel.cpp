@@ -70,12 +70,17 @@ void CLadderPanel::InsertRow(LadderGrid grid, int row)
     const int rows = g.GetSafeHwnd() ? g.GetRowCount() : 0;
     if (row < 0 || row >= rows)
         return;
-    // The grid keeps its row count: every value moves down one row and the last one drops.
+    // The grid keeps its row count: every value moves down one row and the last one drops. The
+    // cells are copied in place (a busy list takes one insert per trade), and the grid repaints
+    // once for all of them.
     for (int r = rows - 1; r > row; --r) {
         for (int c = 0; c < g.GetColumnCount(); ++c) {
-            g.SetCellText(r, c, g.GetCellText(r - 1, c));
-            if (const CGridCellBase* above = g.GetCell(r - 1, c))
-                g.SetCellTextColour(r, c, above->GetTextColour());
+            CGridCellBase* to = g.GetCell(r, c);
+            const CGridCellBase* from = g.GetCell(r - 1, c);
+            if (!to || !from)
+                continue;
+            to->SetText(from->GetText());
+            to->SetTextColour(from->GetTextColour());
         }
     }
     for (int c = 0; c < g.GetColumnCount(); ++c)
