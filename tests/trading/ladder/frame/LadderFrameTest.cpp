@@ -3,6 +3,7 @@
 #include "LadderFrameFixture.h"
 
 #include "LadderPushBuilders.h"
+#include "trading/ladder/frame/LadderNotice.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
@@ -324,6 +325,26 @@ TEST_F(LadderFrameTest, ASavedScreenReopensWithItsModesAndPresetsButNoVanishedCo
     EXPECT_EQ(saved.blinkWidth, 1);
     EXPECT_EQ(saved.priceType, 0);
     EXPECT_EQ(saved.quantityRows[1][2], 107);
+}
+
+TEST_F(LadderFrameTest, TheStopNotesShowOurPageAndACloseOnlyHidesThem)
+{
+    CVEXAL1201Dlg* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    CExplorer_argee::SetPageFolder(g_pGlobal->m_strHtmlFolder);
+    CVEXAL1201Atnd notes;
+    notes.ShowNotice(frame);
+    ASSERT_TRUE(notes.GetSafeHwnd());
+    EXPECT_TRUE(notes.IsShown());
+    EXPECT_EQ(notes.View().GetShownTitle(), L"Stop 유의사항");
+    EXPECT_NE(notes.View().GetShownText().Find(L"한 번 주문을 전송"), -1);
+    notes.SendMessageW(WM_CLOSE);
+    EXPECT_FALSE(notes.IsShown());
+    EXPECT_TRUE(::IsWindow(notes.GetSafeHwnd())) << "hidden, not destroyed";
+    EXPECT_FALSE(notes.IsWindowVisible());
+    notes.ShowNotice(frame);
+    EXPECT_TRUE(notes.IsWindowVisible());
+    notes.DestroyWindow();
 }
 
 } // namespace
