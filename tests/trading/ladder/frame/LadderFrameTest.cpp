@@ -4,6 +4,7 @@
 
 #include "LadderPushBuilders.h"
 #include "trading/ladder/frame/LadderNotice.h"
+#include "shell/app/ProgramServices.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
@@ -21,6 +22,13 @@ template <class T> void PostRecord(HWND wnd, UINT message, const T& record, std:
 {
     std::uint8_t* copy = MakePacketCopy(reinterpret_cast<const std::uint8_t*>(&record), static_cast<std::uint32_t>(length));
     ::PostMessageW(wnd, message, reinterpret_cast<WPARAM>(copy), static_cast<LPARAM>(length));
+}
+
+POINT CellCentre(CGridCtrl& grid, int row, int col)
+{
+    RECT r{};
+    grid.GetCellRect(row, col, r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 class LadderFrameTest : public LadderSession {
@@ -345,6 +353,46 @@ TEST_F(LadderFrameTest, TheStopNotesShowOurPageAndACloseOnlyHidesThem)
     notes.ShowNotice(frame);
     EXPECT_TRUE(notes.IsWindowVisible());
     notes.DestroyWindow();
+}
+
+TEST_F(LadderFrameTest, AStopDraggedAlongItsColumnMovesAndDraggedOffItIsCancelled)
+{
+    InstallProgramServices(*g_pGlobal); // the grid finds its screen by key
+    test::MessageBoxCapture boxes;
+    CVEXAL1201Dlg* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    TestFramePanel& panel = PanelOf(*frame);
+    const std::string code = frame->GetCurrentCode();
+    const double last = g_pGlobal->m_pMasterCode->FindRecord(code.c_str())->current_price;
+    auto price = Price(code, last, last);
+    auto trade = Ticks(code, {{"090001", 1, last, '1'}});
+    frame->RealtimeIntake().PutLatestJob2(kLadderJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
+    frame->RealtimeIntake().EnqueueJob(kLadderJobTicks, trade.data(), static_cast<std::uint32_t>(trade.size()));
+    ASSERT_TRUE(test::PumpUntil([&] { return !panel.ticks.GetCellText(1, 1).empty(); }));
+
+    const int lastRow = panel.FindPriceRow(last);
+    const int from = lastRow - 3, to = lastRow - 5; // above the market: a buy stop
+    frame->SendMessageW(UM_GRID2004_DBLCLK, 6, from);
+    ASSERT_EQ(panel.book.Count(), 1);
+    auto drag = [&](int r0, int c0, int r1, int c1) {
+        const POINT a = CellCentre(panel.ladder, r0, c0), b = CellCentre(panel.ladder, r1, c1);
+        ::SendMessageW(panel.ladder.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(a.x, a.y));
+        ::SendMessageW(panel.ladder.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(b.x, b.y));
+        test::PumpPending();
+    };
+    drag(from, 6, to, 6);
+    ASSERT_EQ(panel.book.Count(), 1);
+    EXPECT_EQ(panel.book.CopyStops()[0].price, ParseNumberText(panel.ladder.GetCellText(to, 3)));
+    EXPECT_EQ(panel.ladder.GetCellText(to, 6), L"1");
+    EXPECT_EQ(panel.ladder.GetCellText(from, 6), L"");
+    // Onto the current price: refused, the stop stays where it was.
+    drag(to, 6, lastRow, 6);
+    EXPECT_EQ(boxes.LastText(), L"현재가에는 Stop 주문을 실행할 수 없습니다.");
+    EXPECT_EQ(panel.ladder.GetCellText(to, 6), L"1");
+    // Off its column: cancelled.
+    drag(to, 6, to, 3);
+    EXPECT_EQ(panel.book.Count(), 0);
+    RemoveProgramServices();
 }
 
 } // namespace
