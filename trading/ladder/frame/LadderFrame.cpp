@@ -538,6 +538,18 @@ void CLadderFrame::ChangeCode(const std::string& code)
     SubscribeCodeQuotes(m_strCode);
 }
 
+void CLadderFrame::SetStartCode(const std::string& code)
+{
+    if (m_bInitialised) {
+        ChangeCode(code);
+        return;
+    }
+    if (code.empty() || code == m_strCode)
+        return;
+    m_strCode = code.substr(0, 12);
+    g_pGlobal->SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
+}
+
 void CLadderFrame::SubscribeCodeQuotes(const std::string& code)
 {
     if (code.empty())

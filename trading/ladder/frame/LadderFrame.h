@@ -89,6 +89,10 @@ public:
     // state is reset for the new one, the router learns it and its quotes are subscribed.
     // Nothing happens for the current code.
     void ChangeCode(const std::string& code);
+    // A product page's start code while the screen is being made, before its feed starts: the
+    // code and the router's entry (under its lock) only, since the start subscribes and builds
+    // the ladder once. Once the screen runs it is ChangeCode.
+    void SetStartCode(const std::string& code);
     // Quote subscriptions of a code for this screen (kinds 19, 17, 18; a release only of the
     // kinds for which this is the last screen of the group showing the code).
     void SubscribeCodeQuotes(const std::string& code);
