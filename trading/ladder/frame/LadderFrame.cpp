@@ -1130,6 +1130,10 @@ void CLadderFrame::OnScreenUpdate(int kind)
 {
     if (m_pPanel && m_pPanel->GetSafeHwnd())
         m_pPanel->OnFrameUpdate(kind);
+    // A change of the orders rebuilt the store's totals: the product tabs mark them again
+    // (a domestic screen only once its account password is known).
+    if (kind == UPDATE_ORDERS && m_bTabsCreated && (m_Traits.overseas || IsAccountPasswordKnown()))
+        NotifyTabsOrdersChanged(COrderModule::Instance().Orders());
 }
 
 void CLadderFrame::SaveLayoutValues(screen_layout_data& row) const

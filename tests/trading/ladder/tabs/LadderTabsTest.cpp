@@ -15,6 +15,7 @@
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tools/testserver/StartupDownload.h"
 #include "trading/ladder/frame/LadderPlugins.h"
+#include "trading/ladder/orders/OrderModule.h"
 #include "trading/ladder/orders/OrderStore.h"
 #include "trading/ladder/orders/PositionStore.h"
 #include "trading/ladder/tabs/TabText.h"
@@ -402,6 +403,22 @@ TEST_F(LadderTabs, OverseasTabsOneContractEach)
     EXPECT_EQ(gold.m_gridCell.GetCellText(0, 0), L"4");
     PageOf<COverseasTabPage>(*f, 3).ShowPositions("100031000001", positions);
     EXPECT_EQ(PageOf<COverseasTabPage>(*f, 3).m_gridCell.GetCellText(0, 0), L"");
+
+    // A change of the orders reaches the tabs through the screens' update.
+    f->SetAccountText(L"100031000001");
+    order_data o{};
+    std::strcpy(o.account, "100031000001");
+    std::strcpy(o.code, "GCJ27");
+    std::strcpy(o.order_number, "0000000009");
+    o.side = SIDE_BUY;
+    o.quantity = o.order_quantity = 1;
+    o.price = 2040.0;
+    TheOrderStore().LoadOwnOrders({o});
+    TheOrderStore().RebuildCodeTotals();
+    f->OnScreenUpdate(UPDATE_ORDERS);
+    EXPECT_EQ(gold.m_gridCell.m_nHeadingMark, 2);
+    EXPECT_EQ(PageOf<COverseasTabPage>(*f, 0).m_gridCell.m_nHeadingMark, -1);
+    TheOrderStore().RemoveAll();
 }
 
 } // namespace
