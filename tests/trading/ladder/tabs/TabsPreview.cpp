@@ -1,6 +1,6 @@
 // tabs_preview.exe SCREEN TAB: screen 1201 or 2101 on the test server's day with the frame
 // tests' panel, showing tab TAB, with the sample positions and resting orders marked, for
-// screenshots (the real panel comes with the ladder panel's module).
+// screenshots; with "real" the program's own panel stands beside the tabs.
 #include "tests/trading/ladder/frame/TestFramePanel.h"
 #include "trading/ladder/tabs/LadderTabs.h"
 
@@ -11,6 +11,7 @@
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
+#include "trading/ladder/LadderScreens.h"
 #include "trading/ladder/frame/LadderPlugins.h"
 #include "trading/ladder/orders/OrderStore.h"
 #include "trading/ladder/orders/PositionStore.h"
@@ -49,9 +50,14 @@ public:
         auto* accounts = new CVirtualAccount();
         accounts->AppendAccounts(rows);
         g.m_pVirtualAccount = accounts;
-        RegisterLadderScreen(1201, LadderPanelClass<ladder_test::TestFramePanel>());
-        RegisterLadderScreen(2101, LadderPanelClass<ladder_test::TestFramePanel>());
-        RegisterLadderTabPages();
+        // "real" as a third argument: the program's own panels beside the tabs.
+        if (__argc > 3 && std::wcscmp(__wargv[3], L"real") == 0) {
+            RegisterLadderScreens();
+        } else {
+            RegisterLadderScreen(1201, LadderPanelClass<ladder_test::TestFramePanel>());
+            RegisterLadderScreen(2101, LadderPanelClass<ladder_test::TestFramePanel>());
+            RegisterLadderTabPages();
+        }
         m_menu.m_bRunStartup = false;
         m_menu.CreateMenuWindow();
         m_menu.ShowWindow(SW_HIDE);
