@@ -17,6 +17,7 @@ namespace {
 constexpr std::uint32_t kRegister = 5;
 constexpr std::uint32_t kRelease = 6;
 constexpr std::uint32_t kFewStrikesKind = 1;
+constexpr int kWholeSideEvery = 12; // pushes: two whole sides, then ten of a few strikes
 
 template <class T> void Append(Bytes& out, const T& value)
 {
@@ -208,7 +209,7 @@ void COptionBoardFeed::Run()
         for (auto& [key, r] : m_Registrations) {
             if (r.due <= now) {
                 due.emplace_back(key.first, r);
-                r.stage = std::min(r.stage + 1, 2);
+                ++r.stage;
                 r.due = now + m_Spacing;
             }
             next = std::min(next, r.due);
@@ -216,7 +217,10 @@ void COptionBoardFeed::Run()
         lock.unlock();
         std::vector<std::pair<ConnectionId, std::uint32_t>> gone;
         for (const auto& [connection, r] : due) {
-            const Bytes push = r.stage < 2 ? WholeSide(r.month, r.stage == 0) : FewStrikes(r.month);
+            // A board drops a push that comes while one is still waiting, so now and then a
+            // whole side comes again and mends what a busy board missed.
+            const bool whole = r.stage < 2 || r.stage % kWholeSideEvery < 2;
+            const Bytes push = whole ? WholeSide(r.month, r.stage % 2 == 0) : FewStrikes(r.month);
             if (!push.empty() && !m_Server.SendTo(connection, push))
                 gone.emplace_back(connection, r.month);
         }

@@ -3,7 +3,7 @@
 // for one board month (1 to 4) and 6 releases it. A registration is answered with reply 158
 // (the days to the month's expiry) and then pushes 159: the calls of the month as one whole
 // side, the puts a few hundred milliseconds later, then small pushes of a few strikes whose
-// prices move, spaced likewise, until the release.
+// prices move, spaced likewise, with both whole sides again after every ten, until the release.
 #include "tools/testserver/TestServer.h"
 
 #include <chrono>
@@ -48,7 +48,7 @@ private:
     };
     struct Registration {
         std::uint32_t month = 0;
-        int stage = 0; // 0 calls due, 1 puts due, then small pushes
+        int stage = 0; // pushes sent: 0 calls due, 1 puts due, then mostly small pushes
         std::chrono::steady_clock::time_point due;
     };
     void Run();

@@ -215,6 +215,9 @@ void CUser1302Dlg::CreatePanels()
         if (CWnd* place = GetDlgItem(id))
             place->ShowWindow(SW_HIDE);
     m_pOrderPanel->Create(CUser1302_2::IDD, this);
+    // The order panel holds two order windows beside their ladders: it may need more room.
+    m_rcOrderPlace.right = m_rcOrderPlace.left + std::max(kPanelWidth, m_pOrderPanel->NeededWidth());
+    m_rcOrderPlace.bottom = m_rcOrderPlace.top + std::max(kOrderHeight, m_pOrderPanel->NeededHeight());
     m_pOrderPanel->MoveWindow(&m_rcOrderPlace);
     m_pBoardPanel->Create(CUser1302_1::IDD, this);
     m_pBoardPanel->MoveWindow(&m_rcBoardPlace);
@@ -398,27 +401,21 @@ void CUser1302Dlg::ReleaseLegTrade(const std::string& code)
 
 std::string CUser1302Dlg::LegCode(BoardLeg leg) const
 {
-    return m_Leg[leg].code;
+    return m_pOrderPanel->LegCode(leg);
 }
 
 int CUser1302Dlg::LegTab(BoardLeg leg) const
 {
-    return m_Leg[leg].tab;
+    return m_pOrderPanel->LegTab(leg);
 }
 
 void CUser1302Dlg::TakeLeg(BoardLeg leg, int tab, const std::string& code)
 {
-    if (tab >= 1 && tab <= 4)
-        m_Leg[leg].tab = tab;
-    m_pOrderPanel->SelectLegTab(leg, m_Leg[leg].tab);
-    if (code == m_Leg[leg].code) {
+    const bool same = code == LegCode(leg);
+    // The window's code change comes back through OnLegCodeChanging and OnLegCodeChanged.
+    m_pOrderPanel->TakeLeg(leg, tab, code);
+    if (same)
         m_pBoardPanel->ShowLegMarkers();
-        return;
-    }
-    OnLegCodeChanging(leg, m_Leg[leg].code);
-    m_Leg[leg].code = code;
-    m_pOrderPanel->SetLegCode(leg, code);
-    OnLegCodeChanged(leg, code);
 }
 
 void CUser1302Dlg::OnLegCodeChanging(BoardLeg, const std::string& previous)
@@ -465,13 +462,14 @@ void CUser1302Dlg::ApplyViewMode()
     m_pBoardPanel->MoveWindow(&board);
     m_pOrderPanel->ShowWindow(mode == 1 ? SW_SHOW : SW_HIDE);
     CWnd* status = &m_staticLog;
-    status->MoveWindow(kMargin, bottom + 4, kPanelWidth, kStatusHeight);
+    const int width = mode == 1 ? static_cast<int>(m_rcOrderPlace.right - m_rcOrderPlace.left) : kPanelWidth;
+    status->MoveWindow(kMargin, bottom + 4, width, kStatusHeight);
     RECT window{}, client{};
     GetWindowRect(&window);
     GetClientRect(&client);
     const int frameW = (window.right - window.left) - client.right;
     const int frameH = (window.bottom - window.top) - client.bottom;
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, kPanelWidth + 2 * kMargin + frameW, bottom + 4 + kStatusHeight + kMargin + frameH,
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, width + 2 * kMargin + frameW, bottom + 4 + kStatusHeight + kMargin + frameH,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_pBoardPanel->ApplyViewMode(mode);
 }
@@ -778,10 +776,10 @@ void CUser1302Dlg::SaveLayoutValues(screen_layout_data& row) const
         std::memset(field, 0, size);
         std::memcpy(field, text.data(), std::min(text.size(), size - 1));
     };
-    put(row.callCode, sizeof row.callCode, m_Leg[kCallLeg].code);
-    put(row.putCode, sizeof row.putCode, m_Leg[kPutLeg].code);
-    row.callTabPage = m_Leg[kCallLeg].tab;
-    row.putTabPage = m_Leg[kPutLeg].tab;
+    put(row.callCode, sizeof row.callCode, LegCode(kCallLeg));
+    put(row.putCode, sizeof row.putCode, LegCode(kPutLeg));
+    row.callTabPage = LegTab(kCallLeg);
+    row.putTabPage = LegTab(kPutLeg);
     m_pOrderPanel->SaveLayoutValues(row);
 }
 

@@ -105,6 +105,8 @@ public:
     void SaveLayoutValues(screen_layout_data& row) const override;
     void OnScreenUpdate(int kind) override;
     void ShowScreenStatus(const wchar_t* text) { ShowStatus(text); }
+    // The account the order panel shows, for the update broadcasts.
+    void SetShownAccountOf(const wchar_t* account) { SetShownAccount(account); }
     HWND StatusLine() const { return m_staticLog.GetSafeHwnd(); }
 
     // How many open boards (1302 and 1209) have a month selected.
@@ -173,10 +175,6 @@ private:
     double m_dCenterPrice = 0;
     std::recursive_mutex m_BoardLock;
     std::map<std::wstring, tag_pkoptionboarddata> m_CallMap, m_PutMap;
-    struct Leg {
-        std::string code;
-        int tab = 1;
-    } m_Leg[2];
     CBrush m_brBack;
 };
 

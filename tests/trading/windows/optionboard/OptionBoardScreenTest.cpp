@@ -1,9 +1,10 @@
-// Screens 1302 and 1209 opened from the real menu window against the test trading server: the
+// Screens 1302, 1209 and 1202 opened from the real menu window against the test trading server: the
 // month buttons and their registrations, the board filled from push 159, the strike window,
 // the picked legs and their live ladders, and one paint per grid per drain.
 #include "controls/grid/GridMessages.h"
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
+#include "core/market/MarketContext.h"
 #include "core/market/VirtualAccount.h"
 #include "shell/app/ProgramServices.h"
 #include "shell/menu/ScreenLauncher.h"
@@ -13,6 +14,11 @@
 #include "tools/testserver/OptionBoardFeed.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
+#include "tools/testserver/TradingDay.h"
+#include "screens/customer/CustomerScreens.h"
+#include "screens/customer/order1202/User1202Dlg.h"
+#include "trading/ladder/orders/OrderModule.h"
+#include "trading/ladder/orders/OrderSender.h"
 #include "trading/windows/TradingWindows.h"
 #include "trading/windows/optionboard/User1302Dlg.h"
 #include "trading/windows/optionboard/User1302Panel1.h"
@@ -78,7 +84,7 @@ protected:
         g.m_pVirtualAccount = accounts;
 
         testserver::LoadSampleData(server);
-        feed = std::make_unique<testserver::COptionBoardFeed>(server, 60, codes);
+        feed = std::make_unique<testserver::COptionBoardFeed>(server, 250, codes);
         feed->Install();
         server.SetResponder(PKT_MINI_ORDER_QUERY_REQ, [](const testserver::Packet& p) {
             std::vector<std::uint8_t> reply(24, 0);
@@ -212,7 +218,15 @@ TEST_F(OptionBoardScreen, TheOrderBoardOpensCentredAndFillsFromTheServer)
     ASSERT_TRUE(test::PumpUntil([&] { return !d->StripGrid().GetCellText(0, 10).empty(); }));
     ASSERT_TRUE(test::PumpUntil([&] { return BoardFilled(*d); }, 8000));
     // Every visible strike shows both sides once the whole sides are in.
-    test::PumpUntil([] { return false; }, 400);
+    // (a push that came while another waited is dropped; the server sends whole sides again)
+    test::PumpUntil(
+        [&] {
+            for (int r = CUser1302Panel1::kFirstDataRow; r < CUser1302Panel1::kFirstDataRow + 11; ++r)
+                if (panel.m_gridCall.GetCellText(r, 3).empty() || panel.m_gridPut.GetCellText(r, 3).empty())
+                    return false;
+            return true;
+        },
+        10000);
     for (int r = CUser1302Panel1::kFirstDataRow; r < CUser1302Panel1::kFirstDataRow + 11; ++r) {
         EXPECT_FALSE(panel.m_gridCall.GetCellText(r, 3).empty()) << "call row " << r;
         EXPECT_FALSE(panel.m_gridPut.GetCellText(r, 3).empty()) << "put row " << r;
@@ -394,6 +408,257 @@ TEST_F(OptionBoardScreen, EachGridPaintsAtMostOncePerDrain)
         }
     }
     EXPECT_GT(painted, 0);
+}
+
+// ---------------------------------------------------------------- the simultaneous order
+
+class SimultaneousOrder : public OptionBoardScreen {
+protected:
+    void SetUp() override
+    {
+        OptionBoardScreen::SetUp();
+        day = std::make_unique<testserver::CTradingDay>(server);
+        day->Install();
+        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_bGuest = 0;
+        g_pGlobal->m_bConnected = 1;
+        SetOrderLink(&COrderModule::Instance());
+    }
+    void TearDown() override
+    {
+        SetOrderLink(nullptr);
+        g_pGlobal->m_bConnected = 0;
+        OptionBoardScreen::TearDown();
+        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_bGuest = 0;
+        day.reset();
+    }
+    // 1209 with a call to buy at the market and a put to sell at a typed limit, the password
+    // checked by the server.
+    CUser1302Dlg* Ready()
+    {
+        CUser1302Dlg* d = Open(1209);
+        if (!d || !test::PumpUntil([&] { return d->GetCenterPrice() != 0; }))
+            return nullptr;
+        const HWND wnd = d->GetSafeHwnd();
+        ::SendMessageW(wnd, UM_STRIKE_GRID_CLICK, 1, CUser1302Panel1::kFirstDataRow + 5);
+        ::SendMessageW(wnd, UM_STRIKE_GRID_CLICK, 5, CUser1302Panel1::kFirstDataRow + 6);
+        CUser1302Panel2& panel = *d->OrderPanel();
+        COrderMiniPage1& call = panel.OrderWindow(kCallLeg).m_page1;
+        COrderMiniPage1& put = panel.OrderWindow(kPutLeg).m_page1;
+        test::SelectComboItem(&call.m_comboType, 1);
+        call.m_editQuantity.SetWindowText(L"2");
+        put.m_editQuantity.SetWindowText(L"3");
+        put.m_editPrice.SetWindowText(L"4.55");
+        test::TypeText(&panel.m_editPassword, L"1234");
+        test::Click(panel.GetDlgItem(1084));
+        if (!test::PumpUntil([&] { return g_pGlobal->m_pVirtualAccount->IsPasswordKnown(panel.Account()); }))
+            return nullptr;
+        server.ClearReceived();
+        return d;
+    }
+    std::vector<order_request> Orders() const
+    {
+        std::vector<order_request> out;
+        for (const auto& p : server.Received())
+            if (p.Type() == PKT_ORDER_REQ && p.bytes.size() >= sizeof(order_request)) {
+                order_request r{};
+                std::memcpy(&r, p.bytes.data(), sizeof r);
+                out.push_back(r);
+            }
+        return out;
+    }
+    std::unique_ptr<testserver::CTradingDay> day;
+};
+
+TEST_F(SimultaneousOrder, OneButtonSendsTheCallThenThePut)
+{
+    test::MessageBoxCapture boxes;
+    CUser1302Dlg* d = Ready();
+    ASSERT_NE(d, nullptr);
+    CUser1302Panel2& panel = *d->OrderPanel();
+    // The password box keeps nothing once the server has answered.
+    EXPECT_EQ(panel.m_editPassword.GetWindowText(), L"");
+    test::Click(panel.GetDlgItem(60240));
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 2; }));
+    const auto orders = Orders();
+    const std::string call = d->LegCode(kCallLeg), put = d->LegCode(kPutLeg);
+    EXPECT_EQ(std::string(orders[0].code, strnlen(orders[0].code, sizeof orders[0].code)), call);
+    EXPECT_EQ(orders[0].value1, static_cast<std::uint32_t>(ORDER_ACTION_NEW));
+    EXPECT_EQ(orders[0].value2, static_cast<std::uint32_t>(SIDE_BUY));
+    EXPECT_EQ(orders[0].value3, 2u);
+    EXPECT_EQ(orders[0].value4, static_cast<std::uint32_t>(PRICE_TYPE_MARKET));
+    EXPECT_EQ(orders[0].value5, static_cast<std::uint32_t>(ORDER_CONDITION_NORMAL));
+    EXPECT_EQ(orders[0].price, 0.0);
+    EXPECT_EQ(std::string(orders[1].code, strnlen(orders[1].code, sizeof orders[1].code)), put);
+    EXPECT_EQ(orders[1].value2, static_cast<std::uint32_t>(SIDE_SELL));
+    EXPECT_EQ(orders[1].value3, 3u);
+    EXPECT_EQ(orders[1].value4, static_cast<std::uint32_t>(PRICE_TYPE_LIMIT));
+    EXPECT_DOUBLE_EQ(orders[1].price, 4.55);
+    EXPECT_EQ(d->GetDlgItem(60019)->GetWindowText(), L" 옵션동시 주문 신청을 하였습니다.");
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Answers the next order confirmations, one button each, as a user would click them.
+void AnswerConfirmations(std::vector<int> buttons)
+{
+    auto queue = std::make_shared<std::vector<int>>(std::move(buttons));
+    auto answer = std::make_shared<std::function<void()>>();
+    *answer = [queue, answer] {
+        HWND box = ::FindWindowW(nullptr, L"매수확인");
+        if (!box)
+            box = ::FindWindowW(nullptr, L"매도확인");
+        if (box && !queue->empty()) {
+            ::PostMessageW(box, WM_COMMAND, queue->front(), 0);
+            queue->erase(queue->begin());
+        }
+        if (!queue->empty())
+            test::RunLater(*answer, 20);
+    };
+    test::RunLater(*answer, 20);
+}
+
+TEST_F(SimultaneousOrder, WithConfirmationBothAreConfirmedBeforeEitherGoes)
+{
+    CUser1302Dlg* d = Ready();
+    ASSERT_NE(d, nullptr);
+    g_pGlobal->m_nOrderCheck = 1;
+    CWnd* status = d->GetDlgItem(60019);
+    status->SetWindowText(L" before");
+    // The call confirmed, the put declined: nothing goes and the status line stays.
+    AnswerConfirmations({IDOK, IDCANCEL});
+    test::Click(d->OrderPanel()->GetDlgItem(60240));
+    test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(Orders().empty());
+    EXPECT_EQ(status->GetWindowText(), L" before");
+    // Both confirmed: both go.
+    AnswerConfirmations({IDOK, IDOK});
+    test::Click(d->OrderPanel()->GetDlgItem(60240));
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 2; }));
+    EXPECT_EQ(status->GetWindowText(), L" 옵션동시 주문 신청을 하였습니다.");
+}
+
+TEST_F(SimultaneousOrder, RefusalsSendNothing)
+{
+    test::MessageBoxCapture boxes;
+    CUser1302Dlg* d = Ready();
+    ASSERT_NE(d, nullptr);
+    CUser1302Panel2& panel = *d->OrderPanel();
+    CWnd* status = d->GetDlgItem(60019);
+    // A modify tab: only the sell-or-buy message.
+    panel.OrderWindow(kPutLeg).SelectTab(3);
+    test::Click(panel.GetDlgItem(60240));
+    EXPECT_EQ(boxes.LastText(), L"동시주문은 매도 또는 매수가 선택된 상태에서만 가능합니다.");
+    panel.OrderWindow(kPutLeg).SelectTab(1);
+    // A guest: the sender refuses, and no success text is shown.
+    g_pGlobal->m_bGuest = 1;
+    status->SetWindowText(L" before");
+    test::Click(panel.GetDlgItem(60240));
+    test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(Orders().empty());
+    EXPECT_EQ(status->GetWindowText(), L" before");
+    // The ladder's totals row is never a price row, whatever it shows.
+    panel.Ladder(kCallLeg).SetCellText(11, 1, L"25");
+    EXPECT_EQ(panel.FindCallPriceRow(25), -1);
+}
+
+// ---------------------------------------------------------------- order window 1202
+
+class OrderWindow1202 : public SimultaneousOrder {
+protected:
+    void SetUp() override
+    {
+        SimultaneousOrder::SetUp();
+        RegisterCustomerScreens();
+    }
+    CUser1202Dlg* Open1202()
+    {
+        menuWnd.OpenTypedNumber(L"1202");
+        const auto keys = g_pGlobal->GetScreenKeys(1202);
+        if (keys.empty())
+            return nullptr;
+        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
+        return entry ? dynamic_cast<CUser1202Dlg*>(entry->m_pDialog) : nullptr;
+    }
+};
+
+TEST_F(OrderWindow1202, TheFourthCharacterChecksThePasswordAndTheWindowOrders)
+{
+    test::MessageBoxCapture boxes;
+    CUser1202Dlg* d = Open1202();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetWindowText(), L"[1202] 지수선옵 주문");
+    COrderMiniDlg& w = d->OrderWindow();
+    EXPECT_EQ(w.GetCaptionText(), L"지수선옵 주문");
+    // Ordering before the password: refused by the screen's check.
+    EXPECT_FALSE(d->CheckPasswordEntered());
+    EXPECT_EQ(boxes.LastText(), L"비밀번호를 입력하세요.");
+    server.ClearReceived();
+    test::TypeText(d->GetDlgItem(60820), L"123");
+    test::PumpPending();
+    EXPECT_FALSE(server.WaitForRequest(PKT_ACCOUNT_AUTH_REQ, 200ms));
+    test::TypeText(d->GetDlgItem(60820), L"4");
+    ASSERT_TRUE(server.WaitForRequest(PKT_ACCOUNT_AUTH_REQ, 5s));
+    ASSERT_TRUE(test::PumpUntil([&] { return d->CheckPasswordEntered(); }));
+    EXPECT_EQ(d->GetDlgItem(60820)->GetWindowText(), L"");
+
+    // An order through the mini order window: the future at a limit.
+    const std::string futures = kFutures;
+    w.m_page1.SetCode(futures.c_str(), 1);
+    w.SelectTab(2);
+    w.m_page1.m_editQuantity.SetWindowText(L"1");
+    w.m_page1.m_editPrice.SetWindowText(L"352.50");
+    server.ClearReceived();
+    EXPECT_TRUE(w.PlaceOrder());
+    ASSERT_TRUE(server.WaitForRequest(PKT_ORDER_REQ, 5s));
+    const auto order = *server.WaitForRequest(PKT_ORDER_REQ, 1s);
+    order_request r{};
+    std::memcpy(&r, order.bytes.data(), sizeof r);
+    EXPECT_EQ(std::string(r.code, strnlen(r.code, sizeof r.code)), futures);
+    EXPECT_EQ(r.value2, static_cast<std::uint32_t>(SIDE_BUY));
+    EXPECT_DOUBLE_EQ(r.price, 352.50);
+}
+
+TEST_F(OrderWindow1202, RepliesReachTheWindowOnlyThroughTheScreen)
+{
+    CUser1202Dlg* d = Open1202();
+    ASSERT_NE(d, nullptr);
+    COrderMiniDlg& w = d->OrderWindow();
+    w.m_page1.SetCode(kFutures, 1);
+    ladder_code_query_reply r{};
+    r.type = PKT_LADDER_CODE_QUERY_RES;
+    r.key = d->RequesterKey();
+    std::memcpy(r.account, d->AccountField(), std::min<std::size_t>(strnlen(d->AccountField(), 14), 13));
+    std::memcpy(r.code, kFutures, std::strlen(kFutures));
+    r.count1 = 7;
+    r.count2 = 9;
+    std::vector<std::uint8_t> bytes(sizeof r);
+    std::memcpy(bytes.data(), &r, sizeof r);
+    Dispatch(bytes);
+    ASSERT_TRUE(test::PumpUntil([&] { return w.m_nOrderableSell == 7; }));
+    EXPECT_EQ(w.m_nOrderableBuy, 9);
+    // A reply shorter than its record is dropped by the screen.
+    r.count1 = 1;
+    std::memcpy(bytes.data(), &r, sizeof r);
+    bytes.resize(40);
+    Dispatch(bytes);
+    test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(w.m_nOrderableSell, 7);
+}
+
+TEST_F(OrderWindow1202, AnAdministratorOrdersWithoutAPassword)
+{
+    g_pGlobal->m_nLoginKind = 55;
+    SetLogin(55, L"admin01");
+    CUser1202Dlg* d = Open1202();
+    CUser1302Dlg* board = Open(1209);
+    ASSERT_TRUE(d && board);
+    EXPECT_TRUE((d->GetDlgItem(60820)->GetStyle() & ES_READONLY) != 0);
+    EXPECT_TRUE(d->CheckPasswordEntered());
+    EXPECT_TRUE((board->OrderPanel()->m_editPassword.GetStyle() & ES_READONLY) != 0);
+    EXPECT_TRUE(board->OrderPanel()->CheckPasswordKnown());
+    SetLogin(54, L"demo01");
+    g_pGlobal->m_nLoginKind = 54;
 }
 
 } // namespace
