@@ -85,8 +85,8 @@ BOOL CUser1302Panel2::OnInitDialog()
     FillAccountCombo();
     TakeSelectedAccount();
     ShowAccountName();
-    LayOut();
     CreateOrderWindows();
+    LayOut();
     m_pHost->SetShownAccountOf(m_strAccount.c_str());
     RequestIfAuthorized();
     ShowTime();
@@ -151,12 +151,12 @@ void CUser1302Panel2::LayOut()
         if (HWND c = ::GetDlgItem(m_hWnd, id))
             ::MoveWindow(c, x, y, w, h, TRUE);
     };
-    place(kIdBox, 400, 8, 140, 20);
+    place(kIdBox, 560, 8, 140, 20);
     const int legTop = 36;
-    RECT mini{0, 0, 435, 380};
-    ::MapDialogRect(m_hWnd, &mini); // the window's template is 290 by 232 units
-    mini.right = std::max<LONG>(mini.right, 300);
-    const int miniWidth = std::min<int>(mini.right, 470), miniHeight = std::min<int>(mini.bottom, 420);
+    RECT mini{0, 0, 300, 300};
+    if (m_wndOrder[kCallLeg].GetSafeHwnd())
+        m_wndOrder[kCallLeg].GetWindowRect(&mini);
+    const int miniWidth = mini.right - mini.left, miniHeight = mini.bottom - mini.top;
     const int half = kLegColumn + miniWidth + 8;
     m_nNeededWidth = 2 * half;
     m_nNeededHeight = legTop + std::max(miniHeight, 48 + 18 * 2 + 20 * 10 + 4) + 6;
@@ -167,6 +167,9 @@ void CUser1302Panel2::LayOut()
         m_gridHeader[leg].MoveWindow(gridLeft, legTop, 164, 44);
         m_gridLadder[leg].MoveWindow(gridLeft, legTop + 48, 164, 18 * 2 + 20 * 10 + 4);
         m_placeholder[leg].MoveWindow(windowLeft, legTop, miniWidth, miniHeight);
+        if (m_wndOrder[leg].GetSafeHwnd())
+            ::SetWindowPos(m_wndOrder[leg].GetSafeHwnd(), nullptr, windowLeft, legTop, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     place(60240, m_nNeededWidth - 150, 4, 140, 24);
 }
