@@ -1197,12 +1197,6 @@ void CLadderPage::OnQueryButton()
     COrderModule::Instance().RequestOwnOrders();
 }
 
-void CLadderPage::ForgetTypedPassword()
-{
-    if (m_editPassword.GetSafeHwnd())
-        m_editPassword.SetWindowText(L"");
-}
-
 void CLadderPage::ShowAccountName()
 {
     if (!m_staticHolder.GetSafeHwnd() || !m_pHost)
@@ -1434,7 +1428,13 @@ void CLadderPage::OnCodeComboChanged()
     const std::wstring title = static_cast<LPCWSTR>(row->GetCellText(0));
     for (const exp_history& item : g_pGlobal->CodeHistories().All()) {
         if (item.HasCode() && item.text2 == title) {
-            m_pHost->ChooseCode(item.code);
+            const std::string code = item.code;
+            m_pHost->ChooseCode(code);
+            // The product tabs show a code they choose; without one the panel shows it itself.
+            if (m_pHost->Code() == code && GetProductKind(code.c_str()) >= 0) {
+                ShowCode(code);
+                EnableMarketOrderButton(GetProductKind(code.c_str()) != PRODUCT_STOCK_FUTURES);
+            }
             return;
         }
     }
@@ -1449,7 +1449,7 @@ void CLadderPage::OnFrameUpdate(int kind)
     switch (kind) {
     case UPDATE_ACCOUNT_VERIFIED:
         // The typed password has done its work once the server answered it.
-        ForgetTypedPassword();
+        ClearTypedPassword();
         RefreshAccountData();
         break;
     case UPDATE_ORDERS: RefreshAccountData(); break;

@@ -127,8 +127,6 @@ public:
     void ToggleQuoteType();
     // The stop-order notes beside the frame, made on first use.
     void ToggleNoticeWindow();
-    // Reply 8 has been handled: the typed password is not kept in the edit.
-    void ForgetTypedPassword();
 
     // The layout counter of "↕" and the marks, read by tests and the frame's layout.
     int LayoutCounter() const { return m_nLayoutCounter; }
