@@ -165,3 +165,35 @@ double LadderCodeQueryPrice(const ladder_code_query_reply& reply)
     std::memcpy(&price, reinterpret_cast<const std::uint8_t*>(&reply) + kLadderCodeQueryPriceOffset, sizeof price);
     return std::isfinite(price) && price > 0 ? price : 0;
 }
+
+std::optional<chart_bars_reply> ReadChartBarsReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto header = ReadAt<chart_bars_reply_header>(packet, length, 0);
+    if (!header)
+        return std::nullopt;
+    const std::size_t count = header->count > 0 ? static_cast<std::size_t>(header->count) : 0;
+    if (count > (length - sizeof(chart_bars_reply_header)) / sizeof(chart_bar_row))
+        return std::nullopt;
+    chart_bars_reply reply;
+    reply.key = header->key;
+    reply.result = header->result;
+    std::memcpy(reply.code, header->code, sizeof reply.code);
+    Terminate(reply.code);
+    reply.kind = header->kind;
+    reply.unit = header->unit;
+    reply.rows.reserve(count);
+    const std::uint8_t* at = packet + sizeof(chart_bars_reply_header);
+    for (std::size_t i = 0; i < count; ++i, at += sizeof(chart_bar_row)) {
+        chart_bar_row row;
+        std::memcpy(&row, at, sizeof row);
+        const bool finite = std::isfinite(row.open) && std::isfinite(row.high) && std::isfinite(row.low) &&
+                            std::isfinite(row.close);
+        if (!finite || row.high < row.low) {
+            ++reply.dropped;
+            continue;
+        }
+        Terminate(row.day);
+        reply.rows.push_back(row);
+    }
+    return reply;
+}

@@ -637,3 +637,60 @@ static_assert(offsetof(tag_pka1106listdata, sms) == 655 && offsetof(tag_pka1106l
 static_assert(offsetof(tag_pka1106listdata, restriction) == 697 && offsetof(tag_pka1106listdata, max_accounts) == 709);
 static_assert(sizeof(tag_pk_bank_list_data) == 25);
 static_assert(sizeof(admin_customer_action_reply) == 30 && offsetof(admin_customer_action_reply, points) == 26);
+
+// ---- chart bars ----
+// Request 154's values and reply 155 are this program's own layouts, since none was given:
+// request value1 the chart kind, value2 the minutes per bar, value3 the most bars wanted,
+// text2 the trading day "YYYYMMDD" (empty for today), value4 0. The reply carries the kind,
+// unit and code it answers, so a late reply for an earlier choice can be told apart.
+
+#pragma pack(push, 1)
+
+struct chart_bars_reply_header {
+    std::uint32_t type; // 155
+    std::uint32_t key;
+    std::uint32_t result; // CHART_RESULT_*
+    std::int32_t count;
+    char code[13];
+    std::uint32_t kind;
+    std::uint32_t unit;
+};
+
+// One bar, oldest first.
+struct chart_bar_row {
+    char day[9];        // "YYYYMMDD"
+    std::uint32_t start; // hhmm
+    double open;
+    double high;
+    double low;
+    double close;
+    std::uint32_t volume;
+};
+
+#pragma pack(pop)
+
+inline constexpr std::uint32_t CHART_RESULT_OK = 1;
+inline constexpr std::uint32_t CHART_RESULT_FAILED = 2;
+inline constexpr std::uint32_t CHART_RESULT_NO_RIGHT = 4;
+inline constexpr std::uint32_t CHART_KIND_MINUTES = 86;
+inline constexpr std::uint32_t CHART_MAX_BARS = 5000;
+
+static_assert(sizeof(chart_bars_reply_header) == 37);
+static_assert(offsetof(chart_bars_reply_header, code) == 16 && offsetof(chart_bars_reply_header, kind) == 29);
+static_assert(sizeof(chart_bar_row) == 49);
+static_assert(offsetof(chart_bar_row, start) == 9 && offsetof(chart_bar_row, open) == 13);
+static_assert(offsetof(chart_bar_row, volume) == 45);
+
+// Reply 155: refused when short or when the count overruns the length; a negative count is
+// none. Rows whose prices are not finite, or whose high lies below its low, are dropped (and
+// counted), so no caller scales by a zero or NaN range.
+struct chart_bars_reply {
+    std::uint32_t key = 0;
+    std::uint32_t result = 0;
+    char code[13] = {};
+    std::uint32_t kind = 0;
+    std::uint32_t unit = 0;
+    std::vector<chart_bar_row> rows;
+    std::size_t dropped = 0;
+};
+std::optional<chart_bars_reply> ReadChartBarsReply(const std::uint8_t* packet, std::size_t length);

@@ -14,6 +14,7 @@
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
 #include "core/screens/ScreenHost.h"
+#include "platform/chart/ChartView.h"
 #include "trading/ladder/orders/OrderModule.h"
 #include "trading/ladder/orders/StopOrderBook.h"
 
@@ -136,8 +137,8 @@ BOOL CVEXALDlg::OnInitDialog()
     g_pGlobal->SetMainWindow(m_hWnd);
     g_pGlobal->SetLogWriter(&m_LogThread);
     COrderModule::Instance().Install(m_hWnd, [this](int kind) { Broadcast(kind); });
-    m_bChartRegistered =
-        RegisterComServer(handoff::FolderOf(m_Files.updater) + L"StockChartX.ocx", L"DllRegisterServer");
+    // The chart is a view of the program's own: its window class, no outside control file.
+    m_bChartRegistered = chart::RegisterChartViewClass() ? 1 : 0;
     if (m_bStartLogThread)
         m_LogThread.Start();
 

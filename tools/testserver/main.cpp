@@ -14,6 +14,7 @@
 //              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0 off)
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/AdminBackOffice.h"
+#include "tools/testserver/ChartBars.h"
 #include "tools/testserver/HostileModes.h"
 #include "tools/testserver/OptionBoardFeed.h"
 #include "tools/testserver/OrderWindowQueries.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     board.Install();
     testserver::CAdminBackOffice backOffice(server);
     backOffice.Install();
+    testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
     if (repeatAccounts > 1)

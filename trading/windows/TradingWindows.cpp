@@ -2,6 +2,7 @@
 
 #include "core/screens/ScreenHost.h"
 #include "screenbase/common/ScreenMixin.h"
+#include "trading/windows/chart/VEXAL1301Dlg.h"
 #include "trading/windows/optionboard/User1302Dlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
@@ -10,4 +11,5 @@ void RegisterTradingWindows()
     // One class for both: the number decides the view the screen opens in.
     RegisterScreenCreator(1209, CScreenMixin::Creator<CUser1302Dlg>(1209));
     RegisterScreenCreator(1302, CScreenMixin::Creator<CUser1302Dlg>(1302));
+    RegisterScreenCreator(1301, CVEXAL1301Dlg::Creator()); // refuses while the chart view is missing
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Resource ids of the chart screen 1301 (templates in Chart1301.rc).
+#define IDD_1301_DIALOG 160
+#define IDD_1301_PAGE1 16001
+#define IDD_1301_PAGE2 16002
+
+// Screen
+#define IDC_1301_PAGE1_PLACE 16010
+#define IDC_1301_PAGE2_PLACE 16011
+#define IDC_1301_FUTURES_PLACE 16012
+#define IDC_1301_OPTIONS_PLACE 16013
+#define IDC_1301_STATUS 16014
+
+// Chart page
+#define IDC_1301_CODE 16020
+#define IDC_1301_KIND 16021
+#define IDC_1301_UNIT 16022
+#define IDC_1301_ZOOM_IN 16023
+#define IDC_1301_ZOOM_OUT 16024
+#define IDC_1301_ZOOM_ALL 16025
+#define IDC_1301_QUANTITY1 16030 // to 16034
+#define IDC_1301_VIEW_PLACE 16040
+
+// Indicator page
+#define IDC_1301_INDICATORS 1141
