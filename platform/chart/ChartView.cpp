@@ -14,6 +14,7 @@ namespace {
 constexpr COLORREF kGridColour = RGB(232, 232, 232);
 constexpr COLORREF kFrameColour = RGB(160, 160, 160);
 constexpr COLORREF kTextColour = RGB(64, 64, 64);
+constexpr int kLabelWidth = 80, kLabelHeight = 14;
 
 HINSTANCE Module()
 {
@@ -105,16 +106,20 @@ public:
             ::InvalidateRect(m_hWnd, nullptr, FALSE);
             return;
         }
+        // One region, one call: each invalidation is a trip to the window server under Wine.
+        HRGN dirty = ::CreateRectRgnIndirect(&after.priceAxis);
+        const auto add = [dirty](const RECT& r) {
+            HRGN part = ::CreateRectRgnIndirect(&r);
+            ::CombineRgn(dirty, dirty, part, RGN_OR);
+            ::DeleteObject(part);
+        };
         const int last = Count() - 1;
-        if (last >= after.first && last < after.first + after.shown) {
-            const RECT column = after.Column(last);
-            ::InvalidateRect(m_hWnd, &column, FALSE);
-        }
-        for (int y : {after.Y(oldClose), after.Y(bar.close)}) {
-            const RECT band{after.prices.left, y - 2, after.prices.right, y + 3};
-            ::InvalidateRect(m_hWnd, &band, FALSE);
-        }
-        ::InvalidateRect(m_hWnd, &after.priceAxis, FALSE);
+        if (last >= after.first && last < after.first + after.shown)
+            add(after.Column(last));
+        for (int y : {after.Y(oldClose), after.Y(bar.close)})
+            add(RECT{after.prices.left, y - 2, after.prices.right, y + 3});
+        ::InvalidateRgn(m_hWnd, dirty, FALSE);
+        ::DeleteObject(dirty);
     }
 
     void AppendBar(const Bar& bar) override
@@ -348,8 +353,13 @@ private:
         }
     }
 
-    void Text(HDC dc, int x, int y, const wchar_t* text, UINT align) const
+    // Text is the dearest thing drawn: a label outside the repainted part is not drawn at all.
+    void Text(HDC dc, int x, int y, const wchar_t* text, UINT align, const RECT& area) const
     {
+        const int left = (align & TA_CENTER) == TA_CENTER ? x - kLabelWidth / 2 : x;
+        const RECT box{left, y, left + kLabelWidth, y + kLabelHeight};
+        if (!Intersects(box, area))
+            return;
         ::SetTextAlign(dc, align);
         ::TextOutW(dc, x, y, text, static_cast<int>(std::wcslen(text)));
     }
@@ -360,12 +370,12 @@ private:
         ::SelectObject(dc, m_hFont ? m_hFont : ::GetStockObject(DEFAULT_GUI_FONT));
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, kTextColour);
-        DrawPriceGrid(dc, f);
+        DrawPriceGrid(dc, f, area);
         // The last-price line lies behind the bars, its price box on the axis above all.
-        DrawLastPrice(dc, f, false);
+        DrawLastPrice(dc, f, area, false);
         DrawBars(dc, f, area);
-        DrawTimeAxis(dc, f);
-        DrawLastPrice(dc, f, true);
+        DrawTimeAxis(dc, f, area);
+        DrawLastPrice(dc, f, area, true);
         Strokes frame;
         for (const RECT& r : {f.prices, f.volumes}) {
             if (r.bottom <= r.top)
@@ -377,7 +387,7 @@ private:
         Stroke(dc, kFrameColour, frame);
     }
 
-    void DrawPriceGrid(HDC dc, const Frame& f) const
+    void DrawPriceGrid(HDC dc, const Frame& f, const RECT& area) const
     {
         const int height = f.prices.bottom - f.prices.top;
         if (height <= 0)
@@ -391,7 +401,7 @@ private:
             const int y = f.Y(p);
             grid.Line(f.prices.left, y, f.prices.right, y);
             std::swprintf(text, 32, L"%.*f", m_nDecimals, p);
-            Text(dc, f.priceAxis.left + 4, y - 6, text, TA_LEFT | TA_TOP);
+            Text(dc, f.priceAxis.left + 4, y - 6, text, TA_LEFT | TA_TOP, area);
         }
         Stroke(dc, kGridColour, grid);
     }
@@ -426,7 +436,7 @@ private:
             Stroke(dc, colour, strokes);
     }
 
-    void DrawTimeAxis(HDC dc, const Frame& f) const
+    void DrawTimeAxis(HDC dc, const Frame& f, const RECT& area) const
     {
         if (f.shown == 0)
             return;
@@ -439,12 +449,12 @@ private:
             ticks.Line(x, f.timeAxis.top, x, f.timeAxis.top + 3);
             std::swprintf(text, 8, L"%02u:%02u", (b.time / 100) % 100, b.time % 100);
             if (x - 16 >= f.timeAxis.left)
-                Text(dc, x, f.timeAxis.top + 3, text, TA_CENTER | TA_TOP);
+                Text(dc, x, f.timeAxis.top + 3, text, TA_CENTER | TA_TOP, area);
         }
         Stroke(dc, kFrameColour, ticks);
     }
 
-    void DrawLastPrice(HDC dc, const Frame& f, bool box) const
+    void DrawLastPrice(HDC dc, const Frame& f, const RECT& area, bool box) const
     {
         if (m_Bars.empty() || !std::isfinite(m_Bars.back().close))
             return;
@@ -463,7 +473,7 @@ private:
         wchar_t text[32];
         std::swprintf(text, 32, L"%.*f", m_nDecimals, last.close);
         ::SetTextColor(dc, RGB(255, 255, 255));
-        Text(dc, f.priceAxis.left + 4, y - 6, text, TA_LEFT | TA_TOP);
+        Text(dc, f.priceAxis.left + 4, y - 6, text, TA_LEFT | TA_TOP, area);
         ::SetTextColor(dc, kTextColour);
     }
 

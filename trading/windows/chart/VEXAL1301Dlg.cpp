@@ -126,7 +126,7 @@ BOOL CVEXAL1301Dlg::OnInitDialog()
 
     for (CGridCtrl* grid : {&m_FuturesGrid, &m_OptionsGrid}) {
         const UINT id = grid == &m_FuturesGrid ? 2500 : 2501;
-        grid->Create(RECT{0, 0, 100, 40}, this, id, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL);
+        grid->Create(RECT{0, 0, 100, 40}, this, id, WS_CHILD | WS_VISIBLE | WS_BORDER | (id == 2501 ? WS_VSCROLL : 0));
         grid->SetGridId(static_cast<int>(id));
         AttachGrid(*grid);
     }
@@ -216,8 +216,13 @@ void CVEXAL1301Dlg::FillPickers()
     m_FuturesGrid.SetRowHeight(0, 22);
     for (std::size_t i = 0; i < futures.size(); ++i) {
         m_FuturesCodes.emplace_back(futures[i].code, strnlen(futures[i].code, sizeof futures[i].code));
-        m_FuturesGrid.SetCellText(0, static_cast<int>(i), NameOf(futures[i]));
-        m_FuturesGrid.SetColumnWidth(static_cast<int>(i), 96);
+        // The month alone fits a cell: the name's last word without its century ("2703").
+        const std::wstring name = NameOf(futures[i]);
+        const std::size_t space = name.find_last_of(L' ');
+        std::wstring month = space == std::wstring::npos ? name : name.substr(space + 1);
+        if (month.size() == 6)
+            month.erase(0, 2);
+        m_FuturesGrid.SetCellText(0, static_cast<int>(i), month);
     }
 
     // The nearest option month as a strike board: calls left, strikes in the middle, puts right,
@@ -253,9 +258,12 @@ void CVEXAL1301Dlg::LayOut(int cx, int cy)
 {
     if (!m_Page1.m_hWnd)
         return;
-    const int left = std::min(206, cx / 3), status = 18, indicators = 128, futures = 26;
+    const int left = std::min(206, cx / 3), status = 18, indicators = 150, futures = 26;
     const int bottom = std::max(futures + 8, cy - status - 2);
     m_FuturesGrid.MoveWindow(2, 2, left - 4, futures);
+    const int months = std::max(1, m_FuturesGrid.GetColumnCount());
+    for (int c = 0; c < months; ++c)
+        m_FuturesGrid.SetColumnWidth(c, (left - 8) / months);
     m_OptionsGrid.MoveWindow(2, futures + 4, left - 4, std::max(20, bottom - indicators - futures - 8));
     m_Page2.MoveWindow(2, std::max(futures + 4, bottom - indicators), left - 4, indicators);
     m_Page1.MoveWindow(left, 2, std::max(20, cx - left - 2), bottom - 2);

@@ -33,7 +33,10 @@ CVEXAL1301Page1::CVEXAL1301Page1() : CDialog(IDD_1301_PAGE1) {}
 BOOL CVEXAL1301Page1::Create(CVEXAL1301Dlg& screen)
 {
     m_pScreen = &screen;
-    return CDialog::Create(IDD_1301_PAGE1, &screen);
+    if (!CDialog::Create(IDD_1301_PAGE1, &screen))
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    return TRUE;
 }
 
 void CVEXAL1301Page1::DoDataExchange(CDataExchange* dx)

@@ -23,7 +23,10 @@ BOOL CVEXAL1301Page2::Create(CVEXAL1301Dlg& screen, int key)
 {
     m_pScreen = &screen;
     m_nKey = key;
-    return CDialog::Create(IDD_1301_PAGE2, &screen);
+    if (!CDialog::Create(IDD_1301_PAGE2, &screen))
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    return TRUE;
 }
 
 BOOL CVEXAL1301Page2::OnInitDialog()
