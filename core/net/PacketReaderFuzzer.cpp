@@ -82,6 +82,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sink = sink + FieldLength(r->code, sizeof r->code);
     if (auto r = ReadLadderCodeQueryReply(data, size))
         sink = sink + (LadderCodeQueryPrice(*r) > 0);
+    // Customer service replies.
+    for (bool overseas : {false, true}) {
+        if (auto r = ReadCollateralReply(data, size, overseas))
+            for (const auto& row : r->rows)
+                sink = sink + FieldLength(row.code, sizeof row.code) + static_cast<std::size_t>(row.side);
+        if (auto r = ReadPeriodPnlReply(data, size, overseas))
+            for (const auto& row : r->rows)
+                sink = sink + FieldLength(row.date, sizeof row.date) + static_cast<std::size_t>(row.commission);
+    }
+    if (auto r = ReadCloseAccountQueryReply(data, size))
+        sink = sink + FieldLength(r->holder, sizeof r->holder) + static_cast<std::size_t>(r->points);
+    if (auto r = ReadCloseAccountApplyReply(data, size))
+        sink = sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(r->result);
+    if (auto r = ReadWithdrawReply(data, size))
+        sink = sink + FieldLength(r->record.message, sizeof r->record.message) + (r->info ? 1u : 0u);
+    if (auto r = ReadDepositApplyReply(data, size))
+        sink = sink + static_cast<std::size_t>(*r);
+    if (auto r = ReadDepositHistoryReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.processed, sizeof row.processed) + static_cast<std::size_t>(row.state);
+    if (auto r = ReadWithdrawHistoryReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.description, sizeof row.description) + static_cast<std::size_t>(row.fee);
+    if (auto r = ReadFillsByTimeReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.note, sizeof row.note) + static_cast<std::size_t>(row.side);
     // ---- administrator back office ----
     sink = sink + TouchAdminRows<tag_pk_admin_list_data>(data, size);
     sink = sink + TouchAdminRows<tag_pk_admin_deposit_list>(data, size);

@@ -1,6 +1,9 @@
 #include "core/net/ReplyRecords.h"
 
 #include "core/net/PacketFields.h"
+#include "core/net/PacketTypes.h"
+
+#include <type_traits>
 
 #include <cmath>
 
@@ -142,6 +145,211 @@ std::optional<option_board_push_view> ReadOptionBoardPush(const std::uint8_t* pa
 std::optional<option_board_reply> ReadOptionBoardReply(const std::uint8_t* packet, std::size_t length)
 {
     return ReadAt<option_board_reply>(packet, length, 0);
+}
+
+namespace {
+
+// A packed record's array copied out by its bytes: a reference into the record may be misaligned.
+template <class T, std::size_t N> std::vector<std::int64_t> WidenedAt(const char* bytes)
+{
+    T values[N];
+    std::memcpy(values, bytes, sizeof values);
+    return std::vector<std::int64_t>(values, values + N);
+}
+#define WIDENED(record, member)                                                                                        \
+    WidenedAt<std::remove_all_extents_t<decltype(record.member)>, std::extent_v<decltype(record.member)>>(             \
+        reinterpret_cast<const char*>(&record) + offsetof(std::remove_cvref_t<decltype(record)>, member))
+
+template <class Reply> collateral_figures CollateralFigures(const Reply& r)
+{
+    collateral_figures f;
+    f.result = r.result;
+    f.product_group = r.product_group;
+    f.open_collateral = r.open_collateral;
+    f.losscut_setting = r.losscut_setting;
+    f.open_deposit = r.open_deposit;
+    f.gate_money = r.gate_money;
+    std::memcpy(f.start_date, r.start_date, sizeof r.start_date);
+    f.lots = r.lots;
+    f.losscut_left = r.losscut_left;
+    f.valued_deposit = r.valued_deposit;
+    f.valuation = WIDENED(r, valuation);
+    f.realised = WIDENED(r, realised);
+    f.fee_total = r.fee_total;
+    f.fees = WIDENED(r, fees);
+    f.order_margin = r.order_margin;
+    f.consign_margin = r.consign_margin;
+    f.withdrawable = r.withdrawable;
+    f.collateral = r.collateral;
+    f.deposit_requested = r.deposit_requested;
+    f.deposit_completed = r.deposit_completed;
+    f.withdraw_requested = r.withdraw_requested;
+    f.withdraw_completed = r.withdraw_completed;
+    f.orderable_total = r.orderable_total;
+    f.account_status = r.account_status;
+    f.restriction = r.restriction;
+    return f;
+}
+
+template <class Reply>
+std::optional<collateral_figures> ReadCollateral(const std::uint8_t* packet, std::size_t length)
+{
+    const auto r = ReadAt<Reply>(packet, length, 0);
+    if (!r)
+        return std::nullopt;
+    if (r->count > (length - sizeof(Reply)) / sizeof(collateral_position_row))
+        return std::nullopt;
+    collateral_figures f = CollateralFigures(*r);
+    f.rows = ReplyRows<collateral_position_row>(packet + sizeof(Reply), r->count).ToVector();
+    for (auto& row : f.rows)
+        Terminate(row.code);
+    return f;
+}
+
+} // namespace
+
+std::optional<collateral_figures> ReadCollateralReply(const std::uint8_t* packet, std::size_t length, bool overseas)
+{
+    return overseas ? ReadCollateral<collateral_os_reply>(packet, length)
+                    : ReadCollateral<collateral_reply>(packet, length);
+}
+
+namespace {
+
+void EndTexts(close_account_query_reply& r)
+{
+    Terminate(r.message, r.bank, r.bank_account, r.holder);
+}
+void EndTexts(close_account_apply_reply& r)
+{
+    Terminate(r.account, r.message);
+}
+void EndTexts(fills_by_time_row& r)
+{
+    Terminate(r.trade_date, r.code, r.order_price, r.fill_price, r.fill_time, r.note);
+}
+
+void EndTexts(deposit_history_row& r)
+{
+    Terminate(r.applied, r.to_account, r.depositor, r.processed);
+}
+void EndTexts(withdraw_history_row& r)
+{
+    Terminate(r.applied, r.description, r.bank, r.bank_account, r.holder, r.transferred);
+}
+
+
+template <class Row>
+std::optional<customer_list<Row>> ReadCustomerList(const std::uint8_t* packet, std::size_t length)
+{
+    const auto list = CheckListReply(packet, length, sizeof(Row));
+    if (!list)
+        return std::nullopt;
+    customer_list<Row> out;
+    out.result = list->result;
+    out.rows = ReplyRows<Row>(list->rows, static_cast<std::size_t>(list->count)).ToVector();
+    for (auto& row : out.rows)
+        EndTexts(row);
+    return out;
+}
+
+} // namespace
+
+std::optional<customer_list<fills_by_time_row>> ReadFillsByTimeReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadCustomerList<fills_by_time_row>(packet, length);
+}
+
+namespace {
+
+template <class Row> std::optional<customer_list<period_pnl_entry>> ReadPnl(const std::uint8_t* packet, std::size_t length)
+{
+    const auto list = CheckListReply(packet, length, sizeof(Row));
+    if (!list)
+        return std::nullopt;
+    customer_list<period_pnl_entry> out;
+    out.result = list->result;
+    for (const Row& row : ReplyRows<Row>(list->rows, static_cast<std::size_t>(list->count)).ToVector()) {
+        period_pnl_entry e;
+        std::memcpy(e.date, row.date, sizeof row.date);
+        e.pnl = WIDENED(row, pnl);
+        e.commission = row.commission;
+        e.deposits = row.deposits;
+        e.withdrawals = row.withdrawals;
+        e.points = row.points;
+        e.collateral = row.collateral;
+        out.rows.push_back(std::move(e));
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<customer_list<period_pnl_entry>> ReadPeriodPnlReply(const std::uint8_t* packet, std::size_t length,
+                                                                   bool overseas)
+{
+    return overseas ? ReadPnl<period_pnl_os_row>(packet, length) : ReadPnl<period_pnl_row>(packet, length);
+}
+
+std::optional<std::int32_t> ReadDepositApplyReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadAt<std::int32_t>(packet, length, 8);
+}
+
+
+std::optional<customer_list<deposit_history_row>> ReadDepositHistoryReply(const std::uint8_t* packet,
+                                                                         std::size_t length)
+{
+    return ReadCustomerList<deposit_history_row>(packet, length);
+}
+
+std::optional<customer_list<withdraw_history_row>> ReadWithdrawHistoryReply(const std::uint8_t* packet,
+                                                                           std::size_t length)
+{
+    return ReadCustomerList<withdraw_history_row>(packet, length);
+}
+
+std::optional<withdraw_reply_view> ReadWithdrawReply(const std::uint8_t* packet, std::size_t length)
+{
+    const auto type = ReadAt<std::uint32_t>(packet, length, 0);
+    if (!type)
+        return std::nullopt;
+    withdraw_reply_view view;
+    if (*type == PKT_WITHDRAW_INFO_RES) {
+        const auto r = ReadAt<withdraw_info_reply>(packet, length, 0);
+        if (!r)
+            return std::nullopt;
+        view.info = true;
+        view.record = *r;
+    } else if (*type == PKT_WITHDRAW_APPLY_RES || *type == PKT_ACCOUNT_TRANSFER_RES) {
+        const auto r = ReadAt<withdraw_apply_reply>(packet, length, 0);
+        if (!r)
+            return std::nullopt;
+        view.record.type = r->type;
+        view.record.key = r->key;
+        view.record.result = r->result;
+        std::memcpy(view.record.message, r->message, sizeof r->message);
+    } else {
+        return std::nullopt;
+    }
+    Terminate(view.record.message, view.record.bank, view.record.holder, view.record.bank_account);
+    return view;
+}
+
+std::optional<close_account_query_reply> ReadCloseAccountQueryReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<close_account_query_reply>(packet, length, 0);
+    if (r)
+        EndTexts(*r);
+    return r;
+}
+
+std::optional<close_account_apply_reply> ReadCloseAccountApplyReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<close_account_apply_reply>(packet, length, 0);
+    if (r)
+        EndTexts(*r);
+    return r;
 }
 
 // ---- the order windows' code queries ----

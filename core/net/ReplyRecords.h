@@ -300,6 +300,278 @@ std::optional<code_price_reply> ReadCodePriceReply(const std::uint8_t* packet, s
 // The last price in a reply 25; 0 when it carries none or the value is no finite price.
 double LadderCodeQueryPrice(const ladder_code_query_reply& reply);
 
+// ---- customer service screens ----
+// Replies 61 (domestic) and 201 (overseas): an account's collateral, margins, profit and loss by
+// product group, fees and money movements, then `count` position rows of 53 bytes.
+
+#pragma pack(push, 1)
+
+struct collateral_reply {
+    std::uint32_t type; // 61
+    std::uint32_t key;
+    std::uint32_t count; // position rows after the record
+    std::uint32_t result;
+    std::int32_t product_group;
+    std::int64_t open_collateral;
+    std::int64_t losscut_setting;
+    std::int64_t open_deposit;
+    std::int64_t gate_money;
+    char start_date[11];
+    std::int32_t lots;
+    std::int64_t losscut_left;
+    std::int64_t valued_deposit;
+    std::int64_t valuation[5]; // futures, options, stock futures, mini futures, mini options
+    std::int64_t realised[5];
+    std::int32_t fee_total;
+    std::int32_t fees[5];
+    std::int64_t order_margin;
+    std::int64_t consign_margin;
+    std::int64_t withdrawable;
+    std::int64_t collateral;
+    std::int32_t deposit_requested;
+    std::int32_t deposit_completed;
+    std::int32_t withdraw_requested;
+    std::int32_t withdraw_completed;
+    std::int64_t orderable_total;
+    std::int32_t account_status;
+    std::int32_t restriction;
+};
+
+// The overseas twin: four product groups (CrudeOil, EuroFx, Gold, E-mini S&P500).
+struct collateral_os_reply {
+    std::uint32_t type; // 201
+    std::uint32_t key;
+    std::uint32_t count;
+    std::uint32_t result;
+    std::int32_t product_group;
+    std::int64_t open_collateral;
+    std::int64_t losscut_setting;
+    std::int64_t open_deposit;
+    std::int64_t gate_money;
+    char start_date[11];
+    std::int32_t lots;
+    std::int64_t losscut_left;
+    std::int64_t valued_deposit;
+    std::int64_t valuation[4];
+    std::int64_t realised[4];
+    std::int32_t fee_total;
+    std::int32_t fees[4];
+    std::int64_t order_margin;
+    std::int64_t consign_margin;
+    std::int64_t withdrawable;
+    std::int64_t collateral;
+    std::int32_t deposit_requested;
+    std::int32_t deposit_completed;
+    std::int32_t withdraw_requested;
+    std::int32_t withdraw_completed;
+    std::int64_t orderable_total;
+    std::int32_t account_status;
+    std::int32_t restriction;
+};
+
+struct collateral_position_row {
+    char code[13];
+    std::int32_t side; // 61 sell, 62 buy
+    std::int32_t quantity;
+    double average_price;
+    std::int64_t profit;
+    double rate; // percent
+    std::uint8_t reserved[8];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(collateral_reply) == 251 && sizeof(collateral_os_reply) == 231);
+static_assert(offsetof(collateral_reply, start_date) == 52 && offsetof(collateral_reply, losscut_left) == 67);
+static_assert(offsetof(collateral_reply, fee_total) == 163 && offsetof(collateral_reply, order_margin) == 187);
+static_assert(offsetof(collateral_reply, deposit_requested) == 219 && offsetof(collateral_reply, orderable_total) == 235);
+static_assert(offsetof(collateral_os_reply, realised) == 115 && offsetof(collateral_os_reply, fee_total) == 147);
+static_assert(offsetof(collateral_os_reply, order_margin) == 167 && offsetof(collateral_os_reply, orderable_total) == 215);
+static_assert(sizeof(collateral_position_row) == 53 && offsetof(collateral_position_row, profit) == 29);
+
+// Both collateral replies in one form: the 32-bit amounts widened with their sign, the product
+// groups in their reply's order, the start date terminated, the rows copied out.
+struct collateral_figures {
+    std::uint32_t result = 0;
+    std::int32_t product_group = 0;
+    std::int64_t open_collateral = 0, losscut_setting = 0, open_deposit = 0, gate_money = 0;
+    char start_date[12] = {};
+    std::int64_t lots = 0;
+    std::int64_t losscut_left = 0, valued_deposit = 0;
+    std::vector<std::int64_t> valuation, realised, fees;
+    std::int64_t fee_total = 0;
+    std::int64_t order_margin = 0, consign_margin = 0, withdrawable = 0, collateral = 0;
+    std::int64_t deposit_requested = 0, deposit_completed = 0, withdraw_requested = 0, withdraw_completed = 0;
+    std::int64_t orderable_total = 0;
+    std::int32_t account_status = 0, restriction = 0;
+    std::vector<collateral_position_row> rows;
+};
+// Reply 61 (`overseas` false) or 201. Refused when shorter than its record or when the rows it
+// announces run past the length.
+std::optional<collateral_figures> ReadCollateralReply(const std::uint8_t* packet, std::size_t length, bool overseas);
+
+// Reply 63: the list header (type, key, result, count), then `count` fills of 145 bytes.
+#pragma pack(push, 1)
+struct fills_by_time_row {
+    char trade_date[11];
+    char code[13];
+    std::int32_t side; // 61 sell, 62 buy
+    std::int32_t quantity;
+    char order_price[10];
+    char fill_price[10];
+    char fill_time[20];
+    std::int64_t profit;
+    std::int32_t order_kind; // 63 market, 64 limit
+    char note[61];
+};
+#pragma pack(pop)
+static_assert(sizeof(fills_by_time_row) == 145 && offsetof(fills_by_time_row, profit) == 72);
+static_assert(offsetof(fills_by_time_row, order_kind) == 80 && offsetof(fills_by_time_row, note) == 84);
+
+// A customer list reply: its result and its rows, copied out with their texts terminated.
+template <class Row> struct customer_list {
+    std::uint32_t result = 0;
+    std::vector<Row> rows;
+};
+// Refused when shorter than the header or when the rows it announces run past the length.
+std::optional<customer_list<fills_by_time_row>> ReadFillsByTimeReply(const std::uint8_t* packet, std::size_t length);
+
+// Replies 65 (domestic, 87-byte rows) and 203 (overseas, 83-byte rows): the list header, then one
+// row per date with the realised profit or loss by product group and the day's money.
+#pragma pack(push, 1)
+struct period_pnl_row {
+    char date[11];
+    std::int64_t pnl[5]; // futures, options, stock futures, mini futures, mini options
+    std::int64_t deposits;
+    std::int64_t withdrawals;
+    std::int64_t points;
+    std::int64_t collateral;
+    std::int32_t commission;
+};
+struct period_pnl_os_row {
+    char date[11];
+    std::int64_t pnl[4]; // crude oil, euro FX, gold, E-mini S&P 500
+    std::int64_t deposits;
+    std::int64_t withdrawals;
+    std::int64_t points;
+    std::int64_t collateral;
+    std::int32_t commission;
+    std::uint8_t reserved[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(period_pnl_row) == 87 && offsetof(period_pnl_row, commission) == 83);
+static_assert(sizeof(period_pnl_os_row) == 83 && offsetof(period_pnl_os_row, commission) == 75);
+
+// Both rows in one form: the groups in the reply's order, the commission widened.
+struct period_pnl_entry {
+    char date[12] = {};
+    std::vector<std::int64_t> pnl;
+    std::int64_t commission = 0, deposits = 0, withdrawals = 0, points = 0, collateral = 0;
+};
+std::optional<customer_list<period_pnl_entry>> ReadPeriodPnlReply(const std::uint8_t* packet, std::size_t length,
+                                                                   bool overseas);
+
+// Reply 67: the deposit request's verdict (1 accepted, anything else refused); nothing after
+// the result is read. Refused when shorter than the 12 bytes.
+std::optional<std::int32_t> ReadDepositApplyReply(const std::uint8_t* packet, std::size_t length);
+
+// Replies 69 (deposit requests, 97-byte rows) and 75 (withdrawals, 311-byte rows): the list
+// header, then the rows.
+#pragma pack(push, 1)
+struct deposit_history_row {
+    char applied[11];
+    std::int32_t kind; // 31 new, 32 further, 33 by the office, 136 transfer
+    char to_account[21];
+    char depositor[21];
+    std::int64_t requested;
+    std::int64_t deposited;
+    std::int32_t state; // 1 done, 2 cancelled, 3 in progress
+    char processed[20];
+};
+struct withdraw_history_row {
+    char applied[11];
+    char description[201];
+    std::int64_t amount;
+    std::int32_t fee;
+    char bank[21];
+    char bank_account[21];
+    char holder[21];
+    std::int32_t state; // 1 done, 2 cancelled, 3 in progress
+    char transferred[20];
+};
+#pragma pack(pop)
+static_assert(sizeof(deposit_history_row) == 97 && offsetof(deposit_history_row, state) == 73);
+static_assert(sizeof(withdraw_history_row) == 311 && offsetof(withdraw_history_row, state) == 287);
+std::optional<customer_list<deposit_history_row>> ReadDepositHistoryReply(const std::uint8_t* packet,
+                                                                         std::size_t length);
+std::optional<customer_list<withdraw_history_row>> ReadWithdrawHistoryReply(const std::uint8_t* packet,
+                                                                           std::size_t length);
+
+// Replies 71 (withdrawal information, 185 bytes) and 73 (the withdrawal's verdict, 113 bytes),
+// posted as one message: the type word tells them apart. Reply 182 (a transfer's verdict) has
+// the record of 73.
+#pragma pack(push, 1)
+struct withdraw_info_reply {
+    std::uint32_t type; // 71
+    std::uint32_t key;
+    std::int32_t result;
+    char message[101];
+    char bank[21];
+    char holder[21];
+    char bank_account[21];
+    std::int64_t withdrawable;
+    std::uint8_t reserved;
+};
+struct withdraw_apply_reply {
+    std::uint32_t type; // 73
+    std::uint32_t key;
+    std::int32_t result;
+    char message[101];
+};
+#pragma pack(pop)
+static_assert(sizeof(withdraw_info_reply) == 185 && offsetof(withdraw_info_reply, withdrawable) == 176);
+static_assert(sizeof(withdraw_apply_reply) == 113);
+
+// Either reply, its texts terminated; `info` tells which. Refused when shorter than its record
+// or of another type.
+struct withdraw_reply_view {
+    bool info = false;
+    withdraw_info_reply record{}; // for 73 only the head and the message are filled
+};
+std::optional<withdraw_reply_view> ReadWithdrawReply(const std::uint8_t* packet, std::size_t length);
+
+// Reply 133: the closure statement of an account (226 bytes); reply 135: the closure's verdict
+// (127 bytes, its result at 22).
+#pragma pack(push, 1)
+struct close_account_query_reply {
+    std::uint32_t type; // 133
+    std::uint32_t key;
+    std::int32_t result;
+    char message[115];
+    char bank[21];
+    char bank_account[21];
+    char holder[21];
+    std::int64_t open_collateral;
+    std::int64_t realised;
+    std::int32_t fees;
+    std::int32_t transfer_fee;
+    std::int32_t points;
+    std::int64_t total;
+};
+struct close_account_apply_reply {
+    std::uint32_t type; // 135
+    std::uint32_t key;
+    char account[14];
+    std::int32_t result;
+    char message[101];
+};
+#pragma pack(pop)
+static_assert(sizeof(close_account_query_reply) == 226 && offsetof(close_account_query_reply, open_collateral) == 190);
+static_assert(offsetof(close_account_query_reply, total) == 218);
+static_assert(sizeof(close_account_apply_reply) == 127 && offsetof(close_account_apply_reply, result) == 22);
+std::optional<close_account_query_reply> ReadCloseAccountQueryReply(const std::uint8_t* packet, std::size_t length);
+std::optional<close_account_apply_reply> ReadCloseAccountApplyReply(const std::uint8_t* packet, std::size_t length);
+
 // ---- administrator back office: lists, changes and their replies ----
 // Every list here starts with list_reply_header (type, key, result, count). The rows are read only
 // as far as the length holds: a count past the end gives the rows that are there, a negative count

@@ -23,6 +23,7 @@
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
 #include "tools/testserver/TradingDay.h"
+#include "tools/testserver/CustomerMonth.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     server.SetQuoteRate(quoteRate > 0 ? static_cast<unsigned>(quoteRate) : 1u);
     testserver::CQuoteStream quotes(server, day);
     quotes.Install();
+    testserver::CCustomerMonth month(server);
+    month.Install();
     testserver::COptionBoardFeed board(server);
     board.Install();
     testserver::CAdminBackOffice backOffice(server);

@@ -91,32 +91,37 @@ void CCustomerFrame::ClearPasswordBox()
         m_pPassword->SetWindowText(L"");
 }
 
-void CCustomerFrame::RecreateAccountCombo()
+bool CCustomerFrame::ReplaceWithColumnCombo(CDialog& dialog, int id, CMCComboBox& combo)
 {
-    // The templates' account combo is a plain drop-down list; the columns need an owner-drawn
-    // one. It takes the template's place, id, font and tab position.
-    HWND old = ::GetDlgItem(m_Dialog.GetSafeHwnd(), customer::kAccountCombo);
-    if (!old || m_comboAccount.GetSafeHwnd())
-        return;
+    // The templates' combos are plain drop-down lists; columns need an owner-drawn one.
+    HWND old = ::GetDlgItem(dialog.GetSafeHwnd(), id);
+    if (!old || combo.GetSafeHwnd())
+        return false;
     RECT box{}, dropped{};
     ::GetWindowRect(old, &box);
     ::SendMessageW(old, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     POINT topLeft{box.left, box.top};
-    ::ScreenToClient(m_Dialog.GetSafeHwnd(), &topLeft);
+    ::ScreenToClient(dialog.GetSafeHwnd(), &topLeft);
     const int height = dropped.bottom > dropped.top ? dropped.bottom - dropped.top : 200;
     const RECT rect{topLeft.x, topLeft.y, topLeft.x + (box.right - box.left), topLeft.y + height};
     const DWORD style = static_cast<DWORD>(::GetWindowLongW(old, GWL_STYLE));
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(old, WM_GETFONT, 0, 0));
     ::SetWindowLongPtrW(old, GWLP_ID, 0);
-    if (!m_comboAccount.Create((style & (WS_VISIBLE | WS_TABSTOP | WS_DISABLED)) | WS_CHILD | WS_VSCROLL |
-                                   CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
-                               rect, &m_Dialog, customer::kAccountCombo)) {
-        ::SetWindowLongPtrW(old, GWLP_ID, customer::kAccountCombo);
-        return;
+    if (!combo.Create((style & (WS_VISIBLE | WS_TABSTOP | WS_DISABLED)) | WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST |
+                          CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                      rect, &dialog, static_cast<UINT>(id))) {
+        ::SetWindowLongPtrW(old, GWLP_ID, id);
+        return false;
     }
-    m_comboAccount.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    ::SetWindowPos(m_comboAccount.GetSafeHwnd(), old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    combo.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ::SetWindowPos(combo.GetSafeHwnd(), old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ::DestroyWindow(old);
+    return true;
+}
+
+void CCustomerFrame::RecreateAccountCombo()
+{
+    ReplaceWithColumnCombo(m_Dialog, customer::kAccountCombo, m_comboAccount);
 }
 
 void CCustomerFrame::InitFrame()
@@ -379,23 +384,27 @@ void CCustomerFrame::HandleAccountAuthReply(const ReceivedPacket& reply)
             accounts->SelectAccount(account);
         }
         BroadcastAccountVerified(record->account);
-        ShowQueryDone();
+        if (!m_Spec.authMessagesInBoxOnly)
+            ShowQueryDone();
         return;
     case AUTH_RESULT_WRONG: {
         CString text;
         text.Format(L"비밀번호 오류 : %d회", record->wrong_count);
-        ShowStatus(text);
+        if (!m_Spec.authMessagesInBoxOnly)
+            ShowStatus(text);
         ShowScreenBox(text);
         break;
     }
     case AUTH_RESULT_LOCKED: {
         const wchar_t* text = L"비밀번호 오류회수 초과!\r\n관리자에게 문의하세요!";
-        ShowStatus(text);
+        if (!m_Spec.authMessagesInBoxOnly)
+            ShowStatus(text);
         ShowScreenBox(text);
         break;
     }
     default:
-        ShowStatus(customer::kBadAccess);
+        if (!m_Spec.authMessagesInBoxOnly)
+            ShowStatus(customer::kBadAccess);
         ShowScreenBox(customer::kBadAccess);
         return;
     }
@@ -447,8 +456,10 @@ bool CCustomerFrame::FilterMessage(const MSG* msg)
         RunSearchHook();
         return true;
     }
-    const HWND query = ::GetDlgItem(m_Dialog.GetSafeHwnd(), m_Spec.queryButton);
-    return !(query && msg->hwnd == query);
+    for (int button : {m_Spec.queryButton, m_Spec.nextButton, m_Spec.nextButton2})
+        if (HWND wnd = button ? ::GetDlgItem(m_Dialog.GetSafeHwnd(), button) : nullptr; wnd && msg->hwnd == wnd)
+            return false;
+    return true;
 }
 
 HBRUSH CCustomerFrame::StatusLineBrush(CDC* dc, CWnd* wnd)

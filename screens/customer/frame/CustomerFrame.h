@@ -31,8 +31,9 @@
 // - variant: CustomerFrameSpec::variant (domestic only, overseas only, all tagged, all); the
 //   combo is filled, and its row chosen, by the frame (FillAccountCombo).
 // - captions: CustomerFrameSpec::caption, the screen's own name text for its message boxes.
-// - keys: CustomerFrameSpec::keys (CustomerKeys bits) and queryButton, the button on which Enter
-//   goes on to the dialog; every other Enter is swallowed, in the password box it queries.
+// - keys: CustomerFrameSpec::keys (CustomerKeys bits), queryButton and nextButton, the buttons on
+//   which Enter goes on to the dialog; every other Enter is swallowed, in the password box it
+//   queries.
 // - hooks: the base's pure hooks call the frame's steps (InitFrame, ChangeAccount,
 //   SearchWithPasswordCheck, the pager); the frame calls back SendScreenQuery (the screen's own
 //   request once the password is verified), ClearScreenValues (the account changes),
@@ -57,7 +58,9 @@
 #include "screenbase/common/ScreenMixin.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 // Which accounts the combo offers, and which it prefers.
 enum class AccountVariant {
@@ -88,6 +91,11 @@ struct CustomerFrameSpec {
     unsigned updates = kTakeVerified | kTakeAccountList;
     unsigned keys = kDefaultKeys;
     int queryButton = 60005;
+    int nextButton = 0;  // a second button Enter goes on to ("다음" on the paged lists), 0 for none
+    int nextButton2 = 0; // a third one, 0 for none
+    // The password check's refusals told in a message box only, its acceptance not on the
+    // status line (the money screens keep their own status there).
+    bool authMessagesInBoxOnly = false;
     int pageRows = 20; // a full page: "다음" stays enabled after one
 };
 
@@ -135,8 +143,12 @@ public:
     // The account the screen shows: wide text (empty when none) and its 8-bit field.
     const std::wstring& Account() const { return m_strAccount; }
     const char* AccountField() const { return m_szAccount; }
+    // The 8-bit account as a request field takes it.
+    std::string_view AccountBytes() const { return {m_szAccount, strnlen(m_szAccount, sizeof m_szAccount)}; }
     const CustomerFrameSpec& Spec() const { return m_Spec; }
     CMCComboBox& AccountCombo() { return m_comboAccount; }
+    // Which replies are still due (read-only).
+    using CScreenMixin::Query;
 
     // Kinds 1 and 4 as the spec says; other kinds are not the frame's.
     void OnScreenUpdate(int kind) override;
@@ -195,9 +207,13 @@ protected:
     // True when the message is swallowed.
     bool FilterMessage(const MSG* msg);
     // The status line's colours; null for every other control (the default colouring).
-    HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd);
+    virtual HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd);
     void NoteSysCommand(UINT id);
     void FreeFrame();
+
+    // A template's plain drop-down list `id` replaced by `combo`, owner-drawn for its columns,
+    // in the same place, with the same id, font and tab position. False when there is none.
+    static bool ReplaceWithColumnCombo(CDialog& dialog, int id, CMCComboBox& combo);
 
     bool IsAdministrator() const;
     bool PasswordKnown() const;

@@ -1,0 +1,33 @@
+#pragma once
+// Screen 1501: the settlement statement of an account the customer wants to close, and the
+// closure request. The server computes every figure; the screen shows them.
+#include "screenbase/custpane/UserAccounts.h"
+#include "screens/customer/frame/CustomerFrame.h"
+
+#include "core/net/ReplyRecords.h"
+
+class CUser1501Dlg : public CCustomerScreen<CUser1501> {
+public:
+    CUser1501Dlg();
+    ~CUser1501Dlg() override;
+    bool Ready() const { return m_bReady; }
+
+protected:
+    void InitControls() override;
+    void OnScreenClose() override { CloseScreen(); }
+    void OnAccountChanged() override;
+    void OnSearchRequest() override { SearchWithPasswordCheck(); }
+    void OnButtonWithdraw() override;
+    void SendScreenQuery() override;
+    HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd) override;
+
+    void Tell(const wchar_t* text, const wchar_t* caption);
+    void SetReady(bool ready);
+    void OnQueryReply(const ReceivedPacket& reply);
+    void OnApplyReply(const ReceivedPacket& reply);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bReady = true;
+    HBRUSH m_hRedBrush = nullptr;
+};

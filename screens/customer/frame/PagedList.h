@@ -1,0 +1,44 @@
+#pragma once
+// The paged lists of the customer screens (20 rows a page, or as the screen says): the page the
+// next request asks for, the range its query was made with, and what a reply of a page does to
+// the grid. A page-1 reply empties the grid's data rows; a later page appends below them. After
+// the rows are in: "다음" is enabled by a full page, the first row of a later page (or row 1 of
+// a first page) is marked RGB(255, 235, 235), scrolled into view and focused.
+//
+// "다음" asks for the next page of the range its query was made with: a date typed into a
+// picker afterwards (which queries nothing) never mixes another range into the list.
+#include "controls/grid/GridCtrl.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class CPagedList {
+public:
+    explicit CPagedList(int pageRows = 20) : m_nPageRows(pageRows) {}
+
+    // A new query over [from, to] (seconds since 1970): page 1, nothing shown yet.
+    std::uint32_t Start(std::int64_t from = 0, std::int64_t to = 0);
+    // The next page of the same query.
+    std::uint32_t Next() { return ++m_nPage; }
+    std::uint32_t Page() const { return m_nPage; }
+    std::int64_t From() const { return m_nFrom; }
+    std::int64_t To() const { return m_nTo; }
+    int RowsShown() const { return m_nRowsShown; }
+    int LastPageRows() const { return m_nLastRows; }
+    int PageRows() const { return m_nPageRows; }
+
+    // A page of `count` rows arrived: on page 1 the data rows go, then the grid gets room for
+    // the new rows. Returns the grid row of the first new one.
+    int BeginPage(CGridCtrl& grid, int count);
+    // After the rows: "다음" (`next`) by the row count, the mark, the scroll and the focus.
+    void EndPage(CGridCtrl& grid, HWND next);
+    // A column that narrows when the rows need the vertical scroll bar.
+    void FitColumn(CGridCtrl& grid, int col, int wide, int narrow, int moreThanRows) const;
+
+private:
+    int m_nPageRows;
+    std::uint32_t m_nPage = 1;
+    std::int64_t m_nFrom = 0, m_nTo = 0;
+    int m_nRowsShown = 0;
+    int m_nLastRows = 0;
+};

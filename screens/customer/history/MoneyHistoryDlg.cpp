@@ -1,0 +1,201 @@
+#include "screens/customer/history/MoneyHistoryDlg.h"
+
+#include "core/global/Global.h"
+#include "core/market/PriceHelpers.h"
+#include "screens/customer/frame/ScreenCells.h"
+
+namespace {
+
+using namespace customer;
+
+struct Column {
+    const wchar_t* heading;
+    int width;
+    DWORD format;
+    int sortKind; // 0 none, 1 text, 2 number
+};
+
+const Column kDeposits[10] = {
+    {L"번호", 0, kCentreCell, 0},           {L"신청일자", 80, kCentreCell, 1},
+    {L"입금신청구분", 100, kCentreCell, 1}, {L"입금계좌번호", 120, kCentreCell, 1},
+    {L"입금자명", 79, kCentreCell, 1},      {L"입금신청액", 80, kRightCell, 2},
+    {L"실 입금액", 80, kRightCell, 2},      {L"처리상태", 80, kCentreCell, 1},
+    {L"처리일시", 140, kCentreCell, 1},     {L"", 0, kCentreCell, 0},
+};
+const Column kWithdrawals[11] = {
+    {L"번호", 0, kCentreCell, 0},
+    {L"신청일자", 80, kCentreCell, 1},
+    {L"적요", 70, kCentreCell, 1},
+    {L"출금액", 78, kRightCell, 2},
+    {L"이체수수료", 85, kRightCell, 2},
+    {L"은행명", 100, kCentreCell, 1},
+    {L"고객지정은행계좌", 120, kCentreCell, 1},
+    {L"예금주명", 90, kCentreCell, 1},
+    {L"처리상태", 90, kCentreCell, 1},
+    {L"이체일시", 120, kCentreCell, 1},
+    {L"", 0, kCentreCell, 0},
+};
+
+std::wstring FieldText(const char* field, std::size_t width)
+{
+    return CTamo::CharToString(field, strnlen(field, width));
+}
+
+const wchar_t* StateName(std::int32_t state)
+{
+    return state == 1 ? L"처리완료" : state == 2 ? L"신청취소" : state == 3 ? L"처리중" : L"";
+}
+
+const wchar_t* DepositKindName(std::int32_t kind)
+{
+    switch (kind) {
+    case 31:
+        return L"신규입금";
+    case 32:
+        return L"추가입금";
+    case 33:
+        return L"직권입금";
+    case 136:
+        return L"대체입금";
+    default:
+        return L"";
+    }
+}
+
+CustomerFrameSpec HistorySpec(const wchar_t* caption, bool withdrawals)
+{
+    CustomerFrameSpec s;
+    s.variant = AccountVariant::All;
+    s.caption = caption;
+    s.updates = 0;
+    s.keys = withdrawals ? kDefaultKeys : (kEscapeSpace | kEnterRules);
+    // Enter presses "다음" only; on "조회" it is swallowed too.
+    s.queryButton = kNextButton;
+    return s;
+}
+
+} // namespace
+
+void CMoneyHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
+{
+    const Column* columns = m_bWithdrawals ? kWithdrawals : kDeposits;
+    const int n = m_bWithdrawals ? 11 : 10;
+    CGridCtrl& g = m_Grid;
+    BindScreenGrid(g, dialog, screen, m_bWithdrawals ? 60820 : 60810, m_bWithdrawals ? 2018 : 2017);
+    g.SetHeaderSort(TRUE);
+    g.SetColumnCount(n);
+    g.SetRowCount(1);
+    g.SetFixedRowCount(1);
+    g.SetRowHeight(0, 20);
+    for (int c = 0; c < n; ++c) {
+        g.SetColumnWidth(c, columns[c].width);
+        g.SetCellText(0, c, columns[c].heading);
+        g.SetCellFormat(0, c, kCentreCell);
+        if (columns[c].sortKind)
+            g.SetSortKind(c, columns[c].sortKind);
+    }
+}
+
+void CMoneyHistoryView::ShowDeposits(const std::vector<deposit_history_row>& rows, HWND next)
+{
+    CGridCtrl& g = m_Grid;
+    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const deposit_history_row& d = rows[i];
+        const int r = first + static_cast<int>(i);
+        g.SetRowHeight(r, 20);
+        g.SetCellText(r, 0, std::to_wstring(r - 1));
+        g.SetCellText(r, 1, FieldText(d.applied, sizeof d.applied));
+        g.SetCellText(r, 2, DepositKindName(d.kind));
+        g.SetCellText(r, 3, FieldText(d.to_account, sizeof d.to_account));
+        g.SetCellText(r, 4, FieldText(d.depositor, sizeof d.depositor));
+        g.SetCellText(r, 5, FormatInt64WithCommas(d.requested));
+        // Nothing is deposited while the request is in progress, whatever the row says.
+        g.SetCellText(r, 6, FormatInt64WithCommas(d.state == 3 ? 0 : d.deposited));
+        g.SetCellText(r, 7, StateName(d.state));
+        g.SetCellText(r, 8, FieldText(d.processed, sizeof d.processed));
+        for (int c = 0; c < 10; ++c)
+            g.SetCellFormat(r, c, kDeposits[c].format);
+    }
+    g.SortByColumn(1, TRUE);
+    m_List.FitColumn(g, 8, 140, 122, 18);
+    Finish(next);
+}
+
+void CMoneyHistoryView::ShowWithdrawals(const std::vector<withdraw_history_row>& rows, HWND next)
+{
+    CGridCtrl& g = m_Grid;
+    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const withdraw_history_row& w = rows[i];
+        const int r = first + static_cast<int>(i);
+        g.SetRowHeight(r, 20);
+        g.SetCellText(r, 0, std::to_wstring(r - 1));
+        g.SetCellText(r, 1, FieldText(w.applied, sizeof w.applied));
+        g.SetCellText(r, 2, FieldText(w.description, sizeof w.description));
+        g.SetCellText(r, 3, FormatInt64WithCommas(w.amount));
+        g.SetCellText(r, 4, FormatIntWithCommas(w.fee));
+        g.SetCellText(r, 5, FieldText(w.bank, sizeof w.bank));
+        g.SetCellText(r, 6, FieldText(w.bank_account, sizeof w.bank_account));
+        g.SetCellText(r, 7, FieldText(w.holder, sizeof w.holder));
+        g.SetCellText(r, 8, StateName(w.state));
+        g.SetCellText(r, 9, FieldText(w.transferred, sizeof w.transferred));
+        for (int c = 0; c < 11; ++c)
+            g.SetCellFormat(r, c, kWithdrawals[c].format);
+    }
+    g.SortByColumn(1, FALSE);
+    Finish(next);
+}
+
+void CMoneyHistoryView::Finish(HWND next)
+{
+    m_List.EndPage(m_Grid, next);
+    m_Grid.SetFocus();
+}
+
+#define MONEY_HISTORY_SCREEN_DEFINE(Class, Base, Caption, Withdrawals, Message, Send, Read, Show)                      \
+    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
+        ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
+    END_MESSAGE_MAP()                                                                                                  \
+    Class::Class() : CCustomerScreen(HistorySpec(Caption, Withdrawals)), m_View(Withdrawals) {}                        \
+    void Class::OnSearchRequest()                                                                                      \
+    {                                                                                                                  \
+        if (Account().empty()) {                                                                                       \
+            ShowStatus(kNoAccount);                                                                                    \
+            return;                                                                                                    \
+        }                                                                                                              \
+        m_View.m_List.Start(PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                             \
+        BeginQuery();                                                                                                  \
+        QuerySent(g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(),   \
+                                           m_View.m_List.Page()));                                                     \
+        ShowStatus(kQuerying);                                                                                         \
+    }                                                                                                                  \
+    void Class::OnNextRequest()                                                                                        \
+    {                                                                                                                  \
+        if (Account().empty()) {                                                                                       \
+            ShowStatus(kNoAccount);                                                                                    \
+            return;                                                                                                    \
+        }                                                                                                              \
+        const std::uint32_t page = m_View.m_List.Next();                                                               \
+        QuerySent(                                                                                                     \
+            g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(), page)); \
+        ShowStatus(kQuerying);                                                                                         \
+    }                                                                                                                  \
+    void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
+    {                                                                                                                  \
+        const auto list = Read(reply.data(), reply.size());                                                            \
+        if (!list) {                                                                                                   \
+            g_pGlobal->WriteLog(L"history reply dropped: " + std::to_wstring(reply.size()) + L" bytes");               \
+            RefuseFailedReply(kResultFailed);                                                                          \
+            return;                                                                                                    \
+        }                                                                                                              \
+        if (RefuseFailedReply(static_cast<std::int32_t>(list->result)))                                                \
+            return;                                                                                                    \
+        m_View.Show(list->rows, ::GetDlgItem(m_hWnd, kNextButton));                                                    \
+        ShowQueryDone();                                                                                               \
+    }
+
+MONEY_HISTORY_SCREEN_DEFINE(CUser1402Dlg, CUser1402, L"입금내역조회", false, UM_DEPOSIT_HISTORY_REPLY,
+                            SendDepositHistoryRequest, ReadDepositHistoryReply, ShowDeposits)
+MONEY_HISTORY_SCREEN_DEFINE(CUser1404Dlg, CUser1404, L"출금내역조회", true, UM_WITHDRAW_HISTORY_REPLY,
+                            SendWithdrawHistoryRequest, ReadWithdrawHistoryReply, ShowWithdrawals)

@@ -1,0 +1,211 @@
+#include "screens/customer/pnl/PeriodPnlDlg.h"
+
+#include "core/global/Global.h"
+#include "core/market/PriceHelpers.h"
+#include "screens/customer/frame/ScreenCells.h"
+
+namespace {
+
+using namespace customer;
+constexpr DWORD kCentre = kCentreCell;
+constexpr DWORD kRight = kRightCell;
+
+struct Column {
+    const wchar_t* heading;
+    int width;
+    int sortKind; // 0 none, 1 text, 2 number
+};
+
+const Column kDomestic[12] = {
+    {L"조회일자", 100, 1},
+    {L"선물실현손익", 100, 2},
+    {L"옵션실현손익", 100, 2},
+    {L"주식선물실현손익", 120, 2},
+    {L"미니선물실현손익", 120, 2},
+    {L"미니옵션실현손익", 120, 2},
+    {L"수수료누계", 90, 2},
+    {L"순손익합계", 100, 2},
+    {L"입금액", 90, 2},
+    {L"출금액", 90, 2},
+    {L"환전포인트", 100, 0},
+    {L"담보금", 86, 0},
+};
+const Column kOverseas[11] = {
+    {L"조회일자", 100, 1},
+    {L"CrudeOil실현손익", 128, 2},
+    {L"EuroFX실현손익", 128, 2},
+    {L"Gold실현손익", 128, 2},
+    {L"E-mini S&P500실현손익", 151, 2},
+    {L"수수료누계", 90, 2},
+    {L"순손익합계", 100, 2},
+    {L"입금액", 90, 2},
+    {L"출금액", 90, 2},
+    {L"환전포인트", 100, 2},
+    {L"담보금", 86, 0},
+};
+
+CustomerFrameSpec PnlSpec(AccountVariant variant)
+{
+    CustomerFrameSpec s;
+    s.variant = variant;
+    s.caption = L"기간별 거래/손익현황 상세";
+    s.nextButton = customer::kNextButton;
+    return s;
+}
+
+void SetUp(CGridCtrl& g, CWnd& dialog, CScreenMixin& screen, int control, int gridId)
+{
+    BindScreenGrid(g, dialog, screen, control, gridId);
+    g.SetFixedColumnCount(0);
+    g.SetGridLineColor(RGB(220, 220, 220));
+    g.SetDoubleBuffering(TRUE);
+}
+
+} // namespace
+
+void CPeriodPnlView::Init(CWnd& dialog, CScreenMixin& screen)
+{
+    const Column* columns = m_bOverseas ? kOverseas : kDomestic;
+    const int n = Columns();
+    m_Sum.assign(static_cast<std::size_t>(n), 0);
+    SetUp(m_Grid, dialog, screen, 61620, m_bOverseas ? 2058 : 2016);
+    m_Grid.EnableExcelMenu();
+    m_Grid.SetHeaderSort(TRUE);
+    m_Grid.SetColumnCount(n);
+    m_Grid.SetRowCount(1);
+    m_Grid.SetFixedRowCount(1);
+    m_Grid.SetRowHeight(0, 27);
+    SetUp(m_Totals, dialog, screen, 61630, 1000);
+    m_Totals.SetHeaderSort(FALSE);
+    m_Totals.SetColumnCount(n);
+    m_Totals.SetFixedRowCount(0);
+    m_Totals.SetRowCount(1);
+    m_Totals.SetRowHeight(0, 22);
+    for (int c = 0; c < n; ++c) {
+        m_Grid.SetColumnWidth(c, columns[c].width);
+        m_Grid.SetCellText(0, c, columns[c].heading);
+        m_Grid.SetCellFormat(0, c, kCentre);
+        if (columns[c].sortKind)
+            m_Grid.SetSortKind(c, columns[c].sortKind);
+        m_Totals.SetColumnWidth(c, columns[c].width);
+        m_Totals.SetCellFormat(0, c, c == 0 ? kCentre : kRight);
+    }
+    m_Totals.SetCellText(0, 0, L"TOTAL");
+    m_Totals.SetCellBackColour(0, 0, RGB(243, 243, 243));
+    LOGFONTW bold{};
+    if (HFONT font = m_Totals.GetFont(); font && ::GetObjectW(font, sizeof bold, &bold)) {
+        bold.lfWeight = FW_BOLD;
+        m_Totals.SetCellFont(0, 0, &bold);
+    }
+}
+
+void CPeriodPnlView::ResetTotals()
+{
+    std::fill(m_Sum.begin(), m_Sum.end(), 0);
+}
+
+std::int64_t CPeriodPnlView::Total(int col) const
+{
+    return col >= 0 && col < static_cast<int>(m_Sum.size()) ? m_Sum[static_cast<std::size_t>(col)] : 0;
+}
+
+void CPeriodPnlView::ShowTotals()
+{
+    // Every column up to the withdrawals; the points and collateral cells stay blank.
+    const int last = Groups() + 4;
+    for (int c = 1; c <= last; ++c) {
+        const std::int64_t v = m_Sum[static_cast<std::size_t>(c)];
+        m_Totals.SetCellText(0, c, FormatInt64WithCommas(v));
+        const bool coloured = c <= Groups() || c == Groups() + 2;
+        m_Totals.SetCellTextColour(0, c, coloured ? SignColour(v) : kBlack);
+    }
+    m_Totals.Refresh();
+}
+
+void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND next)
+{
+    CGridCtrl& g = m_Grid;
+    if (m_List.Page() <= 1)
+        ResetTotals();
+    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
+    const int groups = Groups();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const period_pnl_entry& e = rows[i];
+        const int r = first + static_cast<int>(i);
+        g.SetRowHeight(r, 20);
+        g.SetCellText(r, 0, CTamo::CharToString(e.date, strnlen(e.date, sizeof e.date)));
+        g.SetCellFormat(r, 0, kCentre);
+        std::int64_t net = -e.commission;
+        auto put = [&](int col, std::int64_t value, bool coloured) {
+            g.SetCellText(r, col, FormatInt64WithCommas(value));
+            g.SetCellFormat(r, col, kRight);
+            g.SetCellTextColour(r, col, coloured ? SignColour(value) : kBlack);
+        };
+        for (int k = 0; k < groups && k < static_cast<int>(e.pnl.size()); ++k) {
+            const std::int64_t v = e.pnl[static_cast<std::size_t>(k)];
+            put(1 + k, v, true);
+            net += v;
+            m_Sum[static_cast<std::size_t>(1 + k)] += v;
+        }
+        put(groups + 1, e.commission, false);
+        put(groups + 2, net, true);
+        put(groups + 3, e.deposits, false);
+        put(groups + 4, e.withdrawals, false);
+        put(groups + 5, e.points, false);
+        put(groups + 6, e.collateral, false);
+        m_Sum[static_cast<std::size_t>(groups + 1)] += e.commission;
+        m_Sum[static_cast<std::size_t>(groups + 2)] += net;
+        m_Sum[static_cast<std::size_t>(groups + 3)] += e.deposits;
+        m_Sum[static_cast<std::size_t>(groups + 4)] += e.withdrawals;
+    }
+    ShowTotals();
+    g.SortByColumn(0, FALSE);
+    m_List.FitColumn(g, 0, 100, 83, 16);
+    m_List.FitColumn(m_Totals, 0, 100, 83, 16);
+    m_List.EndPage(g, next);
+}
+
+#define PERIOD_PNL_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message, Send)                                        \
+    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
+        ON_QUERY_REPLY(Message, &Class::OnPnlReply)                                                                    \
+    END_MESSAGE_MAP()                                                                                                  \
+    Class::Class() : CCustomerScreen(PnlSpec(Variant)), m_View(Overseas) {}                                            \
+    void Class::SendScreenQuery()                                                                                      \
+    {                                                                                                                  \
+        m_View.m_List.Start(PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                             \
+        m_View.m_Grid.SortByColumn(0, FALSE);                                                                          \
+        m_View.m_Grid.HighlightRow(-1, 0);                                                                             \
+        BeginQuery();                                                                                                  \
+        QuerySent(g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(),   \
+                                           m_View.m_List.Page()));                                                     \
+    }                                                                                                                  \
+    void Class::OnNextRequest()                                                                                        \
+    {                                                                                                                  \
+        if (Account().empty()) {                                                                                       \
+            ShowStatus(customer::kNoAccount);                                                                          \
+            return;                                                                                                    \
+        }                                                                                                              \
+        const std::uint32_t page = m_View.m_List.Next();                                                               \
+        m_View.m_Grid.HighlightRow(-1, 0);                                                                             \
+        QuerySent(                                                                                                     \
+            g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(), page)); \
+    }                                                                                                                  \
+    void Class::OnPnlReply(const ReceivedPacket& reply)                                                                \
+    {                                                                                                                  \
+        const auto list = ReadPeriodPnlReply(reply.data(), reply.size(), Overseas);                                    \
+        if (!list) {                                                                                                   \
+            g_pGlobal->WriteLog(L"period profit reply dropped: " + std::to_wstring(reply.size()) + L" bytes");         \
+            RefuseFailedReply(customer::kResultFailed);                                                                \
+            return;                                                                                                    \
+        }                                                                                                              \
+        if (RefuseFailedReply(static_cast<std::int32_t>(list->result)))                                                \
+            return;                                                                                                    \
+        m_View.ShowPage(list->rows, ::GetDlgItem(m_hWnd, customer::kNextButton));                                      \
+        m_View.m_Grid.SetFocus();                                                                                      \
+        ShowQueryDone();                                                                                               \
+    }
+
+PERIOD_PNL_SCREEN_DEFINE(CUser1206Dlg, CUser1206, AccountVariant::Domestic, false, UM_PERIOD_PNL_REPLY,
+                         SendPeriodPnlRequest)
+PERIOD_PNL_SCREEN_DEFINE(CUser2106Dlg, CUser2106, AccountVariant::Overseas, true, UM_PERIOD_PNL_OS_REPLY,
+                         SendPeriodPnlOverseasRequest)

@@ -1,0 +1,69 @@
+#include "tests/screens/customer/CustomerFixture.h"
+
+#include "screens/customer/CustomerScreens.h"
+
+void CustomerScreenTest::SetUp()
+{
+    CGlobal& g = *g_pGlobal;
+    g.m_nLoginKind = 54;
+    SetLogin(54, L"demo01");
+    g.m_strUserId = L"demo01";
+    g.m_bLoggedIn = 1;
+    g.SetUserPaths(L"customertest");
+    CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
+    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+    ScreenLayouts().clear();
+    testserver::StartupScale s;
+    auto* store = new CMasterCodeStore();
+    auto codes = testserver::MasterCodeReply(0, s);
+    ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
+    g.SetMasterCodeStore(store);
+    std::vector<tag_pk_virtual_account_list> rows;
+    auto list = testserver::AccountListReply(8, s);
+    ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
+    auto* accounts = new CVirtualAccount();
+    accounts->AppendAccounts(rows);
+    delete g.m_pVirtualAccount;
+    g.m_pVirtualAccount = accounts;
+
+    testserver::LoadSampleData(server);
+    day = std::make_unique<testserver::CTradingDay>(server);
+    day->Install();
+    month = std::make_unique<testserver::CCustomerMonth>(server);
+    month->Install();
+    ASSERT_TRUE(server.Start());
+    g.m_Client.SetConnectionId(0);
+    ASSERT_NE(g.m_Client.Connect(L"127.0.0.1", server.GetPort()), 0);
+    ASSERT_TRUE(test::PumpUntil([&] { return g.m_Client.GetConnectionId() != 0; }));
+    g.m_Client.BuildLoginRecord(L"demo01", L"demo1234", 54);
+    ASSERT_TRUE(g.m_Client.SendLoginRecord());
+    ASSERT_TRUE(test::PumpUntil([&] { return !server.LoggedInConnections().empty(); }));
+
+    InstallProgramServices(g);
+    ClearScreenCreators();
+    RegisterCustomerScreens();
+    menuWnd.m_bRunStartup = false;
+    ASSERT_TRUE(menuWnd.CreateMenuWindow());
+    server.ClearReceived();
+}
+
+void CustomerScreenTest::TearDown()
+{
+    g_pGlobal->CloseAllScreens();
+    menuWnd.DestroyWindow();
+    ClearScreenCreators();
+    RemoveProgramServices();
+    g_pGlobal->m_Client.DisconnectAll();
+    server.Stop();
+    month.reset();
+    day.reset();
+    g_pGlobal->m_bLoggedIn = 0;
+}
+
+std::size_t CustomerScreenTest::RequestCount(std::uint32_t type) const
+{
+    std::size_t n = 0;
+    for (const auto& p : server.Received())
+        n += p.Type() == type ? 1 : 0;
+    return n;
+}

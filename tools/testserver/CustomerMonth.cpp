@@ -1,0 +1,768 @@
+#include "tools/testserver/CustomerMonth.h"
+
+#include "core/net/PacketFields.h"
+#include "core/net/PacketRecords.h"
+#include "core/net/PacketTypes.h"
+#include "core/net/ReplyRecords.h"
+#include "tools/testserver/SampleData.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+#include <string>
+
+namespace testserver {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr double kWonPerDollar = 1325.5;
+
+// The sample customer's accounts: A and B domestic, C and D overseas.
+struct MonthAccount {
+    int index;
+    std::int32_t productGroup;
+    std::int64_t deposits; // completed this month
+    std::int64_t withdrawals;
+    std::int64_t depositPending;
+    std::int64_t withdrawable;
+    std::int32_t stateWord;
+};
+
+const MonthAccount kAccounts[] = {
+    {0, 41, 15000000, 2000000, 0, 3250000, 0},
+    {2, 112, 5000000, 0, 3000000, 4870000, 0},
+    {1, 115, 20000000, 0, 0, 0, 0},
+    {3, 115, 0, 0, 0, 0, 47},
+};
+
+const MonthAccount* FindMonthAccount(const std::string& number)
+{
+    for (const auto& a : kAccounts)
+        if (SampleAccountNumber(a.index) == number)
+            return &a;
+    return nullptr;
+}
+
+bool MayUse(const std::optional<Login>& login)
+{
+    return login && (login->IsAdministrator() || login->userId == "demo01");
+}
+
+double Multiplier(std::int32_t productKind)
+{
+    switch (productKind) {
+    case 13:
+    case 14:
+        return 250000;
+    case 107:
+    case 108:
+        return 50000;
+    case 106:
+        return 10;
+    case 120:
+        return 1000 * kWonPerDollar;
+    case 121:
+        return 125000 * kWonPerDollar;
+    case 122:
+        return 100 * kWonPerDollar;
+    case 123:
+        return 50 * kWonPerDollar;
+    default:
+        return 1;
+    }
+}
+
+// Where each product kind's figures go: the five domestic groups, the four overseas ones.
+int GroupOf(std::int32_t productKind, bool overseas)
+{
+    if (overseas)
+        return productKind >= 120 && productKind <= 123 ? productKind - 120 : -1;
+    switch (productKind) {
+    case 13:
+        return 0;
+    case 14:
+        return 1;
+    case 106:
+        return 2;
+    case 107:
+        return 3;
+    case 108:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+template <class Reply>
+Bytes CollateralBytes(const std::string& number, std::uint32_t key, std::uint32_t result, const MonthAccount* account,
+                      bool overseas)
+{
+    Reply r{};
+    r.type = overseas ? PKT_POINT_HISTORY_OS_RES : PKT_COLLATERAL_QUERY_RES;
+    r.key = key;
+    r.result = result;
+    std::vector<collateral_position_row> rows;
+    if (account && result == 1) {
+        r.product_group = account->productGroup;
+        const std::int64_t open = account->deposits - account->withdrawals;
+        r.open_deposit = open;
+        r.open_collateral = open;
+        r.losscut_setting = open / 2;
+        r.gate_money = account->index == 0 ? 1000000 : 0;
+        PutText(r.start_date, account->deposits ? "20261201" : "");
+        std::int64_t valuation = 0;
+        std::int64_t lots = 0;
+        for (const auto& p : SamplePositions()) {
+            if (number != p.account)
+                continue;
+            const SampleInstrument* s = FindSampleInstrument(p.code);
+            if (!s)
+                continue;
+            const double mult = Multiplier(s->productKind);
+            const std::int32_t quantity = p.quantity < 0 ? -p.quantity : p.quantity;
+            const double move = (s->price - p.averagePrice) * (p.quantity < 0 ? -1 : 1);
+            const auto profit = static_cast<std::int64_t>(std::llround(move * quantity * mult));
+            collateral_position_row row{};
+            PutText(row.code, p.code);
+            row.side = p.quantity < 0 ? 61 : 62;
+            row.quantity = quantity;
+            row.average_price = p.averagePrice;
+            row.profit = profit;
+            const double invested = p.averagePrice * quantity * mult;
+            row.rate = invested > 0 ? static_cast<double>(profit) / invested * 100.0 : 0.0;
+            rows.push_back(row);
+            valuation += profit;
+            lots += quantity;
+            const int group = GroupOf(s->productKind, overseas);
+            if (group >= 0) {
+                r.valuation[group] += profit;
+                r.fees[group] += static_cast<std::int32_t>(quantity * 1500);
+            }
+        }
+        for (std::int32_t f : r.fees)
+            r.fee_total += f;
+        if (account->index == 0) {
+            r.realised[0] = 1250000;
+            r.realised[1] = -340000;
+        }
+        r.lots = static_cast<std::int32_t>(lots);
+        r.consign_margin = lots * 1800000;
+        r.order_margin = r.consign_margin;
+        r.valued_deposit = open + valuation - r.fee_total;
+        r.collateral = open;
+        r.orderable_total = r.valued_deposit - r.order_margin;
+        r.losscut_left = r.valued_deposit - r.losscut_setting;
+        r.withdrawable = account->withdrawable ? account->withdrawable : std::max<std::int64_t>(0, r.orderable_total);
+        r.deposit_requested = static_cast<std::int32_t>(account->depositPending);
+        r.deposit_completed = static_cast<std::int32_t>(account->deposits);
+        r.withdraw_completed = static_cast<std::int32_t>(account->withdrawals);
+        r.account_status = 44;
+        r.restriction = 43;
+    }
+    r.count = static_cast<std::uint32_t>(rows.size());
+    Bytes out(sizeof r);
+    std::memcpy(out.data(), &r, sizeof r);
+    for (const auto& row : rows) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&row);
+        out.insert(out.end(), p, p + sizeof row);
+    }
+    return out;
+}
+
+// "%04d%02d%02d" of a local date, and its weekday (0 Sunday).
+std::string DayText(std::int64_t time, int* weekday = nullptr)
+{
+    const std::time_t t = static_cast<std::time_t>(time);
+    std::tm local{};
+    localtime_s(&local, &t);
+    if (weekday)
+        *weekday = local.tm_wday;
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return text;
+}
+
+std::string Dashed(const std::string& day)
+{
+    return day.size() == 8 ? day.substr(0, 4) + "-" + day.substr(4, 2) + "-" + day.substr(6, 2) : day;
+}
+
+// A small deterministic hash of a day and a number.
+std::uint32_t Mix(const std::string& day, std::uint32_t n)
+{
+    std::uint32_t h = 2166136261u ^ n;
+    for (char ch : day)
+        h = (h ^ static_cast<std::uint8_t>(ch)) * 16777619u;
+    return h ^ (h >> 13);
+}
+
+std::string Price(double price, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, price);
+    return text;
+}
+
+// A text in the protocol's code page.
+std::string Local(const wchar_t* text)
+{
+    char bytes[256] = {};
+    ::WideCharToMultiByte(949, 0, text, -1, bytes, sizeof bytes - 1, nullptr, nullptr);
+    return bytes;
+}
+
+Bytes ListHead(std::uint32_t type, std::uint32_t key, std::uint32_t result, std::uint32_t count)
+{
+    Bytes out(16);
+    const std::uint32_t words[4] = {type, key, result, count};
+    std::memcpy(out.data(), words, sizeof words);
+    return out;
+}
+
+} // namespace
+
+std::vector<CCustomerMonth::Fill> CCustomerMonth::Fills(const std::string& account) const
+{
+    std::vector<Fill> out;
+    std::vector<const SampleInstrument*> codes;
+    for (const auto& p : SamplePositions())
+        if (account == p.account)
+            if (const SampleInstrument* s = FindSampleInstrument(p.code))
+                codes.push_back(s);
+    if (codes.empty())
+        return out;
+    const std::int64_t today = m_nToday ? m_nToday : static_cast<std::int64_t>(std::time(nullptr));
+    for (int back = 1; back <= 35; ++back) {
+        int weekday = 0;
+        const std::string day = DayText(today - std::int64_t{back} * 86400, &weekday);
+        if (weekday == 0 || weekday == 6)
+            continue;
+        const int count = 3 + static_cast<int>(Mix(day, 0) % 6);
+        for (int i = count - 1; i >= 0; --i) {
+            const std::uint32_t h = Mix(day, static_cast<std::uint32_t>(i + 1));
+            const SampleInstrument* s = codes[h % codes.size()];
+            Fill f;
+            f.account = account;
+            f.code = s->code;
+            f.day = day;
+            f.side = (h >> 4) % 2 ? 61 : 62;
+            f.quantity = 1 + static_cast<std::int32_t>((h >> 6) % 3);
+            f.orderKind = (h >> 9) % 4 ? 64 : 63;
+            const double ticks = static_cast<double>(static_cast<int>((h >> 11) % 21) - 10);
+            f.fillPrice = s->price + ticks * s->tickSize;
+            f.orderPrice = f.orderKind == 64 ? f.fillPrice : 0;
+            // Every other fill closes: its profit by the product's multiplier, less the fee.
+            if (i % 2 == 0) {
+                const double move = static_cast<double>(static_cast<int>((h >> 16) % 9) - 4) * s->tickSize;
+                f.profit = std::llround(move * f.quantity * Multiplier(s->productKind));
+            }
+            f.hour = 9 + i % 6;
+            f.minute = static_cast<int>((h >> 20) % 60);
+            f.second = static_cast<int>((h >> 26) % 60);
+            out.push_back(f);
+        }
+    }
+    return out;
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerFills(const std::optional<Login>& login, const Packet& request) const
+{
+    if (request.bytes.size() < sizeof(dated_list_request))
+        return {};
+    dated_list_request in{};
+    std::memcpy(&in, request.bytes.data(), sizeof in);
+    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
+    const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
+    const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
+    if (!FindMonthAccount(number) || !MayUse(login))
+        return {ListHead(PKT_FILLS_BY_TIME_RES, request.Key(), 4, 0)};
+    std::vector<Fill> rows;
+    for (const Fill& f : Fills(number))
+        if (f.day >= first && f.day <= last)
+            rows.push_back(f);
+    const std::size_t perPage = in.rows ? in.rows : 20;
+    const std::size_t from = in.start > 0 ? (in.start - 1) * perPage : 0;
+    Bytes out = ListHead(PKT_FILLS_BY_TIME_RES, request.Key(), 1, 0);
+    std::uint32_t count = 0;
+    for (std::size_t i = from; i < rows.size() && i < from + perPage; ++i, ++count) {
+        const Fill& f = rows[i];
+        const SampleInstrument* s = FindSampleInstrument(f.code);
+        const int decimals = s ? s->decimals : 2;
+        fills_by_time_row r{};
+        PutText(r.trade_date, Dashed(f.day));
+        PutText(r.code, f.code);
+        r.side = f.side;
+        r.quantity = f.quantity;
+        PutText(r.order_price, f.orderKind == 64 ? Price(f.orderPrice, decimals) : "0");
+        PutText(r.fill_price, Price(f.fillPrice, decimals));
+        char time[24];
+        std::snprintf(time, sizeof time, "%s %02d:%02d:%02d", Dashed(f.day).c_str(), f.hour, f.minute, f.second);
+        PutText(r.fill_time, time);
+        r.profit = f.profit;
+        r.order_kind = f.orderKind;
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+        out.insert(out.end(), p, p + sizeof r);
+    }
+    std::memcpy(out.data() + 12, &count, 4);
+    return {out};
+}
+
+std::vector<CCustomerMonth::Day> CCustomerMonth::Days(const std::string& account, bool overseas) const
+{
+    std::vector<Day> days;
+    const MonthAccount* a = FindMonthAccount(account);
+    if (!a)
+        return days;
+    auto dayOf = [&](const std::string& text) -> Day& {
+        for (auto& d : days)
+            if (d.day == text)
+                return d;
+        Day d;
+        d.day = text;
+        d.pnl.assign(overseas ? 4 : 5, 0);
+        days.push_back(d);
+        return days.back();
+    };
+    for (const Fill& f : Fills(account)) {
+        Day& d = dayOf(f.day);
+        const SampleInstrument* s = FindSampleInstrument(f.code);
+        const int group = s ? GroupOf(s->productKind, overseas) : -1;
+        if (group >= 0)
+            d.pnl[static_cast<std::size_t>(group)] += f.profit;
+        d.commission += 1500 * f.quantity;
+    }
+    // The month's money: the deposits and the withdrawal of the ledger, on business days.
+    const std::int64_t today = m_nToday ? m_nToday : static_cast<std::int64_t>(std::time(nullptr));
+    int business = 0;
+    for (int back = 35; back >= 1; --back) {
+        int weekday = 0;
+        const std::string text = DayText(today - std::int64_t{back} * 86400, &weekday);
+        if (weekday == 0 || weekday == 6)
+            continue;
+        ++business;
+        if (a->index == 0 && (business == 1 || business == 10 || business == 20)) {
+            Day& d = dayOf(text);
+            if (business == 1)
+                d.deposits += 10000000;
+            else if (business == 10)
+                d.deposits += 5000000;
+            else
+                d.withdrawals += 2000000;
+        }
+        if ((a->index == 1 || a->index == 2) && business == 1)
+            dayOf(text).deposits += a->deposits;
+    }
+    std::sort(days.begin(), days.end(), [](const Day& x, const Day& y) { return x.day < y.day; });
+    std::int64_t collateral = 0;
+    for (Day& d : days) {
+        collateral += d.deposits - d.withdrawals - d.commission;
+        for (std::int64_t v : d.pnl)
+            collateral += v;
+        d.collateral = collateral;
+    }
+    std::reverse(days.begin(), days.end());
+    return days;
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerPnl(const std::optional<Login>& login, const Packet& request,
+                                             bool overseas) const
+{
+    if (request.bytes.size() < sizeof(dated_list_request))
+        return {};
+    dated_list_request in{};
+    std::memcpy(&in, request.bytes.data(), sizeof in);
+    const std::uint32_t type = overseas ? PKT_PERIOD_PNL_OS_RES : PKT_PERIOD_PNL_RES;
+    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
+    const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
+    const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
+    const MonthAccount* a = FindMonthAccount(number);
+    if (!a || !MayUse(login))
+        return {ListHead(type, request.Key(), 4, 0)};
+    if ((a->index % 2 != 0) != overseas)
+        return {ListHead(type, request.Key(), 2, 0)};
+    std::vector<Day> rows;
+    for (const Day& d : Days(number, overseas))
+        if (d.day >= first && d.day <= last)
+            rows.push_back(d);
+    const std::size_t perPage = in.rows ? in.rows : 20;
+    const std::size_t from = in.start > 0 ? (in.start - 1) * perPage : 0;
+    Bytes out = ListHead(type, request.Key(), 1, 0);
+    std::uint32_t count = 0;
+    for (std::size_t i = from; i < rows.size() && i < from + perPage; ++i, ++count) {
+        const Day& d = rows[i];
+        auto fill = [&](auto& r) {
+            PutText(r.date, Dashed(d.day));
+            for (std::size_t k = 0; k < d.pnl.size() && k < std::size(r.pnl); ++k)
+                r.pnl[k] = d.pnl[k];
+            r.deposits = d.deposits;
+            r.withdrawals = d.withdrawals;
+            r.collateral = d.collateral;
+            r.commission = static_cast<std::int32_t>(d.commission);
+            const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+            out.insert(out.end(), p, p + sizeof r);
+        };
+        if (overseas) {
+            period_pnl_os_row r{};
+            fill(r);
+        } else {
+            period_pnl_row r{};
+            fill(r);
+        }
+    }
+    std::memcpy(out.data() + 12, &count, 4);
+    return {out};
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerDepositApply(const std::optional<Login>& login, const Packet& request)
+{
+    if (request.bytes.size() < sizeof(deposit_apply_request))
+        return {};
+    deposit_apply_request in{};
+    std::memcpy(&in, request.bytes.data(), sizeof in);
+    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
+    std::int32_t result = 1;
+    if (!login || login->userId == "guest")
+        result = 2;
+    else if (!FindMonthAccount(number) || !MayUse(login) || in.amount < 1)
+        result = 4;
+    if (result == 1) {
+        std::lock_guard lock(m_Lock);
+        m_Requests.push_back(Request{number, in.amount, true});
+    }
+    Bytes out(12);
+    const std::uint32_t words[3] = {PKT_DEPOSIT_APPLY_RES, request.Key(), static_cast<std::uint32_t>(result)};
+    std::memcpy(out.data(), words, sizeof words);
+    return {out};
+}
+
+std::size_t CCustomerMonth::PendingDeposits(const std::string& account) const
+{
+    std::lock_guard lock(m_Lock);
+    std::size_t n = 0;
+    for (const auto& r : m_Requests)
+        n += r.deposit && r.account == account ? 1 : 0;
+    return n;
+}
+
+std::vector<CCustomerMonth::Money> CCustomerMonth::MoneyRows(const std::string& account, bool withdrawals) const
+{
+    std::vector<Money> out;
+    const MonthAccount* a = FindMonthAccount(account);
+    if (!a)
+        return out;
+    for (const Day& d : Days(account, a->index % 2 != 0)) {
+        if (!withdrawals && d.deposits > 0)
+            out.push_back(Money{d.day, d.deposits, out.empty() ? 32 : 31, 1});
+        if (withdrawals && d.withdrawals > 0)
+            out.push_back(Money{d.day, d.withdrawals, 0, 1});
+    }
+    // Days() lists the newest first: the first deposit of the month is the last row.
+    if (!withdrawals && !out.empty())
+        out.back().kind = 31;
+    if (!withdrawals && a->depositPending)
+        out.insert(out.begin(), Money{DayText(Today()), a->depositPending, 32, 3});
+    std::lock_guard lock(m_Lock);
+    for (const Request& r : m_Requests)
+        if (r.account == account && r.deposit != withdrawals)
+            out.insert(out.begin(), Money{DayText(Today()), r.amount, withdrawals ? 0 : 32, 3});
+    return out;
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerMoneyHistory(const std::optional<Login>& login, const Packet& request,
+                                                      bool withdrawals) const
+{
+    if (request.bytes.size() < sizeof(dated_list_request))
+        return {};
+    dated_list_request in{};
+    std::memcpy(&in, request.bytes.data(), sizeof in);
+    const std::uint32_t type = withdrawals ? PKT_WITHDRAW_HISTORY_RES : PKT_DEPOSIT_HISTORY_RES;
+    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
+    const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
+    const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
+    if (!FindMonthAccount(number) || !MayUse(login))
+        return {ListHead(type, request.Key(), 4, 0)};
+    std::vector<Money> rows;
+    for (const Money& m : MoneyRows(number, withdrawals))
+        if (m.day >= first && m.day <= last)
+            rows.push_back(m);
+    const std::size_t perPage = in.rows ? in.rows : 20;
+    const std::size_t from = in.start > 0 ? (in.start - 1) * perPage : 0;
+    Bytes out = ListHead(type, request.Key(), 1, 0);
+    std::uint32_t count = 0;
+    for (std::size_t i = from; i < rows.size() && i < from + perPage; ++i, ++count) {
+        const Money& m = rows[i];
+        const std::string done = m.state == 1 ? Dashed(m.day) + " 15:30:00" : "";
+        if (withdrawals) {
+            withdraw_history_row r{};
+            PutText(r.applied, Dashed(m.day));
+            PutText(r.description, Local(L"출금"));
+            r.amount = m.amount;
+            r.fee = 500;
+            PutText(r.bank, Local(L"국민"));
+            PutText(r.bank_account, "123-45-678901");
+            PutText(r.holder, Local(L"홍길동"));
+            r.state = m.state;
+            PutText(r.transferred, done);
+            const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+            out.insert(out.end(), p, p + sizeof r);
+        } else {
+            deposit_history_row r{};
+            PutText(r.applied, Dashed(m.day));
+            r.kind = m.kind;
+            PutText(r.to_account, "110-222-333333");
+            PutText(r.depositor, Local(L"홍길동"));
+            r.requested = m.amount;
+            r.deposited = m.state == 1 ? m.amount : 0;
+            r.state = m.state;
+            PutText(r.processed, done);
+            const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+            out.insert(out.end(), p, p + sizeof r);
+        }
+    }
+    std::memcpy(out.data() + 12, &count, 4);
+    return {out};
+}
+
+namespace {
+
+constexpr const char* kRegisteredBankAccount = "123-45-678901";
+
+bool HoldsPositions(const std::string& account)
+{
+    for (const auto& p : SamplePositions())
+        if (account == p.account)
+            return true;
+    return false;
+}
+
+Bytes WithdrawReplyBytes(const void* record, std::size_t size)
+{
+    Bytes out(size);
+    std::memcpy(out.data(), record, size);
+    return out;
+}
+
+} // namespace
+
+std::int64_t CCustomerMonth::Withdrawable(const std::string& account) const
+{
+    const MonthAccount* a = FindMonthAccount(account);
+    if (!a)
+        return 0;
+    std::int64_t left = a->withdrawable;
+    std::lock_guard lock(m_Lock);
+    for (const Request& r : m_Requests)
+        if (!r.deposit && r.account == account)
+            left -= r.amount;
+    return left > 0 ? left : 0;
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerWithdrawInfo(const std::optional<Login>& login, const Packet& request) const
+{
+    if (request.bytes.size() < 26)
+        return {};
+    const char* field = reinterpret_cast<const char*>(request.bytes.data()) + 8;
+    const std::string number(field, FieldLength(field, 14));
+    withdraw_info_reply r{};
+    r.type = PKT_WITHDRAW_INFO_RES;
+    r.key = request.Key();
+    if (!FindMonthAccount(number) || !MayUse(login)) {
+        r.result = 4;
+        return {WithdrawReplyBytes(&r, sizeof r)};
+    }
+    r.result = 1;
+    PutText(r.bank, Local(L"국민"));
+    PutText(r.holder, Local(L"홍길동"));
+    PutText(r.bank_account, kRegisteredBankAccount);
+    r.withdrawable = Withdrawable(number);
+    return {WithdrawReplyBytes(&r, sizeof r)};
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerWithdrawApply(const std::optional<Login>& login, const Packet& request)
+{
+    if (request.bytes.size() < sizeof(withdraw_apply_request))
+        return {};
+    withdraw_apply_request in{};
+    std::memcpy(&in, request.bytes.data(), sizeof in);
+    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
+    const std::string bank(in.bank_account, FieldLength(in.bank_account, sizeof in.bank_account));
+    withdraw_apply_reply r{};
+    r.type = PKT_WITHDRAW_APPLY_RES;
+    r.key = request.Key();
+    if (!login || login->userId == "guest") {
+        r.result = 2;
+    } else if (!FindMonthAccount(number) || !MayUse(login)) {
+        r.result = 2;
+        PutText(r.message, Local(L"본인 계좌만 출금할 수 있습니다."));
+    } else if (bank != kRegisteredBankAccount) {
+        // Money goes only to the registered bank account, whatever the request names.
+        r.result = 2;
+        PutText(r.message, Local(L"등록된 은행계좌로만 출금할 수 있습니다."));
+    } else if (HoldsPositions(number)) {
+        r.result = 5;
+    } else if (in.amount < 500 || in.amount > Withdrawable(number)) {
+        r.result = 2;
+        PutText(r.message, Local(L"출금가능금액을 초과하였습니다."));
+    } else {
+        r.result = 1;
+        std::lock_guard lock(m_Lock);
+        m_Requests.push_back(Request{number, in.amount, false});
+    }
+    return {WithdrawReplyBytes(&r, sizeof r)};
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& login, const Packet& request,
+                                                 bool apply) const
+{
+    if (request.bytes.size() < 22)
+        return {};
+    const char* field = reinterpret_cast<const char*>(request.bytes.data()) + 8;
+    const std::string number(field, FieldLength(field, 14));
+    const MonthAccount* a = FindMonthAccount(number);
+    // Open positions or orders (A, C) and a deposit in progress (B) keep an account open.
+    std::int32_t result = 1;
+    if (!login || login->userId == "guest")
+        result = 2;
+    else if (!a || !MayUse(login))
+        result = 4;
+    else if (HoldsPositions(number))
+        result = 6;
+    else if (a->depositPending)
+        result = 7;
+    if (apply) {
+        close_account_apply_reply r{};
+        r.type = PKT_CLOSE_ACCOUNT_APPLY_RES;
+        r.key = request.Key();
+        PutText(r.account, number);
+        r.result = result;
+        return {WithdrawReplyBytes(&r, sizeof r)};
+    }
+    close_account_query_reply r{};
+    r.type = PKT_CLOSE_ACCOUNT_QUERY_RES;
+    r.key = request.Key();
+    r.result = result;
+    if (a && result != 4) {
+        PutText(r.bank, Local(L"국민"));
+        PutText(r.bank_account, kRegisteredBankAccount);
+        PutText(r.holder, Local(L"홍길동"));
+        r.open_collateral = a->deposits - a->withdrawals;
+        r.realised = a->index == 0 ? 910000 : 0;
+        r.fees = a->index == 0 ? 10500 : 0;
+        r.transfer_fee = 500;
+        r.points = a->index == 0 ? 1200 : 0;
+        // The statement's rule: collateral + realised - fees + points, less the transfer fee.
+        r.total = r.open_collateral + r.realised - r.fees + r.points - r.transfer_fee;
+    }
+    return {WithdrawReplyBytes(&r, sizeof r)};
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerTransfer(const std::optional<Login>& login, const Packet& request)
+{
+    if (request.bytes.size() < 44)
+        return {};
+    const char* from = reinterpret_cast<const char*>(request.bytes.data()) + 8;
+    const char* to = from + 14;
+    const std::string source(from, FieldLength(from, 14)), target(to, FieldLength(to, 14));
+    std::int64_t amount = 0;
+    std::memcpy(&amount, request.bytes.data() + 36, sizeof amount);
+    withdraw_apply_reply r{};
+    r.type = PKT_ACCOUNT_TRANSFER_RES;
+    r.key = request.Key();
+    // Money moves only between two accounts of the same user.
+    if (!login || login->userId == "guest" || !FindMonthAccount(source) || !FindMonthAccount(target) ||
+        !MayUse(login) || source == target) {
+        r.result = 2;
+        PutText(r.message, Local(L"본인 계좌간에만 대체할 수 있습니다."));
+    } else if (HoldsPositions(source)) {
+        r.result = 5;
+    } else if (amount < 1 || amount > Withdrawable(source)) {
+        r.result = 2;
+        PutText(r.message, Local(L"출금가능금액을 초과하였습니다."));
+    } else {
+        r.result = 1;
+        std::lock_guard lock(m_Lock);
+        m_Requests.push_back(Request{source, amount, false});
+    }
+    return {WithdrawReplyBytes(&r, sizeof r)};
+}
+
+std::int64_t CCustomerMonth::Today() const
+{
+    return m_nToday ? m_nToday : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void CCustomerMonth::Install()
+{
+    m_Server.SetSessionResponder(
+        PKT_ACCOUNT_TRANSFER_REQ,
+        [this](ConnectionId, const std::optional<Login>& login, const Packet& p) { return AnswerTransfer(login, p); });
+    m_Server.SetSessionResponder(PKT_CLOSE_ACCOUNT_QUERY_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerClosure(login, p, false);
+                                 });
+    m_Server.SetSessionResponder(PKT_CLOSE_ACCOUNT_APPLY_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerClosure(login, p, true);
+                                 });
+    m_Server.SetSessionResponder(PKT_WITHDRAW_INFO_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerWithdrawInfo(login, p);
+                                 });
+    m_Server.SetSessionResponder(PKT_WITHDRAW_APPLY_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerWithdrawApply(login, p);
+                                 });
+    m_Server.SetSessionResponder(PKT_DEPOSIT_APPLY_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerDepositApply(login, p);
+                                 });
+    m_Server.SetSessionResponder(PKT_DEPOSIT_HISTORY_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerMoneyHistory(login, p, false);
+                                 });
+    m_Server.SetSessionResponder(PKT_WITHDRAW_HISTORY_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerMoneyHistory(login, p, true);
+                                 });
+    m_Server.SetSessionResponder(PKT_PERIOD_PNL_REQ, [this](ConnectionId, const std::optional<Login>& login,
+                                                            const Packet& p) { return AnswerPnl(login, p, false); });
+    m_Server.SetSessionResponder(PKT_PERIOD_PNL_OS_REQ, [this](ConnectionId, const std::optional<Login>& login,
+                                                               const Packet& p) { return AnswerPnl(login, p, true); });
+    m_Server.SetSessionResponder(PKT_FILLS_BY_TIME_REQ, [this](ConnectionId, const std::optional<Login>& login,
+                                                               const Packet& p) { return AnswerFills(login, p); });
+    m_Server.SetSessionResponder(PKT_COLLATERAL_QUERY_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerCollateral(login, p, false);
+                                 });
+    m_Server.SetSessionResponder(PKT_POINT_HISTORY_OS_REQ,
+                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+                                     return AnswerCollateral(login, p, true);
+                                 });
+}
+
+std::vector<Bytes> CCustomerMonth::AnswerCollateral(const std::optional<Login>& login, const Packet& request,
+                                                    bool overseas) const
+{
+    if (request.bytes.size() < 22)
+        return {};
+    const std::string number(reinterpret_cast<const char*>(request.bytes.data()) + 8,
+                             FieldLength(reinterpret_cast<const char*>(request.bytes.data()) + 8, 14));
+    const MonthAccount* account = FindMonthAccount(number);
+    std::uint32_t result = 1;
+    if (!account || !MayUse(login))
+        result = 4;
+    else if ((account->index % 2 != 0) != overseas)
+        result = 2; // a domestic query of an overseas account, or the other way round
+    if (overseas)
+        return {CollateralBytes<collateral_os_reply>(number, request.Key(), result, account, true)};
+    return {CollateralBytes<collateral_reply>(number, request.Key(), result, account, false)};
+}
+
+} // namespace testserver
