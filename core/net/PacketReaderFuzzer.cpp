@@ -134,6 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto r = ReadChartBarsReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.day, sizeof row.day) + row.volume + static_cast<std::size_t>(row.high > row.low);
+    if (auto r = ReadFillsReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.time, sizeof row.time) + static_cast<std::size_t>(row.quantity);
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();

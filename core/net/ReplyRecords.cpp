@@ -405,3 +405,19 @@ std::optional<chart_bars_reply> ReadChartBarsReply(const std::uint8_t* packet, s
     }
     return reply;
 }
+
+std::optional<fills_reply> ReadFillsReply(const std::uint8_t* packet, std::size_t length)
+{
+    const auto list = CheckListReply(packet, length, sizeof(fills_list_row));
+    if (!list)
+        return std::nullopt;
+    fills_reply reply;
+    reply.key = *ReadAt<std::uint32_t>(packet, length, offsetof(list_reply_header, key));
+    reply.result = list->result;
+    reply.rows.resize(static_cast<std::size_t>(list->count));
+    if (list->count > 0)
+        std::memcpy(reply.rows.data(), list->rows, reply.rows.size() * sizeof(fills_list_row));
+    for (auto& row : reply.rows)
+        Terminate(row.order_number, row.account, row.code, row.time);
+    return reply;
+}

@@ -966,3 +966,33 @@ struct chart_bars_reply {
     std::size_t dropped = 0;
 };
 std::optional<chart_bars_reply> ReadChartBarsReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- fills of the fills and balances screens (1203, 2103) ----
+// Reply 56 (own layout, as no layout was given): the screens' list header, then rows of one fill
+// each. The test trading server answers request 55 with these same records.
+
+#pragma pack(push, 1)
+
+struct fills_list_row {
+    char order_number[11]; // decimal text
+    char account[14];
+    char code[13];
+    std::int32_t side; // 61 sell, 62 buy
+    std::int32_t quantity;
+    double price;
+    char time[9]; // "hh:mm:ss"
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(fills_list_row) == 63);
+static_assert(offsetof(fills_list_row, side) == 38 && offsetof(fills_list_row, price) == 46);
+static_assert(offsetof(fills_list_row, time) == 54);
+
+struct fills_reply {
+    std::uint32_t key = 0;
+    std::uint32_t result = 0; // 2 failed, 4 no right, else success
+    std::vector<fills_list_row> rows;
+};
+// Reply 56: refused when short or when the count overruns the length; a negative count is none.
+std::optional<fills_reply> ReadFillsReply(const std::uint8_t* packet, std::size_t length);

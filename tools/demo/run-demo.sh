@@ -28,7 +28,7 @@ done
 
 work=$(mktemp -d)
 log=$work/testserver.log
-(cd "$(dirname "$testserver")" && exec wine "./$(basename "$testserver")" --port 0) >"$log" 2>&1 &
+(cd "$(dirname "$testserver")" && exec wine "./$(basename "$testserver")" --port 0 --scripted-walk) >"$log" 2>&1 &
 server=$!
 cleanup() {
   kill $server 2>/dev/null || true

@@ -297,6 +297,11 @@ void CTradingDay::Fill(Order& order, double price, std::int32_t quantity, std::v
         if (p.quantity == 0)
             a->positions.erase(order.code);
     }
+    if (m_FillObserver) {
+        DayFill f{order.number, order.account, order.code, order.side, quantity, price};
+        PutTime(f.time);
+        m_FillObserver(f);
+    }
     out.push_back({order.account, EventPush(ORDER_EVENT_FILL, order, {}, quantity, price)});
     position_update_push u{};
     u.type = PKT_POSITION_UPDATE_PUSH;
@@ -563,7 +568,11 @@ std::vector<Bytes> CTradingDay::StepMarket(const std::string& code)
             return {};
         Market& m = found->second;
         std::uniform_int_distribution<int> percent(0, 99);
-        if (percent(m_Random) < 35) {
+        if (m_Walk) {
+            const std::int64_t bid = m.grid.Step(m.bid, m_Walk(code));
+            if (bid >= m.grid.Lower() && m.grid.Step(bid, +1) <= m.grid.Upper())
+                m.bid = bid;
+        } else if (percent(m_Random) < 35) {
             // A walk that leans back toward the base price the farther it strays.
             const double stray = static_cast<double>(m.bid - m.grid.Base()) /
                                  static_cast<double>(std::max<std::int64_t>(1, m.grid.Upper() - m.grid.Base()));
@@ -675,6 +684,25 @@ Bytes CTradingDay::TickPush(const Market& m, std::size_t count, std::int32_t mar
     for (std::size_t i = 0; i < count; ++i)
         Append(out, &m.recent[i], sizeof(trade_tick));
     return out;
+}
+
+void CTradingDay::SetFillObserver(std::function<void(const DayFill&)> observer)
+{
+    std::lock_guard lock(m_Lock);
+    m_FillObserver = std::move(observer);
+}
+
+void CTradingDay::SetWalk(std::function<int(const std::string& code)> walk)
+{
+    std::lock_guard lock(m_Lock);
+    m_Walk = std::move(walk);
+}
+
+bool CTradingDay::MayUseAccount(const std::optional<Login>& login, const std::string& account) const
+{
+    std::lock_guard lock(m_Lock);
+    auto it = m_Accounts.find(account);
+    return it != m_Accounts.end() && MayUse(login, it->second);
 }
 
 // ---- for tests ----

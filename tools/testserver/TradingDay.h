@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,21 @@ public:
     // What a new subscriber gets first: depth and recent trades marked as a snapshot, prices.
     std::vector<Bytes> SnapshotPushes(const std::string& code);
     bool Trades(const std::string& code) const;
+
+    // One fill of the order book, as it happened (for the day's fills list).
+    struct DayFill {
+        std::int32_t order = 0;
+        std::string account, code;
+        std::int32_t side = 0, quantity = 0;
+        double price = 0;
+        char time[9] = {}; // "HHMMSS"
+    };
+    // Told of every fill, under the day's lock (it must not call back into the day).
+    void SetFillObserver(std::function<void(const DayFill&)> observer);
+    // Decides each market step's move of a code (+1, -1 or 0 ticks) in place of the random walk.
+    void SetWalk(std::function<int(const std::string& code)> walk);
+    // Whether the login may see the account.
+    bool MayUseAccount(const std::optional<Login>& login, const std::string& account) const;
 
     // For tests: the signed position, the open orders of an account, the best quotes.
     std::int32_t PositionOf(const std::string& account, const std::string& code) const;
@@ -121,6 +137,8 @@ private:
     std::map<std::int32_t, Order> m_Orders; // open orders by number
     std::int32_t m_nNextOrder = kFirstSampleOrder + 100;
     std::mt19937 m_Random{20270302};
+    std::function<void(const DayFill&)> m_FillObserver;
+    std::function<int(const std::string&)> m_Walk;
 };
 
 } // namespace testserver

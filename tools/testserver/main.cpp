@@ -12,14 +12,17 @@
 //              [--account-password P]     the sample accounts' password (default "1234")
 //              [--quote-rate N]           N quote pushes a second for each subscribed code (default 6: calm)
 //              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0 off)
+//              [--scripted-walk]          every code walks a fixed table of rises and pullbacks (the demo)
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/ChartBars.h"
+#include "tools/testserver/FillsBook.h"
 #include "tools/testserver/HostileModes.h"
 #include "tools/testserver/OptionBoardFeed.h"
 #include "tools/testserver/OrderWindowQueries.h"
 #include "tools/testserver/QuoteStream.h"
 #include "tools/testserver/SampleData.h"
+#include "tools/testserver/ScriptedWalk.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
 #include "tools/testserver/TradingDay.h"
@@ -36,7 +39,7 @@ int main(int argc, char** argv)
 {
     int port = 20010, floodQuotes = 0, bigNotices = 0, noticeFlood = 0, repeatCodes = 0, repeatAccounts = 0,
         emptyAccounts = 0, silentAfter = -1, quoteRate = 6, fileRequests = 90;
-    bool overrun = false, slowLoris = false;
+    bool overrun = false, slowLoris = false, scriptedWalk = false;
     const char* accountPassword = testserver::kSampleAccountPassword;
     struct Option {
         const char* name;
@@ -65,11 +68,14 @@ int main(int argc, char** argv)
             known = overrun = true;
         else if (std::strcmp(argv[i], "--slow-loris") == 0)
             known = slowLoris = true;
+        else if (std::strcmp(argv[i], "--scripted-walk") == 0)
+            known = scriptedWalk = true;
         if (!known) {
             std::fprintf(stderr, "usage: testserver [--port N] [--flood-quotes N] [--oversized-notices N] "
                                  "[--notice-flood N] [--repeat-master-codes N] [--repeat-accounts N] "
                                  "[--empty-accounts N] [--overrun-counts] [--silent-after S] [--slow-loris] "
-                                 "[--account-password P] [--quote-rate N] [--file-requests S]\n");
+                                 "[--account-password P] [--quote-rate N] [--file-requests S] "
+                                 "[--scripted-walk]\n");
             return 2;
         }
     }
@@ -84,6 +90,11 @@ int main(int argc, char** argv)
     day.SetAccountPassword(accountPassword);
     day.Install();
     testserver::InstallOrderWindowQueries(server, day);
+    testserver::CFillsBook fills(server, day);
+    fills.Install();
+    testserver::CScriptedWalk walk;
+    if (scriptedWalk)
+        walk.Install(day);
     server.SetQuoteRate(quoteRate > 0 ? static_cast<unsigned>(quoteRate) : 1u);
     testserver::CQuoteStream quotes(server, day);
     quotes.Install();

@@ -4,6 +4,7 @@
 #include "screenbase/common/ScreenMixin.h"
 #include "trading/windows/chart/VEXAL1301Dlg.h"
 #include "trading/windows/optionboard/User1302Dlg.h"
+#include "trading/windows/stoploss/User1208Dlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
 void RegisterTradingWindows()
@@ -12,4 +13,5 @@ void RegisterTradingWindows()
     RegisterScreenCreator(1209, CScreenMixin::Creator<CUser1302Dlg>(1209));
     RegisterScreenCreator(1302, CScreenMixin::Creator<CUser1302Dlg>(1302));
     RegisterScreenCreator(1301, CVEXAL1301Dlg::Creator()); // refuses while the chart view is missing
+    RegisterScreenCreator(1208, CScreenMixin::Creator<CUser1208Dlg>(1208));
 }

@@ -1,0 +1,157 @@
+#include "tests/trading/windows/WindowsFixture.h"
+
+#include "core/net/PacketFields.h"
+#include "core/net/PacketRecords.h"
+
+namespace windows_test {
+
+using namespace std::chrono_literals;
+
+LRESULT CALLBACK MainWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case UM_ORDER_REPLY: {
+        ReceivedPacket p(wp, lp);
+        if (auto r = ReadOrderReply(p.data(), p.size()))
+            TheOrderStore().OnOrderReply(*r);
+        return 0;
+    }
+    case UM_ORDER_EVENT: {
+        ReceivedPacket p(wp, lp);
+        if (auto r = ReadOrderEventPush(p.data(), p.size()))
+            TheOrderStore().ApplyFill(*r);
+        return 0;
+    }
+    case UM_POSITION_QUERY_REPLY: {
+        ReceivedPacket p(wp, lp);
+        if (auto r = ReadPositionReply(p.data(), p.size()))
+            ThePositionStore().OnPositionReply(*r);
+        return 0;
+    }
+    case UM_MY_ORDERS_REPLY: {
+        ReceivedPacket p(wp, lp);
+        if (auto r = ReadOwnOrdersReply(p.data(), p.size()))
+            TheOrderStore().LoadOwnOrders(OwnOrdersOf(r->rows.ToVector()));
+        return 0;
+    }
+    case UM_ORDER_REFUSAL:
+        COrderModule::Instance().ShowPostedRefusals();
+        return 0;
+    default:
+        return ::DefWindowProcW(wnd, msg, wp, lp);
+    }
+}
+
+void WindowsSession::SetUp()
+{
+    CGlobal& g = *g_pGlobal;
+    g.m_nLoginKind = LOGIN_KIND_CUSTOMER;
+    g.m_strUserId = L"demo01";
+    g.m_bGuest = 0;
+    g.SetUserPaths(L"demo01");
+    CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
+    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+    ScreenLayouts().clear();
+    testserver::StartupScale s;
+    auto* store = new CMasterCodeStore();
+    auto codes = testserver::MasterCodeReply(0, s);
+    ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
+    g.SetMasterCodeStore(store);
+    std::vector<tag_pk_virtual_account_list> rows;
+    auto list = testserver::AccountListReply(8, s);
+    ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
+    auto* accounts = new CVirtualAccount();
+    accounts->AppendAccounts(rows);
+    delete g.m_pVirtualAccount;
+    g.m_pVirtualAccount = accounts;
+
+    testserver::LoadSampleData(server);
+    day.Install();
+    fills.Install();
+    walk.Install(day);
+    server.SetSessionResponder(PKT_QUOTE_SUBSCRIBE_REQ, [this](testserver::ConnectionId, const auto&,
+                                                                const testserver::Packet& p) {
+        const std::string code = ReadText(p.bytes.data(), p.bytes.size(), 8, 13);
+        const auto action = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 29);
+        std::lock_guard l(lock);
+        if (action && *action == 5)
+            subscribed.insert(code);
+        else
+            subscribed.erase(code);
+        return std::vector<std::vector<std::uint8_t>>{};
+    });
+    ASSERT_TRUE(server.Start());
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = MainWindowProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"WindowsTestMain";
+    ::RegisterClassW(&wc);
+    mainWnd = ::CreateWindowExW(0, wc.lpszClassName, L"main", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+                                nullptr);
+    g.SetMainWindow(mainWnd);
+    COrderModule::Instance().Install(mainWnd, [this](int kind) { menuWnd.BroadcastUpdate(kind); });
+    InstallProgramServices(g);
+
+    MyIOCPC& client = g.m_Client;
+    client.m_hNotifyWnd = mainWnd;
+    ASSERT_NE(client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1), 0);
+    ASSERT_NE(client.Connect(L"127.0.0.1", server.GetPort()), 0);
+    ASSERT_TRUE(server.WaitForClients(1, 5s));
+    // The client learns its connection on its own thread, a moment after the server saw it.
+    ASSERT_TRUE(test::PumpUntil([&] {
+        client.BuildLoginRecord(L"demo01", L"demo1234", LOGIN_KIND_CUSTOMER);
+        return client.SendLoginRecord();
+    }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return !server.LoggedInConnections().empty(); }, 5000));
+    g.m_bConnected = 1;
+    g.m_bLoggedIn = 1;
+
+    ClearScreenCreators();
+    RegisterTradingWindows();
+    menuWnd.m_bRunStartup = false;
+    ASSERT_TRUE(menuWnd.CreateMenuWindow());
+}
+
+void WindowsSession::TearDown()
+{
+    CGlobal& g = *g_pGlobal;
+    g.CloseAllScreens();
+    menuWnd.DestroyWindow();
+    ClearScreenCreators();
+    g.m_Client.DisconnectAll();
+    g.m_Client.Stop();
+    g.m_bConnected = 0;
+    g.m_bLoggedIn = 0;
+    COrderModule::Instance().EndSession();
+    COrderModule::Instance().Uninstall();
+    RemoveProgramServices();
+    g.SetMainWindow(nullptr);
+    ::DestroyWindow(mainWnd);
+    server.Stop();
+    if (g.m_pVirtualAccount)
+        g.m_pVirtualAccount->ClearVerified();
+}
+
+void WindowsSession::StepMarket(const std::string& code)
+{
+    for (const auto& push : day.StepMarket(code))
+        server.Broadcast(push);
+}
+
+std::set<std::string> WindowsSession::Subscribed()
+{
+    std::lock_guard l(lock);
+    return subscribed;
+}
+
+std::vector<testserver::Packet> WindowsSession::Orders()
+{
+    std::vector<testserver::Packet> out;
+    for (auto& p : server.Received())
+        if (p.Type() == PKT_ORDER_REQ)
+            out.push_back(p);
+    return out;
+}
+
+} // namespace windows_test
