@@ -144,7 +144,7 @@ TEST_F(StopMonitorTest, TrailingStopArmsAtTheStartFollowsTheWaterMarkAndFiresOnc
         ASSERT_EQ(link.sent.size(), 1u);
         const order_request& r = link.sent[0];
         EXPECT_EQ(static_cast<int>(r.value2), side == SIDE_BUY ? SIDE_SELL : SIDE_BUY); // closes the position
-        EXPECT_EQ(r.value3, 1u);
+        EXPECT_EQ(static_cast<std::uint32_t>(r.value3), 1u);
         EXPECT_EQ(static_cast<int>(r.value4), PRICE_TYPE_MARKET);
         EXPECT_FALSE(monitor.HasItem(kIndexFuture));
         // A fired watch is gone: the next tick beyond it sends nothing more.
@@ -260,11 +260,11 @@ TEST_F(StopMonitorTest, TheLoggedOrderTypeIsTheOneSent)
         monitor.CheckStopsOnTick(c.code, c.trigger);
         ASSERT_EQ(link.sent.size(), 1u);
         const order_request& r = link.sent[0];
-        EXPECT_EQ(r.value6, static_cast<std::uint32_t>(ORDER_SOURCE_LOSS_PROFIT));
+        EXPECT_EQ(static_cast<std::uint32_t>(r.value6), static_cast<std::uint32_t>(ORDER_SOURCE_LOSS_PROFIT));
         if (c.ticks == 0)
             EXPECT_EQ(static_cast<int>(r.value4), PRICE_TYPE_MARKET);
         else
-            EXPECT_DOUBLE_EQ(r.price, StepPriceByTicks(c.code.c_str(), c.ticks, c.trigger));
+            EXPECT_DOUBLE_EQ(static_cast<double>(r.price), StepPriceByTicks(c.code.c_str(), c.ticks, c.trigger));
         EXPECT_TRUE(TrailLogHas(c.logged)) << view.trail.back();
         EXPECT_NE(view.orderLog.back().first.find(c.ticks ? L"지정가(" : L"시장가 주문접수"), std::wstring::npos);
     }

@@ -94,11 +94,11 @@ TEST_F(User1208Test, ATrailingStopSetOnTheIndexFutureFiresOnceOnTheWalkAndThePos
     const auto request = ReadAt<order_request>(orders[0].bytes.data(), orders[0].bytes.size(), 0);
     ASSERT_TRUE(request);
     EXPECT_EQ(ReadText(orders[0].bytes.data(), orders[0].bytes.size(), 22, 13), kIndexFuture);
-    EXPECT_EQ(request->value1, static_cast<std::uint32_t>(ORDER_ACTION_NEW));
-    EXPECT_EQ(request->value2, static_cast<std::uint32_t>(SIDE_SELL));
-    EXPECT_EQ(request->value3, 1u);
-    EXPECT_EQ(request->value4, static_cast<std::uint32_t>(PRICE_TYPE_MARKET));
-    EXPECT_EQ(request->value6, static_cast<std::uint32_t>(ORDER_SOURCE_TRAILING));
+    EXPECT_EQ(static_cast<std::uint32_t>(request->value1), static_cast<std::uint32_t>(ORDER_ACTION_NEW));
+    EXPECT_EQ(static_cast<std::uint32_t>(request->value2), static_cast<std::uint32_t>(SIDE_SELL));
+    EXPECT_EQ(static_cast<std::uint32_t>(request->value3), 1u);
+    EXPECT_EQ(static_cast<std::uint32_t>(request->value4), static_cast<std::uint32_t>(PRICE_TYPE_MARKET));
+    EXPECT_EQ(static_cast<std::uint32_t>(request->value6), static_cast<std::uint32_t>(ORDER_SOURCE_TRAILING));
     EXPECT_EQ(fills.Count(), 1u);
 
     // The fill asks for the positions again, and the screen shows the one lot left.
