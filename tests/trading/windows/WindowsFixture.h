@@ -48,6 +48,9 @@ template <class Screen> Screen* OpenScreenOf(int number)
 }
 
 class WindowsSession : public ::testing::Test {
+public:
+    void StepMarketForPreview() { StepMarket(kIndexFuture); }
+
 protected:
     void SetUp() override;
     void TearDown() override;

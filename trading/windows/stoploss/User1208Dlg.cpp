@@ -8,6 +8,7 @@
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
 #include "trading/ladder/orders/OrderModule.h"
+#include "trading/windows/stoploss/CodeFeeds.h"
 #include "trading/windows/stoploss/WindowCells.h"
 
 #include <cwchar>
@@ -18,8 +19,7 @@ using namespace windowcells;
 namespace {
 
 constexpr int kPositionGridId = 2502;
-constexpr int kRealtimeFeed = 18;
-constexpr std::uint32_t kRegister = 5, kRelease = 6;
+constexpr std::uint32_t kRealtimeFeed = 18;
 constexpr COLORREF kInactiveTarget = RGB(150, 150, 150);
 
 std::string Narrow(const std::wstring& text)
@@ -44,17 +44,6 @@ std::wstring PositionPriceText(const char* code, double price)
     wchar_t text[32];
     std::swprintf(text, 32, L"%.2lf", price);
     return text;
-}
-
-// Another open live-data screen shows the code, so its feed must stay.
-bool OtherScreenWatches(std::uint32_t key, const std::string& code)
-{
-    bool watched = false;
-    g_pGlobal->ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
-        if (w.entry->m_nKey != key && screens::InSet(w.entry->m_nScreenNo, screens::kRealtime))
-            watched = true;
-    });
-    return watched;
 }
 
 } // namespace
@@ -520,14 +509,13 @@ void CUser1208Dlg::ClearGridValues()
 
 void CUser1208Dlg::Subscribe(const std::vector<std::string>& codes)
 {
-    for (const std::string& code : codes) {
-        if (IsSubscribed(code))
-            continue;
-        MarkSubscribed(code, true);
-        g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), code,
-                                                      static_cast<std::uint32_t>(GetProductKind(code.c_str())),
-                                                      kRealtimeFeed, kRegister);
-    }
+    std::vector<std::string> fresh;
+    for (const std::string& code : codes)
+        if (!IsSubscribed(code)) {
+            MarkSubscribed(code, true);
+            fresh.push_back(code);
+        }
+    codefeeds::Register(RequesterKey(), fresh, {kRealtimeFeed});
     std::vector<std::string> all;
     {
         std::lock_guard lock(m_SubscribedLock);
@@ -541,26 +529,12 @@ void CUser1208Dlg::ReleaseSubscriptions(const std::set<std::string>& keep)
     std::vector<std::string> release;
     {
         std::lock_guard lock(m_SubscribedLock);
-        for (auto it = m_Subscribed.begin(); it != m_Subscribed.end();) {
-            if (keep.count(*it)) {
-                ++it;
-                continue;
-            }
-            release.push_back(*it);
-            it = m_Subscribed.erase(it);
-        }
+        release = codefeeds::TakeReleased(m_Subscribed, keep);
     }
     if (release.empty())
         return;
-    std::vector<std::string> left(keep.begin(), keep.end());
-    g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Current, left);
-    if (!g_pGlobal->m_bConnected)
-        return;
-    for (const std::string& code : release)
-        if (!OtherScreenWatches(RequesterKey(), code))
-            g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), code,
-                                                          static_cast<std::uint32_t>(GetProductKind(code.c_str())),
-                                                          kRealtimeFeed, kRelease);
+    g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Current, std::vector<std::string>(keep.begin(), keep.end()));
+    codefeeds::Release(RequesterKey(), release, {kRealtimeFeed});
 }
 
 // ---------------------------------------------------------------- watches

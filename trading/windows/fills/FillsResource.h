@@ -1,0 +1,19 @@
+#pragma once
+// Control ids of the fills, unfilled orders and balances screens' templates (164 and 180).
+#define IDD_FILLS_1203 164
+#define IDD_FILLS_2103 180
+#define IDC_FILLS_TAB 1210
+#define IDC_FILLS_GRID1 1211
+#define IDC_FILLS_GRID2 1212
+#define IDC_FILLS_GRID3 1213
+#define IDC_FILLS_CODE_LABEL 1214
+#define IDC_FILLS_CODE 1215
+#define IDC_FILLS_SELL 1216
+#define IDC_FILLS_BUY 1217
+#define IDC_FILLS_QUANTITY_LABEL 1218
+#define IDC_FILLS_QUANTITY 1219
+#define IDC_FILLS_PRICE_LABEL 1220
+#define IDC_FILLS_PRICE 1221
+#define IDC_FILLS_HOGA 1222
+#define IDC_FILLS_PRICETYPE 1223
+#define IDC_FILLS_ORDER 1224
