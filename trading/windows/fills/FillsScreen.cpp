@@ -140,6 +140,8 @@ void CVEXAL1203Dlg::OnTabChanged(NMHDR*, LRESULT* result)
 void CVEXAL1203Dlg::ShowPage(int page)
 {
     m_nPage.store(page);
+    if (m_tab.GetSafeHwnd() && m_tab.GetCurSel() != page - 1)
+        m_tab.SetCurSel(page - 1);
     m_Page1.m_grid.ShowWindow(page == kFillsPage ? SW_SHOW : SW_HIDE);
     m_Page2.m_grid.ShowWindow(page == kUnfilledPage ? SW_SHOW : SW_HIDE);
     m_Page3.m_grid.ShowWindow(page == kBalancesPage ? SW_SHOW : SW_HIDE);
