@@ -81,7 +81,12 @@ void CStopSenseDlg::Open(const StopSenseRow& row, const trail_data& item, CWnd& 
     RECT screenRect{}, own{};
     ::GetWindowRect(screen.m_hWnd, &screenRect);
     ::GetWindowRect(m_hWnd, &own);
-    ::SetWindowPos(m_hWnd, HWND_TOP, screenRect.right, screenRect.top, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    // Beside the screen, or over its right edge when the desktop ends there.
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = own.right - own.left;
+    const int x = screenRect.right + width <= work.right ? screenRect.right : std::max(work.left, work.right - width);
+    ::SetWindowPos(m_hWnd, HWND_TOP, x, screenRect.top, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ::SetForegroundWindow(m_hWnd);
 }
 

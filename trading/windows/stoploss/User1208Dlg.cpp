@@ -123,7 +123,7 @@ void CUser1208Dlg::InitGrids()
     SetUpTitleBar(m_gridTitle1, m_hWnd, 1037, L"▶ 감시 설정", L"(감시 설정하려는 항목을 더블클릭하세요.)");
     SetUpTitleBar(m_gridTitle2, m_hWnd, 1038, L"▶ 주문 로그");
     SetUpList(m_gridPositions, m_hWnd, 60034, kPositionGridId,
-              {{L"", 24}, {L"종목", 64}, {L"구분", 40}, {L"매매수량", 58}, {L"매매단가", 64}, {L"현재가", 64},
+              {{L"", 24}, {L"종목", 76}, {L"구분", 40}, {L"매매수량", 58}, {L"매매단가", 64}, {L"현재가", 64},
                {L"평가손익", 84}, {L"손실목표", 64}, {L"이익목표", 64}, {L"TS목표", 64}, {L"스탑수량", 56},
                {L"상태", 67}, {L"", 0}});
     m_gridPositions.SetCellCheckBox(0, kColCheck, 1);
