@@ -150,7 +150,7 @@ public:
     // Which replies are still due (read-only).
     using CScreenMixin::Query;
 
-    // Kinds 1 and 4 as the spec says; other kinds are not the frame's.
+    // Only kinds 1 (an account verified) and 4 (the account list reloaded) concern the frame.
     void OnScreenUpdate(int kind) override;
     // The account goes into the saved layout, for the next start to select it.
     void SaveLayoutValues(screen_layout_data& row) const override;
