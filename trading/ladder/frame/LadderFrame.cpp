@@ -117,7 +117,7 @@ CVEXAL2101Dlg* CVEXAL2101Page1Child::OwnerFrame() const
     return static_cast<CVEXAL2101Dlg*>(m_pOwnerFrame);
 }
 
-BOOL CVEXAL2101Page1Child::CreateSpecificationGrid(const RECT& fallback)
+BOOL CVEXAL2101Page1Child::CreateContractTermsGrid(const RECT& fallback)
 {
     RECT rect = fallback;
     if (CWnd* placeholder = GetDlgItem(IDC_LADDER_SPEC_GRID)) {
@@ -239,7 +239,7 @@ BOOL CLadderFrame::OnInitDialog()
     RestoreOptions();
     SelectTabOfCode(m_strCode);
     if (m_Traits.overseas)
-        FillSpecificationTables();
+        FillContractTermsTables();
 
     // The router learns the code before the panel starts and the quotes are asked for.
     g_pGlobal->SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
@@ -384,7 +384,7 @@ void CLadderFrame::SelectTabOfCode(const std::string& code)
     }
     ClearOtherTabs(tab);
     if (m_Traits.overseas)
-        FillSpecificationTables();
+        FillContractTermsTables();
 }
 
 void CLadderFrame::ShowPage(int index)
@@ -468,17 +468,17 @@ void CLadderFrame::ClearHighlightOnTabs()
     }
 }
 
-void CLadderFrame::FillSpecificationTables()
+void CLadderFrame::FillContractTermsTables()
 {
     if (!m_Traits.overseas)
         return;
     for (auto& page : m_Pages) {
         if (auto* overseas = dynamic_cast<CVEXAL2101Page1Child*>(page.get()))
-            FillSpecificationTable(*overseas);
+            FillContractTermsTable(*overseas);
     }
 }
 
-void CLadderFrame::FillSpecificationTable(CVEXAL2101Page1Child& page)
+void CLadderFrame::FillContractTermsTable(CVEXAL2101Page1Child& page)
 {
     CGridCtrl& grid = page.m_SpecGrid;
     const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;

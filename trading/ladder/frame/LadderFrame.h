@@ -110,9 +110,9 @@ public:
     void NotifyTabsOrdersChanged(const OrderStore& orders);
     void MarkNearestStrikeOnTabs(double price);
     void ClearHighlightOnTabs();
-    // 2101: fills the specification table of every page from its code's master record.
-    void FillSpecificationTables();
-    void FillSpecificationTable(CVEXAL2101Page1Child& page);
+    // 2101: fills the contract terms table of every page from its code's master record.
+    void FillContractTermsTables();
+    void FillContractTermsTable(CVEXAL2101Page1Child& page);
 
     // The tab-area mode (1 hidden, 2 shown) and the height mode set through UM_LADDER_LAYOUT.
     int GetTabAreaMode() const { return m_nTabAreaMode; }

@@ -55,7 +55,7 @@ public:
     CVEXAL1201Dlg* OwnerFrame() const;
 };
 
-// The overseas pages also show the product specification table (grid 60500), which the frame
+// The overseas pages also show the contract terms table (grid 60500), which the frame
 // fills from the master record of the page's code.
 inline constexpr UINT IDC_LADDER_SPEC_GRID = 60500;
 
@@ -64,11 +64,11 @@ public:
     using CLadderTabPage::CLadderTabPage;
     CVEXAL2101Dlg* OwnerFrame() const;
 
-    // The specification table; the page creates it in its OnInitDialog over the template's
-    // placeholder control 60500 (CreateSpecificationGrid), the frame gives it rows and values.
+    // The contract terms table; the page creates it in its OnInitDialog over the template's
+    // placeholder control 60500 (CreateContractTermsGrid), the frame gives it rows and values.
     CGridCtrl m_SpecGrid;
-    // The code whose specification the table shows: the page's code, set by the page.
+    // The code whose terms the table shows: the page's code, set by the page.
     std::string m_strSpecCode;
     // Creates m_SpecGrid in place of the placeholder 60500, or at `fallback` without one.
-    BOOL CreateSpecificationGrid(const RECT& fallback);
+    BOOL CreateContractTermsGrid(const RECT& fallback);
 };

@@ -68,9 +68,9 @@ BOOL COverseasTabPage::OnInitDialog()
     m_gridCell.SetRowHeight(0, 19);
     m_gridCell.SetColumnWidth(0, std::min(48, FitToPage(*this, m_gridCell) - 2));
     m_gridCell.SetCellFormat(0, 0, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    // The frame fills the specification table of the page's contract.
+    // The frame fills the contract terms table of the page's contract.
     m_strSpecCode = Contract();
-    CreateSpecificationGrid(RECT{0, 40, 180, 340});
+    CreateContractTermsGrid(RECT{0, 40, 180, 340});
     FitToPage(*this, m_SpecGrid);
     MarkStartCode();
     ShowContractMonth();

@@ -274,7 +274,7 @@ TEST_F(LadderFrameTest, TheOverseasLadderTakesMultiTradePushesNewestOnTop)
     EXPECT_DOUBLE_EQ(frame->GetCurrentPrice(), p2);
 }
 
-TEST_F(LadderFrameTest, OverseasPagesShowTheSpecificationOfTheirCode)
+TEST_F(LadderFrameTest, OverseasPagesShowTheTermsOfTheirCode)
 {
     SetLadderTabPages(2101, {LadderTabClass<TestCrudePage>()});
     g_pGlobal->m_dExchangeRate = 1385.5;

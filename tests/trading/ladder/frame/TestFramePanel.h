@@ -225,7 +225,7 @@ public:
     void ResetSelection() override { ++Pages().resets; }
 };
 
-// An overseas page that owns crude oil and shows its specification table.
+// An overseas page that owns crude oil and shows its contract terms table.
 class TestCrudePage : public CVEXAL2101Page1Child {
 public:
     TestCrudePage() : CVEXAL2101Page1Child(IDD_TEST_LADDER_PAGE) {}
@@ -245,7 +245,7 @@ protected:
     {
         CDialog::OnInitDialog();
         m_strSpecCode = g_pGlobal->m_pMasterCode->GetDefaultOverseasCode();
-        CreateSpecificationGrid(RECT{2, 20, 160, 300});
+        CreateContractTermsGrid(RECT{2, 20, 160, 300});
         return TRUE;
     }
 };

@@ -379,7 +379,7 @@ TEST_F(LadderTabs, OverseasTabsOneContractEach)
     EXPECT_EQ(f->GetWindowText(), L"[2101] 호가클릭 주문 - 귀금속(해외)");
     EXPECT_EQ(Tabs(*f, 61055).GetItemText(2), L"귀금속*");
     EXPECT_EQ(Tabs(*f, 61055).GetItemText(3), L"에너지");
-    // Its specification table, from the day's record.
+    // Its contract terms table, from the day's record.
     ASSERT_EQ(gold.m_SpecGrid.GetRowCount(), 15);
     EXPECT_EQ(gold.m_SpecGrid.GetCellText(1, 1), L"COMEX");
     EXPECT_EQ(gold.m_SpecGrid.GetCellText(2, 1), L"Gold");
