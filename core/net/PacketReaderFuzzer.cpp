@@ -137,6 +137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto r = ReadFillsReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.time, sizeof row.time) + static_cast<std::size_t>(row.quantity);
+    // ---- loss-cut monitor ----
+    sink = sink + TouchAdminRows<LosscutAccountRow>(data, size);
+    if (auto r = ReadLosscutDetailReply(data, size)) {
+        sink = sink + FieldLength(r->head.opened, sizeof r->head.opened);
+        for (const auto& p : r->positions)
+            sink = sink + FieldLength(p.code, sizeof p.code) + static_cast<std::size_t>(p.quantity);
+        for (const auto& f : r->fills)
+            sink = sink + FieldLength(f.time, sizeof f.time) + static_cast<std::size_t>(f.side);
+    }
     if (auto t = ReadServerTime(data, size))
         sink = sink + static_cast<std::size_t>(*t);
     sink = sink + ReadText(data, size, offsetof(realtime_push_header, code), 13).size();

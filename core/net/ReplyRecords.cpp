@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -419,5 +420,33 @@ std::optional<fills_reply> ReadFillsReply(const std::uint8_t* packet, std::size_
         std::memcpy(reply.rows.data(), list->rows, reply.rows.size() * sizeof(fills_list_row));
     for (auto& row : reply.rows)
         Terminate(row.order_number, row.account, row.code, row.time);
+    return reply;
+}
+
+std::optional<losscut_detail_reply> ReadLosscutDetailReply(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < sizeof(LosscutAccountDetail))
+        return std::nullopt;
+    losscut_detail_reply reply;
+    std::memcpy(&reply.head, packet, sizeof reply.head);
+    Terminate(reply.head.opened);
+    std::size_t at = sizeof(LosscutAccountDetail);
+    // Each count is cut to the whole records left, so a count past the end never reads past it.
+    auto take = [&](auto& rows, std::int32_t count) {
+        using Row = typename std::remove_reference_t<decltype(rows)>::value_type;
+        const std::size_t room = (length - at) / sizeof(Row);
+        const std::size_t n = count > 0 ? std::min(static_cast<std::size_t>(count), room) : 0;
+        rows.resize(n);
+        if (n)
+            std::memcpy(rows.data(), packet + at, n * sizeof(Row));
+        at += n * sizeof(Row);
+    };
+    take(reply.positions, reply.head.position_count);
+    if (reply.positions.size() == static_cast<std::size_t>(std::max(reply.head.position_count, 0)))
+        take(reply.fills, reply.head.fill_count);
+    for (auto& p : reply.positions)
+        Terminate(p.code);
+    for (auto& f : reply.fills)
+        Terminate(f.code, f.time);
     return reply;
 }

@@ -996,3 +996,87 @@ struct fills_reply {
 };
 // Reply 56: refused when short or when the count overruns the length; a negative count is none.
 std::optional<fills_reply> ReadFillsReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- loss-cut monitor (1601): replies 48 and 50 ----
+// Reply 48 is an administrator list (ReadAdminList) of LosscutAccountRow. Reply 50 is a 111-byte
+// head with two counts, then the positions, then the fills, back to back; the reader cuts each
+// count to what the length holds, the positions first.
+
+#pragma pack(push, 1)
+
+// One account of a loss-cut class (rows of reply 48).
+struct LosscutAccountRow {
+    char user_id[21];
+    char name[21];
+    char account[14];
+    std::int64_t valuation;          // valued deposit total
+    std::int32_t liquidation_fees;   // expected fees on liquidation
+    std::int64_t after_liquidation;  // valued deposit total after liquidation
+    std::int64_t losscut_amount;
+    std::int64_t margin_left;        // deposit margin left
+    std::int32_t forced_state;       // 10: forced liquidation executed
+};
+
+// The head of reply 50: one account's balance figures and attributes.
+struct LosscutAccountDetail {
+    std::uint32_t type; // 50
+    std::uint32_t key;
+    std::int32_t position_count;
+    std::int32_t fill_count;
+    std::uint32_t unused;
+    std::int64_t after_liquidation;
+    std::int64_t losscut_amount;
+    std::int64_t margin_left;
+    std::int64_t deposit;
+    std::int64_t cumulative_realised;
+    std::int32_t today_fees;
+    std::int64_t today_valuation_pnl;
+    std::int32_t liquidation_fees;
+    std::int32_t units;             // "구좌수"
+    std::int64_t open_collateral;
+    char opened[11];                // trading opening date
+    std::int32_t product_code;      // applied product
+    std::int32_t account_state;     // 44 normal, 45 resting, 46 closed
+    std::int32_t restriction;       // 42 trading stopped, 43 none
+};
+
+// One open position of reply 50.
+struct tag_pka1601bodylist01data {
+    char code[13];
+    std::int32_t side; // 61 sell, 62 buy
+    std::int32_t quantity;
+    double average;
+    std::int64_t pnl;
+};
+
+// One loss-cut or forced-liquidation fill of reply 50.
+struct tag_pka1601bodylist02data {
+    char code[13];
+    std::int32_t side;
+    std::int32_t quantity;
+    double price;
+    char time[13];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(LosscutAccountRow) == 96);
+static_assert(offsetof(LosscutAccountRow, valuation) == 56 && offsetof(LosscutAccountRow, liquidation_fees) == 64);
+static_assert(offsetof(LosscutAccountRow, after_liquidation) == 68 && offsetof(LosscutAccountRow, losscut_amount) == 76);
+static_assert(offsetof(LosscutAccountRow, margin_left) == 84 && offsetof(LosscutAccountRow, forced_state) == 92);
+static_assert(sizeof(LosscutAccountDetail) == 111);
+static_assert(offsetof(LosscutAccountDetail, after_liquidation) == 20 && offsetof(LosscutAccountDetail, deposit) == 44);
+static_assert(offsetof(LosscutAccountDetail, today_fees) == 60 && offsetof(LosscutAccountDetail, today_valuation_pnl) == 64);
+static_assert(offsetof(LosscutAccountDetail, liquidation_fees) == 72 && offsetof(LosscutAccountDetail, units) == 76);
+static_assert(offsetof(LosscutAccountDetail, open_collateral) == 80 && offsetof(LosscutAccountDetail, opened) == 88);
+static_assert(offsetof(LosscutAccountDetail, product_code) == 99 && offsetof(LosscutAccountDetail, restriction) == 107);
+static_assert(sizeof(tag_pka1601bodylist01data) == 37 && offsetof(tag_pka1601bodylist01data, pnl) == 29);
+static_assert(sizeof(tag_pka1601bodylist02data) == 42 && offsetof(tag_pka1601bodylist02data, time) == 29);
+
+struct losscut_detail_reply {
+    LosscutAccountDetail head{};
+    std::vector<tag_pka1601bodylist01data> positions; // what the length holds of the first count
+    std::vector<tag_pka1601bodylist02data> fills;     // then of the second
+};
+// Reply 50: nothing when shorter than its head; a negative count is none. Texts are terminated.
+std::optional<losscut_detail_reply> ReadLosscutDetailReply(const std::uint8_t* packet, std::size_t length);

@@ -14,6 +14,7 @@
 //              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0 off)
 //              [--scripted-walk]          every code walks a fixed table of rises and pullbacks (the demo)
 #include "core/net/PacketTypes.h"
+#include "tools/testserver/AccountRisk.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/ChartBars.h"
 #include "tools/testserver/FillsBook.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
     board.Install();
     testserver::CAdminBackOffice backOffice(server);
     backOffice.Install();
+    // The risk book of the back office's accounts, for the risk screens' answers.
+    testserver::CAccountRisk risk(backOffice);
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);

@@ -69,6 +69,7 @@ void AdminScreens::SetUp()
     testserver::LoadSampleData(server);
     office = std::make_unique<testserver::CAdminBackOffice>(server);
     office->Install();
+    risk = std::make_unique<testserver::CAccountRisk>(*office);
     ASSERT_TRUE(server.Start(0));
 
     ClearScreenCreators();
@@ -104,6 +105,7 @@ void AdminScreens::TearDown()
     menuWnd.DestroyWindow();
     ClearScreenCreators();
     g_pGlobal->m_Client.DisconnectAll();
+    risk.reset();
     office.reset();
     server.Stop();
     test::PumpPending();

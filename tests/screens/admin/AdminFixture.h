@@ -5,6 +5,7 @@
 #include "core/global/Global.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tests/support/UiTest.h"
+#include "tools/testserver/AccountRisk.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/TestServer.h"
 
@@ -74,6 +75,7 @@ protected:
 
     testserver::CTestServer server;
     std::unique_ptr<testserver::CAdminBackOffice> office;
+    std::unique_ptr<testserver::CAccountRisk> risk; // the risk book on the office's accounts
     CVEXALMenuDlg menuWnd;
     std::mutex lock;
     std::vector<std::wstring> logLines;

@@ -7,6 +7,7 @@
 #include "screens/admin/AdminScreens.h"
 #include "shell/app/ProgramServices.h"
 #include "shell/menu/VEXALMenuDlg.h"
+#include "tools/testserver/AccountRisk.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
@@ -61,6 +62,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     testserver::LoadSampleData(server);
     testserver::CAdminBackOffice office(server);
     office.Install();
+    testserver::CAccountRisk risk(office);
     server.Start(0);
     g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
     g.m_Client.SetWorkers(1);
