@@ -61,6 +61,34 @@ CMCRow* CMCComboBox::GetRow(int item) const
     return m_rowSet.count(row) ? row : nullptr;
 }
 
+void CMCComboBox::FreeRow(const CMCRow* row)
+{
+    if (!m_rowSet.erase(row))
+        return;
+    m_rows.erase(std::find_if(m_rows.begin(), m_rows.end(), [row](const auto& owned) { return owned.get() == row; }));
+}
+
+LRESULT CMCComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Removing items removes their rows; whoever sent the message, the list never keeps a row
+    // that no item shows.
+    if (message == CB_RESETCONTENT) {
+        const LRESULT result = CComboBox::WindowProc(message, wParam, lParam);
+        m_rows.clear();
+        m_rowSet.clear();
+        return result;
+    }
+    if (message == CB_DELETESTRING) {
+        const int item = static_cast<int>(wParam);
+        const CMCRow* row = item >= 0 && item < GetCount() ? GetRow(item) : nullptr;
+        const LRESULT result = CComboBox::WindowProc(message, wParam, lParam);
+        if (result != CB_ERR && row)
+            FreeRow(row);
+        return result;
+    }
+    return CComboBox::WindowProc(message, wParam, lParam);
+}
+
 HFONT CMCComboBox::GetComboFont() const
 {
     HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));

@@ -31,6 +31,8 @@ public:
     BOOL AddRow(CMCRow* row);
     // The row of an item (the row being added while AddRow runs); null for no such item.
     CMCRow* GetRow(int item) const;
+    // The rows the combo owns: one per item, however the items were removed (ResetContent,
+    // DeleteString or the messages themselves free their rows).
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
     // Measures the auto-fit columns over all rows and sets the drop-down width.
@@ -45,12 +47,14 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     // Selects the font of the row's style rule, if any; returns the font it replaced or null.
     HGDIOBJ SelectRowFont(HDC dc, CMCRow& row);
     HFONT GetComboFont() const;
+    void FreeRow(const CMCRow* row);
 
     int m_mainColumn = 0;
     std::vector<std::unique_ptr<CMCColumn>> m_columns;

@@ -156,6 +156,26 @@ TEST_F(MCComboTest, RowsAndItemData)
     EXPECT_EQ(surface.Count(kInk), 0);
 }
 
+TEST_F(MCComboTest, RemovedItemsFreeTheirRows)
+{
+    m_combo.AddColumn();
+    AddRow(L"a", L"b");
+    CMCRow* second = AddRow(L"c", L"d");
+    AddRow(L"e", L"f");
+    // A refill keeps only the rows of the new items, by the member call or by the message.
+    m_combo.DeleteString(0);
+    EXPECT_EQ(m_combo.GetRowCount(), 2);
+    EXPECT_EQ(m_combo.GetRow(0), second);
+    EXPECT_EQ(m_combo.DeleteString(5), CB_ERR);
+    EXPECT_EQ(m_combo.GetRowCount(), 2);
+    m_combo.ResetContent();
+    EXPECT_EQ(m_combo.GetRowCount(), 0);
+    AddRow(L"g", L"h");
+    ::SendMessageW(m_combo.m_hWnd, CB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(m_combo.GetRowCount(), 0);
+    EXPECT_EQ(m_combo.GetCount(), 0);
+}
+
 TEST(MCCombo, ItemsAreMeasuredByThePlaceholderText)
 {
     TestParent parent;

@@ -74,6 +74,8 @@ COrderMiniDlg::COrderMiniDlg() : COrderMini(nullptr), m_page1(this), m_pQueries(
 
 COrderMiniDlg::~COrderMiniDlg()
 {
+    if (g_pUnfilledPopup)
+        g_pUnfilledPopup->Forget(*this);
     for (CWnd* popup : {static_cast<CWnd*>(&m_amount), static_cast<CWnd*>(&m_hoga), static_cast<CWnd*>(&m_expcode)})
         if (popup->GetSafeHwnd())
             popup->DestroyWindow();

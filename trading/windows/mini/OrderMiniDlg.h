@@ -49,6 +49,8 @@ public:
     // The popup's row click (0xBE6) and double-click (0xBE7), as the popup sent them.
     virtual void OnRowClicked(COrderMiniDlg& window, WPARAM wParam, LPARAM lParam) = 0;
     virtual void OnRowDoubleClicked(COrderMiniDlg& window, WPARAM wParam, LPARAM lParam) = 0;
+    // The window is going: its popup goes with it.
+    virtual void Forget(COrderMiniDlg& window) = 0;
 };
 void SetUnfilledOrdersPopup(IUnfilledOrdersPopup* popup);
 

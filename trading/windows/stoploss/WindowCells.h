@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,9 +49,20 @@ inline std::wstring OrderKindText(int side, int action)
     return std::wstring(side == SIDE_SELL ? L"매도" : L"매수") + what;
 }
 
+// Cell writes made on a thread other than the one that owns the grid's window. The screens
+// bring every change of their worker and display threads onto the user-interface thread, so
+// this stays 0; the tests read it.
+inline std::atomic<long>& OffThreadCellWrites()
+{
+    static std::atomic<long> count{0};
+    return count;
+}
+
 inline void Put(CGridCtrl& grid, int row, int col, const std::wstring& text, DWORD format,
                 COLORREF colour = kBlack)
 {
+    if (grid.m_hWnd && ::GetWindowThreadProcessId(grid.m_hWnd, nullptr) != ::GetCurrentThreadId())
+        ++OffThreadCellWrites();
     grid.SetCellText(row, col, text);
     grid.SetCellFormat(row, col, format);
     grid.SetCellTextColour(row, col, colour);

@@ -15,6 +15,7 @@ public:
     void Open(COrderMiniDlg& window, const RECT& button) override;
     void OnRowClicked(COrderMiniDlg& window, WPARAM wParam, LPARAM lParam) override;
     void OnRowDoubleClicked(COrderMiniDlg& window, WPARAM wParam, LPARAM lParam) override;
+    void Forget(COrderMiniDlg& window) override;
     // The popup of a window, or null before its first press.
     CYetContractDlg* PopupOf(const COrderMiniDlg& window) const;
 

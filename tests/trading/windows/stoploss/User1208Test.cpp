@@ -5,8 +5,14 @@
 #include "trading/windows/stoploss/User1208Dlg.h"
 
 #include "controls/grid/GridMessages.h"
+#include "trading/windows/stoploss/WindowCells.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 using namespace windows_test;
 
@@ -117,6 +123,79 @@ TEST_F(User1208Test, ATrailingStopSetOnTheIndexFutureFiresOnceOnTheWalkAndThePos
         StepMarket(kIndexFuture);
     test::PumpUntil([] { return false; }, 200);
     EXPECT_EQ(Orders().size(), 1u);
+    // The ticks, the firing and the fill came on the network worker and display threads; every
+    // cell they changed was written on the user-interface thread.
+    EXPECT_EQ(windowcells::OffThreadCellWrites(), 0);
+}
+
+// The disable of every screen can come while the positions grid paints the display thread's
+// latest batch, with ticks still arriving: it returns, the thread has ended and nothing more
+// is painted.
+WNDPROC g_gridProc = nullptr;
+CUser1208Dlg* g_disabling = nullptr;
+std::atomic<bool> g_disabled{false};
+
+LRESULT CALLBACK DisablingGridProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_PAINT && g_disabling) {
+        // Once: the disable pumps messages, so the same paint comes in again meanwhile.
+        CUser1208Dlg* screen = std::exchange(g_disabling, nullptr);
+        screen->DisableRealtime();
+        g_disabled.store(true);
+    }
+    return ::CallWindowProcW(g_gridProc, wnd, msg, wp, lp);
+}
+
+TEST_F(User1208Test, DisablingWhileTheGridPaintsReturnsAndEndsTheDisplayThread)
+{
+    test::MessageBoxCapture boxes;
+    CUser1208Dlg* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(ShowPositions(*screen));
+    const int row = screen->FindRowByCode(kIndexFuture);
+    ASSERT_NE(screen->DisplayThread(), nullptr);
+
+    // Ticks as the intake delivers them, on a thread of their own, for as long as the test runs.
+    std::atomic<bool> feeding{true};
+    std::thread feeder([&] {
+        for (int i = 0; feeding.load(); ++i) {
+            if (!screen->IsRealtimeStopped())
+                screen->SetLastPrice(kIndexFuture, 340.0 + (i % 40) * 0.05);
+            ::Sleep(1);
+        }
+    });
+    ASSERT_TRUE(test::PumpUntil([&] { return Cell(*screen, row, CUser1208Dlg::kColPrice) != L""; }));
+
+    // A watchdog: a disable that never returns fails the test instead of hanging it.
+    std::atomic<bool> returned{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 150 && !returned.load(); ++i)
+            ::Sleep(100);
+        if (!returned.load()) {
+            std::fprintf(stderr, "DisableRealtime did not return while the grid painted\n");
+            std::_Exit(3);
+        }
+    });
+    g_disabling = screen;
+    g_disabled.store(false);
+    g_gridProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        screen->m_gridPositions.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DisablingGridProc)));
+    ::InvalidateRect(screen->m_gridPositions.m_hWnd, nullptr, FALSE);
+    const bool disabled = test::PumpUntil([&] { return g_disabled.load(); });
+    returned.store(true);
+    watchdog.join();
+    ::SetWindowLongPtrW(screen->m_gridPositions.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_gridProc));
+    ASSERT_TRUE(disabled);
+
+    EXPECT_TRUE(screen->IsRealtimeStopped());
+    EXPECT_EQ(screen->DisplayThread()->m_nFinished.load(), 1);
+    EXPECT_EQ(screen->m_gridPositions.GetRowCount(), 1);
+    // Whatever was still on its way paints nothing.
+    test::PumpUntil([] { return false; }, 200);
+    feeding.store(false);
+    feeder.join();
+    EXPECT_EQ(screen->m_gridPositions.GetRowCount(), 1);
+    EXPECT_EQ(windowcells::OffThreadCellWrites(), 0);
 }
 
 TEST_F(User1208Test, TheSettingsAreRefusedUntilTheyMakeAWatch)

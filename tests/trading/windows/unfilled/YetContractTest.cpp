@@ -1,5 +1,6 @@
 // The unfilled-orders popup: which orders it lists and how, and what a click tells its owner.
 #include "tests/trading/windows/WindowsFixture.h"
+#include "trading/windows/unfilled/UnfilledOrdersPopup.h"
 #include "trading/windows/unfilled/YetContractDlg.h"
 
 #include "controls/grid/GridMessages.h"
@@ -116,6 +117,83 @@ TEST_F(YetContractTest, ListsTheAccountsOrdersAsTheyStandAndTellsTheOwnerOfAClic
     ASSERT_EQ(g.GetRowCount(), 2);
     EXPECT_EQ(g.GetCellText(1, CYetContractDlg::kColPrice), L"78.90");
     EXPECT_EQ(g.GetColumnWidth(CYetContractDlg::kColCode), 80);
+}
+
+// The mini order window as its hosts place it, with the popup the trading windows plug in.
+class CMiniHost : public CWnd, public IOrderMiniHost {
+public:
+    static constexpr UINT kPlaceholder = 4242;
+    CMiniHost()
+    {
+        CreateEx(0, L"STATIC", L"mini host", WS_POPUP | WS_VISIBLE, RECT{20, 20, 620, 520}, nullptr, 0);
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 260, m_hWnd,
+                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPlaceholder)), nullptr, nullptr);
+    }
+    ~CMiniHost() override { DestroyWindow(); }
+    bool CheckBeforeOrder(COrderMiniDlg&) override { return true; }
+    void SetStatusText(const CString& text) override { status.push_back(text); }
+    std::vector<CString> status;
+};
+
+TEST_F(YetContractTest, AClickedRowFillsTheMiniWindowsModifyTabFromTheStore)
+{
+    order_data stale = Order(610, kDomestic, kIndexFuture, SIDE_BUY, ORDER_ACTION_NEW, PRICE_TYPE_LIMIT, 350.75);
+    std::vector<order_data> orders = {
+        Order(600, kDomestic, kIndexFuture, SIDE_SELL, ORDER_ACTION_NEW, PRICE_TYPE_LIMIT, 351.25), stale,
+        Order(620, kDomestic, kIndexFuture, SIDE_BUY, ORDER_ACTION_NEW, PRICE_TYPE_LIMIT, 350.50)};
+    TheOrderStore().LoadOwnOrders(orders);
+
+    char account[15] = {};
+    std::snprintf(account, sizeof account, "%s", kDomestic.c_str());
+    CMiniHost host;
+    COrderMiniDlg window;
+    window.m_pHost = &host;
+    window.m_nHostScreen = 1202;
+    window.m_pszHostAccount = account;
+    ASSERT_TRUE(window.CreateInPlaceholder(&host, CMiniHost::kPlaceholder));
+    window.SelectTab(2);
+    test::Click(window.m_page1.GetDlgItem(60049)); // "미체결"
+    CYetContractDlg* shown = CUnfilledOrdersPopup::Instance().PopupOf(window);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->IsWindowVisible());
+    ASSERT_EQ(shown->m_grid.GetRowCount(), 4);
+
+    // Row 1 is the sell of 600: the modify tab takes it as the store holds it.
+    RECT cell{};
+    auto click = [&](int row, UINT message) {
+        shown->m_grid.GetCellRect(row, 1, cell);
+        const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        shown->m_grid.SendMessage(message, MK_LBUTTON, at);
+        shown->m_grid.SendMessage(WM_LBUTTONUP, 0, at);
+    };
+    click(1, WM_LBUTTONDOWN);
+    EXPECT_EQ(window.m_nMode, 3);
+    EXPECT_EQ(window.m_tab.GetCurSel(), 2);
+    EXPECT_EQ(window.m_nSide, SIDE_SELL);
+    EXPECT_EQ(window.m_strCode, kIndexFuture);
+    EXPECT_EQ(window.m_page1.QuantityText(), CString(L"2"));
+    EXPECT_EQ(window.m_page1.PriceText(), CString(L"351.25"));
+    EXPECT_EQ(OrderNumberValue(window.OriginalOrder().order_number), 600);
+    CString original;
+    window.m_page1.GetDlgItemText(60051, original);
+    EXPECT_NE(original.Find(L"600"), -1);
+
+    // An order filled since the popup opened is not taken: the tab keeps what it had.
+    std::vector<order_data> rest = {orders[0], orders[2]};
+    TheOrderStore().LoadOwnOrders(rest);
+    click(2, WM_LBUTTONDOWN);
+    EXPECT_EQ(OrderNumberValue(window.OriginalOrder().order_number), 600);
+    ASSERT_FALSE(host.status.empty());
+    EXPECT_EQ(host.status.back(), CString(L" 정정/취소할 주문이 없습니다."));
+
+    // The cancel tab stays the cancel tab; a double-click takes the order and hides the popup.
+    window.SelectTab(4);
+    click(3, WM_LBUTTONDBLCLK);
+    ASSERT_TRUE(test::PumpUntil([&] { return !shown->IsWindowVisible(); }));
+    EXPECT_EQ(window.m_nMode, 4);
+    EXPECT_EQ(OrderNumberValue(window.OriginalOrder().order_number), 620);
+    EXPECT_EQ(window.m_nSide, SIDE_BUY);
+    window.DestroyWindow();
 }
 
 } // namespace
