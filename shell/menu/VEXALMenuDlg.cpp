@@ -333,10 +333,13 @@ int CVEXALMenuDlg::OpenScreenPath(int number, int layoutIndex, bool admin)
         return 0;
     }
     MakeRoomForScreen(this, number);
-    if (!OpenScreen(number, *this, layoutIndex, admin ? 1 : 0))
+    const int opened = OpenScreen(number, *this, layoutIndex, admin ? 1 : 0);
+    // A screen that refuses as it opens has already closed through ScreenClosing, so counting
+    // it here would leave the count one high; the registry knows what is open.
+    m_nOpenCount = static_cast<int>(g_pGlobal->GetOpenScreenCount());
+    if (!opened)
         return 0;
     m_nNextKey += 1;
-    m_nOpenCount += 1;
     return 1;
 }
 

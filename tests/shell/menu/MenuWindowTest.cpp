@@ -377,6 +377,33 @@ TEST_F(MenuWindowTest, TypedNumbersOpenScreensWithinTheirLimit)
     EXPECT_EQ(boxes.LastText(), L"2401 화면을 찾을 수 없습니다.");
 }
 
+TEST_F(MenuWindowTest, AScreenThatClosesAsItOpensLeavesTheCountAlone)
+{
+    // As a screen does that refuses in its start-up (a box, then its close path).
+    RegisterScreenCreator(1204, [](IScreenHost& host, int layout, int) {
+        auto* dlg = new TestScreen();
+        if (!host.PlaceNewScreen(1204, *dlg, layout, [dlg](std::uint32_t k) { dlg->key = k; })) {
+            delete dlg;
+            return 0;
+        }
+        host.ScreenClosing(dlg->key);
+        if (dlg->GetSafeHwnd())
+            dlg->DestroyWindow();
+        delete dlg;
+        return 1;
+    });
+    Open();
+    for (int open : {0, 1}) {
+        if (open)
+            menuWnd.OpenTypedNumber(L"1201");
+        for (int i = 0; i < 2; ++i) {
+            menuWnd.OpenTypedNumber(L"1204");
+            EXPECT_EQ(menuWnd.m_nOpenCount, open) << i;
+        }
+    }
+    EXPECT_EQ(g_pGlobal->GetOpenScreenCount(), 1u);
+}
+
 TEST_F(MenuWindowTest, CustomerWithoutDomesticAccountIsAskedOnlyWhenOpeningByHand)
 {
     InstallStores(0);
