@@ -738,9 +738,8 @@ CCellRange CGridCtrl::GetVisibleNonFixedCellRange(RECT* rect)
     }
     if (rect)
         *rect = {0, 0, std::min<LONG>(right, rc.right), std::min<LONG>(bottom, rc.bottom)};
-    if (tl.row >= m_nRows || tl.col >= m_nCols)
-        return {tl.row, tl.col, tl.row - 1, tl.col - 1};
-    return {tl.row, tl.col, maxRow, maxCol};
+    // Each axis is empty on its own: a list without rows still shows its heading's columns.
+    return {tl.row, tl.col, tl.row < m_nRows ? maxRow : tl.row - 1, tl.col < m_nCols ? maxCol : tl.col - 1};
 }
 
 CCellRange CGridCtrl::GetVisibleFixedCellRange(RECT* rect)

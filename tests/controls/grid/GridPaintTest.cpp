@@ -93,6 +93,18 @@ TEST_F(GridPaint, HeadingAreasBodyAndGridLines)
     c = Paint();
     EXPECT_EQ(c->At(119, 45), kBody) << "a column in the no-line set has no line at its right";
     EXPECT_EQ(c->At(179, 45), RGB(0xC0, 0xC0, 0xC0));
+
+    // A list without rows still shows its heading's text.
+    grid.SetCellText(0, 2, L"WWWW");
+    for (int rows : {6, 1}) {
+        grid.SetRowCount(rows);
+        c = Paint();
+        int ink = 0;
+        for (int y = 2; y < 18; ++y)
+            for (int x = 122; x < 178; ++x)
+                ink += c->At(x, y) != kFixedRow;
+        EXPECT_GT(ink, 10) << rows << " rows";
+    }
 }
 
 TEST_F(GridPaint, CellColoursSelectionAndFocus)
