@@ -5,7 +5,7 @@
 # program folder are copied in, the other programs (tests, helpers) linked. Whatever the test
 # writes (users' folders, login.ini, layouts, server.ini, logs) stays there, so the build's program
 # folder keeps only what the build put there. The folder is removed when the test passes and kept,
-# with its path printed, when it fails.
+# with its path printed, when it fails, until a run of the same program half an hour later.
 set -eu
 program=$1
 shift
@@ -13,6 +13,9 @@ bindir=$(cd "$(dirname "$program")" && pwd)
 build=$(dirname "$bindir")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$build/testhome"
+# A folder kept from an earlier failed run of this program goes: each holds copies of the
+# programs, and a day of red runs would fill the disk.
+find "$build/testhome" -mindepth 1 -maxdepth 1 -name "$(basename "$program" .exe).*" -mmin +30 -exec rm -rf {} +
 home=$(mktemp -d "$build/testhome/$(basename "$program" .exe).XXXXXX")
 declare -A shipped=()
 if [ -f "$build/shipped.txt" ]; then
