@@ -19,6 +19,14 @@ template <class T> T Zeroed(std::uint32_t type)
     return record;
 }
 
+// Zeroes a record that held a secret; the volatile writes are not dropped as dead stores.
+template <class T> void WipeRecord(T& record)
+{
+    volatile auto* p = reinterpret_cast<volatile unsigned char*>(&record);
+    for (std::size_t i = 0; i < sizeof record; ++i)
+        p[i] = 0;
+}
+
 template <class T> T Keyed(std::uint32_t type, std::uint32_t key)
 {
     T record = Zeroed<T>(type);
@@ -502,9 +510,13 @@ bool MyIOCPC::SendCustomerInfoUpdateRequest(std::uint32_t key, Text text1, Text 
     return SendRecord(r);
 }
 
+// The password records are wiped once sent, as the login record is.
 bool MyIOCPC::SendLoginPasswordChangeRequest(std::uint32_t key, Text password1, Text password2)
 {
-    return SendRecord(PasswordChange(PKT_LOGIN_PASSWORD_CHANGE_REQ, key, password1, password2));
+    auto r = PasswordChange(PKT_LOGIN_PASSWORD_CHANGE_REQ, key, password1, password2);
+    const bool sent = SendRecord(r);
+    WipeRecord(r);
+    return sent;
 }
 
 bool MyIOCPC::SendOrderPasswordChangeRequest(std::uint32_t key, Text account, Text password1, Text password2)
@@ -513,7 +525,9 @@ bool MyIOCPC::SendOrderPasswordChangeRequest(std::uint32_t key, Text account, Te
     PutText(r.account, account.bytes());
     PutText(r.password1, password1.bytes());
     PutText(r.password2, password2.bytes());
-    return SendRecord(r);
+    const bool sent = SendRecord(r);
+    WipeRecord(r);
+    return sent;
 }
 
 bool MyIOCPC::SendProductLotsChangeRequest(std::uint32_t key, Text account, std::uint32_t value1, std::int64_t value2,

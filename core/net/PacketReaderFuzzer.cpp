@@ -108,6 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto r = ReadFillsByTimeReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.note, sizeof row.note) + static_cast<std::size_t>(row.side);
+    // ---- product and lots changes, password changes ----
+    if (auto r = ReadProductLotsQueryReply(data, size))
+        sink = sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(ProductLotsLimit(*r, r->kind));
+    if (auto r = ReadProductLotsChangeReply(data, size))
+        sink = sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(r->result);
+    if (auto r = ReadProductLotsHistoryReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.state, sizeof row.state) + static_cast<std::size_t>(row.new_lots);
+    if (auto r = ReadPasswordChangeReply(data, size))
+        sink = sink + r->errors;
     // ---- administrator back office ----
     sink = sink + TouchAdminRows<tag_pk_admin_list_data>(data, size);
     sink = sink + TouchAdminRows<tag_pk_admin_deposit_list>(data, size);

@@ -450,3 +450,61 @@ std::optional<losscut_detail_reply> ReadLosscutDetailReply(const std::uint8_t* p
         Terminate(f.code, f.time);
     return reply;
 }
+
+// ---- product and lots changes and password changes ----
+
+int ProductLotsLimitSlot(std::uint32_t kind)
+{
+    // Reply offsets 143, 147, 151, 155, ...: 38, 39, 41, 40, then 110 to 115.
+    switch (kind) {
+    case 38:
+        return 0;
+    case 39:
+        return 1;
+    case 41:
+        return 2;
+    case 40:
+        return 3;
+    default:
+        return kind >= 110 && kind <= 115 ? static_cast<int>(kind - 110) + 4 : -1;
+    }
+}
+
+std::int32_t ProductLotsLimit(const product_lots_query_reply& reply, std::uint32_t kind)
+{
+    const int slot = ProductLotsLimitSlot(kind);
+    return slot < 0 ? 0 : reply.limits[slot];
+}
+
+std::optional<product_lots_query_reply> ReadProductLotsQueryReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<product_lots_query_reply>(packet, length, 0);
+    if (r)
+        Terminate(r->message);
+    return r;
+}
+
+std::optional<product_lots_change_reply> ReadProductLotsChangeReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<product_lots_change_reply>(packet, length, 0);
+    if (r)
+        Terminate(r->message);
+    return r;
+}
+
+// Beside the row's type, where the list reader's lookup finds it.
+static void EndTexts(product_lots_history_row& r) { Terminate(r.account, r.requested, r.state); }
+
+std::optional<customer_list<product_lots_history_row>> ReadProductLotsHistoryReply(const std::uint8_t* packet,
+                                                                                   std::size_t length)
+{
+    return ReadCustomerList<product_lots_history_row>(packet, length);
+}
+
+std::optional<password_change_reply> ReadPasswordChangeReply(const std::uint8_t* packet, std::size_t length)
+{
+    const auto r = ReadAt<password_change_reply>(packet, length, 0);
+    if (!r || (r->type != PKT_LOGIN_PASSWORD_CHANGE_RES && r->type != PKT_ORDER_PASSWORD_CHANGE_RES))
+        return std::nullopt;
+    return r;
+}

@@ -1080,3 +1080,65 @@ struct losscut_detail_reply {
 };
 // Reply 50: nothing when shorter than its head; a negative count is none. Texts are terminated.
 std::optional<losscut_detail_reply> ReadLosscutDetailReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- product and lots changes (137, 139, 141) and password changes (99, 101) ----
+// Reply 137: an account's product kind, lots and remaining collateral with the lots limit of
+// every kind (183 bytes); reply 139: the change's verdict (135 bytes); reply 141: the list
+// header, then the change requests, 113 bytes each. Replies 99 and 101 (16 bytes) have the
+// layout of reply 115.
+
+#pragma pack(push, 1)
+
+struct product_lots_query_reply {
+    std::uint32_t type; // 137
+    std::uint32_t key;
+    std::int32_t result;
+    char message[115];
+    std::uint32_t kind; // product account kind code, 38 to 41 and 110 to 115
+    std::int32_t lots;
+    std::int64_t collateral;
+    std::int32_t limits[10]; // by ProductLotsLimitSlot
+};
+
+struct product_lots_change_reply {
+    std::uint32_t type; // 139
+    std::uint32_t key;
+    std::int32_t result;
+    char message[123];
+};
+
+struct product_lots_history_row {
+    char reserved[42];
+    char account[14];
+    char requested[20];
+    std::uint32_t old_kind;
+    std::uint32_t new_kind;
+    std::int32_t old_lots;
+    std::int32_t new_lots;
+    char state[21];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(product_lots_query_reply) == 183 && offsetof(product_lots_query_reply, kind) == 127);
+static_assert(offsetof(product_lots_query_reply, collateral) == 135 && offsetof(product_lots_query_reply, limits) == 143);
+static_assert(sizeof(product_lots_change_reply) == 135);
+static_assert(sizeof(product_lots_history_row) == 113 && offsetof(product_lots_history_row, old_kind) == 76);
+static_assert(offsetof(product_lots_history_row, state) == 92);
+
+// Where reply 137 keeps the lots limit of a product account kind: the slot of `limits`, -1 for a
+// code that is no kind. The slots follow the reply's offsets, not the codes' order (40 after 41).
+int ProductLotsLimitSlot(std::uint32_t kind);
+// The limit of `kind` in a reply, 0 for a code that is no kind.
+std::int32_t ProductLotsLimit(const product_lots_query_reply& reply, std::uint32_t kind);
+
+// Each reply only at its full size; the message is terminated.
+std::optional<product_lots_query_reply> ReadProductLotsQueryReply(const std::uint8_t* packet, std::size_t length);
+std::optional<product_lots_change_reply> ReadProductLotsChangeReply(const std::uint8_t* packet, std::size_t length);
+// Refused when shorter than the list header or when the rows it announces run past the length.
+std::optional<customer_list<product_lots_history_row>> ReadProductLotsHistoryReply(const std::uint8_t* packet,
+                                                                                   std::size_t length);
+
+using password_change_reply = admin_password_change_reply;
+// Reply 99 or 101 at its full size (16 bytes); another type is refused.
+std::optional<password_change_reply> ReadPasswordChangeReply(const std::uint8_t* packet, std::size_t length);

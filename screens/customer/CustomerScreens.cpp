@@ -6,6 +6,8 @@
 #include "screens/customer/deposit/DepositDlg.h"
 #include "screens/customer/fills/FillsByTimeDlg.h"
 #include "screens/customer/history/MoneyHistoryDlg.h"
+#include "screens/customer/lots/LotsChangeDlg.h"
+#include "screens/customer/lots/LotsHistoryDlg.h"
 #include "screens/customer/order1202/User1202Dlg.h"
 #include "screens/customer/pnl/PeriodPnlDlg.h"
 #include "screens/customer/transfer/TransferDlg.h"
@@ -27,4 +29,7 @@ void RegisterCustomerScreens()
     RegisterScreenCreator(1404, CScreenMixin::Creator<CUser1404Dlg>(1404));
     RegisterScreenCreator(1408, CScreenMixin::Creator<CUser1408Dlg>(1408));
     RegisterScreenCreator(1501, CScreenMixin::Creator<CUser1501Dlg>(1501));
+    // Product and lots changes.
+    RegisterScreenCreator(1502, CScreenMixin::Creator<CUser1502Dlg>(1502));
+    RegisterScreenCreator(1503, CScreenMixin::Creator<CUser1503Dlg>(1503));
 }

@@ -765,4 +765,17 @@ std::vector<Bytes> CCustomerMonth::AnswerCollateral(const std::optional<Login>& 
     return {CollateralBytes<collateral_reply>(number, request.Key(), result, account, false)};
 }
 
+std::optional<std::int64_t> CCustomerMonth::LedgerCollateral(const std::string& account) const
+{
+    const MonthAccount* a = FindMonthAccount(account);
+    if (!a)
+        return std::nullopt;
+    return a->deposits - a->withdrawals;
+}
+
+bool CCustomerMonth::HasPositions(const std::string& account)
+{
+    return HoldsPositions(account);
+}
+
 } // namespace testserver

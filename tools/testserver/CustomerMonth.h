@@ -69,6 +69,11 @@ public:
     std::vector<std::vector<std::uint8_t>> AnswerCollateral(const std::optional<Login>& login, const Packet& request,
                                                             bool overseas) const;
 
+    // For the product and lots changes: the account's collateral by the ledger (deposits less
+    // withdrawals), none for an account not of the month; whether it holds positions.
+    std::optional<std::int64_t> LedgerCollateral(const std::string& account) const;
+    static bool HasPositions(const std::string& account);
+
 private:
     struct Request {
         std::string account;

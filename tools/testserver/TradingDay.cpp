@@ -219,7 +219,7 @@ std::vector<Bytes> CTradingDay::AnswerAccountAuth(const std::optional<Login>& lo
     } else if (a->wrongTries >= kMaxWrongTries) {
         r.result = AUTH_RESULT_LOCKED;
         r.wrong_count = a->wrongTries;
-    } else if (password != m_Password) {
+    } else if (password != (a->password.empty() ? m_Password : a->password)) {
         r.wrong_count = ++a->wrongTries;
         r.result = a->wrongTries >= kMaxWrongTries ? AUTH_RESULT_LOCKED : AUTH_RESULT_WRONG;
     } else {
@@ -227,6 +227,27 @@ std::vector<Bytes> CTradingDay::AnswerAccountAuth(const std::optional<Login>& lo
         r.result = AUTH_RESULT_ACCEPTED;
     }
     return {ToBytes(r)};
+}
+
+CTradingDay::PasswordChange CTradingDay::ChangeAccountPassword(const std::optional<Login>& login,
+                                                              const std::string& account, const std::string& current,
+                                                              const std::string& fresh, int& wrongTries)
+{
+    std::lock_guard lock(m_Lock);
+    Account* a = FindAccount(account);
+    wrongTries = 0;
+    if (!a || !MayUse(login, *a))
+        return PasswordChange::NoRight;
+    wrongTries = a->wrongTries;
+    if (a->wrongTries >= kMaxWrongTries)
+        return PasswordChange::Locked;
+    if (current != (a->password.empty() ? m_Password : a->password)) {
+        wrongTries = ++a->wrongTries;
+        return a->wrongTries >= kMaxWrongTries ? PasswordChange::Locked : PasswordChange::Wrong;
+    }
+    a->wrongTries = 0;
+    a->password = fresh;
+    return PasswordChange::Changed;
 }
 
 // ---- packet 22: orders ----

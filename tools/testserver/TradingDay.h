@@ -35,6 +35,11 @@ public:
     // Answers 7, 9, 22, 24, 31 and 33 on the server from now on.
     void Install();
     void SetAccountPassword(const std::string& password);
+    // Packet 100: the account password changed after the check packet 7 makes (its wrong tries and
+    // its lock shared); from then on packet 7 takes the new one.
+    enum class PasswordChange { Changed, Wrong, Locked, NoRight };
+    PasswordChange ChangeAccountPassword(const std::optional<Login>& login, const std::string& account,
+                                         const std::string& current, const std::string& fresh, int& wrongTries);
 
     // The replies to one request of a connection (also what Install answers with).
     std::vector<Bytes> AnswerAccountList(const std::optional<Login>& login, const Packet& request);
@@ -93,6 +98,7 @@ private:
         bool overseas = false;
         double cash = 0;
         int wrongTries = 0;
+        std::string password; // empty: the day's password
         std::map<std::string, Position> positions;
     };
     struct Order {

@@ -28,6 +28,7 @@
 #include "tools/testserver/TestServer.h"
 #include "tools/testserver/TradingDay.h"
 #include "tools/testserver/CustomerMonth.h"
+#include "tools/testserver/AccountChanges.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,8 @@ int main(int argc, char** argv)
     quotes.Install();
     testserver::CCustomerMonth month(server);
     month.Install();
+    testserver::CAccountChanges accountChanges(server, day, month);
+    accountChanges.Install();
     testserver::COptionBoardFeed board(server);
     board.Install();
     testserver::CAdminBackOffice backOffice(server);

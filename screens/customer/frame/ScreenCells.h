@@ -3,9 +3,13 @@
 // of a signed amount, the cell formats, and the day a date picker shows.
 #include "controls/grid/GridCtrl.h"
 #include "platform/framework/Framework.h"
+#include "platform/tamolib/Tamo.h"
 #include "screenbase/common/ScreenMixin.h"
 
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
 
 namespace customer {
 
@@ -22,11 +26,46 @@ inline COLORREF SignColour(std::int64_t value)
     return value > 0 ? kRed : value < 0 ? kBlue : kBlack;
 }
 
+// An 8-bit text field of a reply (terminated or filling its width) as wide text.
+template <std::size_t N> std::wstring TextOf(const char (&field)[N])
+{
+    return CTamo::CharToString(field, strnlen(field, N));
+}
+
+// A list grid's columns: the heading, the width and the format of the data cells.
+struct ListColumn {
+    const wchar_t* heading;
+    int width;
+    DWORD format;
+};
+// One fixed heading row of height 20 over `columns`, the headings centred.
+void SetHeadingRow(CGridCtrl& grid, std::span<const ListColumn> columns);
+
 // The template's grid `control` bound to the screen: owner, requester key, grid id, the export
 // menu (for the ids that have it), no selection, nothing editable, columns not dragged wider.
 void BindScreenGrid(CGridCtrl& grid, CWnd& dialog, CScreenMixin& screen, int control, int gridId);
 
 // The time a date picker shows (seconds since 1970), the current time when it shows none.
 std::int64_t PickerTime(CDateTimeCtrl& picker);
+
+// A status line that turns red, with white text, while its screen is not ready (a refused query
+// or request), and takes the screen colour again once it is.
+class CReadyStatusLine {
+public:
+    CReadyStatusLine() = default;
+    ~CReadyStatusLine();
+    CReadyStatusLine(const CReadyStatusLine&) = delete;
+    CReadyStatusLine& operator=(const CReadyStatusLine&) = delete;
+
+    bool Ready() const { return m_bReady; }
+    // Repaints `line` when the state changes.
+    void SetReady(bool ready, CWnd* line);
+    // The red brush when `wnd` is `line` and the screen is not ready; null otherwise.
+    HBRUSH Brush(CDC* dc, CWnd* wnd, CWnd* line);
+
+private:
+    bool m_bReady = true;
+    HBRUSH m_hBrush = nullptr;
+};
 
 } // namespace customer

@@ -31,6 +31,8 @@ void CustomerScreenTest::SetUp()
     day->Install();
     month = std::make_unique<testserver::CCustomerMonth>(server);
     month->Install();
+    changes = std::make_unique<testserver::CAccountChanges>(server, *day, *month);
+    changes->Install();
     ASSERT_TRUE(server.Start());
     g.m_Client.SetConnectionId(0);
     ASSERT_NE(g.m_Client.Connect(L"127.0.0.1", server.GetPort()), 0);
@@ -55,6 +57,7 @@ void CustomerScreenTest::TearDown()
     RemoveProgramServices();
     g_pGlobal->m_Client.DisconnectAll();
     server.Stop();
+    changes.reset();
     month.reset();
     day.reset();
     g_pGlobal->m_bLoggedIn = 0;

@@ -9,6 +9,7 @@
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tests/support/UiTest.h"
+#include "tools/testserver/AccountChanges.h"
 #include "tools/testserver/CustomerMonth.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
@@ -41,5 +42,6 @@ protected:
     testserver::CTestServer server;
     std::unique_ptr<testserver::CTradingDay> day;
     std::unique_ptr<testserver::CCustomerMonth> month;
+    std::unique_ptr<testserver::CAccountChanges> changes;
     CVEXALMenuDlg menuWnd;
 };

@@ -1,0 +1,120 @@
+#include "screens/customer/lots/LotsHistoryDlg.h"
+
+#include "core/global/Global.h"
+#include "core/market/PriceHelpers.h"
+#include "screenbase/common/PickerDates.h"
+#include "screens/customer/frame/ScreenCells.h"
+#include "screens/customer/lots/ProductKinds.h"
+
+#include <tuple>
+
+namespace {
+
+using namespace customer;
+
+constexpr const wchar_t* kCaption = L"상품 및 구좌수 변경현황";
+constexpr int kColumns = 7;
+
+const ListColumn kHistory[kColumns] = {
+    {L"계좌번호", 108, kCentreCell},    {L"신청일자", 108, kCentreCell}, {L"기존 상품구분", 108, kCentreCell},
+    {L"변경상품", 108, kCentreCell},    {L"기존 구좌수", 108, kRightCell}, {L"변경 구좌수", 108, kRightCell},
+    {L"처리구분", 110, kCentreCell},
+};
+
+CustomerFrameSpec HistorySpec()
+{
+    CustomerFrameSpec s;
+    s.variant = AccountVariant::All;
+    s.caption = kCaption;
+    s.updates = 0;
+    s.keys = kEscapeSpace | kEnterRules;
+    s.queryButton = 60005;
+    s.nextButton = kNextButton;
+    return s;
+}
+
+bool DayAfter(std::int64_t a, std::int64_t b)
+{
+    const screenbase::LocalDay x = screenbase::ToLocalDay(a), y = screenbase::ToLocalDay(b);
+    return std::tie(x.year, x.month, x.day) > std::tie(y.year, y.month, y.day);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CUser1503Dlg, CCustomerScreen<CUser1503>)
+    ON_QUERY_REPLY(UM_PRODUCT_LOTS_HISTORY_REPLY, &CUser1503Dlg::OnHistoryReply)
+END_MESSAGE_MAP()
+
+CUser1503Dlg::CUser1503Dlg() : CCustomerScreen(HistorySpec()) {}
+
+void CUser1503Dlg::InitControls()
+{
+    InitFrame();
+    ShowQueryDone();
+}
+
+void CUser1503Dlg::InitGrid()
+{
+    CGridCtrl& g = m_Grid;
+    BindScreenGrid(g, *this, *this, 60006, 2021);
+    SetHeadingRow(g, kHistory);
+}
+
+void CUser1503Dlg::Send(std::uint32_t page)
+{
+    QuerySent(g_pGlobal->m_Client.SendProductLotsHistoryRequest(RequesterKey(), std::string(), m_List.From(),
+                                                                m_List.To(), page));
+    ShowStatus(kQuerying);
+}
+
+void CUser1503Dlg::OnSearchRequest()
+{
+    const std::int64_t from = PickerTime(m_dtpStart), to = PickerTime(m_dtpEnd);
+    if (DayAfter(from, to)) {
+        ShowScreenBox(L"종료일이 시작일보다 빠릅니다.");
+        return;
+    }
+    m_Grid.HighlightRow(-1, 0);
+    BeginQuery();
+    Send(m_List.Start(from, to));
+}
+
+void CUser1503Dlg::OnNextRequest()
+{
+    m_Grid.HighlightRow(-1, 0);
+    Send(m_List.Next());
+}
+
+void CUser1503Dlg::OnHistoryReply(const ReceivedPacket& reply)
+{
+    const auto list = ReadProductLotsHistoryReply(reply.data(), reply.size());
+    if (!list) {
+        g_pGlobal->WriteLog(L"product and lots history dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        RefuseFailedReply(kResultFailed);
+        return;
+    }
+    if (RefuseFailedReply(static_cast<std::int32_t>(list->result)))
+        return;
+    CGridCtrl& g = m_Grid;
+    const int first = m_List.BeginPage(g, static_cast<int>(list->rows.size()));
+    for (std::size_t i = 0; i < list->rows.size(); ++i) {
+        const product_lots_history_row& h = list->rows[i];
+        const int r = first + static_cast<int>(i);
+        g.SetRowHeight(r, 20);
+        g.SetCellText(r, 0, TextOf(h.account));
+        g.SetCellText(r, 1, TextOf(h.requested));
+        g.SetCellText(r, 2, ProductKindName(h.old_kind));
+        g.SetCellText(r, 3, ProductKindName(h.new_kind));
+        g.SetCellText(r, 4, FormatIntWithCommas(h.old_lots));
+        g.SetCellText(r, 5, FormatIntWithCommas(h.new_lots));
+        g.SetCellText(r, 6, TextOf(h.state));
+        for (int c = 0; c < kColumns; ++c)
+            g.SetCellFormat(r, c, kHistory[c].format);
+    }
+    // Two columns give way to the vertical scroll bar once the rows overflow the grid.
+    m_List.FitColumn(g, 4, 108, 99, 18);
+    m_List.FitColumn(g, 5, 108, 99, 18);
+    m_List.EndPage(g, ::GetDlgItem(m_hWnd, kNextButton));
+    g.SetFocus();
+    ShowQueryDone();
+}

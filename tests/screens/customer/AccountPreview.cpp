@@ -1,0 +1,41 @@
+// Screens 1502, 1503 and 1102 in a real window against the in-process test server, for a look
+// under Xvfb:
+//   ACCOUNT_PREVIEW=1502|1502admin|1503|1102|1102order scripts/screenshot.sh ... customer_account_preview.exe
+#include "tests/screens/customer/CustomerFixture.h"
+
+#include "screens/customer/lots/LotsChangeDlg.h"
+#include "screens/customer/lots/LotsHistoryDlg.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class Preview : public CustomerScreenTest {};
+
+TEST_F(Preview, Show)
+{
+    const char* chosen = std::getenv("ACCOUNT_PREVIEW");
+    const std::string mode = chosen ? chosen : "1502";
+    g_pGlobal->LoadSkinBitmaps();
+    test::MessageBoxCapture boxes;
+    if (mode == "1502" || mode == "1502admin") {
+        if (mode == "1502admin") {
+            g_pGlobal->m_nLoginKind = 55;
+            SetLogin(55, L"admin01");
+        }
+        g_pGlobal->m_pVirtualAccount->SetPasswordVerified(L"100051000002");
+        auto* s = Open<CUser1502Dlg>(1502);
+        ASSERT_NE(s, nullptr);
+        test::SelectComboItem(s->GetDlgItem(60750), 2);
+    } else if (mode == "1503") {
+        auto* h = Open<CUser1503Dlg>(1503);
+        ASSERT_NE(h, nullptr);
+        h->m_dtpStart.SetTime(CTime(CTime::GetCurrentTime().GetTime() - 30 * 86400));
+        test::Click(h->GetDlgItem(60005));
+    }
+    for (;;)
+        test::PumpUntil([] { return false; }, 150);
+}
+
+} // namespace
