@@ -9,6 +9,7 @@
 #include "screens/admin/Admin1111Dlg.h"
 #include "screens/admin/Admin1405Dlg.h"
 #include "screens/admin/Admin1406Dlg.h"
+#include "screens/admin/Admin1601Dlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
 void RegisterAdminScreens()
@@ -21,4 +22,6 @@ void RegisterAdminScreens()
     RegisterScreenCreator(1111, CScreenMixin::Creator<CAdmin1111Dlg>(1111));
     RegisterScreenCreator(1405, CScreenMixin::Creator<CAdmin1405Dlg>(1405));
     RegisterScreenCreator(1406, CScreenMixin::Creator<CAdmin1406Dlg>(1406));
+    // The loss-cut monitor.
+    RegisterScreenCreator(1601, CScreenMixin::Creator<CAdmin1601Dlg>(1601));
 }

@@ -15,6 +15,7 @@
 //              [--scripted-walk]          every code walks a fixed table of rises and pullbacks (the demo)
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/AccountRisk.h"
+#include "tools/testserver/LosscutAnswers.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/ChartBars.h"
 #include "tools/testserver/FillsBook.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     backOffice.Install();
     // The risk book of the back office's accounts, for the risk screens' answers.
     testserver::CAccountRisk risk(backOffice);
+    testserver::InstallLosscutAnswers(server, risk);
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);

@@ -2,6 +2,7 @@
 // every loss-cut class holding accounts in the demo's sample.
 #include "tools/testserver/AccountRisk.h"
 
+#include "tools/testserver/LosscutAnswers.h"
 #include "tools/testserver/SampleData.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,45 @@ TEST(AccountRisk, ScaleGivesThatManyAccountsAndRevalueMovesThem)
     EXPECT_GT(moved, 100);
     risk.Revalue(0);
     EXPECT_EQ(risk.Accounts()[0].todayValuation, before[0].todayValuation);
+}
+
+TEST(AccountRisk, TheDetailReplyReadsBackAndCountsPastItsEndAreCut)
+{
+    Book book;
+    const CAccountRisk risk(book.office);
+    const auto cut = risk.LosscutList('O', "");
+    const auto held = std::find_if(cut.begin(), cut.end(), [](const RiskAccount& a) { return !a.positions.empty(); });
+    ASSERT_NE(held, cut.end());
+    testserver::Packet request;
+    request.bytes.resize(22);
+    const testserver::Login admin{"admin01", 55, 52};
+    const auto bytes = testserver::LosscutDetailReply(admin, request, *held);
+    const std::size_t np = held->positions.size(), nf = held->losscutFills.size();
+    ASSERT_EQ(bytes.size(), 111 + 37 * np + 42 * nf);
+    struct Case {
+        std::size_t length;
+        std::size_t positions, fills;
+    } cases[] = {
+        {bytes.size(), np, nf},
+        {bytes.size() - 1, np, nf - 1},        // the last fill is short
+        {111 + 37 * np - 1, np - 1, 0},        // a short position: no fills are read after it
+        {111, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto r = ReadLosscutDetailReply(bytes.data(), c.length);
+        ASSERT_TRUE(r) << c.length;
+        EXPECT_EQ(r->positions.size(), c.positions) << c.length;
+        EXPECT_EQ(r->fills.size(), c.fills) << c.length;
+    }
+    const auto whole = ReadLosscutDetailReply(bytes.data(), bytes.size());
+    EXPECT_EQ(whole->head.unused, 1u);
+    EXPECT_EQ(whole->head.after_liquidation, held->afterLiquidation);
+    EXPECT_EQ(std::string(whole->positions[0].code), held->positions[0].code);
+    EXPECT_EQ(std::string(whole->fills[nf - 1].time), held->losscutFills[nf - 1].time);
+    EXPECT_FALSE(ReadLosscutDetailReply(bytes.data(), 110));
+    // A customer's connection and an unknown account carry nothing.
+    EXPECT_EQ(testserver::LosscutDetailReply(std::nullopt, request, *held).size(), 111u);
+    EXPECT_EQ(ReadLosscutDetailReply(testserver::LosscutDetailReply(admin, request, std::nullopt).data(), 111)->head.unused, 3u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "screens/admin/AdminScreens.h"
 #include "shell/app/ProgramServices.h"
 #include "shell/menu/ScreenLauncher.h"
+#include "tools/testserver/LosscutAnswers.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "core/market/MasterCodeStore.h"
@@ -30,6 +31,15 @@ void ClickCheckBox(CGridCtrl& grid, int row, int col)
     const RECT& b = it->second.box;
     const LPARAM at = MAKELPARAM((b.left + b.right) / 2, (b.top + b.bottom) / 2);
 
+    ::SendMessageW(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+}
+
+void ClickRow(CGridCtrl& grid, int row)
+{
+    RECT cell{};
+    grid.GetCellRect(row, 0, cell);
+    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
     ::SendMessageW(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
     ::SendMessageW(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
 }
@@ -70,6 +80,7 @@ void AdminScreens::SetUp()
     office = std::make_unique<testserver::CAdminBackOffice>(server);
     office->Install();
     risk = std::make_unique<testserver::CAccountRisk>(*office);
+    testserver::InstallLosscutAnswers(server, *risk);
     ASSERT_TRUE(server.Start(0));
 
     ClearScreenCreators();

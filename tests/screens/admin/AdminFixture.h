@@ -58,6 +58,8 @@ template <class T> Bytes BytesOf(const T& record)
 
 // Clicks the check box of a grid cell as a user does.
 void ClickCheckBox(CGridCtrl& grid, int row, int col);
+// Clicks column 0 of a grid row as a user does.
+void ClickRow(CGridCtrl& grid, int row);
 
 class AdminScreens : public ::testing::Test {
 protected:

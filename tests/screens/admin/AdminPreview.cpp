@@ -1,6 +1,7 @@
 // Opens one administrator screen against an in-process test server with its back office, logged
 // in as admin01, for a look under Xvfb (scripts/screenshot.sh):
 //   admin_preview.exe 1405 | 1406 | 1106 | 1107 | 1108 | 1108-2 | 1109 | 1110 | 1111 | 1405-alert
+//                     | 1601 | 1601-O (the loss-cut monitor on today's loss-cuts)
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
@@ -9,6 +10,7 @@
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tools/testserver/AccountRisk.h"
 #include "tools/testserver/AdminBackOffice.h"
+#include "tools/testserver/LosscutAnswers.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
@@ -63,6 +65,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     testserver::CAdminBackOffice office(server);
     office.Install();
     testserver::CAccountRisk risk(office);
+    testserver::InstallLosscutAnswers(server, risk);
     server.Start(0);
     g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
     g.m_Client.SetWorkers(1);
@@ -84,6 +87,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     if (!keys.empty())
         if (CProcessControl* e = g.FindOpenScreen(keys.back()))
             screen = e->m_pDialog;
+    if (screen && what == L"1601-O")
+        screen->SendMessage(WM_COMMAND, MAKEWPARAM(60014, BN_CLICKED), 0);
     if (screen && what == L"1405-alert")
         office.FileRequests();
     if (screen && what == L"1108-2") {

@@ -10,15 +10,6 @@
 namespace admintest {
 namespace {
 
-void ClickRow(CGridCtrl& grid, int row)
-{
-    RECT cell{};
-    grid.GetCellRect(row, 0, cell);
-    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    ::SendMessageW(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ::SendMessageW(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
-}
-
 TEST_F(AdminScreens, AdministratorsRegisterWithWholeNamesAndPasswordsStayMasked)
 {
     LogIn();

@@ -1,0 +1,486 @@
+#include "screens/admin/Admin1601Dlg.h"
+
+#include "controls/grid/GridCell.h"
+#include "core/global/Global.h"
+#include "core/market/MarketCode.h"
+#include "core/market/MarketNames.h"
+#include "core/market/PriceHelpers.h"
+#include "core/net/PacketTypes.h"
+#include "screens/admin/RequestLists.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+using namespace admin;
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr DWORD kTwoLines = DT_CENTER | DT_VCENTER; // headings with a line break
+
+COLORREF SignColour(std::int64_t value)
+{
+    return value > 0 ? kRed : value < 0 ? kBlue : kBlack;
+}
+
+constexpr GridColumn kAccountColumns[] = {
+    {L"ID", 70, kCentre, 1},
+    {L"이름", 60, kCentre, 1},
+    {L"계좌번호", 100, kCentre, 1},
+    {L"평가\n예탁총액", 100, kRight, 2},
+    {L"청산시\n예상수수료", 90, kRight, 2},
+    {L"청산후\n평가예탁총액", 100, kRight, 2},
+    {L"로스컷\n설정금액", 80, kRight, 2},
+    {L"예탁액\n여유분", 85, kRight, 2},
+    {L"강제\n청산", 53, kCentre, 1},
+};
+constexpr GridColumn kBalanceColumns[] = {
+    {L"청산후 평가예탁총액", 125, kRight, 0}, {L"로스컷 설정금액", 118, kRight, 0}, {L"예탁액 여유분", 118, kRight, 0}};
+constexpr GridColumn kPositionColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
+                                           {L"수량", 59, kRight, 0},      {L"평균가", 59, kRight, 0},
+                                           {L"평가손익", 90, kRight, 0}};
+constexpr GridColumn kFillColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
+                                       {L"수량", 59, kRight, 0},      {L"체결가", 59, kRight, 0},
+                                       {L"체결시각", 90, kCentre, 0}};
+const wchar_t* const kSummaryLabels[2][6] = {
+    {L"예탁총액", L"누적실현손익", L"당일누적수수료", L"당일평가손익", L"청산예상수수료", L"청산후\n평가예탁총액"},
+    {L"거래개설일", L"신청상품", L"계좌상태", L"구좌수", L"거래제한구분", L"오픈담보금"},
+};
+
+const wchar_t* AccountStateName(std::int32_t code)
+{
+    return code == 44 ? L"정상" : code == 45 ? L"휴식" : code == 46 ? L"폐쇄" : L"";
+}
+
+const wchar_t* RestrictionName(std::int32_t code)
+{
+    return code == 42 ? L"매매정지" : code == 43 ? L"제한없음" : L"";
+}
+
+// One grid of the screen: the template's control, the standard set-up, the columns of a table.
+void BindGrid(CGridCtrl& grid, CAdmin1601Dlg& screen, int control, int gridId)
+{
+    grid.SubclassDlgItem(static_cast<UINT>(control), screen.GetSafeHwnd());
+    grid.SetOwnerScreen(&screen);
+    grid.SetOwner(screen.GetSafeHwnd());
+    grid.SetRequesterKey(static_cast<int>(screen.RequesterKey()));
+    grid.SetGridId(gridId);
+    grid.EnableExcelMenu();
+    DisableGridSelection(grid);
+    grid.SetEditable(FALSE);
+}
+
+void SetCell(CGridCtrl& grid, int row, int col, const std::wstring& text, DWORD format, COLORREF colour = kBlack)
+{
+    grid.SetCellText(row, col, text);
+    grid.SetCellFormat(row, col, format);
+    grid.SetCellTextColour(row, col, colour);
+}
+
+// Code (with its display name), side and quantity of a detail row.
+void SetCodeSideQuantity(CGridCtrl& grid, int row, const char* code, std::int32_t side, std::int32_t quantity)
+{
+    SetCell(grid, row, 0, ShortCode(code), kCentre);
+    grid.SetCellAuxText(row, 0, CodeDisplayName(code));
+    SetCell(grid, row, 1, side == 61 ? L"매도" : side == 62 ? L"매수" : L"", kCentre,
+            side == 61 ? kBlue : side == 62 ? kRed : kBlack);
+    SetCell(grid, row, 2, FormatIntWithCommas(quantity), kRight);
+}
+
+// A price of a detail row: stock futures as a whole number, the rest in the product's format.
+std::wstring DetailPrice(const char* code, double price, bool truncate)
+{
+    if (GetProductKind(code) == 106)
+        return FormatWithCommas(price);
+    std::wstring text;
+    FormatPrice(code, text, truncate ? PriceToUnitsTruncated(code, price) : PriceToUnits(code, price));
+    return text;
+}
+
+// Empties the data rows (from `first`) and sets the row count.
+void ResetRows(CGridCtrl& grid, int first, int rows)
+{
+    grid.HighlightRow(-1, kRowHighlight);
+    for (int r = first; r < grid.GetRowCount(); ++r)
+        for (int c = 0; c < grid.GetColumnCount(); ++c)
+            grid.SetCellText(r, c, L"");
+    grid.SetRowCount(rows);
+}
+
+// Columns 1-3 narrower when more than six rows bring the scroll bar.
+void FitDetailColumns(CGridCtrl& grid, std::size_t rows)
+{
+    const bool narrow = rows > 6;
+    grid.SetColumnWidth(1, narrow ? 52 : 58);
+    grid.SetColumnWidth(2, narrow ? 53 : 59);
+    grid.SetColumnWidth(3, narrow ? 53 : 59);
+}
+
+// The summary's four columns are wider than the template's control: it grows to show them whole
+// and the position grid beside it gives up as much.
+void FitSummaryBesidePositions(CGridCtrl& summary, CGridCtrl& positions, int columns)
+{
+    CWnd* parent = summary.GetParent();
+    if (!parent)
+        return;
+    RECT s{}, p{}, inner{};
+    ::GetWindowRect(summary.GetSafeHwnd(), &s);
+    ::GetWindowRect(positions.GetSafeHwnd(), &p);
+    ::GetClientRect(summary.GetSafeHwnd(), &inner);
+    const int frame = (s.right - s.left) - (inner.right - inner.left);
+    const int grow = columns + frame + 1 - (s.right - s.left);
+    if (grow <= 0 || grow >= p.right - p.left)
+        return;
+    POINT at[4] = {{s.left, s.top}, {s.right, s.bottom}, {p.left, p.top}, {p.right, p.bottom}};
+    ::MapWindowPoints(nullptr, parent->GetSafeHwnd(), at, 4);
+    ::MoveWindow(summary.GetSafeHwnd(), at[0].x, at[0].y, at[1].x - at[0].x + grow, at[1].y - at[0].y, TRUE);
+    ::MoveWindow(positions.GetSafeHwnd(), at[2].x + grow, at[2].y, at[3].x - at[2].x - grow, at[3].y - at[2].y, TRUE);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CAdmin1601Dlg, CAdmin1601)
+    ON_WM_CTLCOLOR()
+    ON_WM_SYSCOMMAND()
+    ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdmin1601Dlg::OnAdminList)
+    ON_PACKET(UM_LOSSCUT_LIST1_REPLY, &CAdmin1601Dlg::OnListReply)
+    ON_PACKET(UM_LOSSCUT_LIST2_REPLY, &CAdmin1601Dlg::OnDetailReply)
+END_MESSAGE_MAP()
+
+void CAdmin1601Dlg::InitGrid()
+{
+    CGridCtrl& a = m_gridAccounts;
+    BindGrid(a, *this, 9931, 3000);
+    SetUpGrid(a, 3000, kAccountColumns);
+    ApplyToDefaultCells(&a, 21);
+    a.SetRowHeight(0, 34);
+    for (int c = 3; c < 9; ++c)
+        a.SetCellFormat(0, c, kTwoLines);
+
+    CGridCtrl& b = m_gridBalance;
+    BindGrid(b, *this, 9933, 1000);
+    SetUpGrid(b, 1000, kBalanceColumns);
+    b.SetRowCount(2);
+    b.SetRowHeight(0, 25);
+    b.SetRowHeight(1, 25);
+
+    CGridCtrl& s = m_gridSummary;
+    BindGrid(s, *this, 9934, 1000);
+    s.SetColumnCount(4);
+    s.SetRowCount(6);
+    s.SetFixedRowCount(0);
+    const int widths[] = {95, 91, 85, 90};
+    for (int c = 0; c < 4; ++c)
+        s.SetColumnWidth(c, widths[c]);
+    for (int r = 0; r < 6; ++r) {
+        s.SetRowHeight(r, r == 5 ? 27 : 25);
+        for (int side = 0; side < 2; ++side) {
+            SetCell(s, r, side * 2, kSummaryLabels[side][r], r == 5 && side == 0 ? DT_RIGHT | DT_VCENTER : kRight);
+            s.SetCellBackColour(r, side * 2, kHeadingColour);
+        }
+    }
+
+    CGridCtrl& p = m_gridPositions;
+    BindGrid(p, *this, 9935, 3001);
+    SetUpGrid(p, 3001, kPositionColumns);
+    ApplyToDefaultCells(&p, 25);
+    p.SetRowHeight(0, 25);
+
+    CGridCtrl& f = m_gridFills;
+    BindGrid(f, *this, 9936, 3002);
+    SetUpGrid(f, 3002, kFillColumns);
+    ApplyToDefaultCells(&f, 25);
+    // The heading row moves to row 1 under a title merged over the five columns.
+    f.SetRowCount(2);
+    f.SetFixedRowCount(2);
+    for (int c = 0; c < 5; ++c) {
+        SetCell(f, 1, c, kFillColumns[c].heading, kCentre);
+        f.SetCellBackColour(1, c, kHeadingColour);
+        f.SetCellText(0, c, L"");
+    }
+    f.SetCellText(0, 0, L"로스컷/반대매매 체결내역");
+    f.MergeCells(CCellRange(0, 0, 0, 4));
+    f.SetRowHeight(0, 25);
+    f.SetRowHeight(1, 25);
+    FitSummaryBesidePositions(s, p, 95 + 91 + 85 + 90);
+    for (CGridCtrl* g : {&a, &b, &s, &p, &f})
+        g->ResetScrollBars();
+}
+
+void CAdmin1601Dlg::InitControls()
+{
+    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, L"Loss_Cut 모니터링");
+    SetStatusLine(&m_staticLog);
+    // On the update list, for the account-list broadcast; the screen shows no account of its own.
+    SetShownAccount(L"");
+    m_Paging = {};
+    m_nSelectedRow = 1;
+    m_bSelectedSeen = false;
+    m_bListPending = false;
+    m_nFilter = 'N';
+    HBITMAP strip = g_pGlobal ? g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT) : nullptr;
+    for (std::size_t i = 0; i < m_btnFilters.size(); ++i) {
+        MyWBButton& button = m_btnFilters[i];
+        button.SubclassDlgItem(static_cast<UINT>(kLosscutFilters[i].buttonId), this);
+        if (strip)
+            button.SetBitmapStrip(strip, 3, 3, 3, 3);
+        button.SetTextFont(GetFont());
+    }
+    m_Frame.InitAdminCombo(m_comboAdmin);
+    m_comboRange.ResetContent();
+    for (const LosscutFilter& f : kLosscutFilters)
+        m_comboRange.AddString(f.comboText);
+    m_comboRange.SetCurSel(1);
+    m_Frame.SetStatus(kQueryDone);
+    OnButtonAll();
+}
+
+void CAdmin1601Dlg::ChooseFilter(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(kLosscutFilters)))
+        return;
+    m_nFilter = kLosscutFilters[index].code;
+    OnSearchRequest();
+    m_comboRange.SetCurSel(index);
+    m_gridAccounts.SetFocus();
+    m_nActiveFilter = index;
+    PaintFilterButtons();
+}
+
+void CAdmin1601Dlg::PaintFilterButtons()
+{
+    // A click is the one place the seven repaint at once.
+    for (std::size_t i = 0; i < m_btnFilters.size(); ++i) {
+        MyWBButton& button = m_btnFilters[i];
+        const bool active = static_cast<int>(i) == m_nActiveFilter;
+        button.SetPressedLook(active);
+        button.SetTextColour(active ? kWhite : kBlack);
+        if (button.GetSafeHwnd()) {
+            button.Invalidate();
+            button.UpdateWindow();
+        }
+    }
+}
+
+void CAdmin1601Dlg::OnButtonTotalAccount()
+{
+    EmptyDetail();
+    ChooseFilter(0);
+}
+
+void CAdmin1601Dlg::OnComboRangeChanged()
+{
+    ChooseFilter(m_comboRange.GetCurSel());
+}
+
+void CAdmin1601Dlg::EmptyDetail()
+{
+    for (int c = 0; c < 3; ++c)
+        m_gridBalance.SetCellText(1, c, L"");
+    for (int r = 0; r < 6; ++r) {
+        m_gridSummary.SetCellText(r, 1, L"");
+        m_gridSummary.SetCellText(r, 3, L"");
+    }
+    ResetRows(m_gridPositions, 1, 1);
+    ResetRows(m_gridFills, 2, 2);
+    for (CGridCtrl* g : {&m_gridBalance, &m_gridSummary, &m_gridPositions, &m_gridFills})
+        g->Refresh();
+}
+
+void CAdmin1601Dlg::OnSearchRequest()
+{
+    UpdateData(TRUE);
+    m_Paging.Restart();
+    m_gridAccounts.HighlightRow(-1, kRowHighlight);
+    EmptyDetail();
+    if (m_comboAdmin.GetSafeHwnd() && m_comboAdmin.GetCurSel() >= 0)
+        m_strAdmin = m_Frame.SelectedAdmin();
+    SendList();
+}
+
+void CAdmin1601Dlg::OnNextRequest()
+{
+    UpdateData(TRUE);
+    m_Paging.Next();
+    const int row = m_gridAccounts.GetHighlightedRow();
+    if (row > 0 && row < m_gridAccounts.GetRowCount())
+        m_strSelected = m_gridAccounts.GetCellText(row, 2);
+    SendList();
+}
+
+void CAdmin1601Dlg::SendList()
+{
+    g_pGlobal->m_Client.SendLosscutList1Request(RequesterKey(), m_strAdmin, static_cast<std::uint32_t>(m_nFilter),
+                                                m_Paging.page);
+    m_bListPending = true;
+    m_Frame.SetStatus(kQuerying);
+}
+
+void CAdmin1601Dlg::SendDetail()
+{
+    g_pGlobal->m_Client.SendLosscutList2Request(RequesterKey(), m_strSelected);
+    m_Frame.SetStatus(kQuerying);
+}
+
+void CAdmin1601Dlg::HighlightSelected()
+{
+    CGridCtrl& a = m_gridAccounts;
+    m_nSelectedRow = 0;
+    if (!m_strSelected.empty())
+        for (int r = 1; r < a.GetRowCount(); ++r)
+            if (a.GetCellText(r, 2) == m_strSelected) {
+                m_nSelectedRow = r;
+                break;
+            }
+    a.HighlightRow(m_nSelectedRow > 0 ? m_nSelectedRow : -1, kRowHighlight);
+}
+
+void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
+{
+    auto list = ReadAdminList<LosscutAccountRow>(reply.data(), reply.size());
+    if (!list)
+        return;
+    CGridCtrl& a = m_gridAccounts;
+    const auto count = static_cast<std::uint32_t>(list->rows.size());
+    m_staticCount.SetWindowText((L"건수: " + FormatIntWithCommas(static_cast<std::int32_t>(count))).c_str());
+    if (CWnd* next = GetDlgItem(60590))
+        next->EnableWindow(count >= kLosscutPageSize);
+    if (m_Paging.page == 1) {
+        a.HighlightRow(-1, kRowHighlight);
+        ResetRows(a, 1, 1);
+        m_Paging.shown = 0;
+    }
+    const int first = static_cast<int>(m_Paging.shown) + 1;
+    m_Paging.Replied(count, kLosscutPageSize);
+    a.SetRowCount(static_cast<int>(m_Paging.shown) + 1);
+    m_bSelectedSeen = false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const LosscutAccountRow row = list->rows[i];
+        const int r = first + static_cast<int>(i);
+        a.SetRowHeight(r, 21);
+        const std::wstring account = Wide(row.account);
+        FillRow(a, r, kAccountColumns,
+                {Wide(row.user_id), Wide(row.name), account, FormatInt64WithCommas(row.valuation),
+                 FormatIntWithCommas(row.liquidation_fees), FormatInt64WithCommas(row.after_liquidation),
+                 FormatInt64WithCommas(row.losscut_amount), FormatInt64WithCommas(row.margin_left),
+                 row.forced_state == 10 ? L"Y" : L"N"});
+        if (!m_strSelected.empty() && account == m_strSelected)
+            m_bSelectedSeen = true;
+    }
+    // Today's loss-cuts keep the server's order; every other class reads by name.
+    if (m_nFilter != 'O' && a.GetRowCount() > 2)
+        a.SortByColumn(1, TRUE);
+    m_Frame.SetStatus(kQueryDone);
+    if (a.GetRowCount() > 1) {
+        if (!m_bSelectedSeen) {
+            m_nSelectedRow = 1;
+            m_strSelected = a.GetCellText(1, 2);
+        }
+        SendDetail();
+    }
+    const int width = m_Paging.shown > 26 ? 91 : 100;
+    a.SetColumnWidth(2, width);
+    a.SetColumnWidth(3, width);
+    m_bListPending = false;
+    HighlightSelected();
+    a.ResetScrollBars();
+    a.Refresh();
+}
+
+void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
+{
+    auto detail = ReadLosscutDetailReply(reply.data(), reply.size());
+    if (!detail)
+        return;
+    const int highlighted = m_gridAccounts.GetHighlightedRow();
+    m_strSelected = highlighted > 0 && highlighted < m_gridAccounts.GetRowCount()
+                        ? m_gridAccounts.GetCellText(highlighted, 2)
+                        : std::wstring();
+    const LosscutAccountDetail& h = detail->head;
+
+    CGridCtrl& b = m_gridBalance;
+    SetCell(b, 1, 0, FormatInt64WithCommas(h.after_liquidation), kRight);
+    SetCell(b, 1, 1, FormatInt64WithCommas(h.losscut_amount), kRight);
+    SetCell(b, 1, 2, FormatInt64WithCommas(h.margin_left), kRight);
+
+    CGridCtrl& s = m_gridSummary;
+    SetCell(s, 0, 1, FormatInt64WithCommas(h.deposit), kRight);
+    SetCell(s, 1, 1, FormatInt64WithCommas(h.cumulative_realised), kRight, SignColour(h.cumulative_realised));
+    SetCell(s, 2, 1, FormatIntWithCommas(h.today_fees), kRight);
+    SetCell(s, 3, 1, FormatInt64WithCommas(h.today_valuation_pnl), kRight, SignColour(h.today_valuation_pnl));
+    SetCell(s, 4, 1, FormatIntWithCommas(h.liquidation_fees), kRight);
+    SetCell(s, 5, 1, FormatInt64WithCommas(h.after_liquidation), kRight);
+    SetCell(s, 0, 3, Wide(h.opened), kRight);
+    SetCell(s, 1, 3, ProductGroupName(h.product_code), kCentre);
+    SetCell(s, 2, 3, AccountStateName(h.account_state), kCentre);
+    SetCell(s, 3, 3, FormatIntWithCommas(h.units), kRight);
+    SetCell(s, 4, 3, RestrictionName(h.restriction), kCentre);
+    SetCell(s, 5, 3, FormatInt64WithCommas(h.open_collateral), kRight);
+
+    CGridCtrl& p = m_gridPositions;
+    auto positions = detail->positions;
+    std::stable_sort(positions.begin(), positions.end(), [](const auto& x, const auto& y) {
+        return std::memcmp(x.code, y.code, sizeof x.code) < 0;
+    });
+    ResetRows(p, 1, static_cast<int>(positions.size()) + 1);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const tag_pka1601bodylist01data& row = positions[i];
+        const int r = static_cast<int>(i) + 1;
+        p.SetRowHeight(r, 25);
+        SetCodeSideQuantity(p, r, row.code, row.side, row.quantity);
+        SetCell(p, r, 3, DetailPrice(row.code, row.average, true), kRight);
+        SetCell(p, r, 4, FormatInt64WithCommas(row.pnl), kRight, SignColour(row.pnl));
+    }
+    FitDetailColumns(p, positions.size());
+
+    CGridCtrl& f = m_gridFills;
+    ResetRows(f, 2, static_cast<int>(detail->fills.size()) + 2);
+    for (std::size_t i = 0; i < detail->fills.size(); ++i) {
+        const tag_pka1601bodylist02data& row = detail->fills[i];
+        const int r = static_cast<int>(i) + 2;
+        f.SetRowHeight(r, 25);
+        SetCodeSideQuantity(f, r, row.code, row.side, row.quantity);
+        SetCell(f, r, 3, DetailPrice(row.code, row.price, false), kRight);
+        SetCell(f, r, 4, Wide(row.time), kCentre);
+    }
+    FitDetailColumns(f, detail->fills.size());
+
+    HighlightSelected();
+    m_Frame.SetStatus(kQueryDone);
+    m_bListPending = false;
+    for (CGridCtrl* g : {&b, &s, &p, &f}) {
+        g->ResetScrollBars();
+        g->Refresh();
+    }
+}
+
+void CAdmin1601Dlg::OnApplyAccountInfo()
+{
+    g_pGlobal->m_Client.SendAccountListRequest(9);
+    m_Frame.SetStatus(L"계좌정보 적용중 입니다...");
+}
+
+void CAdmin1601Dlg::OnScreenUpdate(int kind)
+{
+    if (kind == UPDATE_ACCOUNT_LIST)
+        m_Frame.SetStatus(kAccountInfoApplied);
+}
+
+BOOL CAdmin1601Dlg::PreTranslateMessage(MSG* msg)
+{
+    if (DropKey(*this, *msg, {9932, 60005, 60590}))
+        return TRUE;
+    // Enter on one of the three buttons presses it, whichever button the dialog holds as default.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+        const int id = FocusedChildId(*this);
+        if (CWnd* button = GetDlgItem(id)) {
+            SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+            return TRUE;
+        }
+    }
+    return CAdmin1601::PreTranslateMessage(msg);
+}

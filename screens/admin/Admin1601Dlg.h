@@ -1,0 +1,120 @@
+#pragma once
+// Screen 1601, the loss-cut monitor: the accounts of one risk class as the server classifies them
+// (seven filters, each a button and an item of the range combo), and for the account selected in
+// the list its balance strip, its attributes, its open positions and today's loss-cut fills.
+//
+// Replies only change cells and invalidate: the grids paint in WM_PAINT, so a burst of replies
+// costs one paint per grid. The list-query flag is the screen's own, and closing never waits for
+// it: a reply for a closed screen's key is dropped by the network layer.
+#include "controls/buttons/MyWBButton.h"
+#include "controls/grid/GridCtrl.h"
+#include "core/net/ReplyRecords.h"
+#include "core/screens/ScreenHost.h"
+#include "screenbase/admpane/AdminScreens.h"
+#include "screenbase/common/ScreenMixin.h"
+#include "screens/admin/AdminFrame.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace admin {
+
+// A grid that counts its paints (the monitor's figures are checked against them).
+class CCountedGrid : public CGridCtrl {
+public:
+    std::uint32_t m_nPaints = 0;
+    void PaintAll(HDC dc) override
+    {
+        ++m_nPaints;
+        CGridCtrl::PaintAll(dc);
+    }
+};
+
+// The seven classes: the code request 47 carries, the button and the range combo's item.
+struct LosscutFilter {
+    std::int32_t code;
+    int buttonId;
+    const wchar_t* comboText;
+};
+inline constexpr LosscutFilter kLosscutFilters[] = {
+    {'M', 4470, L"총계좌조회"},        {'N', 4471, L"전체보기"}, {'Q', 4472, L"반대매매 예정계좌"},
+    {'R', 4473, L"반대매매 실행계좌"}, {'T', 4476, L"원금손실 발생계좌"}, {'P', 60013, L"정상계좌"},
+    {'O', 60014, L"금일로스컷계좌"},
+};
+inline constexpr std::uint32_t kLosscutPageSize = 2000;
+inline constexpr const wchar_t* kAccountInfoApplied = L"계좌정보적용 처리되었습니다.";
+
+} // namespace admin
+
+class CAdmin1601Dlg : public CAdmin1601, public CScreenMixin, public IScreenUpdate {
+public:
+    CAdmin1601Dlg() = default;
+
+    // Kind 4 (the program's account list was replaced after "계좌정보적용"): the message line.
+    void OnScreenUpdate(int kind) override;
+
+    admin::CAdminFrame m_Frame;
+    admin::CCountedGrid m_gridAccounts;  // 3000
+    admin::CCountedGrid m_gridBalance;   // 1000
+    admin::CCountedGrid m_gridSummary;   // 1000
+    admin::CCountedGrid m_gridPositions; // 3001
+    admin::CCountedGrid m_gridFills;     // 3002
+    std::array<MyWBButton, 7> m_btnFilters;
+
+    std::int32_t m_nFilter = 'N';
+    int m_nActiveFilter = 1;
+    admin::AdminPaging m_Paging;
+    std::string m_strAdmin;      // the administrator of the last "조회", 8-bit; empty: every one
+    std::wstring m_strSelected;  // the selected account
+    int m_nSelectedRow = 0;      // 0: none
+    bool m_bSelectedSeen = false;
+    bool m_bListPending = false; // request 47 sent, no list or detail reply since
+
+    // The reply handlers (the window messages 0x7fc and 0x7fd run them).
+    void OnListReply(const ReceivedPacket& reply);
+    void OnDetailReply(const ReceivedPacket& reply);
+    // The filter of index 0-6 (the buttons and the range combo).
+    void ChooseFilter(int index);
+
+protected:
+    void InitControls() override;
+    void OnScreenClose() override { CloseScreen(); }
+    void InitGrid() override;
+    void OnSearchRequest() override;
+    void OnNextRequest() override;
+    void OnButtonTotalAccount() override;
+    void OnButtonAll() override { ChooseFilter(1); }
+    void OnButtonSchedule() override { ChooseFilter(2); }
+    void OnButtonExecute() override { ChooseFilter(3); }
+    void OnButtonNotExecute() override {}
+    void OnButtonPrincipal() override { ChooseFilter(4); }
+    void OnButtonNormal() override { ChooseFilter(5); }
+    void OnButtonLosscut() override { ChooseFilter(6); }
+    void OnButtonOvernight() override {}
+    void OnApplyAccountInfo() override;
+    void OnComboRangeChanged() override;
+    void OnAdminChanged() override { OnSearchRequest(); }
+
+    void FreeScreen() override { m_Frame.Release(); }
+    void OnOK() override {}
+    void OnCancel() override {}
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, CAdmin1601::OnCtlColor(dc, wnd, kind)); }
+    void OnSysCommand(UINT command, LPARAM)
+    {
+        m_Frame.SysCommand(command);
+        Default();
+    }
+    void OnAdminList(const ReceivedPacket& reply) { m_Frame.OnAdminList(reply); }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SendList();
+    void EmptyDetail();
+    void SendDetail();
+    // The first row (from 1) whose account is the selected one highlighted; 0 when none.
+    void HighlightSelected();
+    void PaintFilterButtons();
+};
