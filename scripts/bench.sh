@@ -2,12 +2,12 @@
 # Builds the optimised (release) preset and runs every benchmark under Wine, then prints one
 # table of their figures. Each benchmark prints its own details and, for the table, lines of the
 # form "FIGURE<TAB>what<TAB>value<TAB>limit, same run<TAB>ratio<TAB>target".
-# Usage: scripts/bench.sh [name...]   (names: receive market grid startup optionboard ladder chart; default all)
+# Usage: scripts/bench.sh [name...]   (names: receive market grid startup optionboard ladder chart losscut; default all)
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 benches=("$@")
-[ ${#benches[@]} -gt 0 ] || benches=(receive market grid startup optionboard ladder chart)
+[ ${#benches[@]} -gt 0 ] || benches=(receive market grid startup optionboard ladder chart losscut)
 targets=()
 for b in "${benches[@]}"; do targets+=("${b}_bench"); done
 # The ladder bench streams from the test server in a process of its own.

@@ -4,6 +4,8 @@
 // Polyline and FillRect calls drawing the same count of lines and rectangles on the same DC.
 #include <windows.h>
 
+#include "bench/support/BenchClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,17 +20,7 @@ namespace {
 constexpr int kWidth = 1200, kHeight = 600;
 constexpr int kSamples = 7;
 
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        ::QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    ::QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
+using bench::Now;
 
 template <class F> double Median(int repeat, F&& f)
 {

@@ -2,6 +2,8 @@
 // paint one screen. Each figure stands beside a bare limit measured in the same run.
 #include <windows.h>
 
+#include "bench/support/BenchClock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -15,17 +17,7 @@ namespace {
 
 constexpr int kRows = 10000, kCols = 10;
 
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        ::QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    ::QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
+using bench::Now;
 
 std::wstring Amount(long long v)
 {

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include "bench/support/BenchHost.h"
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
@@ -33,17 +34,11 @@
 
 namespace {
 
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        ::QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    ::QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
+using bench::Figure;
+using bench::Mean;
+using bench::Now;
+using bench::Percentile;
+using bench::Pump;
 
 double PrivateMb()
 {
@@ -51,15 +46,6 @@ double PrivateMb()
     pmc.cb = sizeof pmc;
     ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &pmc, sizeof pmc);
     return static_cast<double>(pmc.PagefileUsage) / (1024.0 * 1024.0);
-}
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
 }
 
 bool PumpUntil(const std::function<bool()>& done, double seconds)
@@ -87,39 +73,6 @@ std::vector<std::uint8_t> CodePush(std::uint32_t type, const std::string& code, 
     return p;
 }
 
-// Opens screens as the menu window does, without the menu.
-class BenchHost : public IScreenHost {
-public:
-    std::uint32_t NextRequesterKey() const override { return m_nNext; }
-    int PlaceNewScreen(int screen, CDialog& dialog, int, const std::function<void(std::uint32_t)>& setKey,
-                       IScreenIntake* intake) override
-    {
-        const std::uint32_t key = m_nNext++;
-        g_pGlobal->RegisterOpenScreen(key, screen, &dialog, intake);
-        setKey(key);
-        if (!dialog.Create(screens::FindScreen(screen)->templateId, nullptr)) {
-            g_pGlobal->RemoveOpenScreen(key);
-            return 0;
-        }
-        dialog.ShowWindow(SW_SHOW);
-        return 1;
-    }
-    const screen_layout_data* LayoutRow(int) const override { return nullptr; }
-    bool ScreenClosing(std::uint32_t key) override
-    {
-        if (!g_pGlobal->FindOpenScreen(key))
-            return false;
-        g_pGlobal->RemoveOpenScreen(key);
-        return true;
-    }
-    int OpenScreenCount() const override { return static_cast<int>(g_pGlobal->GetOpenScreenCount()); }
-    void SetUpdateRecord(std::uint32_t, const wchar_t*, const char*) override {}
-    void BroadcastUpdate(int) override {}
-
-private:
-    std::uint32_t m_nNext = 1;
-};
-
 // The texts of a grid's cells, to find what a drain changed.
 struct Cell {
     RECT rect;
@@ -136,29 +89,6 @@ std::vector<Cell> Snapshot(CGridCtrl& grid)
             out.push_back({rect, grid.GetCellText(r, c)});
         }
     return out;
-}
-
-double Percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
-}
-
-double Mean(const std::vector<double>& v)
-{
-    double s = 0;
-    for (double x : v)
-        s += x;
-    return v.empty() ? 0 : s / static_cast<double>(v.size());
-}
-
-void Figure(const char* what, double value, double limit, const char* unit, const char* target)
-{
-    const double ratio = limit > 0 ? value / limit : 0;
-    std::printf("%-52s %10.3f %s   limit %10.3f %s   ratio %6.2f\n", what, value, unit, limit, unit, ratio);
-    std::printf("FIGURE\t%s\t%.3f %s\t%.3f %s\t%.2f\t%s\n", what, value, unit, limit, unit, ratio, target);
 }
 
 } // namespace
@@ -202,7 +132,7 @@ int main()
     }
     const testserver::ConnectionId connection = server.LoggedInConnections().front().first;
 
-    BenchHost host;
+    bench::BenchHost host;
     if (!CScreenMixin::Open<CUser1302Dlg>(host, 1209, -1)) {
         std::printf("optionboard bench: the board did not open\n");
         return 1;

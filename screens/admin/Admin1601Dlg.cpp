@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 using namespace admin;
@@ -101,11 +102,11 @@ std::wstring DetailPrice(const char* code, double price, bool truncate)
     return text;
 }
 
-// Empties the data rows (from `first`) and sets the row count.
+// Empties the data rows (from `first`) and sets the row count; the rows kept are reused.
 void ResetRows(CGridCtrl& grid, int first, int rows)
 {
     grid.HighlightRow(-1, kRowHighlight);
-    for (int r = first; r < grid.GetRowCount(); ++r)
+    for (int r = first; r < grid.GetRowCount() && r < rows; ++r)
         for (int c = 0; c < grid.GetColumnCount(); ++c)
             grid.SetCellText(r, c, L"");
     grid.SetRowCount(rows);
@@ -149,7 +150,37 @@ BEGIN_MESSAGE_MAP(CAdmin1601Dlg, CAdmin1601)
     ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdmin1601Dlg::OnAdminList)
     ON_PACKET(UM_LOSSCUT_LIST1_REPLY, &CAdmin1601Dlg::OnListReply)
     ON_PACKET(UM_LOSSCUT_LIST2_REPLY, &CAdmin1601Dlg::OnDetailReply)
+    ON_MESSAGE(UM_LOSSCUT_LAYOUT, &CAdmin1601Dlg::OnLayout)
 END_MESSAGE_MAP()
+
+CAdmin1601Dlg::ReplyBatch::ReplyBatch(CAdmin1601Dlg& screen, std::initializer_list<admin::CCountedGrid*> grids)
+    : m_Screen(screen), m_Grids(grids)
+{
+    for (CGridCtrl* g : m_Grids)
+        g->SetRedraw(FALSE);
+}
+
+CAdmin1601Dlg::ReplyBatch::~ReplyBatch()
+{
+    for (admin::CCountedGrid* g : m_Grids) {
+        g->SetRedraw(TRUE); // invalidates the whole grid, nothing more
+        g->m_bLayoutDue = true;
+    }
+    // The scroll bars are laid out once, after every reply queued before this one.
+    if (!m_Screen.m_bLayoutPosted && m_Screen.GetSafeHwnd())
+        m_Screen.m_bLayoutPosted = ::PostMessageW(m_Screen.GetSafeHwnd(), UM_LOSSCUT_LAYOUT, 0, 0) != 0;
+}
+
+LRESULT CAdmin1601Dlg::OnLayout(WPARAM, LPARAM)
+{
+    m_bLayoutPosted = false;
+    for (admin::CCountedGrid* g : {&m_gridAccounts, &m_gridBalance, &m_gridSummary, &m_gridPositions, &m_gridFills})
+        if (g->m_bLayoutDue) {
+            g->m_bLayoutDue = false;
+            g->ResetScrollBars();
+        }
+    return 0;
+}
 
 void CAdmin1601Dlg::InitGrid()
 {
@@ -345,23 +376,23 @@ void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
     if (!list)
         return;
     CGridCtrl& a = m_gridAccounts;
+    const ReplyBatch batch(*this, {&m_gridAccounts});
     const auto count = static_cast<std::uint32_t>(list->rows.size());
     m_staticCount.SetWindowText((L"건수: " + FormatIntWithCommas(static_cast<std::int32_t>(count))).c_str());
     if (CWnd* next = GetDlgItem(60590))
         next->EnableWindow(count >= kLosscutPageSize);
-    if (m_Paging.page == 1) {
-        a.HighlightRow(-1, kRowHighlight);
-        ResetRows(a, 1, 1);
+    if (m_Paging.page == 1)
         m_Paging.shown = 0;
-    }
     const int first = static_cast<int>(m_Paging.shown) + 1;
     m_Paging.Replied(count, kLosscutPageSize);
-    a.SetRowCount(static_cast<int>(m_Paging.shown) + 1);
+    if (m_Paging.page == 1)
+        ResetRows(a, 1, static_cast<int>(m_Paging.shown) + 1);
+    else
+        a.SetRowCount(static_cast<int>(m_Paging.shown) + 1);
     m_bSelectedSeen = false;
     for (std::uint32_t i = 0; i < count; ++i) {
         const LosscutAccountRow row = list->rows[i];
         const int r = first + static_cast<int>(i);
-        a.SetRowHeight(r, 21);
         const std::wstring account = Wide(row.account);
         FillRow(a, r, kAccountColumns,
                 {Wide(row.user_id), Wide(row.name), account, FormatInt64WithCommas(row.valuation),
@@ -387,8 +418,6 @@ void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
     a.SetColumnWidth(3, width);
     m_bListPending = false;
     HighlightSelected();
-    a.ResetScrollBars();
-    a.Refresh();
 }
 
 void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
@@ -396,6 +425,7 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
     auto detail = ReadLosscutDetailReply(reply.data(), reply.size());
     if (!detail)
         return;
+    const ReplyBatch batch(*this, {&m_gridAccounts, &m_gridBalance, &m_gridSummary, &m_gridPositions, &m_gridFills});
     const int highlighted = m_gridAccounts.GetHighlightedRow();
     m_strSelected = highlighted > 0 && highlighted < m_gridAccounts.GetRowCount()
                         ? m_gridAccounts.GetCellText(highlighted, 2)
@@ -430,7 +460,6 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const tag_pka1601bodylist01data& row = positions[i];
         const int r = static_cast<int>(i) + 1;
-        p.SetRowHeight(r, 25);
         SetCodeSideQuantity(p, r, row.code, row.side, row.quantity);
         SetCell(p, r, 3, DetailPrice(row.code, row.average, true), kRight);
         SetCell(p, r, 4, FormatInt64WithCommas(row.pnl), kRight, SignColour(row.pnl));
@@ -442,7 +471,6 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
     for (std::size_t i = 0; i < detail->fills.size(); ++i) {
         const tag_pka1601bodylist02data& row = detail->fills[i];
         const int r = static_cast<int>(i) + 2;
-        f.SetRowHeight(r, 25);
         SetCodeSideQuantity(f, r, row.code, row.side, row.quantity);
         SetCell(f, r, 3, DetailPrice(row.code, row.price, false), kRight);
         SetCell(f, r, 4, Wide(row.time), kCentre);
@@ -452,10 +480,6 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
     HighlightSelected();
     m_Frame.SetStatus(kQueryDone);
     m_bListPending = false;
-    for (CGridCtrl* g : {&b, &s, &p, &f}) {
-        g->ResetScrollBars();
-        g->Refresh();
-    }
 }
 
 void CAdmin1601Dlg::OnApplyAccountInfo()

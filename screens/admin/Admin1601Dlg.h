@@ -15,6 +15,8 @@
 #include "screens/admin/AdminFrame.h"
 
 #include <array>
+#include <initializer_list>
+#include <vector>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,7 @@ namespace admin {
 class CCountedGrid : public CGridCtrl {
 public:
     std::uint32_t m_nPaints = 0;
+    bool m_bLayoutDue = false; // rows or widths changed since the scroll bars were laid out
     void PaintAll(HDC dc) override
     {
         ++m_nPaints;
@@ -43,6 +46,8 @@ inline constexpr LosscutFilter kLosscutFilters[] = {
     {'O', 60014, L"금일로스컷계좌"},
 };
 inline constexpr std::uint32_t kLosscutPageSize = 2000;
+// The screen's own message: lay out the scroll bars of the grids the replies changed.
+inline constexpr UINT UM_LOSSCUT_LAYOUT = WM_APP + 0x716;
 inline constexpr const wchar_t* kAccountInfoApplied = L"계좌정보적용 처리되었습니다.";
 
 } // namespace admin
@@ -111,6 +116,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The grids a reply handler changes: no per-cell invalidation or layout while it runs; at its
+    // end each is invalidated whole and its scroll-bar layout is left to one posted message.
+    class ReplyBatch {
+    public:
+        ReplyBatch(CAdmin1601Dlg& screen, std::initializer_list<admin::CCountedGrid*> grids);
+        ~ReplyBatch();
+        ReplyBatch(const ReplyBatch&) = delete;
+        ReplyBatch& operator=(const ReplyBatch&) = delete;
+
+    private:
+        CAdmin1601Dlg& m_Screen;
+        std::vector<admin::CCountedGrid*> m_Grids;
+    };
+    LRESULT OnLayout(WPARAM, LPARAM);
+    bool m_bLayoutPosted = false;
+
     void SendList();
     void EmptyDetail();
     void SendDetail();
