@@ -40,6 +40,13 @@ ProtocolText::ProtocolText(const wchar_t* wide)
 
 ProtocolText::ProtocolText(const std::wstring& wide) : m_bytes(CTamo::StringToChar(wide)) {}
 
+ProtocolText::~ProtocolText()
+{
+    volatile char* p = m_bytes.data();
+    for (std::size_t i = 0; i < m_bytes.size(); ++i)
+        p[i] = 0;
+}
+
 MyIOCPC::MyIOCPC(CScreenRegistry* registry) : m_pRegistry(registry) {}
 
 MyIOCPC::~MyIOCPC()

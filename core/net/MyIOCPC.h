@@ -40,6 +40,10 @@ public:
     template <WideStringClass S> ProtocolText(const S& s) : ProtocolText(static_cast<const wchar_t*>(s.GetString())) {}
     template <NarrowStringClass S> ProtocolText(const S& s) : m_bytes(s.GetString() ? s.GetString() : "") {}
 
+    // A password passes through here too: the copy is overwritten before it is freed.
+    ~ProtocolText();
+    ProtocolText(const ProtocolText&) = default;
+
     const std::string& bytes() const { return m_bytes; }
 
 private:

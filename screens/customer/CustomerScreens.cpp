@@ -8,6 +8,7 @@
 #include "screens/customer/history/MoneyHistoryDlg.h"
 #include "screens/customer/lots/LotsChangeDlg.h"
 #include "screens/customer/lots/LotsHistoryDlg.h"
+#include "screens/customer/password/PasswordDlg.h"
 #include "screens/customer/order1202/User1202Dlg.h"
 #include "screens/customer/pnl/PeriodPnlDlg.h"
 #include "screens/customer/transfer/TransferDlg.h"
@@ -32,4 +33,6 @@ void RegisterCustomerScreens()
     // Product and lots changes.
     RegisterScreenCreator(1502, CScreenMixin::Creator<CUser1502Dlg>(1502));
     RegisterScreenCreator(1503, CScreenMixin::Creator<CUser1503Dlg>(1503));
+    // Passwords.
+    RegisterScreenCreator(1102, CScreenMixin::Creator<CUser1102Dlg>(1102));
 }

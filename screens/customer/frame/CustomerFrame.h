@@ -150,6 +150,10 @@ public:
     // Which replies are still due (read-only).
     using CScreenMixin::Query;
 
+    // A template's plain drop-down list `id` replaced by `combo`, owner-drawn for its columns,
+    // in the same place, with the same id, font and tab position. False when there is none.
+    static bool ReplaceWithColumnCombo(CDialog& dialog, int id, CMCComboBox& combo);
+
     // Only kinds 1 (an account verified) and 4 (the account list reloaded) concern the frame.
     void OnScreenUpdate(int kind) override;
     // The account goes into the saved layout, for the next start to select it.
@@ -210,10 +214,6 @@ protected:
     virtual HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd);
     void NoteSysCommand(UINT id);
     void FreeFrame();
-
-    // A template's plain drop-down list `id` replaced by `combo`, owner-drawn for its columns,
-    // in the same place, with the same id, font and tab position. False when there is none.
-    static bool ReplaceWithColumnCombo(CDialog& dialog, int id, CMCComboBox& combo);
 
     bool IsAdministrator() const;
     bool PasswordKnown() const;

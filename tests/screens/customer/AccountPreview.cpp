@@ -5,6 +5,7 @@
 
 #include "screens/customer/lots/LotsChangeDlg.h"
 #include "screens/customer/lots/LotsHistoryDlg.h"
+#include "screens/customer/password/PasswordDlg.h"
 
 #include <cstdlib>
 #include <string>
@@ -33,6 +34,16 @@ TEST_F(Preview, Show)
         ASSERT_NE(h, nullptr);
         h->m_dtpStart.SetTime(CTime(CTime::GetCurrentTime().GetTime() - 30 * 86400));
         test::Click(h->GetDlgItem(60005));
+    } else if (mode == "1102" || mode == "1102order") {
+        auto* p = Open<CUser1102Dlg>(1102);
+        ASSERT_NE(p, nullptr);
+        if (mode == "1102order") {
+            p->m_tab.SetCurSel(1);
+            test::SendNotify(&p->m_tab, TCN_SELCHANGE);
+            p->m_Page2.m_editCurrent.SetWindowText(L"1234");
+        } else {
+            p->m_Page1.m_editCurrent.SetWindowText(L"demo1234");
+        }
     }
     for (;;)
         test::PumpUntil([] { return false; }, 150);
