@@ -1,17 +1,17 @@
-// One quote ladder (screen 1201 with the test panel) on one code, fed by the test trading
+// One quote ladder (screen 1201 with its own panel, CVEXAL1201Page2) on one code, fed by the test trading
 // server in its own process over loopback at 10,000 and 50,000 pushes a second. Per 50 ms tick:
 // the drain's time and the paints of the ladder and tick grids; CPU per push; private bytes over
 // a longer run. Limits from the same run: a bare intake beside the screen on the same code,
 // whose drain only copies the slots and splices the list, and a run with that bare intake alone
 // (filled, never drained) for the CPU.
-#include "tests/trading/ladder/frame/TestFramePanel.h"
-
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
+#include "core/market/VirtualAccount.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/frame/LadderPlugins.h"
+#include "trading/ladder/panel/LadderPage.h"
 
 #include <commctrl.h>
 #include <psapi.h>
@@ -28,7 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using namespace ladder_test;
 
 double Seconds(Clock::duration d)
 {
@@ -307,7 +306,7 @@ LadderRun RunLadder(BenchHost& host, unsigned rate, double seconds, bool memory)
         return out;
     const auto keys = g_pGlobal->GetScreenKeys(1201);
     auto* frame = dynamic_cast<CVEXAL1201Dlg*>(g_pGlobal->FindOpenScreen(keys.back())->m_pDialog);
-    auto& panel = static_cast<TestFramePanel&>(*frame->Panel());
+    auto& panel = dynamic_cast<CLadderPage&>(*frame->Panel());
     CountingIntake bare;
     g_pGlobal->RegisterOpenScreen(91, 1201, HWND(nullptr), &bare);
     g_pGlobal->SetScreenCode(91, CodeRole::Current, frame->GetCurrentCode());
@@ -315,8 +314,8 @@ LadderRun RunLadder(BenchHost& host, unsigned rate, double seconds, bool memory)
     g_probe.bare = &bare;
     g_probe.timer = frame->Traits().timerId;
     ::SetWindowSubclass(frame->GetSafeHwnd(), FrameHook, 1, 0);
-    ::SetWindowSubclass(panel.ladder.GetSafeHwnd(), GridHook, 1, 0);
-    ::SetWindowSubclass(panel.ticks.GetSafeHwnd(), GridHook, 2, 0);
+    ::SetWindowSubclass(panel.m_gridLadder.GetSafeHwnd(), GridHook, 1, 0);
+    ::SetWindowSubclass(panel.m_gridTicks.GetSafeHwnd(), GridHook, 2, 0);
     Pump(1.0); // the snapshot and the first ladder
     g_probe.measuring = true;
     const std::size_t p0 = bare.pushes;
@@ -327,8 +326,8 @@ LadderRun RunLadder(BenchHost& host, unsigned rate, double seconds, bool memory)
     out.cpuPerPush = (MachineCpu() - c0) / std::max<double>(1, static_cast<double>(bare.pushes - p0));
     out.pushes = bare.pushes - p0;
     g_probe.measuring = false;
-    ::RemoveWindowSubclass(panel.ladder.GetSafeHwnd(), GridHook, 1);
-    ::RemoveWindowSubclass(panel.ticks.GetSafeHwnd(), GridHook, 2);
+    ::RemoveWindowSubclass(panel.m_gridLadder.GetSafeHwnd(), GridHook, 1);
+    ::RemoveWindowSubclass(panel.m_gridTicks.GetSafeHwnd(), GridHook, 2);
     ::RemoveWindowSubclass(frame->GetSafeHwnd(), FrameHook, 1);
     g_pGlobal->RemoveOpenScreen(91);
     frame->SendMessageW(WM_CLOSE);
@@ -360,7 +359,16 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     g.SetMasterCodeStore(store);
-    RegisterLadderScreen(1201, LadderPanelClass<TestFramePanel>());
+    // The panel fills its account combo from the login's accounts, as in the program.
+    std::vector<tag_pk_virtual_account_list> rows;
+    const auto list = testserver::AccountListReply(8, scale);
+    if (CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows)) {
+        auto* accounts = new CVirtualAccount();
+        accounts->AppendAccounts(rows);
+        delete g.m_pVirtualAccount;
+        g.m_pVirtualAccount = accounts;
+    }
+    RegisterLadderScreen(1201, LadderPanelClass<CVEXAL1201Page2>());
     BenchHost host;
 
     // --show S: the ladder streaming for S seconds at a calm rate, to be looked at; no figures.
@@ -374,7 +382,7 @@ int wmain(int argc, wchar_t** argv)
     }
 
     constexpr double kSeconds = 4.0;
-    std::printf("one ladder (1201, test panel, full ladder) on %s; the test server streams 171/172/173\n", Code().c_str());
+    std::printf("one ladder (1201, its own panel, full ladder) on %s; the test server streams 171/172/173\n", Code().c_str());
     for (unsigned rate : {10000u, 50000u}) {
         const double bareCpu = BareCpuPerPush(rate, kSeconds);
         const LadderRun run = RunLadder(host, rate, kSeconds, false);
