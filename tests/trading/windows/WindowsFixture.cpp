@@ -7,6 +7,12 @@ namespace windows_test {
 
 using namespace std::chrono_literals;
 
+namespace {
+// The session's menu window: the screens hear of a new own-orders list from it, as the
+// program's main window tells them.
+CVEXALMenuDlg* g_pMenu = nullptr;
+} // namespace
+
 LRESULT CALLBACK MainWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
@@ -32,6 +38,8 @@ LRESULT CALLBACK MainWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         ReceivedPacket p(wp, lp);
         if (auto r = ReadOwnOrdersReply(p.data(), p.size()))
             TheOrderStore().LoadOwnOrders(OwnOrdersOf(r->rows.ToVector()));
+        if (g_pMenu && g_pMenu->GetSafeHwnd())
+            g_pMenu->BroadcastUpdate(UPDATE_ORDERS);
         return 0;
     }
     case UM_ORDER_REFUSAL:
@@ -111,12 +119,14 @@ void WindowsSession::SetUp()
     RegisterTradingWindows();
     menuWnd.m_bRunStartup = false;
     ASSERT_TRUE(menuWnd.CreateMenuWindow());
+    g_pMenu = &menuWnd;
 }
 
 void WindowsSession::TearDown()
 {
     CGlobal& g = *g_pGlobal;
     g.CloseAllScreens();
+    g_pMenu = nullptr;
     menuWnd.DestroyWindow();
     ClearScreenCreators();
     g.m_Client.DisconnectAll();

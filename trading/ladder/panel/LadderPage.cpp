@@ -158,7 +158,14 @@ std::unique_ptr<ILadderPanelHost> CLadderPage::MakeFrameHost(CLadderFrame& frame
 
 void CLadderPage::StartPanel()
 {
+    TheOrderStore().AddView(this);
     ShowPosition();
+}
+
+void CLadderPage::OnOrdersChanged(const OrderStore&)
+{
+    if (GetSafeHwnd())
+        RefreshOrderMarks();
 }
 
 void CLadderPage::RestoreLayout(const screen_layout_data& row)
@@ -186,6 +193,7 @@ CLadderPage::CLadderPage(UINT templateId, bool overseas, UINT layoutMessage)
 
 CLadderPage::~CLadderPage()
 {
+    TheOrderStore().RemoveView(this);
     m_StopBook.SetOwner(nullptr, ScreenNumber());
     if (m_pNotice && m_pNotice->GetSafeHwnd())
         m_pNotice->DestroyWindow();
@@ -449,6 +457,7 @@ void CLadderPage::InitControls()
 
 void CLadderPage::OnDestroy()
 {
+    TheOrderStore().RemoveView(this);
     KillTimer(kClockTimer);
     for (CBrush* brush : {&m_brGrey, &m_brSell, &m_brBuy, &m_brStatus})
         brush->DeleteObject();

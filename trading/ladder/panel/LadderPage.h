@@ -20,6 +20,7 @@
 #include "trading/ladder/frame/LadderPanel.h"
 #include "trading/ladder/frame/LadderThreadState.h"
 #include "trading/ladder/orders/StopOrderBook.h"
+#include "trading/ladder/orders/OrderStore.h"
 #include "trading/ladder/panel/LadderPanelHost.h"
 #include "trading/ladder/panel/LadderPanelRules.h"
 
@@ -50,9 +51,11 @@ inline constexpr wchar_t kMarketBuySent[] = L"시장가 매수 주문 신청을 
 inline constexpr wchar_t kLiquidationSent[] = L"시장가 청산 주문 신청을 하였습니다.";
 inline constexpr wchar_t kQueryingText[] = L"조회중 입니다...";
 
-class CLadderPage : public CLadderPanel, public IGridOwner {
+class CLadderPage : public CLadderPanel, public IGridOwner, public IOrderStoreView {
 public:
     ~CLadderPage() override;
+    // The order store changed (a reply, a fill, a new list): the order columns follow at once.
+    void OnOrdersChanged(const OrderStore& store) override;
 
     // Instead of the frame (tests): what the panel asks of its screen, and the requester key.
     // Without it the panel asks the frame that attached it.

@@ -2,6 +2,7 @@
 // the sample positions of the code and their valuation at the live price stand in the account
 // summary, and the sample orders resting on the code stand in the ladder's order columns.
 #include "tests/trading/windows/WindowsFixture.h"
+#include "tests/trading/ladder/panel/LadderClicks.h"
 #include "trading/ladder/LadderScreens.h"
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/frame/LadderPlugins.h"
@@ -15,6 +16,8 @@
 #include <cmath>
 
 using namespace windows_test;
+
+using ladder_panel_test::DoubleClick;
 
 namespace {
 
@@ -103,6 +106,14 @@ TEST_F(PanelPositionsTest, DomesticLadderShowsTheSamplePositionValuedAtTheLivePr
     ASSERT_TRUE(test::PumpUntil([&] { return Cell(ladder, panel->FindPriceRow(351.50), 5) == L"1"; }));
     EXPECT_EQ(Cell(ladder, panel->FindPriceRow(353.60), 1), L"2");
     EXPECT_EQ(boxes.Count(), 0);
+
+    // An own buy placed by double-click nine ticks below the last trade joins them once the
+    // server accepted it.
+    const int base = panel->FindPriceRow(frame->GetCurrentPrice());
+    panel->m_editQuantity.SetWindowText(L"1");
+    DoubleClick(ladder, base + 9, 5);
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
+    EXPECT_TRUE(test::PumpUntil([&] { return Cell(ladder, base + 9, 5) == L"1"; }));
 }
 
 TEST_F(PanelPositionsTest, OverseasLadderShowsTheSamplePositionsOfTheOverseasAccount)

@@ -12,6 +12,7 @@
 #include "shell/app/ProgramServices.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tests/support/UiTest.h"
+#include "tests/trading/ladder/panel/LadderClicks.h"
 #include "tests/trading/ladder/orders/OrdersFixture.h"
 #include "tools/testserver/StartupDownload.h"
 #include "trading/ladder/LadderScreens.h"
@@ -21,6 +22,8 @@
 #include "trading/ladder/panel/LadderPage.h"
 
 #include <gtest/gtest.h>
+
+using ladder_panel_test::DoubleClick;
 
 namespace {
 
@@ -79,18 +82,6 @@ protected:
         return entry ? dynamic_cast<CLadderFrame*>(entry->m_pDialog) : nullptr;
     }
 
-    // A user's double-click on a ladder cell.
-    static void DoubleClick(CGridCtrl& grid, int row, int col)
-    {
-        grid.EnsureVisible(row, col);
-        RECT r{};
-        ASSERT_TRUE(grid.GetCellRect(row, col, r));
-        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        grid.SendMessage(WM_LBUTTONUP, 0, at);
-        grid.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-        grid.SendMessage(WM_LBUTTONUP, 0, at);
-    }
 
     orders_test::FakeLink link;
     CVEXALMenuDlg menuWnd;
