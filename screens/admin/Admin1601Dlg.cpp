@@ -154,20 +154,26 @@ BEGIN_MESSAGE_MAP(CAdmin1601Dlg, CAdmin1601)
 END_MESSAGE_MAP()
 
 CAdmin1601Dlg::ReplyBatch::ReplyBatch(CAdmin1601Dlg& screen, std::initializer_list<admin::CCountedGrid*> grids)
-    : m_Screen(screen), m_Grids(grids)
+    : m_Screen(screen)
 {
-    for (CGridCtrl* g : m_Grids)
+    for (admin::CCountedGrid* g : grids) {
+        m_Grids.emplace_back(g, g->GetExtent());
         g->SetRedraw(FALSE);
+    }
 }
 
 CAdmin1601Dlg::ReplyBatch::~ReplyBatch()
 {
-    for (admin::CCountedGrid* g : m_Grids) {
+    bool due = false;
+    for (auto& [g, before] : m_Grids) {
         g->SetRedraw(TRUE); // invalidates the whole grid, nothing more
-        g->m_bLayoutDue = true;
+        // Laying out scroll bars costs a trip to the window system for each: only a grid whose
+        // rows or widths changed needs it.
+        if (!(g->GetExtent() == before))
+            g->m_bLayoutDue = due = true;
     }
     // The scroll bars are laid out once, after every reply queued before this one.
-    if (!m_Screen.m_bLayoutPosted && m_Screen.GetSafeHwnd())
+    if (due && !m_Screen.m_bLayoutPosted && m_Screen.GetSafeHwnd())
         m_Screen.m_bLayoutPosted = ::PostMessageW(m_Screen.GetSafeHwnd(), UM_LOSSCUT_LAYOUT, 0, 0) != 0;
 }
 
@@ -385,10 +391,11 @@ void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
         m_Paging.shown = 0;
     const int first = static_cast<int>(m_Paging.shown) + 1;
     m_Paging.Replied(count, kLosscutPageSize);
+    // Page 1 replaces the list; every cell of a row is written below, so the rows kept are not
+    // emptied first.
     if (m_Paging.page == 1)
-        ResetRows(a, 1, static_cast<int>(m_Paging.shown) + 1);
-    else
-        a.SetRowCount(static_cast<int>(m_Paging.shown) + 1);
+        a.HighlightRow(-1, kRowHighlight);
+    a.SetRowCount(static_cast<int>(m_Paging.shown) + 1);
     m_bSelectedSeen = false;
     for (std::uint32_t i = 0; i < count; ++i) {
         const LosscutAccountRow row = list->rows[i];

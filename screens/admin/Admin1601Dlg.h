@@ -16,6 +16,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,13 @@ class CCountedGrid : public CGridCtrl {
 public:
     std::uint32_t m_nPaints = 0;
     bool m_bLayoutDue = false; // rows or widths changed since the scroll bars were laid out
+    // What the scroll bars depend on.
+    struct Extent {
+        int rows, cols;
+        long height, width;
+        bool operator==(const Extent&) const = default;
+    };
+    Extent GetExtent() const { return {GetRowCount(), GetColumnCount(), GetVirtualHeight(), GetVirtualWidth()}; }
     void PaintAll(HDC dc) override
     {
         ++m_nPaints;
@@ -127,7 +135,7 @@ private:
 
     private:
         CAdmin1601Dlg& m_Screen;
-        std::vector<admin::CCountedGrid*> m_Grids;
+        std::vector<std::pair<admin::CCountedGrid*, admin::CCountedGrid::Extent>> m_Grids;
     };
     LRESULT OnLayout(WPARAM, LPARAM);
     bool m_bLayoutPosted = false;

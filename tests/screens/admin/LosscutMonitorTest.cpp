@@ -303,7 +303,6 @@ TEST_F(LosscutMonitor, TheChosenAccountStaysChosenAndTheDetailIsReadAsSent)
     EXPECT_EQ(s->m_strSelected, L"100051000004");
     EXPECT_EQ(s->m_gridBalance.GetCellText(1, 0), L"7,654,321");
     EXPECT_EQ(m.GetCellText(5, 1), L"7,654,321");
-    EXPECT_EQ(Colour(m, 0, 1), RGB(0, 0, 0)) << "deposit 0";
     EXPECT_EQ(Colour(m, 1, 1), RGB(0, 0, 255)) << "realised -1";
     EXPECT_EQ(Colour(m, 3, 1), RGB(255, 0, 0)) << "valuation 1";
     EXPECT_EQ(m.GetCellText(1, 3), L"미니선옵");
@@ -343,6 +342,7 @@ TEST_F(LosscutMonitor, TheChosenAccountStaysChosenAndTheDetailIsReadAsSent)
     ASSERT_TRUE(test::PumpUntil([&] { return s->m_gridBalance.GetCellText(1, 0) == L"0"; }));
     EXPECT_EQ(a.GetHighlightedRow(), -1);
     EXPECT_EQ(f.GetRowCount(), 2);
+    EXPECT_EQ(Colour(m, 1, 1), RGB(0, 0, 0)) << "realised 0";
 }
 
 TEST_F(LosscutMonitor, ClosingWithAQueryOutClosesAtOnceAndEachScreenKeepsItsOwnFlag)
