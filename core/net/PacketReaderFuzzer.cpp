@@ -141,6 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto r = ReadAdminRecord<admin_password_change_reply>(data, size))
         sink = sink + r->errors;
     // ---- end of the administrator back office ----
+    // ---- administrator risk views ----
+    sink = sink + TouchAdminRows<tag_pk_all_accounts_status_row>(data, size);
+    sink = sink + TouchAdminRows<tag_pk_all_accounts_status_os_row>(data, size);
+    sink = sink + TouchAdminRows<tag_pk_admin_cash_list_row>(data, size);
+    if (auto r = ReadAdminViewReply(data, size))
+        sink = sink + r->text.size() + r->read;
     if (auto r = ReadChartBarsReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.day, sizeof row.day) + row.volume + static_cast<std::size_t>(row.high > row.low);

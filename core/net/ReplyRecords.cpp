@@ -506,5 +506,20 @@ std::optional<password_change_reply> ReadPasswordChangeReply(const std::uint8_t*
     const auto r = ReadAt<password_change_reply>(packet, length, 0);
     if (!r || (r->type != PKT_LOGIN_PASSWORD_CHANGE_RES && r->type != PKT_ORDER_PASSWORD_CHANGE_RES))
         return std::nullopt;
+
+std::optional<admin_view_reply> ReadAdminViewReply(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < kAdminViewHeader)
+        return std::nullopt;
+    admin_view_reply r;
+    std::memcpy(&r.result, packet + 8, 4);
+    std::memcpy(&r.chunks, packet + 12, 4);
+    const std::size_t room = (length - kAdminViewHeader) / kAdminViewChunk;
+    r.read = static_cast<std::uint32_t>(r.chunks < room ? r.chunks : room);
+    for (std::uint32_t i = 0; i < r.read; ++i) {
+        const char* chunk = reinterpret_cast<const char*>(packet + kAdminViewHeader + i * kAdminViewChunk);
+        const void* zero = std::memchr(chunk, 0, kAdminViewChunk);
+        r.text.append(chunk, zero ? static_cast<const char*>(zero) - chunk : kAdminViewChunk);
+    }
     return r;
 }

@@ -910,6 +910,76 @@ static_assert(offsetof(tag_pka1106listdata, restriction) == 697 && offsetof(tag_
 static_assert(sizeof(tag_pk_bank_list_data) == 25);
 static_assert(sizeof(admin_customer_action_reply) == 30 && offsetof(admin_customer_action_reply, points) == 26);
 
+// ---- administrator risk views: all-accounts status (143, 209), applications (87), server view (161) ----
+// The lists start with list_reply_header and are read with ReadAdminList, which cuts the count to
+// what the length holds.
+
+#pragma pack(push, 1)
+
+// One account of reply 143 (domestic).
+struct tag_pk_all_accounts_status_row {
+    char user_id[21];
+    char name[21];
+    char account[14];
+    std::int32_t product; // the label codes: 38 .. 115
+    std::int32_t fees[5]; // futures, options, stock futures, mini futures, mini options
+    std::int32_t units;
+    std::int32_t holding; // 10: a balance is held
+    std::int32_t points;
+    std::int64_t collateral;
+};
+
+// One account of reply 209 (overseas).
+struct tag_pk_all_accounts_status_os_row {
+    char user_id[21];
+    char name[21];
+    char account[14];
+    std::int32_t product;
+    std::int32_t fees[4]; // crude oil, euro FX, gold, E-mini S&P 500
+    std::int32_t units;
+    std::int32_t holding;
+    std::int32_t points;
+    std::int64_t collateral;
+};
+
+// One deposit or withdrawal application of an account (rows of reply 87).
+struct tag_pk_admin_cash_list_row {
+    char date[11];
+    char kind[20];
+    char remarks[20];
+    std::int64_t amount;
+    char bank[21];
+    char bank_account[21];
+    char holder[21];
+    char state[21];
+    char transferred[20];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(tag_pk_all_accounts_status_row) == 100);
+static_assert(offsetof(tag_pk_all_accounts_status_row, product) == 56 && offsetof(tag_pk_all_accounts_status_row, units) == 80);
+static_assert(offsetof(tag_pk_all_accounts_status_row, points) == 88 && offsetof(tag_pk_all_accounts_status_row, collateral) == 92);
+static_assert(sizeof(tag_pk_all_accounts_status_os_row) == 96);
+static_assert(offsetof(tag_pk_all_accounts_status_os_row, units) == 76 && offsetof(tag_pk_all_accounts_status_os_row, collateral) == 88);
+static_assert(sizeof(tag_pk_admin_cash_list_row) == 163);
+static_assert(offsetof(tag_pk_admin_cash_list_row, amount) == 51 && offsetof(tag_pk_admin_cash_list_row, bank) == 59);
+static_assert(offsetof(tag_pk_admin_cash_list_row, state) == 122 && offsetof(tag_pk_admin_cash_list_row, transferred) == 143);
+
+// Reply 161: type, key, result (1 done), chunk count, then the chunks of 500 bytes.
+inline constexpr std::size_t kAdminViewChunk = 500;
+inline constexpr std::size_t kAdminViewHeader = 16;
+struct admin_view_reply {
+    std::uint32_t result = 0;
+    std::uint32_t chunks = 0; // as the server sent it
+    std::uint32_t read = 0;   // the whole chunks the length holds, at most `chunks`
+    // The chunks' bytes joined, each up to its first zero: still 8-bit, so that a character split
+    // between two chunks is whole again before it is converted.
+    std::string text;
+};
+// Nothing when the packet is shorter than its header.
+std::optional<admin_view_reply> ReadAdminViewReply(const std::uint8_t* packet, std::size_t length);
+
 // ---- chart bars ----
 // Request 154's values and reply 155 are this program's own layouts, since none was given:
 // request value1 the chart kind, value2 the minutes per bar, value3 the most bars wanted,

@@ -10,6 +10,10 @@
 #include "screens/admin/Admin1405Dlg.h"
 #include "screens/admin/Admin1406Dlg.h"
 #include "screens/admin/Admin1601Dlg.h"
+// The risk views: administrator view, account status, applications.
+#include "screens/admin/AccountStatusDlg.h"
+#include "screens/admin/Admin1407Dlg.h"
+#include "screens/admin/AdminViewDlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
 void RegisterAdminScreens()
@@ -24,4 +28,9 @@ void RegisterAdminScreens()
     RegisterScreenCreator(1406, CScreenMixin::Creator<CAdmin1406Dlg>(1406));
     // The loss-cut monitor.
     RegisterScreenCreator(1601, CScreenMixin::Creator<CAdmin1601Dlg>(1601));
+    // The risk views: administrator view, account status, applications.
+    RegisterScreenCreator(1407, CScreenMixin::Creator<CAdmin1407Dlg>(1407));
+    RegisterScreenCreator(1504, CScreenMixin::Creator<CAdmin1504Dlg>(1504));
+    RegisterScreenCreator(2504, CScreenMixin::Creator<CAdmin2504Dlg>(2504));
+    RegisterScreenCreator(9999, CScreenMixin::Creator<CAdminViewDlg>(9999));
 }

@@ -30,6 +30,7 @@
 #include "tools/testserver/TradingDay.h"
 #include "tools/testserver/CustomerMonth.h"
 #include "tools/testserver/AccountChanges.h"
+#include "tools/testserver/RiskViews.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -112,6 +113,8 @@ int main(int argc, char** argv)
     // The risk book of the back office's accounts, for the risk screens' answers.
     testserver::CAccountRisk risk(backOffice);
     testserver::InstallLosscutAnswers(server, risk);
+    testserver::CRiskViews riskViews(server, backOffice);
+    riskViews.Install();
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
