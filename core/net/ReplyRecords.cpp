@@ -506,6 +506,8 @@ std::optional<password_change_reply> ReadPasswordChangeReply(const std::uint8_t*
     const auto r = ReadAt<password_change_reply>(packet, length, 0);
     if (!r || (r->type != PKT_LOGIN_PASSWORD_CHANGE_RES && r->type != PKT_ORDER_PASSWORD_CHANGE_RES))
         return std::nullopt;
+    return r;
+}
 
 std::optional<admin_view_reply> ReadAdminViewReply(const std::uint8_t* packet, std::size_t length)
 {

@@ -77,6 +77,29 @@ int FittedWidth(const std::wstring& text)
     return 12 + units * 7;
 }
 
+// "Courier New" at 9 points, when it can show the server's Korean text; else null.
+HFONT LogFont(HWND wnd)
+{
+    HDC dc = ::GetDC(wnd);
+    if (!dc)
+        return nullptr;
+    const int height = -::MulDiv(9, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    HFONT font = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
+    WORD glyph = 0xFFFF;
+    if (font) {
+        HGDIOBJ old = ::SelectObject(dc, font);
+        ::GetGlyphIndicesW(dc, L"\xAC00", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+        ::SelectObject(dc, old);
+    }
+    ::ReleaseDC(wnd, dc);
+    if (font && glyph == 0xFFFF) {
+        ::DeleteObject(font);
+        font = nullptr;
+    }
+    return font;
+}
+
 } // namespace
 
 namespace admin {
@@ -131,15 +154,11 @@ void CAdminViewDlg::InitControls()
     SetStatusLine(&m_staticLog);
     if (!m_brWhite)
         m_brWhite = ::CreateSolidBrush(RGB(255, 255, 255));
-    if (!m_hLogFont) {
-        HDC dc = ::GetDC(GetSafeHwnd());
-        const int height = -::MulDiv(9, dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 96, 72);
-        if (dc)
-            ::ReleaseDC(GetSafeHwnd(), dc);
-        m_hLogFont = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
-    }
-    m_editLog.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hLogFont), TRUE);
+    if (!m_hLogFont)
+        m_hLogFont = LogFont(GetSafeHwnd());
+    // Without a font that has Hangul (a machine without font linking) the log keeps the dialog's.
+    const WPARAM font = m_hLogFont ? reinterpret_cast<WPARAM>(m_hLogFont) : static_cast<WPARAM>(SendMessage(WM_GETFONT));
+    m_editLog.SendMessage(WM_SETFONT, font, TRUE);
     // The instrument master alone is longer than an edit's default limit.
     m_editLog.SetLimitText(0);
     m_Frame.SetStatus(kQueryDone);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <utility>
 
 namespace testserver {
@@ -20,6 +21,7 @@ namespace {
 using Bytes = CRiskViews::Bytes;
 
 constexpr std::uint32_t kCashPageRows = 20;
+constexpr std::uint32_t kStatusPageRows = 100;
 
 std::string Narrow949(const std::wstring& text)
 {
@@ -69,12 +71,6 @@ const wchar_t* DepositKindName(std::uint32_t kind)
     return L"신규입금";
 }
 
-// The day "YYYYMMDD" of a 9-byte request field.
-std::string DayField(const Packet& p, std::size_t offset)
-{
-    return ReadText(p.bytes.data(), p.bytes.size(), offset, 9);
-}
-
 } // namespace
 
 void CRiskViews::Install()
@@ -85,15 +81,19 @@ void CRiskViews::Install()
         const auto value = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 12).value_or(0);
         return {AnswerView(login.value_or(Login{}), p.Key(), kind, value)};
     });
-    m_Server.SetSessionResponder(PKT_ADMIN_CASH_LIST_REQ, [this](ConnectionId, const std::optional<Login>& login,
-                                                                 const Packet& p) -> std::vector<Bytes> {
-        if (!login || !login->IsAdministrator()) {
-            list_reply_header h{PKT_ADMIN_CASH_LIST_RES, p.Key(), 4, 0};
-            const auto* b = reinterpret_cast<const std::uint8_t*>(&h);
-            return {Bytes(b, b + sizeof h)};
-        }
-        return {AnswerCashList(p)};
-    });
+    // The lists: an administrator's connection only.
+    const std::pair<std::uint32_t, std::function<Bytes(const Packet&)>> lists[] = {
+        {PKT_ADMIN_CASH_LIST_REQ, [this](const Packet& p) { return AnswerCashList(p); }},
+        {PKT_ALL_ACCOUNTS_STATUS_REQ, [this](const Packet& p) { return AnswerAccountStatus(p, false); }},
+        {PKT_ALL_ACCOUNTS_STATUS_OS_REQ, [this](const Packet& p) { return AnswerAccountStatus(p, true); }},
+    };
+    for (const auto& [type, answer] : lists)
+        m_Server.SetSessionResponder(type, [type, answer](ConnectionId, const std::optional<Login>& login,
+                                                          const Packet& p) -> std::vector<Bytes> {
+            if (!login || !login->IsAdministrator())
+                return {RiskListReply<tag_pk_admin_cash_list_row>(type + 1, p.Key(), 4, {})};
+            return {answer(p)};
+        });
 }
 
 std::wstring CRiskViews::ViewText(std::uint32_t kind, std::uint32_t value) const
@@ -136,24 +136,24 @@ std::wstring CRiskViews::ViewText(std::uint32_t kind, std::uint32_t value) const
         }
         return t;
     }
-    case 99: // the position sessions
-    case 100: { // the margin changes
-        t = kind == 99 ? L"ACCOUNT,CODE,QTY,AVG_PRICE,BASE_PRICE\r\n"
-                       : L"TIME,ACCOUNT,CODE,QTY,MARGIN_BEFORE,MARGIN_AFTER\r\n";
-        int step = 0;
-        for (const auto& p : SamplePositions()) {
-            const SampleInstrument* s = FindSampleInstrument(p.code);
-            const int decimals = s ? s->decimals : 2;
-            if (kind == 99) {
-                t += Wide949(p.account) + L"," + Wide949(p.code) + L"," + std::to_wstring(p.quantity) + L"," +
-                     Num(p.averagePrice, decimals) + L"," + Num(s ? s->price : 0, decimals) + L"\r\n";
-            } else {
-                const long long margin = static_cast<long long>(std::abs(p.quantity) * p.averagePrice * 25) * 10;
-                t += Clock(++step * 611) + L"," + Wide949(p.account) + L"," + Wide949(p.code) + L"," +
-                     std::to_wstring(p.quantity) + L"," + std::to_wstring(margin) + L"," +
-                     std::to_wstring(margin + margin / 20) + L"\r\n";
+    case 99: // the position sessions of the risk book
+        t = L"ACCOUNT,CODE,SIDE,QTY,AVG_PRICE,CUR_PRICE,PNL\r\n";
+        for (const RiskAccount& a : m_Risk.Filter([](const RiskAccount& a) { return !a.positions.empty(); }))
+            for (const RiskPosition& p : a.positions) {
+                const SampleInstrument* s = FindSampleInstrument(p.code);
+                const int decimals = s ? s->decimals : 2;
+                t += Wide949(a.account) + L"," + Wide949(p.code) + L"," + (p.side == 61 ? L"매도" : L"매수") + L"," +
+                     std::to_wstring(p.quantity) + L"," + Num(p.average, decimals) + L"," + Num(p.current, decimals) +
+                     L"," + std::to_wstring(p.pnl) + L"\r\n";
             }
-        }
+        return t;
+    case 100: { // the margin changes: the margin the open positions tie up, before and after the last fill
+        t = L"TIME,ACCOUNT,MARGIN_BEFORE,MARGIN_AFTER,DEPOSIT\r\n";
+        int step = 0;
+        for (const RiskAccount& a : m_Risk.Filter([](const RiskAccount& a) { return a.openCollateral != 0; }))
+            t += Clock(++step * 173) + L"," + Wide949(a.account) + L"," +
+                 std::to_wstring(a.openCollateral - a.openCollateral / 10) + L"," + std::to_wstring(a.openCollateral) +
+                 L"," + std::to_wstring(a.deposit) + L"\r\n";
         return t;
     }
     case 101: { // the schedule log
@@ -193,10 +193,8 @@ Bytes CRiskViews::AnswerView(const Login& login, std::uint32_t key, std::uint32_
 
 Bytes CRiskViews::AnswerCashList(const Packet& request) const
 {
-    const std::string account = ReadText(request.bytes.data(), request.bytes.size(), 8, 14);
-    const std::string first = DayField(request, 22), last = DayField(request, 31);
-    const std::uint32_t page = std::max<std::uint32_t>(
-        1, ReadAt<std::uint32_t>(request.bytes.data(), request.bytes.size(), 40).value_or(1));
+    const std::string account = RequestText(request, 8, 14);
+    const std::string first = RequestText(request, 22, 9), last = RequestText(request, 31, 9);
     struct Entry {
         std::string applied;
         tag_pk_admin_cash_list_row row;
@@ -227,16 +225,43 @@ Bytes CRiskViews::AnswerCashList(const Packet& request) const
             add(w.applied, L"출금", w.remarks, w.requested, w.bank, w.bankAccount, w.holder, w.state, w.transferred);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.applied > b.applied; });
-    const std::size_t from = static_cast<std::size_t>(page - 1) * kCashPageRows;
-    const std::size_t n = from < entries.size() ? std::min<std::size_t>(kCashPageRows, entries.size() - from) : 0;
-    list_reply_header h{PKT_ADMIN_CASH_LIST_RES, request.Key(), 1, static_cast<std::int32_t>(n)};
-    const auto* hb = reinterpret_cast<const std::uint8_t*>(&h);
-    Bytes out(hb, hb + sizeof h);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto* rb = reinterpret_cast<const std::uint8_t*>(&entries[from + i].row);
-        out.insert(out.end(), rb, rb + sizeof(tag_pk_admin_cash_list_row));
+    std::vector<tag_pk_admin_cash_list_row> rows;
+    for (const Entry& e : entries)
+        rows.push_back(e.row);
+    return RiskListReply(PKT_ADMIN_CASH_LIST_RES, request.Key(), 1,
+                         RiskPage(rows, RequestField<std::uint32_t>(request, 40), kCashPageRows));
+}
+
+Bytes CRiskViews::AnswerAccountStatus(const Packet& request, bool overseas) const
+{
+    const std::string admin = RequestText(request, 8, 21);
+    const auto product = RequestField<std::int32_t>(request, 29);
+    const auto page = RequestField<std::uint32_t>(request, 33);
+    const auto accounts = m_Risk.Filter([&](const RiskAccount& a) {
+        return a.overseas == overseas && (admin.empty() || a.admin == admin) && (product == 4 || a.productCode == product);
+    });
+    const auto shown = RiskPage(accounts, page, kStatusPageRows);
+    auto common = [](auto& row, const RiskAccount& a) {
+        PutText(row.user_id, a.userId);
+        PutText(row.name, a.name);
+        PutText(row.account, a.account);
+        row.product = a.productCode;
+        std::copy_n(a.fees, std::size(row.fees), row.fees);
+        row.units = a.units;
+        row.holding = a.holding;
+        row.points = static_cast<std::int32_t>(a.points);
+        row.collateral = a.collateral;
+    };
+    if (overseas) {
+        std::vector<tag_pk_all_accounts_status_os_row> rows(shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            common(rows[i], shown[i]);
+        return RiskListReply(PKT_ALL_ACCOUNTS_STATUS_OS_RES, request.Key(), 1, rows);
     }
-    return out;
+    std::vector<tag_pk_all_accounts_status_row> rows(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        common(rows[i], shown[i]);
+    return RiskListReply(PKT_ALL_ACCOUNTS_STATUS_RES, request.Key(), 1, rows);
 }
 
 } // namespace testserver

@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     // The risk book of the back office's accounts, for the risk screens' answers.
     testserver::CAccountRisk risk(backOffice);
     testserver::InstallLosscutAnswers(server, risk);
-    testserver::CRiskViews riskViews(server, backOffice);
+    testserver::CRiskViews riskViews(server, backOffice, risk);
     riskViews.Install();
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)

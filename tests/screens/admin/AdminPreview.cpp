@@ -2,7 +2,9 @@
 // in as admin01, for a look under Xvfb (scripts/screenshot.sh):
 //   admin_preview.exe 1405 | 1406 | 1106 | 1107 | 1108 | 1108-2 | 1109 | 1110 | 1111 | 1405-alert
 //                     | 1601 | 1601-O (the loss-cut monitor on today's loss-cuts)
+//   admin_preview.exe 9999 | 1504 | 2504 | 1407   (the risk views)
 #include "core/global/Global.h"
+#include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
 #include "screens/admin/AdminScreens.h"
@@ -11,6 +13,7 @@
 #include "tools/testserver/AccountRisk.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/LosscutAnswers.h"
+#include "tools/testserver/RiskViews.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
@@ -47,6 +50,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     g.m_nUserGrade = 52;
     g.m_strUserId = L"admin01";
     g.SetUserPaths(L"admin01");
+    SetLogin(55, L"admin01"); // as the start-up does: every account of an administrator is verified
     testserver::StartupScale scale;
     auto* store = new CMasterCodeStore();
     auto codes = testserver::MasterCodeReply(0, scale);
@@ -66,6 +70,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     office.Install();
     testserver::CAccountRisk risk(office);
     testserver::InstallLosscutAnswers(server, risk);
+    testserver::CRiskViews riskViews(server, office, risk);
+    riskViews.Install();
     server.Start(0);
     g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
     g.m_Client.SetWorkers(1);
@@ -89,6 +95,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
             screen = e->m_pDialog;
     if (screen && what == L"1601-O")
         screen->SendMessage(WM_COMMAND, MAKEWPARAM(60014, BN_CLICKED), 0);
+    // The risk views: 9999 with the connected users and the schedule log in its log.
+    if (screen && what == L"9999") {
+        for (std::uint32_t kind : {95u, 101u})
+            g.m_Client.SendAdminViewRequest(keys.back(), kind, 0);
+        Pump(800);
+    }
     if (screen && what == L"1405-alert")
         office.FileRequests();
     if (screen && what == L"1108-2") {

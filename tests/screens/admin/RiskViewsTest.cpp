@@ -5,16 +5,20 @@
 
 #include "controls/grid/GridServices.h"
 #include "core/market/MarketContext.h"
+#include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
 #include "screens/admin/AccountStatusDlg.h"
 #include "screens/admin/Admin1407Dlg.h"
 #include "screens/admin/AdminViewDlg.h"
+#include "tools/testserver/RiskViews.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 namespace admintest {
@@ -29,12 +33,19 @@ protected:
     {
         AdminScreens::SetUp();
         SetLogin(LOGIN_KIND_ADMIN, L"admin01");
+        risk = std::make_unique<testserver::CAccountRisk>(*office);
+        views = std::make_unique<testserver::CRiskViews>(server, *office, *risk);
+        views->Install();
     }
     void TearDown() override
     {
         AdminScreens::TearDown();
+        views.reset();
+        risk.reset();
         SetLogin(0, L"");
     }
+    std::unique_ptr<testserver::CAccountRisk> risk;
+    std::unique_ptr<testserver::CRiskViews> views;
     // Answers `type` with what `rows` makes of the page number at `pageOffset`.
     void ScriptPages(std::uint32_t type, std::size_t pageOffset, PageRows rows)
     {
@@ -419,6 +430,102 @@ TEST_F(RiskViews, AdministratorViewExportsTheLogAsText)
     test::Click(s->GetDlgItem(41233));
     EXPECT_EQ(boxes.LastText(), L"전체 내용이 복사되었습니다.");
     EXPECT_EQ(boxes.Shown().back().caption, L"복사완료");
+}
+
+TEST_F(RiskViews, AccountStatusShowsTheRiskBook)
+{
+    LogIn();
+    auto* s = Open<CAdmin1504Dlg>(1504);
+    ASSERT_NE(s, nullptr);
+    const auto domestic = risk->Filter([](const testserver::RiskAccount& a) { return !a.overseas; });
+    ASSERT_FALSE(domestic.empty());
+    const int shown = static_cast<int>(std::min<std::size_t>(domestic.size(), 100));
+    auto& v = s->m_View;
+    ASSERT_TRUE(test::PumpUntil([&] { return v.m_Grid.GetRowCount() == 3 + shown; }));
+    std::int64_t collateral = 0;
+    for (int i = 0; i < shown; ++i)
+        collateral += domestic[static_cast<std::size_t>(i)].collateral;
+    EXPECT_EQ(v.m_Grid.GetCellText(3, 2), AfxToWide(domestic[0].account.c_str(), 949).GetString());
+    EXPECT_EQ(v.m_Totals.GetCellText(0, 13), FormatInt64WithCommas(collateral));
+
+    // One product: only the accounts that applied for it.
+    const std::int32_t product = domestic[0].productCode;
+    int item = -1;
+    for (int i = 0; i < s->m_comboKind.GetCount(); ++i)
+        if (admin::kDomesticStatus.kinds[static_cast<std::size_t>(i)].code == static_cast<std::uint32_t>(product))
+            item = i;
+    ASSERT_GE(item, 0);
+    test::SelectComboItem(&s->m_comboKind, item);
+    const auto ofProduct = std::count_if(domestic.begin(), domestic.end(),
+                                         [&](const auto& a) { return a.productCode == product; });
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return v.m_Grid.GetRowCount() == 3 + static_cast<int>(std::min<std::ptrdiff_t>(ofProduct, 100)); }));
+    EXPECT_EQ(v.m_Grid.GetCellText(3, 3), admin::ProductLabel(product));
+}
+
+TEST_F(RiskViews, ServerViewsComeWholeAcrossChunks)
+{
+    LogIn();
+    menuWnd.OpenTypedNumber(L"9999");
+    auto* s = OpenScreenOf<CAdminViewDlg>(9999);
+    ASSERT_NE(s, nullptr);
+    test::MessageBoxCapture boxes;
+    boxes.Answer(IDYES);
+    test::Click(s->GetDlgItem(41225));
+    const std::wstring master = views->ViewText(96, 0);
+    ASSERT_GT(AfxToNarrow(master.c_str(), 949).GetLength(), 2 * static_cast<int>(kAdminViewChunk));
+    ASSERT_TRUE(test::PumpUntil([&] { return std::wstring(s->m_editLog.GetWindowText().GetString()) == master; }));
+    EXPECT_EQ(master.find(L"CODE,NAME,"), 0u);
+    EXPECT_NE(master.find(L"코스피200 F 202703"), std::wstring::npos);
+
+    s->m_editLog.SetWindowText(L"");
+    boxes.Answer(IDYES);
+    test::Click(s->GetDlgItem(41221));
+    ASSERT_TRUE(test::PumpUntil([&] { return s->m_editLog.GetWindowText().Find(L"admin01") > 0; }));
+    test::SelectComboItem(&s->m_comboSchedule, 1);
+    boxes.Answer(IDYES);
+    test::Click(s->GetDlgItem(41231));
+    ASSERT_TRUE(test::PumpUntil([&] { return s->m_editLog.GetWindowText().Find(L"스케줄 150 실행 완료") > 0; }));
+}
+
+TEST_F(RiskViews, ServerAnswersTheApplicationsOfAnAccountNewestFirst)
+{
+    // The account with the most requests in the back office's week.
+    std::map<std::string, int> counts;
+    for (const auto& d : office->Deposits())
+        ++counts[d.account];
+    for (const auto& w : office->Withdrawals())
+        ++counts[w.account];
+    ASSERT_FALSE(counts.empty());
+    const auto busiest = std::max_element(counts.begin(), counts.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+    dated_list_request q{};
+    q.type = PKT_ADMIN_CASH_LIST_REQ;
+    q.key = 9;
+    PutText(q.account, busiest->first);
+    PutText(q.first_day, "20000101");
+    PutText(q.last_day, "29991231");
+    std::vector<tag_pk_admin_cash_list_row> rows;
+    for (std::uint32_t page = 1;; ++page) {
+        q.start = page;
+        testserver::Packet p{BytesOf(q)};
+        const Bytes reply = views->AnswerCashList(p);
+        auto list = ReadAdminList<tag_pk_admin_cash_list_row>(reply.data(), reply.size());
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->result, 1u);
+        ASSERT_LE(list->rows.size(), 20u);
+        for (std::size_t i = 0; i < list->rows.size(); ++i)
+            rows.push_back(list->rows[i]);
+        if (list->rows.size() < 20)
+            break;
+    }
+    ASSERT_EQ(static_cast<int>(rows.size()), busiest->second);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(std::string(AdminText(rows[i - 1].date)), std::string(AdminText(rows[i].date)));
+    PutText(q.last_day, "20000102");
+    q.start = 1;
+    const Bytes none = views->AnswerCashList(testserver::Packet{BytesOf(q)});
+    EXPECT_EQ(ReadAdminList<tag_pk_admin_cash_list_row>(none.data(), none.size())->rows.size(), 0u);
 }
 
 } // namespace
