@@ -101,6 +101,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
             g.m_Client.SendAdminViewRequest(keys.back(), kind, 0);
         Pump(800);
     }
+    // 1407 over the last week, which the back office has requests in.
+    if (screen && what == L"1407") {
+        SYSTEMTIME day{};
+        FILETIME ft{};
+        ::GetLocalTime(&day);
+        ::SystemTimeToFileTime(&day, &ft);
+        ULARGE_INTEGER t{{ft.dwLowDateTime, ft.dwHighDateTime}};
+        t.QuadPart -= 7ULL * 86400 * 10000000;
+        ft = {t.LowPart, t.HighPart};
+        ::FileTimeToSystemTime(&ft, &day);
+        if (CWnd* start = screen->GetDlgItem(60790))
+            DateTime_SetSystemtime(start->GetSafeHwnd(), GDT_VALID, &day);
+        screen->SendMessage(WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
+        Pump(800);
+    }
     if (screen && what == L"1405-alert")
         office.FileRequests();
     if (screen && what == L"1108-2") {
