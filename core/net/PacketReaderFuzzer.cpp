@@ -118,6 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sink = sink + FieldLength(row.state, sizeof row.state) + static_cast<std::size_t>(row.new_lots);
     if (auto r = ReadPasswordChangeReply(data, size))
         sink = sink + r->errors;
+    // ---- customer information and the postal-code lookup ----
+    if (auto r = ReadCustomerInfoReply(data, size))
+        sink = sink + FieldLength(r->address_detail, sizeof r->address_detail) +
+               FieldLength(r->resident2, sizeof r->resident2) + r->sms;
+    if (auto r = ReadCustomerInfoUpdateReply(data, size))
+        sink = sink + static_cast<std::size_t>(r->result);
+    if (auto r = ReadZipcodeReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.address_rest, sizeof row.address_rest) + FieldLength(row.post_code, 8);
+    // ---- end of customer information ----
     // ---- administrator back office ----
     sink = sink + TouchAdminRows<tag_pk_admin_list_data>(data, size);
     sink = sink + TouchAdminRows<tag_pk_admin_deposit_list>(data, size);

@@ -525,3 +525,43 @@ std::optional<admin_view_reply> ReadAdminViewReply(const std::uint8_t* packet, s
     }
     return r;
 }
+
+// ---- customer information and the postal-code lookup ----
+
+std::optional<customer_info_reply> ReadCustomerInfoReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<customer_info_reply>(packet, length, 0);
+    if (!r)
+        return std::nullopt;
+    Terminate(r->user_id, r->nickname, r->name, r->resident1, r->resident2, r->email, r->mobile, r->phone,
+              r->post_code, r->address, r->address_detail);
+    // One mark per character: a double-byte character is one mark as well.
+    char masked[sizeof r->resident2] = {};
+    std::size_t marks = 0;
+    for (std::size_t i = 0; i < sizeof r->resident2 && r->resident2[i] != '\0'; ++i) {
+        const auto b = static_cast<unsigned char>(r->resident2[i]); // a code page 949 lead byte
+        if (b >= 0x81 && b <= 0xFE && i + 1 < sizeof r->resident2 && r->resident2[i + 1] != '\0')
+            ++i;
+        masked[marks++] = '*';
+    }
+    std::memcpy(r->resident2, masked, sizeof masked);
+    return r;
+}
+
+std::optional<customer_info_update_reply> ReadCustomerInfoUpdateReply(const std::uint8_t* packet, std::size_t length)
+{
+    return ReadAt<customer_info_update_reply>(packet, length, 0);
+}
+
+std::optional<customer_list<tag_pk_zipcode_row>> ReadZipcodeReply(const std::uint8_t* packet, std::size_t length)
+{
+    const auto list = CheckListReply(packet, length, sizeof(tag_pk_zipcode_row));
+    if (!list)
+        return std::nullopt;
+    customer_list<tag_pk_zipcode_row> out;
+    out.result = list->result;
+    out.rows = ReplyRows<tag_pk_zipcode_row>(list->rows, static_cast<std::size_t>(list->count)).ToVector();
+    for (auto& row : out.rows)
+        Terminate(row.post_code, row.address, row.address_rest);
+    return out;
+}

@@ -1212,3 +1212,62 @@ std::optional<customer_list<product_lots_history_row>> ReadProductLotsHistoryRep
 using password_change_reply = admin_password_change_reply;
 // Reply 99 or 101 at its full size (16 bytes); another type is refused.
 std::optional<password_change_reply> ReadPasswordChangeReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- customer information and the postal-code lookup (1101, its popup, 1106) ----
+// Reply 95 is read only at its full size. Its resident number's second part never leaves the
+// reader: the record handed out holds one '*' per character of it, so no digit can reach a
+// control, a member or a log.
+
+#pragma pack(push, 1)
+
+// Reply 95 (591 bytes): the logged-in customer's registered information.
+struct customer_info_reply {
+    std::uint32_t type; // 95
+    std::uint32_t key;
+    std::uint32_t reserved;
+    char user_id[21];
+    char nickname[21];
+    char name[21];
+    char resident1[7]; // the birth date
+    char resident2[8]; // the second part; '*' per character once read
+    char email[151];
+    char mobile[16];
+    char phone[16];
+    char post_code[8];
+    char address[151];
+    char address_detail[151];
+    std::uint32_t sms;  // 10 consent, anything else none
+    std::uint32_t mail; // 10 consent, anything else none
+};
+
+// Reply 97 (12 bytes): the change's verdict.
+struct customer_info_update_reply {
+    std::uint32_t type; // 97
+    std::uint32_t key;
+    std::int32_t result; // 1 done, 2 failed, 4 no right, 5 not allowed
+};
+
+// One row of reply 89 (360 bytes): a postal code and its address in two parts.
+struct tag_pk_zipcode_row {
+    char post_code[8];
+    char address[251];      // up to the dong, eup, myeon or ri
+    char address_rest[101]; // the rest (numbers, buildings)
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(customer_info_reply) == 591);
+static_assert(offsetof(customer_info_reply, user_id) == 12 && offsetof(customer_info_reply, resident1) == 75);
+static_assert(offsetof(customer_info_reply, resident2) == 82 && offsetof(customer_info_reply, email) == 90);
+static_assert(offsetof(customer_info_reply, mobile) == 241 && offsetof(customer_info_reply, post_code) == 273);
+static_assert(offsetof(customer_info_reply, address_detail) == 432 && offsetof(customer_info_reply, sms) == 583);
+static_assert(sizeof(customer_info_update_reply) == 12);
+static_assert(sizeof(tag_pk_zipcode_row) == 360 && offsetof(tag_pk_zipcode_row, address_rest) == 259);
+
+// Reply 95: refused when shorter than its record; texts terminated, the resident number masked.
+std::optional<customer_info_reply> ReadCustomerInfoReply(const std::uint8_t* packet, std::size_t length);
+// Reply 97: refused when shorter than its 12 bytes.
+std::optional<customer_info_update_reply> ReadCustomerInfoUpdateReply(const std::uint8_t* packet, std::size_t length);
+// Reply 89: the list header, then the rows; refused when the rows it announces run past the
+// length. Texts terminated.
+std::optional<customer_list<tag_pk_zipcode_row>> ReadZipcodeReply(const std::uint8_t* packet, std::size_t length);

@@ -57,6 +57,7 @@ BEGIN_MESSAGE_MAP(CAdmin1106Dlg, CAdmin1106)
     ON_QUERY_REPLY(UM_ADMIN_CUSTOMER_QUERY_REPLY, &CAdmin1106Dlg::OnCustomerList)
     ON_PACKET(UM_ADMIN_CUSTOMER_UPDATE_REPLY, &CAdmin1106Dlg::OnUpdateReply)
     ON_PACKET(UM_ADMIN_CUSTOMER_ACTION_REPLY, &CAdmin1106Dlg::OnActionReply)
+    ON_PACKET(UM_ZIPCODE_REPLY, &CAdmin1106Dlg::OnZipcodeReply)
 END_MESSAGE_MAP()
 
 CAdmin1106Dlg::~CAdmin1106Dlg()
@@ -123,6 +124,8 @@ void CAdmin1106Dlg::InitControls()
 
 void CAdmin1106Dlg::FreeScreen()
 {
+    // An open lookup closes first, giving this window back its input.
+    CloseZipcodeLookup();
     DropCustomers();
     m_Frame.Release();
 }
@@ -265,6 +268,8 @@ void CAdmin1106Dlg::OnCustomerList(const ReceivedPacket& reply)
 
 bool CAdmin1106Dlg::OnGridAction(int gridId, GridAction action, const GridActionCell& cell)
 {
+    if (gridId == zipcode::kGridId)
+        return ZipcodeGridAction(gridId, action, cell);
     if (gridId != 3006 || action != GridAction::RowChosen)
         return false;
     ShowCustomerDetail(cell.row);
@@ -537,8 +542,13 @@ void CAdmin1106Dlg::OnActionReply(const ReceivedPacket& reply)
 
 void CAdmin1106Dlg::OnZipcodeSearch()
 {
-    // The postal-code lookup belongs to the customer screens, which this build does not have.
-    m_Frame.SetStatus(L"우편번호찾기는 이 버전에서 제공되지 않습니다.");
+    OpenZipcodeLookup(*this, ScreenNumber(), RequesterKey());
+}
+
+void CAdmin1106Dlg::TakePostalAddress(const std::wstring& code, const std::wstring& address)
+{
+    m_editPostCode.SetWindowText(code.c_str());
+    m_editAddress.SetWindowText(address.c_str());
 }
 
 BOOL CAdmin1106Dlg::PreTranslateMessage(MSG* msg)

@@ -7,12 +7,13 @@
 #include "screenbase/admpane/Admin1106.h"
 #include "screenbase/common/ScreenMixin.h"
 #include "screens/admin/AdminFrame.h"
+#include "screens/customer/zipcode/ZipcodeDlg.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-class CAdmin1106Dlg : public CAdmin1106, public CScreenMixin {
+class CAdmin1106Dlg : public CAdmin1106, public CScreenMixin, public CZipcodeOwner {
 public:
     CAdmin1106Dlg() = default;
     ~CAdmin1106Dlg() override;
@@ -29,6 +30,11 @@ public:
     void ShowCustomerDetail(int row);
     bool ValidateCustomerDetail();
     bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;
+
+    // The postal-code lookup's questions: its pick goes into 14403 and 14402, the focus back to 4493.
+    void TakePostalAddress(const std::wstring& code, const std::wstring& address) override;
+    CWnd* DetailAddressBox() override { return &m_editAddressDetail; }
+    void ShowOwnerStatus(const wchar_t* text) override { m_Frame.SetStatus(text); }
 
     // "800101-1******": the birth date and one digit, never the whole number.
     static std::wstring MaskResident(const std::string& number);
@@ -71,6 +77,7 @@ protected:
     void OnCustomerList(const ReceivedPacket& reply);
     void OnUpdateReply(const ReceivedPacket& reply);
     void OnActionReply(const ReceivedPacket& reply);
+    void OnZipcodeReply(const ReceivedPacket& reply) { TakeZipcodeReply(reply); }
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -5,6 +5,7 @@
 #include "screens/customer/collateral/CollateralDlg.h"
 #include "screens/customer/deposit/DepositDlg.h"
 #include "screens/customer/fills/FillsByTimeDlg.h"
+#include "screens/customer/info/User1101Dlg.h"
 #include "screens/customer/history/MoneyHistoryDlg.h"
 #include "screens/customer/lots/LotsChangeDlg.h"
 #include "screens/customer/lots/LotsHistoryDlg.h"
@@ -35,4 +36,6 @@ void RegisterCustomerScreens()
     RegisterScreenCreator(1503, CScreenMixin::Creator<CUser1503Dlg>(1503));
     // Passwords.
     RegisterScreenCreator(1102, CScreenMixin::Creator<CUser1102Dlg>(1102));
+    // Customer information, with its postal-code lookup.
+    RegisterScreenCreator(1101, CScreenMixin::Creator<CUser1101Dlg>(1101));
 }

@@ -31,6 +31,7 @@
 #include "tools/testserver/CustomerMonth.h"
 #include "tools/testserver/AccountChanges.h"
 #include "tools/testserver/RiskViews.h"
+#include "tools/testserver/CustomerRecords.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,8 @@ int main(int argc, char** argv)
     testserver::InstallLosscutAnswers(server, risk);
     testserver::CRiskViews riskViews(server, backOffice, risk);
     riskViews.Install();
+    testserver::CCustomerRecords customerRecords(server, &backOffice);
+    customerRecords.Install();
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
