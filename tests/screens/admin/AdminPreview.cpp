@@ -3,6 +3,7 @@
 //   admin_preview.exe 1405 | 1406 | 1106 | 1107 | 1108 | 1108-2 | 1109 | 1110 | 1111 | 1405-alert
 //                     | 1601 | 1601-O (the loss-cut monitor on today's loss-cuts)
 //   admin_preview.exe 9999 | 1504 | 2504 | 1407   (the risk views)
+//                     | 1106-zip (1106 with its postal-code lookup showing a search)
 #include "core/global/Global.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
@@ -14,6 +15,7 @@
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/LosscutAnswers.h"
 #include "tools/testserver/RiskViews.h"
+#include "tools/testserver/CustomerRecords.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
@@ -72,6 +74,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     testserver::InstallLosscutAnswers(server, risk);
     testserver::CRiskViews riskViews(server, office, risk);
     riskViews.Install();
+    testserver::CCustomerRecords records(server, &office);
+    records.Install();
     server.Start(0);
     g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
     g.m_Client.SetWorkers(1);
@@ -125,7 +129,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
             screen->SendMessage(WM_NOTIFY, 10045, reinterpret_cast<LPARAM>(&nm));
         }
     }
-    if (screen && (what == L"1109" || what == L"1108" || what == L"1106")) {
+    if (screen && (what == L"1109" || what == L"1108" || number == L"1106")) {
         // A row chosen, as a click does.
         const int gridId = what == L"1109" ? 9981 : what == L"1108" ? 0 : 4487;
         CWnd* grid = gridId ? screen->GetDlgItem(gridId) : nullptr;
@@ -136,6 +140,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
         if (grid) {
             ::SendMessageW(grid->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 50));
             ::SendMessageW(grid->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(120, 50));
+        }
+    }
+    if (screen && what == L"1106-zip") {
+        Pump(500);
+        ::SendMessageW(screen->GetDlgItem(61070)->GetSafeHwnd(), BM_CLICK, 0, 0);
+        Pump(300);
+        if (HWND popup = ::FindWindowW(nullptr, L"우편번호조회")) {
+            ::SetDlgItemTextW(popup, 62109, L"수유");
+            ::SendMessageW(::GetDlgItem(popup, 60580), BM_CLICK, 0, 0);
+            Pump(500);
+            // Under Xvfb without a window manager the popup stays black where 1106 centres it
+            // (drawn anywhere else): moved down and right for the picture.
+            RECT r{};
+            ::GetWindowRect(popup, &r);
+            ::SetWindowPos(popup, nullptr, r.left + 500, r.top + 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         }
     }
     MSG msg;

@@ -4,6 +4,7 @@
 
 #include "core/net/PacketTypes.h"
 #include "screens/admin/Admin1106Dlg.h"
+#include "tools/testserver/CustomerRecords.h"
 
 namespace admintest {
 namespace {
@@ -108,6 +109,59 @@ TEST_F(CustomerInfo, AChangeCarriesOnlyWhatDiffersAndTheHolderTravelsWithTheBank
     EXPECT_EQ(At<std::uint32_t>(*grant, 22), 1000u);
     EXPECT_EQ(s->GetDlgItem(60812)->GetWindowText(), L"0");
     ASSERT_TRUE(test::PumpUntil([&] { return boxes.LastText() == L"직권적립 성공하였습니다."; }));
+}
+
+TEST_F(CustomerInfo, ThePostalLookupOpensCentredAndItsPickIsSentAsAChange)
+{
+    testserver::CCustomerRecords records(server, office.get());
+    records.Install();
+    LogIn();
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return !s->m_editAccount.GetWindowText().IsEmpty(); }));
+    test::Click(s->GetDlgItem(61070));
+    ASSERT_TRUE(s->ZipcodeOpen());
+    CZipcodeDlg& popup = s->Zipcode();
+    RECT o{}, p{};
+    ::GetWindowRect(s->GetSafeHwnd(), &o);
+    ::GetWindowRect(popup.GetSafeHwnd(), &p);
+    EXPECT_EQ(p.left, o.left + ((o.right - o.left) - (p.right - p.left)) / 2);
+    EXPECT_EQ(p.top, o.top + ((o.bottom - o.top) - (p.bottom - p.top)) / 2);
+    EXPECT_FALSE(s->IsWindowEnabled());
+    EXPECT_EQ(s->m_Frame.StatusText(), L"우편번호 조회중 입니다...");
+
+    popup.m_editSearch.SetWindowText(L"수유");
+    test::Click(popup.GetDlgItem(60580));
+    auto search = WaitRequest(PKT_ZIPCODE_REQ);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Key(), s->RequesterKey());
+    ASSERT_TRUE(test::PumpUntil([&] { return popup.Grid()->GetNumberRows() == 12; })) << "1106 hands the reply over";
+    EXPECT_EQ(popup.Grid()->GetColWidth(1), 402);
+    s->m_editAddressDetail.SetWindowText(L"3층");
+    popup.Grid()->OnCellDoubleClick(0, 3, nullptr, nullptr, FALSE);
+    ASSERT_TRUE(test::PumpUntil([&] { return !s->ZipcodeOpen(); }));
+    EXPECT_EQ(s->m_editPostCode.GetWindowText(), L"01010");
+    EXPECT_EQ(s->m_editAddress.GetWindowText(), L"서울특별시 강북구 수유2동");
+    EXPECT_TRUE(s->IsWindowEnabled());
+    EXPECT_EQ(::GetFocus(), s->m_editAddressDetail.GetSafeHwnd());
+    EXPECT_EQ(s->m_Frame.StatusText(), L"조회가 완료되었습니다.");
+
+    test::MessageBoxCapture boxes;
+    boxes.Answer(IDYES);
+    test::Click(s->GetDlgItem(60980));
+    auto sent = WaitRequest(PKT_ADMIN_CUSTOMER_UPDATE_REQ);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(TextAt(*sent, 194, 8), "01010");
+    EXPECT_EQ(TextAt(*sent, 202, 151), CTamo::StringToChar(L"서울특별시 강북구 수유2동"));
+
+    // Closing the screen with the popup open closes the popup first.
+    test::Click(s->GetDlgItem(61070));
+    ASSERT_TRUE(s->ZipcodeOpen());
+    const HWND popupWnd = popup.GetSafeHwnd();
+    s->SendMessage(WM_CLOSE);
+    test::PumpPending();
+    EXPECT_FALSE(::IsWindow(popupWnd));
+    EXPECT_TRUE(g_pGlobal->GetScreenKeys(1106).empty());
 }
 
 TEST(CustomerInfoMask, ResidentNumbersKeepTheBirthDateAndOneDigit)
