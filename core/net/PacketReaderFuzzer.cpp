@@ -157,6 +157,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sink = sink + TouchAdminRows<tag_pk_admin_cash_list_row>(data, size);
     if (auto r = ReadAdminViewReply(data, size))
         sink = sink + r->text.size() + r->read;
+    // ---- points, exchange rates and notices of the customer screens ----
+    if (auto r = ReadPointQueryReply(data, size))
+        sink = sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(r->points);
+    if (auto r = ReadPointExchangeReply(data, size))
+        sink = sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(r->result);
+    for (bool overseas : {false, true})
+        if (auto r = ReadPointHistoryReply(data, size, overseas))
+            for (const auto& row : r->rows)
+                sink = sink + FieldLength(row.date, sizeof row.date) + row.groups.size() +
+                       static_cast<std::size_t>(row.points);
+    if (auto r = ReadExchangeRateReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.currency, sizeof row.currency) + static_cast<std::size_t>(row.market);
+    if (auto r = ReadNoticeListReply(data, size))
+        for (const auto& row : r->rows)
+            sink = sink + FieldLength(row.title, sizeof row.title) + row.number;
+    if (auto r = ReadNoticeDetailReply(data, size))
+        sink = sink + r->text.size() + r->result;
+    // ---- end of the points, exchange rates and notices ----
     if (auto r = ReadChartBarsReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.day, sizeof row.day) + row.volume + static_cast<std::size_t>(row.high > row.low);

@@ -565,3 +565,104 @@ std::optional<customer_list<tag_pk_zipcode_row>> ReadZipcodeReply(const std::uin
         Terminate(row.post_code, row.address, row.address_rest);
     return out;
 }
+
+// ---- points, exchange rates and notices of the customer screens ----
+
+namespace {
+
+// The rows after a header of `header` bytes whose count is the int at 12, as many as the length
+// holds.
+template <class Row> std::vector<Row> BoundedRows(const std::uint8_t* packet, std::size_t length, std::size_t header)
+{
+    const std::int32_t count = ReadAt<std::int32_t>(packet, length, 12).value_or(0);
+    const std::size_t room = (length - header) / sizeof(Row);
+    const std::size_t rows = count > 0 ? std::min(static_cast<std::size_t>(count), room) : 0;
+    return ReplyRows<Row>(packet + header, rows).ToVector();
+}
+
+template <class Row> std::optional<customer_list<Row>> ReadBoundedList(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < sizeof(list_reply_header))
+        return std::nullopt;
+    customer_list<Row> out;
+    out.result = *ReadAt<std::uint32_t>(packet, length, offsetof(list_reply_header, result));
+    out.rows = BoundedRows<Row>(packet, length, sizeof(list_reply_header));
+    return out;
+}
+
+template <class Row> point_history_page PointHistory(const std::uint8_t* packet, std::size_t length)
+{
+    point_history_header h;
+    std::memcpy(&h, packet, sizeof h);
+    point_history_page page;
+    page.result = h.result;
+    page.balance = h.balance;
+    for (const Row& row : BoundedRows<Row>(packet, length, sizeof h)) {
+        point_history_entry e;
+        std::memcpy(e.date, row.date, sizeof row.date);
+        e.kind = row.kind;
+        e.groups = WIDENED(row, groups);
+        e.points = row.points;
+        page.rows.push_back(std::move(e));
+    }
+    return page;
+}
+
+} // namespace
+
+std::optional<point_query_reply> ReadPointQueryReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<point_query_reply>(packet, length, 0);
+    if (r)
+        Terminate(r->message);
+    return r;
+}
+
+std::optional<point_exchange_reply> ReadPointExchangeReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto r = ReadAt<point_exchange_reply>(packet, length, 0);
+    if (r)
+        Terminate(r->account, r->message);
+    return r;
+}
+
+std::optional<point_history_page> ReadPointHistoryReply(const std::uint8_t* packet, std::size_t length,
+                                                        bool overseas)
+{
+    if (!packet || length < sizeof(point_history_header))
+        return std::nullopt;
+    return overseas ? PointHistory<point_history_os_row>(packet, length)
+                    : PointHistory<point_history_row>(packet, length);
+}
+
+std::optional<customer_list<exchange_rate_row>> ReadExchangeRateReply(const std::uint8_t* packet, std::size_t length)
+{
+    auto list = ReadBoundedList<exchange_rate_row>(packet, length);
+    if (list)
+        for (auto& row : list->rows)
+            Terminate(row.day, row.currency);
+    return list;
+}
+
+std::optional<customer_list<tag_pk_notice_list_data>> ReadNoticeListReply(const std::uint8_t* packet,
+                                                                          std::size_t length)
+{
+    auto list = ReadBoundedList<tag_pk_notice_list_data>(packet, length);
+    if (list)
+        for (auto& row : list->rows)
+            Terminate(row.date, row.title);
+    return list;
+}
+
+std::optional<notice_body> ReadNoticeDetailReply(const std::uint8_t* packet, std::size_t length)
+{
+    constexpr std::size_t head = offsetof(notice_detail_reply, body);
+    if (!packet || length < head)
+        return std::nullopt;
+    notice_body out;
+    out.result = *ReadAt<std::uint32_t>(packet, length, offsetof(notice_detail_reply, result));
+    const std::size_t width = std::min(length - head, sizeof(notice_detail_reply::body));
+    const char* body = reinterpret_cast<const char*>(packet + head);
+    out.text.assign(body, strnlen(body, width));
+    return out;
+}

@@ -722,7 +722,7 @@ struct tag_pk_notice_list_data {
 struct notice_detail_reply {
     std::uint32_t type; // 18
     std::uint32_t key;
-    std::uint32_t unused;
+    std::uint32_t result; // 1 found, 2 failed, 4 no right
     char body[2001];
 };
 
@@ -1271,3 +1271,105 @@ std::optional<customer_info_update_reply> ReadCustomerInfoUpdateReply(const std:
 // Reply 89: the list header, then the rows; refused when the rows it announces run past the
 // length. Texts terminated.
 std::optional<customer_list<tag_pk_zipcode_row>> ReadZipcodeReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- points, exchange rates and notices of the customer screens ----
+// Replies 103 and 105 are used only whole. The lists (16, 107, 207 and 205) are read as far as
+// their length holds: a count past the end gives the rows that are there, a negative one none.
+// The notice rows and the body of 18 are the administrator section's records.
+
+#pragma pack(push, 1)
+
+// Reply 103: an account's accumulated points.
+struct point_query_reply {
+    std::uint32_t type; // 103
+    std::uint32_t key;
+    std::int32_t result; // 1 success; otherwise `message` says why
+    std::uint8_t reserved[4];
+    char message[111];
+    std::int32_t points;
+};
+
+// Reply 105: the verdict on a point exchange.
+struct point_exchange_reply {
+    std::uint32_t type; // 105
+    std::uint32_t key;
+    char account[14];
+    std::int32_t result; // 1 done, 2 failed, 4 no right
+    char message[101];
+};
+
+// Replies 107 and 207: a page of point history, a 20-byte header with the balance, then the rows.
+struct point_history_header {
+    std::uint32_t type;
+    std::uint32_t key;
+    std::int32_t result;
+    std::int32_t count;
+    std::int32_t balance;
+};
+
+// One entry of reply 107: the points by domestic product group (futures, options, stock
+// futures, mini futures, mini options) and the entry's own.
+struct point_history_row {
+    char date[11];
+    std::int32_t kind; // 34 exchange, 35 buy commissions, 36 sell commissions, 37 granted
+    std::int32_t groups[5];
+    std::int32_t points;
+};
+
+// One entry of reply 207: crude oil, euro FX, gold, E-mini S&P 500.
+struct point_history_os_row {
+    char date[11];
+    std::int32_t kind;
+    std::int32_t groups[4];
+    std::int32_t points;
+};
+
+// One rate of reply 205 (after the 16-byte list header), in whole won.
+struct exchange_rate_row {
+    char day[11];
+    char currency[4];
+    std::int32_t applied; // the operator's
+    std::int32_t market;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(point_query_reply) == 131 && offsetof(point_query_reply, message) == 16);
+static_assert(offsetof(point_query_reply, points) == 127);
+static_assert(sizeof(point_exchange_reply) == 127 && offsetof(point_exchange_reply, result) == 22);
+static_assert(sizeof(point_history_header) == 20 && offsetof(point_history_header, balance) == 16);
+static_assert(sizeof(point_history_row) == 39 && offsetof(point_history_row, points) == 35);
+static_assert(sizeof(point_history_os_row) == 35 && offsetof(point_history_os_row, points) == 31);
+static_assert(sizeof(exchange_rate_row) == 23 && offsetof(exchange_rate_row, applied) == 15);
+
+// Both point histories in one form: the groups in the reply's order, the texts terminated.
+struct point_history_entry {
+    char date[12] = {};
+    std::int32_t kind = 0;
+    std::vector<std::int64_t> groups;
+    std::int64_t points = 0;
+};
+struct point_history_page {
+    std::int32_t result = 0;
+    std::int64_t balance = 0;
+    std::vector<point_history_entry> rows;
+};
+
+// Replies 103 and 105, their texts terminated; refused when shorter than the record.
+std::optional<point_query_reply> ReadPointQueryReply(const std::uint8_t* packet, std::size_t length);
+std::optional<point_exchange_reply> ReadPointExchangeReply(const std::uint8_t* packet, std::size_t length);
+// Reply 107 (`overseas` false) or 207; refused when shorter than its header.
+std::optional<point_history_page> ReadPointHistoryReply(const std::uint8_t* packet, std::size_t length,
+                                                        bool overseas);
+// Reply 205; refused when shorter than its header.
+std::optional<customer_list<exchange_rate_row>> ReadExchangeRateReply(const std::uint8_t* packet, std::size_t length);
+// Reply 16; refused when shorter than its header.
+std::optional<customer_list<tag_pk_notice_list_data>> ReadNoticeListReply(const std::uint8_t* packet,
+                                                                          std::size_t length);
+// Reply 18: the result and the body, read up to its first zero within the 2001-byte field and
+// the length; refused when shorter than the 12 bytes before the body.
+struct notice_body {
+    std::uint32_t result = 0;
+    std::string text;
+};
+std::optional<notice_body> ReadNoticeDetailReply(const std::uint8_t* packet, std::size_t length);

@@ -14,6 +14,11 @@
 #include "screens/customer/pnl/PeriodPnlDlg.h"
 #include "screens/customer/transfer/TransferDlg.h"
 #include "screens/customer/withdraw/WithdrawDlg.h"
+// points, exchange rates and notices
+#include "screens/customer/notices/NoticesDlg.h"
+#include "screens/customer/points/PointExchangeDlg.h"
+#include "screens/customer/points/PointHistoryDlg.h"
+#include "screens/customer/rates/ExchangeRateDlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
 void RegisterCustomerScreens()
@@ -38,4 +43,10 @@ void RegisterCustomerScreens()
     RegisterScreenCreator(1102, CScreenMixin::Creator<CUser1102Dlg>(1102));
     // Customer information, with its postal-code lookup.
     RegisterScreenCreator(1101, CScreenMixin::Creator<CUser1101Dlg>(1101));
+    // points, exchange rates and notices
+    RegisterScreenCreator(1103, CScreenMixin::Creator<CUser1103Dlg>(1103));
+    RegisterScreenCreator(1104, CScreenMixin::Creator<CUser1104Dlg>(1104));
+    RegisterScreenCreator(2108, CScreenMixin::Creator<CUser2108Dlg>(2108));
+    RegisterScreenCreator(2107, CScreenMixin::Creator<CUser2107Dlg>(2107));
+    RegisterScreenCreator(1105, CScreenMixin::Creator<CUser1105Dlg>(1105));
 }

@@ -649,6 +649,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerNoticeDetail(const Packet& request)
     notice_detail_reply r{};
     r.type = PKT_NOTICE_DETAIL_RES;
     r.key = request.Key();
+    r.result = 1;
     const std::uint32_t number = ReadAt<std::uint32_t>(request.bytes.data(), request.bytes.size(), 8).value_or(0);
     for (const Notice& n : m_Notices)
         if (n.number == number)
@@ -1151,6 +1152,17 @@ std::vector<CAdminBackOffice::Customer> CAdminBackOffice::Customers() const
 } // namespace testserver
 
 namespace testserver {
+
+void CAdminBackOffice::AddNotices(std::vector<Notice> notices)
+{
+    std::lock_guard lock(m_Lock);
+    for (Notice& n : notices) {
+        n.number = m_nNextNotice++;
+        const auto at = std::upper_bound(m_Notices.begin(), m_Notices.end(), n.date,
+                                         [](const std::string& date, const Notice& x) { return date < x.date; });
+        m_Notices.insert(at, std::move(n));
+    }
+}
 
 std::vector<CAdminBackOffice::Notice> CAdminBackOffice::Notices() const
 {

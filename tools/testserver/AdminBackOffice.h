@@ -90,6 +90,8 @@ public:
         std::string author;
     };
     std::vector<Notice> Notices() const;
+    // Notices published before this server started, placed among the others by their date.
+    void AddNotices(std::vector<Notice> notices);
     // The settings of an account as 1111 shows them (made the first time it is asked for).
     struct AccountInfo {
         std::string ownerId, ownerName, lastTrade, opened, closed;

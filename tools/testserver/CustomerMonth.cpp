@@ -359,10 +359,12 @@ std::vector<CCustomerMonth::Day> CCustomerMonth::Days(const std::string& account
         if ((a->index == 1 || a->index == 2) && business == 1)
             dayOf(text).deposits += a->deposits;
     }
+    if (const std::int64_t points = PointsExchangedToday(account))
+        dayOf(DayText(today)).points += points;
     std::sort(days.begin(), days.end(), [](const Day& x, const Day& y) { return x.day < y.day; });
     std::int64_t collateral = 0;
     for (Day& d : days) {
-        collateral += d.deposits - d.withdrawals - d.commission;
+        collateral += d.deposits - d.withdrawals - d.commission + d.points;
         for (std::int64_t v : d.pnl)
             collateral += v;
         d.collateral = collateral;
@@ -404,6 +406,7 @@ std::vector<Bytes> CCustomerMonth::AnswerPnl(const std::optional<Login>& login, 
             r.deposits = d.deposits;
             r.withdrawals = d.withdrawals;
             r.collateral = d.collateral;
+            r.points = d.points;
             r.commission = static_cast<std::int32_t>(d.commission);
             const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
             out.insert(out.end(), p, p + sizeof r);
@@ -691,6 +694,31 @@ std::vector<Bytes> CCustomerMonth::AnswerTransfer(const std::optional<Login>& lo
         m_Requests.push_back(Request{source, amount, false});
     }
     return {WithdrawReplyBytes(&r, sizeof r)};
+}
+
+void CCustomerMonth::AddPointExchange(const std::string& account, std::int64_t points)
+{
+    std::lock_guard lock(m_Lock);
+    m_Exchanges.emplace_back(account, points);
+}
+
+std::int64_t CCustomerMonth::PointsExchangedToday(const std::string& account) const
+{
+    std::lock_guard lock(m_Lock);
+    std::int64_t sum = 0;
+    for (const auto& [number, points] : m_Exchanges)
+        sum += number == account ? points : 0;
+    return sum;
+}
+
+int CCustomerMonth::ProductGroup(std::int32_t productKind, bool overseas)
+{
+    return GroupOf(productKind, overseas);
+}
+
+std::string CCustomerMonth::DayOf(std::int64_t time, int* weekday)
+{
+    return DayText(time, weekday);
 }
 
 std::int64_t CCustomerMonth::Today() const

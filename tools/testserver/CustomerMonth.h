@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testserver {
@@ -35,6 +36,7 @@ public:
         std::string day;
         std::vector<std::int64_t> pnl;
         std::int64_t commission = 0, deposits = 0, withdrawals = 0, collateral = 0;
+        std::int64_t points = 0; // exchanged into collateral that day
     };
     // One deposit request or withdrawal of the month: day, amount, request kind, state.
     struct Money {
@@ -73,8 +75,20 @@ public:
     // withdrawals), none for an account not of the month; whether it holds positions.
     std::optional<std::int64_t> LedgerCollateral(const std::string& account) const;
     static bool HasPositions(const std::string& account);
+    // ---- point exchanges ----
+    // Points exchanged today: they join today's day of the ledger as collateral and as its
+    // exchanged points.
+    void AddPointExchange(const std::string& account, std::int64_t points);
+    std::int64_t PointsExchangedToday(const std::string& account) const;
+    // Where a product kind's figures go: the five domestic groups, the four overseas ones; -1
+    // for none.
+    static int ProductGroup(std::int32_t productKind, bool overseas);
+    // The day of a time (seconds since 1970) as "YYYYMMDD" in local time, and its weekday (0 Sunday).
+    static std::string DayOf(std::int64_t time, int* weekday = nullptr);
+    std::int64_t TodayTime() const { return Today(); }
 
 private:
+    std::vector<std::pair<std::string, std::int64_t>> m_Exchanges; // today's, under m_Lock
     struct Request {
         std::string account;
         std::int64_t amount = 0;

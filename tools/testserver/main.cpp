@@ -28,6 +28,7 @@
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
 #include "tools/testserver/TradingDay.h"
+#include "tools/testserver/CustomerDesk.h"
 #include "tools/testserver/CustomerMonth.h"
 #include "tools/testserver/AccountChanges.h"
 #include "tools/testserver/RiskViews.h"
@@ -118,6 +119,9 @@ int main(int argc, char** argv)
     riskViews.Install();
     testserver::CCustomerRecords customerRecords(server, &backOffice);
     customerRecords.Install();
+    testserver::CCustomerDesk desk(server, month);
+    desk.Install();
+    testserver::AddMonthNotices(backOffice);
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);

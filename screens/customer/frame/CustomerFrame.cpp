@@ -5,6 +5,7 @@
 #include "core/market/MarketContext.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/ReplyRecords.h"
+#include "screens/customer/frame/PagedList.h"
 
 #include <cstring>
 #include <vector>
@@ -348,6 +349,40 @@ void CCustomerFrame::ShowPageRows(CGridCtrl& grid, std::size_t rows, int firstNe
     grid.HighlightRow(firstNewRow, customer::kNewPageRow);
     grid.EnsureVisible(firstNewRow, 0);
     grid.SetFocusCell(firstNewRow, 0);
+}
+
+bool CCustomerFrame::QueryFirstPage(CPagedList& list, std::int64_t from, std::int64_t to)
+{
+    if (m_Spec.needsAccount && m_strAccount.empty()) {
+        ShowStatus(customer::kNoAccount);
+        return false;
+    }
+    list.Start(from, to);
+    BeginQuery();
+    QuerySent(SendListPage(list.From(), list.To(), list.Page()));
+    ShowStatus(customer::kQuerying);
+    return true;
+}
+
+bool CCustomerFrame::QueryNextPage(CPagedList& list)
+{
+    if (m_Spec.needsAccount && m_strAccount.empty()) {
+        ShowStatus(customer::kNoAccount);
+        return false;
+    }
+    const std::uint32_t page = list.Next();
+    QuerySent(SendListPage(list.From(), list.To(), page));
+    ShowStatus(customer::kQuerying);
+    return true;
+}
+
+bool CCustomerFrame::RefuseReply(bool read, std::int32_t result, std::size_t size, const wchar_t* what)
+{
+    if (read)
+        return RefuseFailedReply(result);
+    if (g_pGlobal)
+        g_pGlobal->WriteLog(std::wstring(what) + L" reply dropped: " + std::to_wstring(size) + L" bytes");
+    return RefuseFailedReply(customer::kResultFailed);
 }
 
 bool CCustomerFrame::RefuseFailedReply(std::int32_t result)

@@ -62,6 +62,8 @@
 #include <string>
 #include <string_view>
 
+class CPagedList;
+
 // Which accounts the combo offers, and which it prefers.
 enum class AccountVariant {
     Domestic,  // domestic accounts only; prefers the last domestic account
@@ -97,6 +99,7 @@ struct CustomerFrameSpec {
     // status line (the money screens keep their own status there).
     bool authMessagesInBoxOnly = false;
     int pageRows = 20; // a full page: "다음" stays enabled after one
+    bool needsAccount = true; // false: a screen of no account (its lists query without one)
 };
 
 // The frame's account, pager and text constants.
@@ -186,6 +189,15 @@ protected:
     // row (the grid's row `firstNewRow`), scroll it into view and focus it.
     void ShowPageRows(CGridCtrl& grid, std::size_t rows, int firstNewRow);
 
+    // The paged lists over a range: page 1 over [from, to], or the next page of the range the
+    // query was made with, each sent by SendListPage. False (and the message shown) when the
+    // screen needs an account and has none.
+    bool QueryFirstPage(CPagedList& list, std::int64_t from, std::int64_t to);
+    bool QueryNextPage(CPagedList& list);
+    // A reply that could not be read (`read` false: logged as `what` with its size and told as a
+    // failure), or one whose result is 2 or 4: told, and true, and the screen changes nothing.
+    bool RefuseReply(bool read, std::int32_t result, std::size_t size, const wchar_t* what);
+
     // Results 2 and 4 of a reply: status line and message box, and true (the grids stay as
     // they were). False for any other result.
     bool RefuseFailedReply(std::int32_t result);
@@ -195,6 +207,8 @@ protected:
 
     // ---- the hooks the screen overrides ----
     virtual void SendScreenQuery() {}
+    // One page of the screen's paged list; true when it went.
+    virtual bool SendListPage(std::int64_t /*from*/, std::int64_t /*to*/, std::uint32_t /*page*/) { return false; }
     virtual void ClearScreenValues() {}
     // Kind 1 and the end of InitFrame: query when the account is verified, else empty the box.
     virtual void OnPasswordVerified();

@@ -158,38 +158,23 @@ void CMoneyHistoryView::Finish(HWND next)
         ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
     END_MESSAGE_MAP()                                                                                                  \
     Class::Class() : CCustomerScreen(HistorySpec(Caption, Withdrawals)), m_View(Withdrawals) {}                        \
+    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
+    {                                                                                                                  \
+        return g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), from, to, page);                               \
+    }                                                                                                                  \
     void Class::OnSearchRequest()                                                                                      \
     {                                                                                                                  \
-        if (Account().empty()) {                                                                                       \
-            ShowStatus(kNoAccount);                                                                                    \
-            return;                                                                                                    \
-        }                                                                                                              \
-        m_View.m_List.Start(PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                             \
-        BeginQuery();                                                                                                  \
-        QuerySent(g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(),   \
-                                           m_View.m_List.Page()));                                                     \
-        ShowStatus(kQuerying);                                                                                         \
+        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
     }                                                                                                                  \
     void Class::OnNextRequest()                                                                                        \
     {                                                                                                                  \
-        if (Account().empty()) {                                                                                       \
-            ShowStatus(kNoAccount);                                                                                    \
-            return;                                                                                                    \
-        }                                                                                                              \
-        const std::uint32_t page = m_View.m_List.Next();                                                               \
-        QuerySent(                                                                                                     \
-            g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(), page)); \
-        ShowStatus(kQuerying);                                                                                         \
+        QueryNextPage(m_View.m_List);                                                                                  \
     }                                                                                                                  \
     void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
     {                                                                                                                  \
         const auto list = Read(reply.data(), reply.size());                                                            \
-        if (!list) {                                                                                                   \
-            g_pGlobal->WriteLog(L"history reply dropped: " + std::to_wstring(reply.size()) + L" bytes");               \
-            RefuseFailedReply(kResultFailed);                                                                          \
-            return;                                                                                                    \
-        }                                                                                                              \
-        if (RefuseFailedReply(static_cast<std::int32_t>(list->result)))                                                \
+        if (RefuseReply(list.has_value(), list ? static_cast<std::int32_t>(list->result) : 0, reply.size(),            \
+                        L"history"))                                                                                   \
             return;                                                                                                    \
         m_View.Show(list->rows, ::GetDlgItem(m_hWnd, kNextButton));                                                    \
         ShowQueryDone();                                                                                               \

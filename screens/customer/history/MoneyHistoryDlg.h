@@ -39,6 +39,7 @@ private:
         void OnSearchRequest() override;                                                                               \
         void OnNextRequest() override;                                                                                 \
         void OnHistoryReply(const ReceivedPacket& reply);                                                              \
+        bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;                            \
         DECLARE_MESSAGE_MAP()                                                                                          \
     };
 

@@ -1,0 +1,165 @@
+#include "screens/customer/notices/NoticesDlg.h"
+
+#include "core/global/Global.h"
+#include "screens/customer/frame/ScreenCells.h"
+
+namespace {
+
+using namespace customer;
+
+constexpr int kBody = 60540, kGridControl = 60530, kGridId = 2002, kTitleColumn = 2;
+constexpr int kPageRows = 10;
+
+struct Column {
+    const wchar_t* heading;
+    int width;
+    DWORD format;
+};
+const Column kColumns[4] = {
+    {L"번호", 44, kCentreCell}, {L"일자", 110, kCentreCell}, {L"제목", 400, kLeftCell}, {L"구분", 66, kCentreCell}};
+
+const wchar_t* KindName(char kind)
+{
+    switch (kind) {
+    case 'G':
+        return L"전체";
+    case 'H':
+        return L"공지사항";
+    case 'I':
+        return L"시황";
+    case 'J':
+        return L"긴급메세지";
+    default:
+        return L"";
+    }
+}
+
+CustomerFrameSpec NoticeSpec()
+{
+    CustomerFrameSpec s;
+    s.variant = AccountVariant::All;
+    s.caption = L"공지사항조회";
+    s.updates = 0;
+    s.keys = kEscapeSpace | kEnterRules;
+    s.queryButton = 60005;
+    s.nextButton = kNextButton;
+    s.pageRows = kPageRows;
+    s.needsAccount = false;
+    return s;
+}
+
+std::wstring FieldText(const char* field, std::size_t width)
+{
+    return CTamo::CharToString(field, strnlen(field, width));
+}
+
+bool IsArrowKey(WPARAM key)
+{
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CUser1105Dlg, CCustomerScreen<CUser1105>)
+    ON_QUERY_REPLY(UM_NOTICE_LIST_REPLY, &CUser1105Dlg::OnListReply)
+    // Bodies come for the list's first row and for every row chosen: each one is shown.
+    ON_PACKET(UM_NOTICE_DETAIL_REPLY, &CUser1105Dlg::OnBodyReply)
+END_MESSAGE_MAP()
+
+CUser1105Dlg::CUser1105Dlg() : CCustomerScreen(NoticeSpec()), m_List(kPageRows) {}
+
+BOOL CUser1105Dlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && m_editBody.GetSafeHwnd() &&
+        msg->hwnd == m_editBody.GetSafeHwnd() && !(msg->message == WM_KEYDOWN && IsArrowKey(msg->wParam)))
+        return TRUE;
+    return CCustomerScreen::PreTranslateMessage(msg);
+}
+
+void CUser1105Dlg::InitControls()
+{
+    InitFrame();
+    m_editBody.SubclassDlgItem(kBody, this);
+    if (g_pGlobal)
+        m_editBody.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(g_pGlobal->GetFixedFont(2)), TRUE);
+}
+
+void CUser1105Dlg::InitGrid()
+{
+    CGridCtrl& g = m_Grid;
+    BindScreenGrid(g, *this, *this, kGridControl, kGridId);
+    // The grid says "조회중 입니다..." on its owner when a row asks for its body: the status line.
+    g.SetOwner(m_staticLog.GetSafeHwnd());
+    g.SetFixedColumnCount(0);
+    g.SetColumnCount(4);
+    g.SetRowCount(1);
+    g.SetFixedRowCount(1);
+    g.SetRowHeight(0, 20);
+    for (int c = 0; c < 4; ++c) {
+        g.SetColumnWidth(c, kColumns[c].width);
+        g.SetCellText(0, c, kColumns[c].heading);
+        g.SetCellFormat(0, c, kCentreCell);
+    }
+}
+
+bool CUser1105Dlg::SendListPage(std::int64_t day, std::int64_t, std::uint32_t page)
+{
+    return g_pGlobal->m_Client.SendNoticeListRequest(RequesterKey(), day, m_nQueryKind, page);
+}
+
+void CUser1105Dlg::OnSearchRequest()
+{
+    UpdateData(TRUE);
+    // The day of this query: choosing it again in the calendar asks nothing.
+    m_tmNotice = PickerTime(m_dtpNotice);
+    m_nQueryKind = m_nNoticeKind;
+    QueryFirstPage(m_List, m_tmNotice, m_tmNotice);
+}
+
+void CUser1105Dlg::OnNextRequest()
+{
+    QueryNextPage(m_List);
+}
+
+void CUser1105Dlg::OnListReply(const ReceivedPacket& reply)
+{
+    const auto list = ReadNoticeListReply(reply.data(), reply.size());
+    // A failure or a refusal is told; the list stays as it was.
+    if (RefuseReply(list.has_value(), list ? static_cast<std::int32_t>(list->result) : 0, reply.size(), L"notice list"))
+        return;
+    CGridCtrl& g = m_Grid;
+    const int count = static_cast<int>(list->rows.size());
+    const int first = m_List.BeginPage(g, count);
+    for (int i = 0; i < count; ++i) {
+        const tag_pk_notice_list_data& n = list->rows[static_cast<std::size_t>(i)];
+        const int r = first + i;
+        g.SetRowHeight(r, 20);
+        g.SetCellText(r, 0, std::to_wstring(n.number));
+        g.SetCellText(r, 1, FieldText(n.date, sizeof n.date));
+        g.SetCellText(r, 2, FieldText(n.title, sizeof n.title));
+        g.SetCellText(r, 3, KindName(n.kind));
+        for (int c = 0; c < 4; ++c)
+            g.SetCellFormat(r, c, kColumns[c].format);
+    }
+    g.SortByColumn(1, FALSE);
+    // The body of the page's first row, and only of a row the page brought.
+    if (count > 0) {
+        const int row = g.GetFixedRowCount() + m_List.RowsShown() - m_List.LastPageRows();
+        const int number = _wtoi(g.GetCellText(row, 0).c_str());
+        g_pGlobal->m_Client.SendNoticeDetailRequest(RequesterKey(), static_cast<std::uint32_t>(number));
+    }
+    ShowQueryDone();
+    m_List.FitColumn(g, kTitleColumn, 400, 382, kPageRows);
+    m_List.EndPage(g, ::GetDlgItem(m_hWnd, kNextButton));
+}
+
+void CUser1105Dlg::OnBodyReply(const ReceivedPacket& reply)
+{
+    const auto body = ReadNoticeDetailReply(reply.data(), reply.size());
+    if (RefuseReply(body.has_value(), body ? static_cast<std::int32_t>(body->result) : 0, reply.size(), L"notice body"))
+        return;
+    const CString text(CTamo::CharToString(body->text.data(), body->text.size()).c_str());
+    m_editBody.UpdateScrollBars(text);
+    m_editBody.SetWindowText(text);
+    ShowQueryDone();
+}

@@ -1,0 +1,162 @@
+#include "screens/customer/points/PointHistoryDlg.h"
+
+#include "core/global/Global.h"
+#include "core/market/PriceHelpers.h"
+#include "screens/customer/frame/ScreenCells.h"
+
+namespace {
+
+using namespace customer;
+
+struct Column {
+    const wchar_t* heading;
+    int width;
+    DWORD format;
+};
+
+const Column kDomestic[8] = {
+    {L"일자", 149, kCentreCell},   {L"구분", 130, kCentreCell},   {L"선물", 85, kRightCell},
+    {L"옵션", 85, kRightCell},     {L"주식선물", 85, kRightCell}, {L"미니선물", 85, kRightCell},
+    {L"미니옵션", 85, kRightCell}, {L"포인트", 101, kRightCell},
+};
+const Column kOverseas[7] = {
+    {L"일자", 107, kCentreCell},  {L"구분", 130, kCentreCell}, {L"CrudeOil", 93, kRightCell},
+    {L"EuroFX", 93, kRightCell},  {L"Gold", 93, kRightCell},   {L"E-mini S&P500", 103, kRightCell},
+    {L"포인트", 101, kRightCell},
+};
+
+const wchar_t* EntryKindName(std::int32_t kind)
+{
+    switch (kind) {
+    case 34:
+        return L"전환";
+    case 35:
+        return L"매수수수료 적립";
+    case 36:
+        return L"매도수수료 적립";
+    case 37:
+        return L"직권 적립";
+    default:
+        return L"";
+    }
+}
+
+CustomerFrameSpec HistorySpec(AccountVariant variant)
+{
+    CustomerFrameSpec s;
+    s.variant = variant;
+    s.caption = L"포인트내역조회";
+    s.updates = 0;
+    s.nextButton = kNextButton;
+    s.pageRows = 100;
+    return s;
+}
+
+} // namespace
+
+CPointHistoryView::~CPointHistoryView()
+{
+    if (m_hWhite)
+        ::DeleteObject(m_hWhite);
+}
+
+void CPointHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
+{
+    const Column* columns = m_bOverseas ? kOverseas : kDomestic;
+    const int n = Groups() + 3;
+    CGridCtrl& g = m_Grid;
+    BindScreenGrid(g, dialog, screen, 60610, m_bOverseas ? 2059 : 2019);
+    g.SetFixedColumnCount(0);
+    g.SetColumnCount(n);
+    g.SetRowCount(1);
+    g.SetFixedRowCount(1);
+    g.SetRowHeight(0, 20);
+    for (int c = 0; c < n; ++c) {
+        g.SetColumnWidth(c, columns[c].width);
+        g.SetCellText(0, c, columns[c].heading);
+        g.SetCellFormat(0, c, kCentreCell);
+    }
+}
+
+void CPointHistoryView::ShowPage(const std::vector<point_history_entry>& rows, HWND next)
+{
+    const Column* columns = m_bOverseas ? kOverseas : kDomestic;
+    const int groups = Groups();
+    CGridCtrl& g = m_Grid;
+    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const point_history_entry& e = rows[i];
+        const int r = first + static_cast<int>(i);
+        g.SetRowHeight(r, 20);
+        g.SetCellText(r, 0, CTamo::CharToString(e.date, strnlen(e.date, sizeof e.date)));
+        g.SetCellText(r, 1, EntryKindName(e.kind));
+        for (int k = 0; k < groups && k < static_cast<int>(e.groups.size()); ++k)
+            g.SetCellText(r, 2 + k, FormatInt64WithCommas(e.groups[static_cast<std::size_t>(k)]));
+        g.SetCellText(r, 2 + groups, FormatInt64WithCommas(e.points));
+        for (int c = 0; c < groups + 3; ++c)
+            g.SetCellFormat(r, c, columns[c].format);
+    }
+    m_List.FitColumn(g, groups + 2, 101, 84, 16);
+    m_List.EndPage(g, next);
+    g.SetFocus();
+}
+
+HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
+{
+    if (!wnd || !balance || wnd->GetSafeHwnd() != balance)
+        return nullptr;
+    if (!m_hWhite)
+        m_hWhite = ::CreateSolidBrush(RGB(255, 255, 255));
+    dc->SetBkColor(RGB(255, 255, 255));
+    return m_hWhite;
+}
+
+#define POINT_HISTORY_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message, Send)                                     \
+    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
+        ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
+    END_MESSAGE_MAP()                                                                                                  \
+    Class::Class() : CCustomerScreen(HistorySpec(Variant)), m_View(Overseas) {}                                        \
+    void Class::InitControls()                                                                                         \
+    {                                                                                                                  \
+        InitFrame();                                                                                                   \
+        if (g_pGlobal)                                                                                                 \
+            m_editPoint.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(g_pGlobal->GetFixedFont(4)), TRUE);           \
+        OnSearchRequest();                                                                                             \
+        ShowQueryDone();                                                                                               \
+    }                                                                                                                  \
+    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
+    {                                                                                                                  \
+        return g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), from, to, page);                               \
+    }                                                                                                                  \
+    void Class::OnSearchRequest()                                                                                      \
+    {                                                                                                                  \
+        if (m_View.m_Grid.GetSafeHwnd())                                                                               \
+            m_View.m_Grid.HighlightRow(-1, 0);                                                                         \
+        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
+    }                                                                                                                  \
+    void Class::OnNextRequest()                                                                                        \
+    {                                                                                                                  \
+        QueryNextPage(m_View.m_List);                                                                                  \
+    }                                                                                                                  \
+    void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
+    {                                                                                                                  \
+        const auto page = ReadPointHistoryReply(reply.data(), reply.size(), Overseas);                                 \
+        if (RefuseReply(page.has_value(), page ? page->result : 0, reply.size(), L"point history"))                    \
+            return;                                                                                                    \
+        /* Only a success carries the balance; the rows of any other result are shown as they are. */                  \
+        if (page->result == 1)                                                                                         \
+            m_editPoint.SetWindowText(FormatInt64WithCommas(page->balance).c_str());                                   \
+        m_View.ShowPage(page->rows, ::GetDlgItem(m_hWnd, kNextButton));                                                \
+        ShowQueryDone();                                                                                               \
+    }                                                                                                                  \
+    HBRUSH Class::StatusLineBrush(CDC* dc, CWnd* wnd)                                                                  \
+    {                                                                                                                  \
+        if (HBRUSH white = m_View.BalanceBrush(dc, wnd, m_editPoint.GetSafeHwnd()))                                    \
+            return white;                                                                                              \
+        return CCustomerFrame::StatusLineBrush(dc, wnd);                                                               \
+    }
+
+POINT_HISTORY_SCREEN_DEFINE(CUser1104Dlg, CUser1104, AccountVariant::Domestic, false, UM_POINT_HISTORY_REPLY,
+                            SendPointHistoryRequest)
+POINT_HISTORY_SCREEN_DEFINE(CUser2108Dlg, CUser2108, AccountVariant::Overseas, true, UM_POINT_HISTORY2_OS_REPLY,
+                            SendPointHistory2OverseasRequest)

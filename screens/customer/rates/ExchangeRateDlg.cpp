@@ -1,0 +1,106 @@
+#include "screens/customer/rates/ExchangeRateDlg.h"
+
+#include "core/global/Global.h"
+#include "core/market/PriceHelpers.h"
+#include "screens/customer/frame/ScreenCells.h"
+
+namespace {
+
+using namespace customer;
+
+constexpr int kCurrencyColumn = 1;
+
+struct Column {
+    const wchar_t* heading;
+    int width;
+};
+const Column kColumns[4] = {{L"영업시작일", 104}, {L"통화명", 104}, {L"당사적용환율", 104}, {L"시장환율", 105}};
+
+CustomerFrameSpec RateSpec()
+{
+    CustomerFrameSpec s;
+    s.variant = AccountVariant::All;
+    s.caption = L"환율정보";
+    s.updates = 0;
+    s.keys = kEscapeSpace | kEnterRules;
+    s.queryButton = 60580;
+    s.needsAccount = false;
+    return s;
+}
+
+std::wstring FieldText(const char* field, std::size_t width)
+{
+    return CTamo::CharToString(field, strnlen(field, width));
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CUser2107Dlg, CCustomerScreen<CUser2107>)
+    ON_QUERY_REPLY(UM_EXCHANGE_RATE_REPLY, &CUser2107Dlg::OnRateReply)
+END_MESSAGE_MAP()
+
+CUser2107Dlg::CUser2107Dlg() : CCustomerScreen(RateSpec()), m_List(20) {}
+
+void CUser2107Dlg::InitControls()
+{
+    InitFrame();
+}
+
+void CUser2107Dlg::InitGrid()
+{
+    CGridCtrl& g = m_Grid;
+    BindScreenGrid(g, *this, *this, 60990, 2060);
+    g.SetFixedColumnCount(0);
+    g.SetColumnCount(4);
+    g.SetRowCount(1);
+    g.SetFixedRowCount(1);
+    g.SetRowHeight(0, 20);
+    for (int c = 0; c < 4; ++c) {
+        g.SetColumnWidth(c, kColumns[c].width);
+        g.SetCellText(0, c, kColumns[c].heading);
+        g.SetCellFormat(0, c, kCentreCell);
+    }
+    g.SetSortKind(kCurrencyColumn, 1);
+}
+
+bool CUser2107Dlg::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)
+{
+    return g_pGlobal->m_Client.SendExchangeRateRequest(RequesterKey(), from, to, page);
+}
+
+void CUser2107Dlg::OnSearchRequest()
+{
+    UpdateData(TRUE);
+    QueryFirstPage(m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));
+}
+
+void CUser2107Dlg::OnNextRequest()
+{
+    QueryNextPage(m_List);
+}
+
+void CUser2107Dlg::OnRateReply(const ReceivedPacket& reply)
+{
+    const auto list = ReadExchangeRateReply(reply.data(), reply.size());
+    if (RefuseReply(list.has_value(), list ? static_cast<std::int32_t>(list->result) : 0, reply.size(),
+                    L"exchange rate"))
+        return;
+    CGridCtrl& g = m_Grid;
+    const int first = m_List.BeginPage(g, static_cast<int>(list->rows.size()));
+    for (std::size_t i = 0; i < list->rows.size(); ++i) {
+        const exchange_rate_row& rate = list->rows[i];
+        const int r = first + static_cast<int>(i);
+        g.SetRowHeight(r, 20);
+        g.SetCellText(r, 0, FieldText(rate.day, sizeof rate.day));
+        g.SetCellText(r, 1, FieldText(rate.currency, sizeof rate.currency));
+        g.SetCellText(r, 2, FormatIntWithCommas(rate.applied));
+        g.SetCellText(r, 3, FormatIntWithCommas(rate.market));
+        for (int c = 0; c < 4; ++c)
+            g.SetCellFormat(r, c, kCentreCell);
+    }
+    g.SortByColumn(kCurrencyColumn, TRUE);
+    g.SetFocus();
+    ShowQueryDone();
+    m_List.FitColumn(g, kCurrencyColumn, 104, 86, 18);
+    m_List.EndPage(g, nullptr);
+}
