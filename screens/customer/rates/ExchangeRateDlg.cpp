@@ -4,6 +4,9 @@
 #include "core/market/PriceHelpers.h"
 #include "screens/customer/frame/ScreenCells.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 using namespace customer;
@@ -85,10 +88,18 @@ void CUser2107Dlg::OnRateReply(const ReceivedPacket& reply)
     if (RefuseReply(list.has_value(), list ? static_cast<std::int32_t>(list->result) : 0, reply.size(),
                     L"exchange rate"))
         return;
+    if (m_List.Page() <= 1)
+        m_Rates.clear();
+    m_Rates.insert(m_Rates.end(), list->rows.begin(), list->rows.end());
+    // By currency, each currency's days in the order the server sent them.
+    std::stable_sort(m_Rates.begin(), m_Rates.end(), [](const exchange_rate_row& a, const exchange_rate_row& b) {
+        return std::strncmp(a.currency, b.currency, sizeof a.currency) < 0;
+    });
     CGridCtrl& g = m_Grid;
-    const int first = m_List.BeginPage(g, static_cast<int>(list->rows.size()));
-    for (std::size_t i = 0; i < list->rows.size(); ++i) {
-        const exchange_rate_row& rate = list->rows[i];
+    m_List.BeginPage(g, static_cast<int>(list->rows.size()));
+    const int first = g.GetFixedRowCount();
+    for (std::size_t i = 0; i < m_Rates.size() && first + static_cast<int>(i) < g.GetRowCount(); ++i) {
+        const exchange_rate_row& rate = m_Rates[i];
         const int r = first + static_cast<int>(i);
         g.SetRowHeight(r, 20);
         g.SetCellText(r, 0, FieldText(rate.day, sizeof rate.day));
@@ -98,6 +109,7 @@ void CUser2107Dlg::OnRateReply(const ReceivedPacket& reply)
         for (int c = 0; c < 4; ++c)
             g.SetCellFormat(r, c, kCentreCell);
     }
+    // The heading's mark; the rows are in order already and stay as they are.
     g.SortByColumn(kCurrencyColumn, TRUE);
     g.SetFocus();
     ShowQueryDone();

@@ -9,6 +9,8 @@
 
 #include "core/net/ReplyRecords.h"
 
+#include <vector>
+
 class CUser2107Dlg : public CCustomerScreen<CUser2107> {
 public:
     CUser2107Dlg();
@@ -25,4 +27,7 @@ protected:
     bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;
     void OnRateReply(const ReceivedPacket& reply);
     DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<exchange_rate_row> m_Rates; // every rate since page 1, as shown
 };
