@@ -14,8 +14,9 @@ build=$(dirname "$bindir")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$build/testhome"
 # A folder kept from an earlier failed run of this program goes: each holds copies of the
-# programs, and a day of red runs would fill the disk.
-find "$build/testhome" -mindepth 1 -maxdepth 1 -name "$(basename "$program" .exe).*" -mmin +30 -exec rm -rf {} +
+# programs, and a day of red runs would fill the disk. Tests running beside this one remove their
+# own folders meanwhile, which find reports as errors: they must not fail this test.
+find "$build/testhome" -mindepth 1 -maxdepth 1 -name "$(basename "$program" .exe).*" -mmin +30 -exec rm -rf {} + 2>/dev/null || true
 home=$(mktemp -d "$build/testhome/$(basename "$program" .exe).XXXXXX")
 declare -A shipped=()
 if [ -f "$build/shipped.txt" ]; then
