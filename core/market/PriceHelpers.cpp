@@ -125,7 +125,7 @@ std::wstring FormatInt64WithCommas(int64_t value)
     return GroupDigits(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
-int32_t ParseGroupedInt(const std::wstring& text)
+int64_t ParseGroupedInt64(const std::wstring& text)
 {
     const std::wstring s = StripCommas(text);
     std::size_t i = 0;
@@ -136,14 +136,21 @@ int32_t ParseGroupedInt(const std::wstring& text)
         negative = s[i] == L'-';
         ++i;
     }
-    int64_t value = 0;
+    // The magnitude stops at 2^63, which is the lowest value's and one past the highest.
+    constexpr uint64_t kLimit = uint64_t{1} << 63;
+    uint64_t magnitude = 0;
     for (; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i) {
-        value = value * 10 + (s[i] - L'0');
-        if (value > int64_t{1} << 32)
-            value = int64_t{1} << 32;  // far past either limit; the clamp below finishes it
+        const auto digit = static_cast<uint64_t>(s[i] - L'0');
+        magnitude = magnitude > (kLimit - digit) / 10 ? kLimit : magnitude * 10 + digit;
     }
     if (negative)
-        value = -value;
+        return magnitude >= kLimit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);
+    return magnitude >= kLimit ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(magnitude);
+}
+
+int32_t ParseGroupedInt(const std::wstring& text)
+{
+    const int64_t value = ParseGroupedInt64(text);
     if (value > std::numeric_limits<int32_t>::max())
         return std::numeric_limits<int32_t>::max();
     if (value < std::numeric_limits<int32_t>::min())

@@ -13,6 +13,8 @@ std::wstring FormatInt64WithCommas(int64_t value);
 // Every "," removed, then the leading decimal integer (0 when there is none; saturated at the
 // 32-bit limits).
 int32_t ParseGroupedInt(const std::wstring& text);
+// The same reading for amounts, saturated at the 64-bit limits.
+int64_t ParseGroupedInt64(const std::wstring& text);
 // Trimmed, every "," removed, then read as a decimal number; 0 for a text that is no number.
 double ParseNumberText(const std::wstring& text);
 

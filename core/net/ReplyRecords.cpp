@@ -12,6 +12,16 @@ namespace {
 
 enum class NegativeCount { Refused, NoRows };
 
+// The rows a header's count announces, a negative count being none; nothing when they run past
+// the length (the header itself is known to lie inside it).
+std::optional<std::size_t> RowsInside(std::int64_t count, std::size_t length, std::size_t header, std::size_t row)
+{
+    const std::size_t rows = count > 0 ? static_cast<std::size_t>(count) : 0;
+    if (rows > (length - header) / row)
+        return std::nullopt;
+    return rows;
+}
+
 template <class Row>
 std::optional<StartupListReply<Row>> ReadStartupList(const std::uint8_t* packet, std::size_t length,
                                                      NegativeCount negative)
@@ -22,10 +32,10 @@ std::optional<StartupListReply<Row>> ReadStartupList(const std::uint8_t* packet,
         return std::nullopt;
     if (*count < 0 && negative == NegativeCount::Refused)
         return std::nullopt;
-    const std::size_t rows = *count > 0 ? static_cast<std::size_t>(*count) : 0;
-    if (rows > (length - sizeof(startup_list_header)) / sizeof(Row))
+    const auto rows = RowsInside(*count, length, sizeof(startup_list_header), sizeof(Row));
+    if (!rows)
         return std::nullopt;
-    return StartupListReply<Row>{*key, ReplyRows<Row>(packet + sizeof(startup_list_header), rows)};
+    return StartupListReply<Row>{*key, ReplyRows<Row>(packet + sizeof(startup_list_header), *rows)};
 }
 
 template <std::size_t N> void Terminate(char (&field)[N])
@@ -118,14 +128,12 @@ std::optional<position_reply> ReadPositionReply(const std::uint8_t* packet, std:
     auto header = ReadAt<position_reply_header>(packet, length, 0);
     if (!header)
         return std::nullopt;
-    const std::size_t rows = header->count > 0 ? static_cast<std::size_t>(header->count) : 0;
-    if (rows > (length - sizeof(position_reply_header)) / sizeof(tag_pk_myposition_list))
+    const auto rows = RowsInside(header->count, length, sizeof(position_reply_header), sizeof(tag_pk_myposition_list));
+    if (!rows)
         return std::nullopt;
     position_reply reply;
     reply.kind = header->kind;
-    reply.rows.resize(rows);
-    if (rows)
-        std::memcpy(reply.rows.data(), packet + sizeof(position_reply_header), rows * sizeof(tag_pk_myposition_list));
+    reply.rows = ReplyRows<tag_pk_myposition_list>(packet + sizeof(position_reply_header), *rows).ToVector();
     for (auto& row : reply.rows)
         Terminate(row.account, row.code);
     return reply;
@@ -380,9 +388,10 @@ std::optional<chart_bars_reply> ReadChartBarsReply(const std::uint8_t* packet, s
     auto header = ReadAt<chart_bars_reply_header>(packet, length, 0);
     if (!header)
         return std::nullopt;
-    const std::size_t count = header->count > 0 ? static_cast<std::size_t>(header->count) : 0;
-    if (count > (length - sizeof(chart_bars_reply_header)) / sizeof(chart_bar_row))
+    const auto rows = RowsInside(header->count, length, sizeof(chart_bars_reply_header), sizeof(chart_bar_row));
+    if (!rows)
         return std::nullopt;
+    const std::size_t count = *rows;
     chart_bars_reply reply;
     reply.key = header->key;
     reply.result = header->result;

@@ -306,8 +306,10 @@ double LadderCodeQueryPrice(const ladder_code_query_reply& reply);
 
 #pragma pack(push, 1)
 
-struct collateral_reply {
-    std::uint32_t type; // 61
+// Both replies are one layout over their product groups: five domestic (futures, options, stock
+// futures, mini futures, mini options), four overseas (CrudeOil, EuroFx, Gold, E-mini S&P500).
+template <std::size_t Groups> struct collateral_record {
+    std::uint32_t type; // 61 or 201
     std::uint32_t key;
     std::uint32_t count; // position rows after the record
     std::uint32_t result;
@@ -320,10 +322,10 @@ struct collateral_reply {
     std::int32_t lots;
     std::int64_t losscut_left;
     std::int64_t valued_deposit;
-    std::int64_t valuation[5]; // futures, options, stock futures, mini futures, mini options
-    std::int64_t realised[5];
+    std::int64_t valuation[Groups];
+    std::int64_t realised[Groups];
     std::int32_t fee_total;
-    std::int32_t fees[5];
+    std::int32_t fees[Groups];
     std::int64_t order_margin;
     std::int64_t consign_margin;
     std::int64_t withdrawable;
@@ -336,38 +338,8 @@ struct collateral_reply {
     std::int32_t account_status;
     std::int32_t restriction;
 };
-
-// The overseas twin: four product groups (CrudeOil, EuroFx, Gold, E-mini S&P500).
-struct collateral_os_reply {
-    std::uint32_t type; // 201
-    std::uint32_t key;
-    std::uint32_t count;
-    std::uint32_t result;
-    std::int32_t product_group;
-    std::int64_t open_collateral;
-    std::int64_t losscut_setting;
-    std::int64_t open_deposit;
-    std::int64_t gate_money;
-    char start_date[11];
-    std::int32_t lots;
-    std::int64_t losscut_left;
-    std::int64_t valued_deposit;
-    std::int64_t valuation[4];
-    std::int64_t realised[4];
-    std::int32_t fee_total;
-    std::int32_t fees[4];
-    std::int64_t order_margin;
-    std::int64_t consign_margin;
-    std::int64_t withdrawable;
-    std::int64_t collateral;
-    std::int32_t deposit_requested;
-    std::int32_t deposit_completed;
-    std::int32_t withdraw_requested;
-    std::int32_t withdraw_completed;
-    std::int64_t orderable_total;
-    std::int32_t account_status;
-    std::int32_t restriction;
-};
+using collateral_reply = collateral_record<5>;
+using collateral_os_reply = collateral_record<4>;
 
 struct collateral_position_row {
     char code[13];

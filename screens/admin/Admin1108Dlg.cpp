@@ -80,6 +80,49 @@ template <class List> bool ListUsable(CAdmin1108Dlg& host, const List& list)
     return false;
 }
 
+// A page's grid: the columns, owned by the page, its requests under the screen's key.
+void SetUpPageGrid(CGridCtrl& grid, CDialog& page, IGridOwner* owner, int control, int gridId,
+                   std::span<const GridColumn> columns, std::uint32_t key)
+{
+    grid.SubclassDlgItem(control, page.GetSafeHwnd());
+    SetUpGrid(grid, gridId, columns);
+    grid.SetOwnerScreen(owner);
+    grid.SetOwner(page.GetSafeHwnd());
+    grid.SetRequesterKey(static_cast<int>(key));
+    grid.EnableExcelMenu();
+    DisableGridSelection(grid);
+}
+
+// A list reply's records into the grid, one row each by `fill(row, record)`, and into `table`
+// under `key(record)`; every copy on the stack is zeroed. False after reporting results 2 and 4.
+template <class Row, class Key, class Fill>
+bool FillRecordGrid(CAdmin1108Dlg& host, const ReceivedPacket& reply, CGridCtrl& grid,
+                    std::map<std::wstring, Row>& table, Key key, Fill fill)
+{
+    auto list = ReadAdminList<Row>(reply.data(), reply.size());
+    if (!ListUsable(host, list))
+        return false;
+    ZeroMap(table);
+    const int n = static_cast<int>(list->rows.size());
+    grid.SetRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        Row record = list->rows[static_cast<std::size_t>(i)];
+        const int row = i + 1;
+        grid.SetRowHeight(row, 20);
+        fill(row, record);
+        table[key(record)] = record;
+        Zero(record);
+    }
+    return true;
+}
+
+void EndRecordGrid(CAdmin1108Dlg& host, CGridCtrl& grid)
+{
+    grid.ResetScrollBars();
+    grid.Refresh();
+    host.m_Frame.SetStatus(kQueryDone);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- host
@@ -200,15 +243,9 @@ void CAdmin1108Page1::InitControls()
 
 void CAdmin1108Page1::InitGrid()
 {
-    m_Grid.SubclassDlgItem(10046, GetSafeHwnd());
-    SetUpGrid(m_Grid, 3010, kAdminColumns);
+    SetUpPageGrid(m_Grid, *this, this, 10046, 3010, kAdminColumns, m_nProcessID);
     m_Grid.SetRowHeight(0, 32);
     m_Grid.SetCellFormat(0, 3, 0x05);
-    m_Grid.SetOwnerScreen(this);
-    m_Grid.SetOwner(GetSafeHwnd());
-    m_Grid.SetRequesterKey(static_cast<int>(m_nProcessID));
-    m_Grid.EnableExcelMenu();
-    DisableGridSelection(m_Grid);
 }
 
 void CAdmin1108Page1::SetMode(std::uint32_t mode)
@@ -242,32 +279,23 @@ void CAdmin1108Page1::OnSearchRequest()
 
 void CAdmin1108Page1::OnUserList(const ReceivedPacket& reply)
 {
-    auto list = ReadAdminList<tag_pka1108alistdata>(reply.data(), reply.size());
-    if (!ListUsable(*m_pOwner, list))
+    const bool filled = FillRecordGrid(
+        *m_pOwner, reply, m_Grid, m_Admins, [](const tag_pka1108alistdata& a) { return Wide(a.id); },
+        [this](int row, const tag_pka1108alistdata& a) {
+            FillRow(m_Grid, row, kAdminColumns,
+                    {Wide(a.id), Masked(AdminText(a.password)), Wide(a.name),
+                     FormatIntWithCommas(static_cast<std::int32_t>(a.errors)),
+                     a.level == 52 ? L"최고관리자" : L"일반관리자",
+                     a.closed == 10   ? L"Y"
+                     : a.closed == 11 ? L"N"
+                                      : L"",
+                     Wide(a.opened), Wide(a.closed_on)});
+        });
+    if (!filled)
         return;
-    DropRecords();
-    const int n = static_cast<int>(list->rows.size());
-    m_Grid.SetRowCount(n + 1);
-    for (int i = 0; i < n; ++i) {
-        tag_pka1108alistdata a = list->rows[static_cast<std::size_t>(i)];
-        const int row = i + 1;
-        m_Grid.SetRowHeight(row, 20);
-        const std::wstring id = Wide(a.id);
-        FillRow(m_Grid, row, kAdminColumns,
-                {id, Masked(AdminText(a.password)), Wide(a.name), FormatIntWithCommas(static_cast<std::int32_t>(a.errors)),
-                 a.level == 52 ? L"최고관리자" : L"일반관리자",
-                 a.closed == 10   ? L"Y"
-                 : a.closed == 11 ? L"N"
-                                  : L"",
-                 Wide(a.opened), Wide(a.closed_on)});
-        m_Admins[id] = a;
-        Zero(a);
-    }
     for (int c : {3, 4, 5})
-        m_Grid.SetColumnWidth(c, n > 11 ? 84 : 90);
-    m_Grid.ResetScrollBars();
-    m_Grid.Refresh();
-    m_pOwner->m_Frame.SetStatus(kQueryDone);
+        m_Grid.SetColumnWidth(c, m_Grid.GetRowCount() > 12 ? 84 : 90);
+    EndRecordGrid(*m_pOwner, m_Grid);
 }
 
 bool CAdmin1108Page1::OnGridAction(int gridId, GridAction action, const GridActionCell& cell)
@@ -451,13 +479,7 @@ void CAdmin1108Page2::InitControls()
 
 void CAdmin1108Page2::InitGrid()
 {
-    m_Grid.SubclassDlgItem(10054, GetSafeHwnd());
-    SetUpGrid(m_Grid, 3011, kMasterColumns);
-    m_Grid.SetOwnerScreen(this);
-    m_Grid.SetOwner(GetSafeHwnd());
-    m_Grid.SetRequesterKey(static_cast<int>(m_nProcessID));
-    m_Grid.EnableExcelMenu();
-    DisableGridSelection(m_Grid);
+    SetUpPageGrid(m_Grid, *this, this, 10054, 3011, kMasterColumns, m_nProcessID);
 }
 
 void CAdmin1108Page2::OnSearchRequest()
@@ -479,31 +501,22 @@ void CAdmin1108Page2::ClearDetail()
 
 void CAdmin1108Page2::OnMasterList(const ReceivedPacket& reply)
 {
-    auto list = ReadAdminList<tag_pka1108blistdata>(reply.data(), reply.size());
-    if (!ListUsable(*m_pOwner, list))
+    const bool filled = FillRecordGrid(
+        *m_pOwner, reply, m_Grid, m_Accounts, [](const tag_pka1108blistdata& a) { return Wide(a.number); },
+        [this](int row, const tag_pka1108blistdata& a) {
+            FillRow(m_Grid, row, kMasterColumns,
+                    {Wide(a.company), Wide(a.number), Wide(a.name), Masked(AdminText(a.password)), Wide(a.status),
+                     Wide(a.opened), Wide(a.closed), Wide(a.fee_kind), Fee(a.fees[0]), Fee(a.fees[1]),
+                     Fee(a.fees[2]), Fee(a.fees[3]), Fee(a.fees[4]), Wide(a.company_id),
+                     Masked(AdminText(a.company_password)), Masked(AdminText(a.certificate_password)), Wide(a.ip)});
+        });
+    if (!filled)
         return;
-    DropRecords();
-    const int n = static_cast<int>(list->rows.size());
-    m_Grid.SetRowCount(n + 1);
-    for (int i = 0; i < n; ++i) {
-        tag_pka1108blistdata a = list->rows[static_cast<std::size_t>(i)];
-        const int row = i + 1;
-        m_Grid.SetRowHeight(row, 20);
-        FillRow(m_Grid, row, kMasterColumns,
-                {Wide(a.company), Wide(a.number), Wide(a.name), Masked(AdminText(a.password)), Wide(a.status),
-                 Wide(a.opened), Wide(a.closed), Wide(a.fee_kind), Fee(a.fees[0]), Fee(a.fees[1]), Fee(a.fees[2]),
-                 Fee(a.fees[3]), Fee(a.fees[4]), Wide(a.company_id), Masked(AdminText(a.company_password)),
-                 Masked(AdminText(a.certificate_password)), Wide(a.ip)});
-        m_Accounts[Wide(a.number)] = a;
-        Zero(a);
-    }
-    if (n >= 2) {
+    if (m_Grid.GetRowCount() >= 3) {
         m_Grid.HighlightRow(1, kRowHighlight);
         ShowSelectedMasterAccount(1);
     }
-    m_Grid.ResetScrollBars();
-    m_Grid.Refresh();
-    m_pOwner->m_Frame.SetStatus(kQueryDone);
+    EndRecordGrid(*m_pOwner, m_Grid);
 }
 
 bool CAdmin1108Page2::OnGridAction(int gridId, GridAction action, const GridActionCell& cell)

@@ -50,12 +50,9 @@ constexpr StateItem kStates[] = {{L"전체", 4}, {L"처리전", 3}, {L"신청취
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1405Dlg, CAdmin1405)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
+    ADMIN_REQUEST_LIST_ENTRIES(CAdmin1405Dlg)
     ON_MESSAGE(WM_MOUSEACTIVATE, &CAdmin1405Dlg::OnMouseActivate)
-    ON_MESSAGE(UM_ADMIN_REQUEST_NOTICE, &CAdmin1405Dlg::OnRequestNotice)
     ON_NOTIFY(GVN_BEGINLABELEDIT, 10079, &CAdmin1405Dlg::OnBeginEdit)
-    ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdmin1405Dlg::OnAdminList)
     ON_QUERY_REPLY(UM_ADMIN_DEPOSIT_LIST_REPLY, &CAdmin1405Dlg::OnListReply)
     ON_PACKET(UM_ADMIN_DEPOSIT_UPDATE_REPLY, &CAdmin1405Dlg::OnUpdateReply)
 END_MESSAGE_MAP()
@@ -79,16 +76,7 @@ bool CAdmin1405Dlg::SendListRequest(const std::string& admin, std::uint32_t stat
 
 void CAdmin1405Dlg::OnListReply(const ReceivedPacket& reply)
 {
-    auto list = m_Frame.ListRows<tag_pk_admin_deposit_list>(reply, false);
-    if (!list)
-        return;
-    m_nLastResult = list->result;
-    const auto count = static_cast<std::uint32_t>(list->rows.size());
-    const int first = BeginRows(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const tag_pk_admin_deposit_list d = list->rows[i];
-        const int row = first + static_cast<int>(i);
-        m_Grid.SetRowHeight(row, 20);
+    ShowListReply<tag_pk_admin_deposit_list>(reply, [this](int row, const tag_pk_admin_deposit_list& d) {
         const bool transfer = d.kind == 136;
         FillRow(m_Grid, row, kColumns,
                 {std::to_wstring(d.number), L"", Wide(d.user_id), Wide(d.name), AccountWithMarket(Wide(d.account)),
@@ -98,8 +86,7 @@ void CAdmin1405Dlg::OnListReply(const ReceivedPacket& reply)
                  Wide(d.processed)});
         m_Grid.SetCellCheckBox(row, 1, d.state == 3 ? 0 : -1);
         m_Grid.SetCellBackColour(row, 1, RGB(255, 255, 255));
-    }
-    EndRows(first);
+    });
 }
 
 bool CAdmin1405Dlg::SameDeposit(int a, int b)
@@ -198,74 +185,55 @@ std::uint32_t CAdmin1405Dlg::KindOfRow(int row)
 
 void CAdmin1405Dlg::OnButtonCancel()
 {
-    if (CountCheckedRows(m_Grid) == 0)
-        return;
-    if (!m_Frame.Confirm(L"신청취소를 하시겠습니까?"))
-        return;
-    int sent = 0;
-    for (int r = m_Grid.GetFixedRowCount(TRUE); r < m_Grid.GetRowCount(); ++r) {
-        if (m_Grid.GetCellText(r, 1) != L"1")
-            continue;
+    ProcessTickedRows(L"신청취소를 하시겠습니까?", [this](int r) {
         const auto number = RowNumber(r);
         if (!number)
-            break;
+            return RowStep::Stop;
         const std::uint32_t kind = KindOfRow(r);
         if (!kind) {
             m_Frame.Report(L"입금신청구분이 잘못되었습니다.");
-            break;
+            return RowStep::Stop;
         }
         const std::uint32_t n = *number;
         m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ,
                           L"신청취소 번호 " + std::to_wstring(n) + L" 계좌 " + m_Grid.GetCellText(r, 4));
-        if (g_pGlobal->m_Client.SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2))
-            ++sent;
-    }
-    if (sent > 0)
-        m_Frame.SetStatus(kQuerying);
-    EnableMainWindowIfAlone();
+        return g_pGlobal->m_Client.SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2) ? RowStep::Sent
+                                                                                                     : RowStep::Skipped;
+    });
 }
 
 void CAdmin1405Dlg::OnButtonDeposit()
 {
-    if (CountCheckedRows(m_Grid) == 0)
-        return;
-    if (!m_Frame.Confirm(L"입금처리를 하시겠습니까?"))
-        return;
-    int sent = 0;
-    for (int r = m_Grid.GetFixedRowCount(TRUE); r < m_Grid.GetRowCount(); ++r) {
-        if (m_Grid.GetCellText(r, 1) != L"1")
-            continue;
+    ProcessTickedRows(L"입금처리를 하시겠습니까?", [this](int r) {
         const auto number = RowNumber(r);
         if (!number)
-            continue;
+            return RowStep::Skipped;
         if (HasDuplicateProcessedDeposit(r)) {
             m_Grid.HighlightRow(r, kRowHighlight);
             if (!m_Frame.Confirm(L"현재 선택된 입금정보는 동일인물의 동일금액입니다.\n입금처리를 계속 진행하시겠습니까?"))
-                continue;
+                return RowStep::Skipped;
         }
         const std::uint32_t kind = KindOfRow(r);
         if (!kind) {
             m_Frame.Report(L"입금신청구분이 잘못되었습니다.");
-            continue;
+            return RowStep::Skipped;
         }
         const auto amount = ParseAmount(m_Grid.GetCellText(r, 11));
         if (!amount || *amount < 1) {
             m_Frame.Report(L"실 입금액을 기입하세요.");
-            continue;
+            return RowStep::Skipped;
         }
         const std::uint32_t n = *number;
         const auto value = static_cast<std::uint64_t>(*amount);
         m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ, L"입금처리 번호 " + std::to_wstring(n) + L" 계좌 " +
                                                             m_Grid.GetCellText(r, 4) + L" 금액 " +
                                                             std::to_wstring(*amount));
-        if (g_pGlobal->m_Client.SendAdminDepositUpdateRequest(RequesterKey(), n, kind,
-                                                              static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
-                                                              static_cast<std::uint32_t>(value >> 32), 1))
-            ++sent;
-    }
-    if (sent > 0)
-        m_Frame.SetStatus(kQuerying);
-    EnableMainWindowIfAlone();
+        return g_pGlobal->m_Client.SendAdminDepositUpdateRequest(RequesterKey(), n, kind,
+                                                                 static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
+                                                                 static_cast<std::uint32_t>(value >> 32), 1)
+                   ? RowStep::Sent
+                   : RowStep::Skipped;
+    });
 }
 
 void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)
@@ -280,16 +248,9 @@ void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)
     const std::wstring message = Wide(r->message);
     if (r->result == 1 && (r->action == 1 || r->action == 2)) {
         m_Frame.SetStatus(r->action == 1 ? L"입금처리 되었습니다." : L"신청취소 되었습니다.");
-        const std::wstring number = std::to_wstring(r->number);
-        for (int row = m_Grid.GetFixedRowCount(TRUE); row < m_Grid.GetRowCount(); ++row) {
-            if (m_Grid.GetCellText(row, 0) != number)
-                continue;
-            m_Grid.SetCellCheckBox(row, 1, -1);
-            m_Grid.SetCellText(row, 11, FormatInt64WithCommas(r->amount));
-            m_Grid.SetCellText(row, 12, r->action == 1 ? L"처리완료" : L"신청취소");
-            m_Grid.SetCellText(row, 13, Wide(r->processed));
-            m_Grid.RedrawRange(CCellRange(row, 0, row, kRequestColumns - 1));
-        }
+        MarkRequestDone(r->number, {{11, FormatInt64WithCommas(r->amount)},
+                                    {12, r->action == 1 ? L"처리완료" : L"신청취소"},
+                                    {13, Wide(r->processed)}});
     } else if (r->result != 1 && !message.empty()) {
         m_Frame.Report(message);
     } else if (r->result == 2) {
@@ -301,11 +262,10 @@ void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)
     }
 }
 
-LRESULT CAdmin1405Dlg::OnRequestNotice(WPARAM, LPARAM)
+void CAdmin1405Dlg::ShowRequestNotice()
 {
     ShowNotice(kNoticeText);
     CAdminFrame::PlaySound(kSoundFile);
-    return 0;
 }
 
 LRESULT CAdmin1405Dlg::OnMouseActivate(WPARAM, LPARAM)

@@ -23,8 +23,6 @@ public:
     void OnDepositRowChecked(int row);
     bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;
 
-    std::uint32_t m_nLastResult = 0;
-
 protected:
     void InitControls() override;
     void OnScreenClose() override { CloseScreen(); }
@@ -40,9 +38,8 @@ protected:
 
     ADMIN_REQUEST_LIST_HANDLERS()
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRequestNotice(WPARAM, LPARAM);
+    void ShowRequestNotice() override;
     void OnBeginEdit(NMHDR* hdr, LRESULT* result);
-    void OnAdminList(const ReceivedPacket& reply) { m_Frame.OnAdminList(reply); }
     void OnListReply(const ReceivedPacket& reply);
     void OnUpdateReply(const ReceivedPacket& reply);
     DECLARE_MESSAGE_MAP()

@@ -22,10 +22,7 @@ constexpr const wchar_t* kTransferRemark = L"대체출금";
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1406Dlg, CAdmin1406)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
-    ON_MESSAGE(UM_ADMIN_REQUEST_NOTICE, &CAdmin1406Dlg::OnRequestNotice)
-    ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdmin1406Dlg::OnAdminList)
+    ADMIN_REQUEST_LIST_ENTRIES(CAdmin1406Dlg)
     ON_QUERY_REPLY(UM_ADMIN_WITHDRAW_LIST_REPLY, &CAdmin1406Dlg::OnListReply)
     ON_PACKET(UM_ADMIN_WITHDRAW_UPDATE_REPLY, &CAdmin1406Dlg::OnUpdateReply)
 END_MESSAGE_MAP()
@@ -56,15 +53,7 @@ void CAdmin1406Dlg::OnSearchRequest()
 
 void CAdmin1406Dlg::OnListReply(const ReceivedPacket& reply)
 {
-    auto list = m_Frame.ListRows<tag_pk_admin_withdraw_list>(reply, false);
-    if (!list)
-        return;
-    const auto count = static_cast<std::uint32_t>(list->rows.size());
-    const int first = BeginRows(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const tag_pk_admin_withdraw_list w = list->rows[i];
-        const int row = first + static_cast<int>(i);
-        m_Grid.SetRowHeight(row, 20);
+    ShowListReply<tag_pk_admin_withdraw_list>(reply, [this](int row, const tag_pk_admin_withdraw_list& w) {
         const std::wstring remarks = Wide(w.remarks);
         const bool transfer = remarks == kTransferRemark;
         FillRow(m_Grid, row, kColumns,
@@ -73,33 +62,22 @@ void CAdmin1406Dlg::OnListReply(const ReceivedPacket& reply)
                  Wide(w.holder), FormatInt64WithCommas(w.requested), FormatIntWithCommas(w.fee),
                  w.state == 1 ? L"처리완료" : w.state == 3 ? L"처리중" : L"", Wide(w.transferred)});
         m_Grid.SetCellCheckBox(row, 1, w.state == 3 ? 0 : -1);
-    }
-    EndRows(first);
+    });
 }
 
 void CAdmin1406Dlg::OnButtonTransfer()
 {
-    if (CountCheckedRows(m_Grid) == 0)
-        return;
-    if (!m_Frame.Confirm(L"이체처리를 하시겠습니까?"))
-        return;
-    int sent = 0;
-    for (int r = m_Grid.GetFixedRowCount(TRUE); r < m_Grid.GetRowCount(); ++r) {
-        if (m_Grid.GetCellText(r, 1) != L"1")
-            continue;
+    ProcessTickedRows(L"이체처리를 하시겠습니까?", [this](int r) {
         const auto number = RowNumber(r);
         if (!number)
-            break;
+            return RowStep::Stop;
         const std::uint32_t n = *number;
         m_Frame.LogAction(PKT_ADMIN_WITHDRAW_UPDATE_REQ, L"이체처리 번호 " + std::to_wstring(n) + L" 계좌 " +
                                                              m_Grid.GetCellText(r, 4) + L" 금액 " +
                                                              m_Grid.GetCellText(r, 10));
-        if (g_pGlobal->m_Client.SendAdminWithdrawUpdateRequest(RequesterKey(), n, 1))
-            ++sent;
-    }
-    if (sent > 0)
-        m_Frame.SetStatus(kQuerying);
-    EnableMainWindowIfAlone();
+        return g_pGlobal->m_Client.SendAdminWithdrawUpdateRequest(RequesterKey(), n, 1) ? RowStep::Sent
+                                                                                         : RowStep::Skipped;
+    });
 }
 
 void CAdmin1406Dlg::OnUpdateReply(const ReceivedPacket& reply)
@@ -112,15 +90,7 @@ void CAdmin1406Dlg::OnUpdateReply(const ReceivedPacket& reply)
     m_Frame.LogResult(PKT_ADMIN_WITHDRAW_UPDATE_RES, L"이체처리 번호 " + std::to_wstring(r->number), r->result);
     if (r->result == 1 && r->action == 1) {
         m_Frame.SetStatus(L"이체처리 되었습니다.");
-        const std::wstring number = std::to_wstring(r->number);
-        for (int row = m_Grid.GetFixedRowCount(TRUE); row < m_Grid.GetRowCount(); ++row) {
-            if (m_Grid.GetCellText(row, 0) != number)
-                continue;
-            m_Grid.SetCellCheckBox(row, 1, -1);
-            m_Grid.SetCellText(row, 12, L"처리완료");
-            m_Grid.SetCellText(row, 13, Wide(r->transferred));
-            m_Grid.RedrawRange(CCellRange(row, 0, row, kRequestColumns - 1));
-        }
+        MarkRequestDone(r->number, {{12, L"처리완료"}, {13, Wide(r->transferred)}});
     } else if (r->result == 1) {
         m_Frame.SetStatus(L"처리구분이 잘못되었습니다.");
     } else if (r->action == 1) {
@@ -131,8 +101,7 @@ void CAdmin1406Dlg::OnUpdateReply(const ReceivedPacket& reply)
     }
 }
 
-LRESULT CAdmin1406Dlg::OnRequestNotice(WPARAM, LPARAM)
+void CAdmin1406Dlg::ShowRequestNotice()
 {
     ShowNotice(L"출금신청 정보가 업데이트 되었습니다. 조회버튼을 눌러 확인하세요.");
-    return 0;
 }

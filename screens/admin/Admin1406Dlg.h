@@ -26,8 +26,7 @@ protected:
                          const std::string& last, std::uint32_t page) override;
 
     ADMIN_REQUEST_LIST_HANDLERS()
-    LRESULT OnRequestNotice(WPARAM, LPARAM);
-    void OnAdminList(const ReceivedPacket& reply) { m_Frame.OnAdminList(reply); }
+    void ShowRequestNotice() override;
     void OnListReply(const ReceivedPacket& reply);
     void OnUpdateReply(const ReceivedPacket& reply);
     DECLARE_MESSAGE_MAP()

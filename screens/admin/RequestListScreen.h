@@ -14,6 +14,8 @@
 #include "screens/admin/RequestLists.h"
 
 #include <atomic>
+#include <initializer_list>
+#include <utility>
 #include <span>
 
 // The message-map handlers of both screens (ON_WM_CTLCOLOR and ON_WM_SYSCOMMAND bind the class's own).
@@ -25,7 +27,23 @@
     void OnSysCommand(UINT command, LPARAM)                                                                            \
     {                                                                                                                  \
         ListSysCommand(command);                                                                                       \
+    }                                                                                                                  \
+    LRESULT OnRequestNotice(WPARAM, LPARAM)                                                                            \
+    {                                                                                                                  \
+        ShowRequestNotice();                                                                                           \
+        return 0;                                                                                                      \
+    }                                                                                                                  \
+    void OnAdminList(const ReceivedPacket& reply)                                                                      \
+    {                                                                                                                  \
+        m_Frame.OnAdminList(reply);                                                                                    \
     }
+
+// The message-map entries of those handlers, first in both screens' maps.
+#define ADMIN_REQUEST_LIST_ENTRIES(Class)                                                                              \
+    ON_WM_CTLCOLOR()                                                                                                   \
+    ON_WM_SYSCOMMAND()                                                                                                 \
+    ON_MESSAGE(UM_ADMIN_REQUEST_NOTICE, &Class::OnRequestNotice)                                                       \
+    ON_PACKET(UM_ADMIN_LIST_REPLY, &Class::OnAdminList)
 
 namespace admin {
 
@@ -41,6 +59,7 @@ public:
     CAdminFrame m_Frame;
     AdminPaging m_Paging;
     int m_nStateCode = 4;
+    std::uint32_t m_nLastResult = 0; // of the last list reply
 
 protected:
     // The frame, the administrator combo and the state combo; the first query runs once the
@@ -127,6 +146,64 @@ protected:
         m_Frame.SetStatus(kQueryDone);
         HighlightPage(m_Grid, m_Paging.page, first);
     }
+    // A list reply (77 or 82) shown: "다음", page 1 emptied, `fill(row, record)` for each record, the
+    // first new row highlighted. Results 2 and 4 leave the grid as it was.
+    template <class Row, class Fill> void ShowListReply(const ReceivedPacket& reply, Fill fill)
+    {
+        auto list = m_Frame.template ListRows<Row>(reply, false);
+        if (!list)
+            return;
+        m_nLastResult = list->result;
+        const auto count = static_cast<std::uint32_t>(list->rows.size());
+        const int first = BeginRows(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const int row = first + static_cast<int>(i);
+            m_Grid.SetRowHeight(row, 20);
+            fill(row, list->rows[i]);
+        }
+        EndRows(first);
+    }
+
+    enum class RowStep { Sent, Skipped, Stop };
+    // After `question` is confirmed, `send(row)` for each ticked row until one says Stop; the
+    // status line tells of the requests that went out.
+    template <class Send> void ProcessTickedRows(const wchar_t* question, Send send)
+    {
+        if (CountCheckedRows(m_Grid) == 0)
+            return;
+        if (!m_Frame.Confirm(question))
+            return;
+        int sent = 0;
+        for (int r = m_Grid.GetFixedRowCount(TRUE); r < m_Grid.GetRowCount(); ++r) {
+            if (m_Grid.GetCellText(r, 1) != L"1")
+                continue;
+            const RowStep step = send(r);
+            if (step == RowStep::Stop)
+                break;
+            sent += step == RowStep::Sent;
+        }
+        if (sent > 0)
+            m_Frame.SetStatus(kQuerying);
+        EnableMainWindowIfAlone();
+    }
+
+    // The rows of request `number` shown as done: no box any more, `cells` (column, text) written.
+    void MarkRequestDone(std::uint32_t number, std::initializer_list<std::pair<int, std::wstring>> cells)
+    {
+        const std::wstring text = std::to_wstring(number);
+        for (int row = m_Grid.GetFixedRowCount(TRUE); row < m_Grid.GetRowCount(); ++row) {
+            if (m_Grid.GetCellText(row, 0) != text)
+                continue;
+            m_Grid.SetCellCheckBox(row, 1, -1);
+            for (const auto& [column, value] : cells)
+                m_Grid.SetCellText(row, column, value);
+            m_Grid.RedrawRange(CCellRange(row, 0, row, kRequestColumns - 1));
+        }
+    }
+
+    // Push 80 or 85 arrived (on the window's own thread).
+    virtual void ShowRequestNotice() = 0;
+
     // The request number of a ticked row (column 0), or nothing after reporting it.
     std::optional<std::uint32_t> RowNumber(int row)
     {

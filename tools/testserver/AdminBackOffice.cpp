@@ -59,6 +59,14 @@ std::tm LocalDay(int daysBack, int hour, int minute, int second)
     return tm;
 }
 
+std::tm Now()
+{
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_s(&tm, &t);
+    return tm;
+}
+
 std::string Format(const std::tm& tm, const char* pattern)
 {
     char text[32];
@@ -480,29 +488,37 @@ template <class Request> std::vector<const Request*> Page(const std::vector<Requ
                                        hits.begin() + static_cast<std::ptrdiff_t>(std::min(hits.size(), from + f.size)));
 }
 
+// A list reply of the page of requests `request` asks for, each turned into its row by `toRow`.
+template <class Request, class ToRow>
+Bytes RequestPageReply(std::uint32_t type, const std::vector<Request>& all, const Packet& request, ToRow toRow)
+{
+    std::vector<decltype(toRow(all.front()))> rows;
+    for (const Request* r : Page(all, ReadFilter(request)))
+        rows.push_back(toRow(*r));
+    return ListReply(type, request.Key(), 1, rows);
+}
+
 } // namespace
 
 std::vector<Bytes> CAdminBackOffice::AnswerDepositList(const Packet& request)
 {
-    std::vector<tag_pk_admin_deposit_list> rows;
-    for (const Deposit* d : Page(m_Deposits, ReadFilter(request))) {
+    return {RequestPageReply(PKT_ADMIN_DEPOSIT_LIST_RES, m_Deposits, request, [](const Deposit& d) {
         tag_pk_admin_deposit_list r{};
-        r.number = d->number;
-        PutText(r.user_id, d->userId);
-        PutText(r.name, d->name);
-        PutText(r.account, d->account);
-        PutText(r.applied, d->applied);
-        r.kind = d->kind;
-        PutText(r.bank, d->bank);
-        PutText(r.deposit_account, d->depositAccount);
-        PutText(r.depositor, d->depositor);
-        r.requested = d->requested;
-        r.actual = d->actual;
-        r.state = d->state;
-        PutText(r.processed, d->processed);
-        rows.push_back(r);
-    }
-    return {ListReply(PKT_ADMIN_DEPOSIT_LIST_RES, request.Key(), 1, rows)};
+        r.number = d.number;
+        PutText(r.user_id, d.userId);
+        PutText(r.name, d.name);
+        PutText(r.account, d.account);
+        PutText(r.applied, d.applied);
+        r.kind = d.kind;
+        PutText(r.bank, d.bank);
+        PutText(r.deposit_account, d.depositAccount);
+        PutText(r.depositor, d.depositor);
+        r.requested = d.requested;
+        r.actual = d.actual;
+        r.state = d.state;
+        PutText(r.processed, d.processed);
+        return r;
+    })};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerDepositUpdate(const Packet& request)
@@ -528,12 +544,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerDepositUpdate(const Packet& request)
     } else if (r.action == 1 || r.action == 2) {
         it->state = r.action == 1 ? 1 : 2;
         it->actual = r.action == 1 ? r.amount : 0;
-        it->processed = Format(LocalDay(0, 0, 0, 0), "%Y-%m-%d ") + Format([] {
-                            std::time_t t = std::time(nullptr);
-                            std::tm tm{};
-                            localtime_s(&tm, &t);
-                            return tm;
-                        }(), "%H:%M:%S");
+        it->processed = Format(Now(), "%Y-%m-%d %H:%M:%S");
         r.result = 1;
         PutText(r.processed, it->processed);
     } else {
@@ -544,25 +555,23 @@ std::vector<Bytes> CAdminBackOffice::AnswerDepositUpdate(const Packet& request)
 
 std::vector<Bytes> CAdminBackOffice::AnswerWithdrawList(const Packet& request)
 {
-    std::vector<tag_pk_admin_withdraw_list> rows;
-    for (const Withdrawal* w : Page(m_Withdrawals, ReadFilter(request))) {
+    return {RequestPageReply(PKT_ADMIN_WITHDRAW_LIST_RES, m_Withdrawals, request, [](const Withdrawal& w) {
         tag_pk_admin_withdraw_list r{};
-        r.number = w->number;
-        PutText(r.user_id, w->userId);
-        PutText(r.name, w->name);
-        PutText(r.account, w->account);
-        PutText(r.applied, w->applied);
-        PutText(r.remarks, w->remarks);
-        PutText(r.bank, w->bank);
-        PutText(r.bank_account, w->bankAccount);
-        PutText(r.holder, w->holder);
-        r.requested = w->requested;
-        r.fee = w->fee;
-        r.state = w->state;
-        PutText(r.transferred, w->transferred);
-        rows.push_back(r);
-    }
-    return {ListReply(PKT_ADMIN_WITHDRAW_LIST_RES, request.Key(), 1, rows)};
+        r.number = w.number;
+        PutText(r.user_id, w.userId);
+        PutText(r.name, w.name);
+        PutText(r.account, w.account);
+        PutText(r.applied, w.applied);
+        PutText(r.remarks, w.remarks);
+        PutText(r.bank, w.bank);
+        PutText(r.bank_account, w.bankAccount);
+        PutText(r.holder, w.holder);
+        r.requested = w.requested;
+        r.fee = w.fee;
+        r.state = w.state;
+        PutText(r.transferred, w.transferred);
+        return r;
+    })};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerWithdrawUpdate(const Packet& request)
@@ -579,11 +588,8 @@ std::vector<Bytes> CAdminBackOffice::AnswerWithdrawUpdate(const Packet& request)
     if (it == m_Withdrawals.end() || it->state != 3 || r.action != 1) {
         r.result = 2;
     } else {
-        std::time_t t = std::time(nullptr);
-        std::tm tm{};
-        localtime_s(&tm, &t);
         it->state = 1;
-        it->transferred = Format(tm, "%Y-%m-%d %H:%M:%S");
+        it->transferred = Format(Now(), "%Y-%m-%d %H:%M:%S");
         r.result = 1;
         PutText(r.transferred, it->transferred);
     }
@@ -667,9 +673,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerNoticeSave(const Login& login, const 
     const std::string title = ReadText(p, n, 28, 101), body = ReadText(p, n, 129, 2001);
     auto it = std::find_if(m_Notices.begin(), m_Notices.end(), [&](const Notice& x) { return x.number == number; });
     const bool kindOk = kind == 'H' || kind == 'I' || kind == 'J';
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_s(&tm, &t);
+    const std::tm tm = Now();
     if (r.operation == 26 && kindOk && !title.empty() && !body.empty()) {
         Notice x;
         x.number = m_nNextNotice++;
@@ -811,15 +815,12 @@ std::vector<Bytes> CAdminBackOffice::AnswerUserSave(const Packet& request)
         if (it != m_Admins.end()) {
             r.result = 9;
         } else {
-            std::time_t t = std::time(nullptr);
-            std::tm tm{};
-            localtime_s(&tm, &t);
             Admin a;
             a.id = id;
             a.password = password;
             a.name = name;
             a.grade = level;
-            a.opened = Format(tm, "%Y-%m-%d");
+            a.opened = Format(Now(), "%Y-%m-%d");
             m_Admins.push_back(a);
             m_Server.AddUser(SampleUser{a.id, a.password, 55, a.grade, a.id, "M1"});
             r.result = 1;
@@ -831,10 +832,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerUserSave(const Packet& request)
         const bool closing = closed == 10 && !it->closed;
         it->closed = closed == 10 ? 1 : 0;
         if (closing) {
-            std::time_t t = std::time(nullptr);
-            std::tm tm{};
-            localtime_s(&tm, &t);
-            it->closedOn = Format(tm, "%Y-%m-%d");
+            it->closedOn = Format(Now(), "%Y-%m-%d");
         } else if (!it->closed) {
             it->closedOn.clear();
         }

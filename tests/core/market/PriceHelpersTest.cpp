@@ -34,6 +34,20 @@ TEST(PriceHelpers, ParsingNumberTexts)
     for (const auto& c : ints)
         EXPECT_EQ(ParseGroupedInt(c.text), c.value) << c.text;
 
+    // Amounts past 32 bits read whole; the limits hold exactly and saturate beyond.
+    struct {
+        const wchar_t* text;
+        int64_t value;
+    } amounts[] = {{L"2,500,000,001", 2500000001LL},
+                   {L" -3,000,000,000won", -3000000000LL},
+                   {L"9,223,372,036,854,775,807", INT64_MAX},
+                   {L"9223372036854775808", INT64_MAX},
+                   {L"-9,223,372,036,854,775,808", INT64_MIN},
+                   {L"-99999999999999999999", INT64_MIN},
+                   {L"x1", 0}};
+    for (const auto& c : amounts)
+        EXPECT_EQ(ParseGroupedInt64(c.text), c.value) << c.text;
+
     struct {
         const wchar_t* text;
         double value;

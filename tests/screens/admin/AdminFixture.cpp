@@ -1,4 +1,5 @@
 #include "tests/screens/admin/AdminFixture.h"
+#include "tests/support/SampleSession.h"
 
 #include "controls/grid/GridText.h"
 #include "core/net/PacketFields.h"
@@ -47,25 +48,8 @@ void ClickRow(CGridCtrl& grid, int row)
 void AdminScreens::SetUp()
 {
     CGlobal& g = *g_pGlobal;
-    g.m_nLoginKind = 55;
+    ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(55, L"admin01"));
     g.m_nUserGrade = 52;
-    g.m_strUserId = L"admin01";
-    g.SetUserPaths(L"admin01");
-    CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-    ScreenLayouts().clear();
-    testserver::StartupScale scale;
-    auto* store = new CMasterCodeStore();
-    auto codes = testserver::MasterCodeReply(0, scale);
-    ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-    g.SetMasterCodeStore(store);
-    std::vector<tag_pk_virtual_account_list> rows;
-    auto list = testserver::AccountListReply(8, scale);
-    ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-    auto* accounts = new CVirtualAccount();
-    accounts->AppendAccounts(rows);
-    delete g.m_pVirtualAccount;
-    g.m_pVirtualAccount = accounts;
     InstallProgramServices(g);
     admin::CAdminFrame::SetLogSink([this](const std::wstring& line) {
         std::lock_guard l(lock);

@@ -4,6 +4,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "core/global/Global.h"
 #include "shell/menu/VEXALMenuDlg.h"
+#include "tests/support/SampleSession.h"
 #include "tests/support/UiTest.h"
 #include "tools/testserver/AccountRisk.h"
 #include "tools/testserver/AdminBackOffice.h"
@@ -24,14 +25,7 @@ namespace admintest {
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
-template <class Screen> Screen* OpenScreenOf(int number)
-{
-    const auto keys = g_pGlobal->GetScreenKeys(number);
-    if (keys.empty())
-        return nullptr;
-    CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-    return entry ? dynamic_cast<Screen*>(entry->m_pDialog) : nullptr;
-}
+using test::OpenScreenOf;
 
 template <class T> T At(const testserver::Packet& p, std::size_t offset)
 {

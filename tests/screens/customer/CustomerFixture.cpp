@@ -1,30 +1,14 @@
 #include "tests/screens/customer/CustomerFixture.h"
+#include "tests/support/SampleSession.h"
 
 #include "screens/customer/CustomerScreens.h"
 
 void CustomerScreenTest::SetUp()
 {
     CGlobal& g = *g_pGlobal;
-    g.m_nLoginKind = 54;
+    ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(54, L"demo01", L"customertest"));
     SetLogin(54, L"demo01");
-    g.m_strUserId = L"demo01";
     g.m_bLoggedIn = 1;
-    g.SetUserPaths(L"customertest");
-    CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-    ScreenLayouts().clear();
-    testserver::StartupScale s;
-    auto* store = new CMasterCodeStore();
-    auto codes = testserver::MasterCodeReply(0, s);
-    ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-    g.SetMasterCodeStore(store);
-    std::vector<tag_pk_virtual_account_list> rows;
-    auto list = testserver::AccountListReply(8, s);
-    ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-    auto* accounts = new CVirtualAccount();
-    accounts->AppendAccounts(rows);
-    delete g.m_pVirtualAccount;
-    g.m_pVirtualAccount = accounts;
 
     testserver::LoadSampleData(server);
     day = std::make_unique<testserver::CTradingDay>(server);

@@ -8,6 +8,7 @@
 #include "shell/app/ProgramServices.h"
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALMenuDlg.h"
+#include "tests/support/SampleSession.h"
 #include "tests/support/UiTest.h"
 #include "tools/testserver/AccountChanges.h"
 #include "tools/testserver/CustomerMonth.h"
@@ -30,11 +31,7 @@ protected:
     template <class Screen> Screen* Open(int number)
     {
         menuWnd.OpenTypedNumber(CString(std::to_wstring(number).c_str()));
-        const auto keys = g_pGlobal->GetScreenKeys(number);
-        if (keys.empty())
-            return nullptr;
-        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-        return entry ? dynamic_cast<Screen*>(entry->m_pDialog) : nullptr;
+        return test::OpenScreenOf<Screen>(number);
     }
     // The requests of a type the server took so far.
     std::size_t RequestCount(std::uint32_t type) const;

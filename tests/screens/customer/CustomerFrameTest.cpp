@@ -1,6 +1,7 @@
 // The customer screen frame on a test screen of each combo variant, opened through the real
 // menu window: the combo and its selection, the password check with reply 8, the broadcasts,
 // paging, the results 2 and 4, the key filter and the saved layout.
+#include "tests/support/SampleSession.h"
 #include "tests/screens/customer/FrameTestScreens.h"
 
 #include "core/global/Global.h"
@@ -57,14 +58,7 @@ void PostList(HWND wnd, std::int32_t result, std::uint32_t first, std::uint32_t 
     PostCopy(wnd, UM_FRAME_TEST_LIST, words.data(), words.size() * 4);
 }
 
-template <class Screen> Screen* OpenScreenOf(int number)
-{
-    const auto keys = g_pGlobal->GetScreenKeys(number);
-    if (keys.empty())
-        return nullptr;
-    CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-    return entry ? dynamic_cast<Screen*>(entry->m_pDialog) : nullptr;
-}
+using test::OpenScreenOf;
 
 std::vector<std::wstring> ComboColumn(CMCComboBox& combo, int column)
 {

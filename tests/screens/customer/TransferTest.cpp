@@ -28,7 +28,7 @@ TEST_F(TransferTest, AFlatAccountMovesMoneyToAnotherOfTheUsersAccounts)
     } cases[] = {{L"1", true}, {L"0", false}, {L"4,870,000", true}, {L"4,870,001", false}, {L"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(screen->CheckTransferAmount(c.amount), c.passes);
+        EXPECT_EQ(screen->CheckAmount(c.amount), c.passes);
     }
     screen->m_editAmount.SetWindowText(L"1,000,000");
     boxes.Answer(IDYES);

@@ -35,7 +35,7 @@ TEST_F(WithdrawTest, TheWholeAmountOfAFlatAccountGoesOutAndTheQueryRuns)
     } cases[] = {{L"500", true}, {L"499", false}, {L"4,870,000", true}, {L"4,870,001", false}, {L"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(screen->CheckWithdrawAmount(c.amount), c.passes);
+        EXPECT_EQ(screen->CheckAmount(c.amount), c.passes);
     }
     test::Click(screen->GetDlgItem(60831));
     EXPECT_EQ(screen->m_editAmount.GetWindowText(), L"4,870,000");

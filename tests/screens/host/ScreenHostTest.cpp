@@ -1,5 +1,6 @@
 // Screens of each kind opened, fed and closed through the real menu window as their host.
 #include "tests/screens/host/TestScreens.h"
+#include "tests/support/SampleSession.h"
 
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
@@ -26,39 +27,15 @@ void PostReply(HWND wnd, UINT message, std::uint32_t sequence)
     ::PostMessageW(wnd, message, reinterpret_cast<WPARAM>(copy), sizeof bytes);
 }
 
-template <class Screen> Screen* OpenScreenOf(int number)
-{
-    const auto keys = g_pGlobal->GetScreenKeys(number);
-    if (keys.empty())
-        return nullptr;
-    CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-    return entry ? dynamic_cast<Screen*>(entry->m_pDialog) : nullptr;
-}
+using test::OpenScreenOf;
 
 class ScreenHostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         CGlobal& g = *g_pGlobal;
-        g.m_nLoginKind = 55;
+        ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(55, L"hosttest"));
         g.m_nUserGrade = 52;
-        g.m_strUserId = L"hosttest";
-        g.SetUserPaths(L"hosttest");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-        ScreenLayouts().clear();
-        testserver::StartupScale s;
-        auto* store = new CMasterCodeStore();
-        auto codes = testserver::MasterCodeReply(0, s);
-        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-        g.SetMasterCodeStore(store);
-        std::vector<tag_pk_virtual_account_list> rows;
-        auto list = testserver::AccountListReply(8, s);
-        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-        auto* accounts = new CVirtualAccount();
-        accounts->AppendAccounts(rows);
-        delete g.m_pVirtualAccount;
-        g.m_pVirtualAccount = accounts;
 
         ClearScreenCreators();
         RegisterTestScreens();

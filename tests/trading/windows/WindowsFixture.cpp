@@ -1,4 +1,5 @@
 #include "tests/trading/windows/WindowsFixture.h"
+#include "tests/support/SampleSession.h"
 
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
@@ -53,25 +54,8 @@ LRESULT CALLBACK MainWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 void WindowsSession::SetUp()
 {
     CGlobal& g = *g_pGlobal;
-    g.m_nLoginKind = LOGIN_KIND_CUSTOMER;
-    g.m_strUserId = L"demo01";
+    ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(LOGIN_KIND_CUSTOMER, L"demo01"));
     g.m_bGuest = 0;
-    g.SetUserPaths(L"demo01");
-    CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-    ScreenLayouts().clear();
-    testserver::StartupScale s;
-    auto* store = new CMasterCodeStore();
-    auto codes = testserver::MasterCodeReply(0, s);
-    ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-    g.SetMasterCodeStore(store);
-    std::vector<tag_pk_virtual_account_list> rows;
-    auto list = testserver::AccountListReply(8, s);
-    ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-    auto* accounts = new CVirtualAccount();
-    accounts->AppendAccounts(rows);
-    delete g.m_pVirtualAccount;
-    g.m_pVirtualAccount = accounts;
 
     testserver::LoadSampleData(server);
     day.Install();

@@ -3,6 +3,7 @@
 // day and fills book, the network client logged in as the sample customer, a main window that
 // feeds the order and position stores as the program's does, and the real menu window as the
 // screens' host. The market moves only when a test steps it.
+#include "tests/support/SampleSession.h"
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
@@ -38,14 +39,7 @@ inline const std::string kIndexFuture = "KR4101W30000";                    // lo
 // The program's main window, as far as the stores go.
 LRESULT CALLBACK MainWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 
-template <class Screen> Screen* OpenScreenOf(int number)
-{
-    const auto keys = g_pGlobal->GetScreenKeys(number);
-    if (keys.empty())
-        return nullptr;
-    CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-    return entry ? dynamic_cast<Screen*>(entry->m_pDialog) : nullptr;
-}
+using test::OpenScreenOf;
 
 class WindowsSession : public ::testing::Test {
 public:

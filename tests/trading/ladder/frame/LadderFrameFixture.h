@@ -2,6 +2,7 @@
 // The session the frame tests open their screens in: the sample day's instruments and accounts
 // in the global state, the test panel and page classes handed to the frames, and the real menu
 // window as the screens' host.
+#include "tests/support/SampleSession.h"
 #include "TestFramePanel.h"
 
 #include "core/global/Global.h"
@@ -22,24 +23,7 @@ protected:
     void SetUp() override
     {
         CGlobal& g = *g_pGlobal;
-        g.m_nLoginKind = 54;
-        g.m_strUserId = L"demo01";
-        g.SetUserPaths(L"demo01");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-        ScreenLayouts().clear();
-        testserver::StartupScale s;
-        auto* store = new CMasterCodeStore();
-        auto codes = testserver::MasterCodeReply(0, s);
-        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-        g.SetMasterCodeStore(store);
-        std::vector<tag_pk_virtual_account_list> rows;
-        auto list = testserver::AccountListReply(8, s);
-        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-        auto* accounts = new CVirtualAccount();
-        accounts->AppendAccounts(rows);
-        delete g.m_pVirtualAccount;
-        g.m_pVirtualAccount = accounts;
+        ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(54, L"demo01"));
         g.m_strLastCode.clear();
 
         ClearScreenCreators();
@@ -63,11 +47,7 @@ protected:
     template <class Frame> Frame* Open(int screen)
     {
         menuWnd.OpenTypedNumber(screen == 1201 ? L"1201" : L"2101");
-        const auto keys = g_pGlobal->GetScreenKeys(screen);
-        if (keys.empty())
-            return nullptr;
-        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-        return entry ? dynamic_cast<Frame*>(entry->m_pDialog) : nullptr;
+        return test::OpenScreenOf<Frame>(screen);
     }
     static TestFramePanel& PanelOf(CLadderFrame& frame) { return static_cast<TestFramePanel&>(*frame.Panel()); }
 

@@ -2,6 +2,7 @@
 // trading day: what a customer sees on opening, a double-click on the ladder that orders at its
 // row, own orders in their columns and a stop refused for its quantity.
 #include "core/global/Global.h"
+#include "tests/support/SampleSession.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
@@ -32,23 +33,7 @@ protected:
     void SetUp() override
     {
         CGlobal& g = *g_pGlobal;
-        g.m_nLoginKind = 54;
-        g.m_strUserId = L"panel";
-        g.SetUserPaths(L"panel");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-        testserver::StartupScale s;
-        auto* store = new CMasterCodeStore();
-        auto codes = testserver::MasterCodeReply(0, s);
-        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-        g.SetMasterCodeStore(store);
-        std::vector<tag_pk_virtual_account_list> rows;
-        auto list = testserver::AccountListReply(8, s);
-        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-        auto* accounts = new CVirtualAccount();
-        accounts->AppendAccounts(rows);
-        delete g.m_pVirtualAccount;
-        g.m_pVirtualAccount = accounts;
+        ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(54, L"panel"));
         g.m_strLastCode.clear();
         SetOrderLink(&link);
         TheOrderStore().LoadOwnOrders({});
@@ -75,11 +60,7 @@ protected:
     CLadderFrame* Open(const wchar_t* number)
     {
         menuWnd.OpenTypedNumber(number);
-        const auto keys = g_pGlobal->GetScreenKeys(_wtoi(number));
-        if (keys.empty())
-            return nullptr;
-        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-        return entry ? dynamic_cast<CLadderFrame*>(entry->m_pDialog) : nullptr;
+        return test::OpenScreenOf<CLadderFrame>(_wtoi(number));
     }
 
 

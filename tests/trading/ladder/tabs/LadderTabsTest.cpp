@@ -3,6 +3,7 @@
 // month change moves the screen's code, the stop-order question, and the held quantities and
 // unfilled-order marks.
 #include "tests/support/UiTest.h"
+#include "tests/support/SampleSession.h"
 #include "tests/trading/ladder/frame/TestFramePanel.h"
 #include "trading/ladder/tabs/LadderTabs.h"
 
@@ -65,24 +66,7 @@ protected:
     void SetUp() override
     {
         CGlobal& g = *g_pGlobal;
-        g.m_nLoginKind = 54;
-        g.m_strUserId = L"tabs";
-        g.SetUserPaths(L"tabs");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-        ScreenLayouts().clear();
-        testserver::StartupScale s;
-        auto* store = new CMasterCodeStore();
-        auto codes = testserver::MasterCodeReply(0, s);
-        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-        g.SetMasterCodeStore(store);
-        std::vector<tag_pk_virtual_account_list> rows;
-        auto list = testserver::AccountListReply(8, s);
-        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-        auto* accounts = new CVirtualAccount();
-        accounts->AppendAccounts(rows);
-        delete g.m_pVirtualAccount;
-        g.m_pVirtualAccount = accounts;
+        ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(54, L"tabs"));
         g.m_strLastCode.clear();
         ClearScreenCreators();
         ClearLadderPlugins();
@@ -108,11 +92,7 @@ protected:
     CLadderFrame* Open(int screen)
     {
         menuWnd.OpenTypedNumber(std::to_wstring(screen).c_str());
-        const auto keys = g_pGlobal->GetScreenKeys(screen);
-        if (keys.empty())
-            return nullptr;
-        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-        return entry ? dynamic_cast<CLadderFrame*>(entry->m_pDialog) : nullptr;
+        return test::OpenScreenOf<CLadderFrame>(screen);
     }
     template <class Page> static Page& PageOf(CLadderFrame& f, int tab)
     {

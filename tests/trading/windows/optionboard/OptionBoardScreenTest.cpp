@@ -1,6 +1,7 @@
 // Screens 1302, 1209 and 1202 opened from the real menu window against the test trading server: the
 // month buttons and their registrations, the board filled from push 159, the strike window,
 // the picked legs and their live ladders, and one paint per grid per drain.
+#include "tests/support/SampleSession.h"
 #include "controls/grid/GridMessages.h"
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
@@ -74,14 +75,7 @@ protected:
         codes = MasterCodes();
         ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
         g.SetMasterCodeStore(store);
-        testserver::StartupScale s;
-        std::vector<tag_pk_virtual_account_list> rows;
-        auto list = testserver::AccountListReply(8, s);
-        ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-        auto* accounts = new CVirtualAccount();
-        accounts->AppendAccounts(rows);
-        delete g.m_pVirtualAccount;
-        g.m_pVirtualAccount = accounts;
+        ASSERT_NO_FATAL_FAILURE(test::LoadSampleAccounts());
 
         testserver::LoadSampleData(server);
         feed = std::make_unique<testserver::COptionBoardFeed>(server, 250, codes);
@@ -123,11 +117,7 @@ protected:
     CUser1302Dlg* Open(int number)
     {
         menuWnd.OpenTypedNumber(CString(std::to_wstring(number).c_str()));
-        const auto keys = g_pGlobal->GetScreenKeys(number);
-        if (keys.empty())
-            return nullptr;
-        CProcessControl* entry = g_pGlobal->FindOpenScreen(keys.back());
-        return entry ? dynamic_cast<CUser1302Dlg*>(entry->m_pDialog) : nullptr;
+        return test::OpenScreenOf<CUser1302Dlg>(number);
     }
     // The requests of a type the server has taken so far, as four words.
     std::vector<Sent> Requests(std::uint32_t type) const

@@ -1,0 +1,253 @@
+#pragma once
+// What the withdrawal (1403) and transfer (1408) screens share over their two bases, whose
+// money controls carry the same ids: the withdrawable amount asked for once the account's
+// password is verified, the amount checked against the minimum and that amount, the request
+// confirmed and sent, and both replies (told apart by their type word) shown. Until the next
+// good answer after a refusal the status line stays red and the money controls stay disabled.
+#include "controls/edits/MyEdits.h"
+#include "core/global/Global.h"
+#include "core/market/PriceHelpers.h"
+#include "core/net/ReplyRecords.h"
+#include "screens/customer/frame/CustomerFrame.h"
+
+#include <cstring>
+#include <string>
+
+namespace customer {
+
+inline constexpr int kWithdrawable = 60870, kMoneyAmount = 60760, kMoneyButton = 60830, kMoneyAllButton = 60831;
+inline constexpr int kMoneyQuery = 60850;
+inline constexpr COLORREF kRefusedLine = RGB(255, 50, 50);
+
+struct MoneyOutSpec {
+    long long minimum = 1;
+    const wchar_t* belowMinimum = L"";
+    const wchar_t* logName = L""; // the reply's name in the log when it is dropped
+    int extraControl = 0;         // opened and closed with the money controls, 0 for none
+};
+
+// The frame's spec both screens start from: Enter goes on to the query and both money buttons.
+inline CustomerFrameSpec MoneyOutFrameSpec(AccountVariant variant)
+{
+    CustomerFrameSpec s;
+    s.variant = variant;
+    s.caption = L"출금신청";
+    s.queryButton = kMoneyQuery;
+    s.nextButton = kMoneyButton;
+    s.nextButton2 = kMoneyAllButton;
+    s.authMessagesInBoxOnly = true;
+    return s;
+}
+
+inline std::wstring FieldText(const char* field, std::size_t width)
+{
+    return CTamo::CharToString(field, strnlen(field, width));
+}
+
+} // namespace customer
+
+template <class Base> class CMoneyOutScreen : public CCustomerScreen<Base> {
+public:
+    MyCommaEdit m_editAmount;
+    bool Ready() const { return m_bReady; }
+
+    // True when `text` may be asked for; otherwise the refusal was shown.
+    bool CheckAmount(const CString& text)
+    {
+        CString trimmed = text;
+        trimmed.Trim();
+        if (trimmed.IsEmpty()) {
+            Box(L"출금액을 확인하세요.");
+            m_editAmount.SetFocus();
+            return false;
+        }
+        const long long amount = Amount(text);
+        const wchar_t* refusal = nullptr;
+        if (amount < m_Money.minimum)
+            refusal = m_Money.belowMinimum;
+        else if (amount > Amount(this->GetDlgItem(customer::kWithdrawable)->GetWindowText()))
+            refusal = L"출금신청금액이 출금가능금액보다 큽니다.";
+        if (!refusal)
+            return true;
+        Box(refusal);
+        m_editAmount.SetFocus();
+        m_editAmount.SetSel(0, -1);
+        return false;
+    }
+
+protected:
+    CMoneyOutScreen(const CustomerFrameSpec& frame, const customer::MoneyOutSpec& money)
+        : CCustomerScreen<Base>(frame), m_Money(money), m_hRedBrush(::CreateSolidBrush(customer::kRefusedLine))
+    {
+    }
+    ~CMoneyOutScreen() override
+    {
+        if (m_hRedBrush)
+            ::DeleteObject(m_hRedBrush);
+    }
+
+    static long long Amount(const CString& text) { return ParseGroupedInt64(std::wstring(text.GetString())); }
+
+    // ---- the screen's own parts ----
+    // The request of the confirmed amount; false when it could not go out.
+    virtual bool SendMoneyRequest(long long amount) = 0;
+    // Reply 71's fields beside the withdrawable amount.
+    virtual void ShowInfoFields(const withdraw_info_reply&) {}
+    // The money controls were opened by a good reply 71.
+    virtual void MoneyOpened() {}
+    // What an account change or a completed request empties.
+    virtual void ClearShownMoney() { ::SetDlgItemTextW(this->GetSafeHwnd(), customer::kWithdrawable, L""); }
+
+    // The base's InitGrid, after the screen's own controls.
+    void InitMoney()
+    {
+        m_editAmount.SubclassDlgItem(customer::kMoneyAmount, this);
+        this->InitFrame();
+        m_editAmount.SetLimitText(14);
+        this->ShowQueryDone();
+    }
+    void InitControls() override { m_bReady = true; }
+    void OnScreenClose() override { this->CloseScreen(); }
+    void OnAccountChanged() override
+    {
+        ClearShownMoney();
+        OpenMoney(false);
+        this->ChangeAccount();
+    }
+    void OnSearchRequest() override
+    {
+        if (this->Account().empty()) {
+            Box(customer::kNoAccount);
+            return;
+        }
+        this->SearchWithPasswordCheck();
+    }
+    void OnButtonWithdrawAll() override
+    {
+        m_editAmount.SetWindowText(this->GetDlgItem(customer::kWithdrawable)->GetWindowText());
+    }
+
+    void Box(const wchar_t* text)
+    {
+        this->ShowStatus(text);
+        this->ShowScreenBox(text);
+    }
+    void OpenMoney(bool open)
+    {
+        const HWND wnd = this->GetSafeHwnd();
+        for (int id : {customer::kMoneyAmount, customer::kMoneyButton, customer::kMoneyAllButton, m_Money.extraControl})
+            if (id)
+                ::EnableWindow(::GetDlgItem(wnd, id), open ? TRUE : FALSE);
+        // The amount box's grey follows the money buttons.
+        ::InvalidateRect(::GetDlgItem(wnd, customer::kMoneyAmount), nullptr, TRUE);
+    }
+    void CloseMoney()
+    {
+        m_bReady = false;
+        OpenMoney(false);
+        ::SetDlgItemTextW(this->GetSafeHwnd(), customer::kWithdrawable, L"0");
+        if (this->m_pStatus)
+            this->m_pStatus->Invalidate();
+    }
+
+    // The typed amount checked, confirmed and sent.
+    void RequestMoney()
+    {
+        const CString text = m_editAmount.GetWindowText();
+        if (!CheckAmount(text))
+            return;
+        if (this->ShowScreenBox(L"출금신청을 하시겠습니까?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        const HWND wnd = this->GetSafeHwnd();
+        ::EnableWindow(::GetDlgItem(wnd, customer::kMoneyButton), FALSE);
+        ::EnableWindow(::GetDlgItem(wnd, customer::kMoneyAllButton), FALSE);
+        if (!SendMoneyRequest(Amount(text)))
+            return;
+        this->ShowStatus(customer::kQuerying);
+    }
+
+    void ShowInfo(const withdraw_info_reply& r)
+    {
+        ShowInfoFields(r);
+        ::SetDlgItemTextW(this->GetSafeHwnd(), customer::kWithdrawable, FormatInt64WithCommas(r.withdrawable).c_str());
+        if (r.result == 1) {
+            m_bReady = true;
+            OpenMoney(true);
+            m_editAmount.SetFocus();
+            m_editAmount.SetSel(0, -1);
+            this->ShowQueryDone();
+            MoneyOpened();
+            if (this->m_pStatus)
+                this->m_pStatus->Invalidate();
+            return;
+        }
+        CloseMoney();
+        const std::wstring message = customer::FieldText(r.message, sizeof r.message);
+        if (!message.empty() || r.result == customer::kResultFailed)
+            this->ShowStatus(message.c_str());
+        else if (r.result == customer::kResultNoPermission)
+            this->ShowStatus(customer::kNoPermission);
+        else {
+            OpenMoney(true);
+            Box(L"결과값이 잘못되었습니다.");
+        }
+    }
+
+    void ShowResult(const withdraw_info_reply& r)
+    {
+        const std::wstring message = customer::FieldText(r.message, sizeof r.message);
+        if (r.result == 1) {
+            Box(L"출금신청 성공하였습니다.");
+            m_editAmount.SetWindowText(L"");
+            ClearShownMoney();
+            OnSearchRequest();
+        } else if (!message.empty()) {
+            Box(message.c_str());
+        } else if (r.result == customer::kResultFailed) {
+            Box(L"출금신청 실패하였습니다.");
+        } else if (r.result == customer::kResultNoPermission) {
+            Box(customer::kNoPermission);
+        } else if (r.result == 5) {
+            // Told under every login: an administrator must see why nothing happened too.
+            CloseMoney();
+            Box(L"출금신청은 미체결주문 또는 미결제약정이 없어야 합니다.");
+        } else if (r.result == 6) {
+            CloseMoney();
+            Box(L"출금신청은 08:00 ~ 16:30 에만 가능합니다.");
+        } else {
+            Box(L"결과값이 잘못되었습니다.");
+        }
+    }
+
+    // Replies 71, 73 and 182 come as one message; the type word tells them apart.
+    void OnMoneyReply(const ReceivedPacket& reply)
+    {
+        const auto view = ReadWithdrawReply(reply.data(), reply.size());
+        if (!view) {
+            if (g_pGlobal)
+                g_pGlobal->WriteLog(std::wstring(m_Money.logName) + L" reply dropped: " + std::to_wstring(reply.size()) +
+                                    L" bytes");
+            OpenMoney(m_bReady);
+            Box(customer::kRequestFailed);
+            return;
+        }
+        if (view->info)
+            ShowInfo(view->record);
+        else
+            ShowResult(view->record);
+    }
+
+    HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd) override
+    {
+        if (m_bReady || !this->m_pStatus || !wnd || wnd->GetSafeHwnd() != this->m_pStatus->GetSafeHwnd())
+            return CCustomerFrame::StatusLineBrush(dc, wnd);
+        dc->SetTextColor(RGB(255, 255, 255));
+        dc->SetBkColor(customer::kRefusedLine);
+        return m_hRedBrush;
+    }
+
+private:
+    customer::MoneyOutSpec m_Money;
+    bool m_bReady = true;
+    HBRUSH m_hRedBrush = nullptr;
+};
