@@ -132,7 +132,7 @@ public:
     bool SendCloseAccountQueryRequest(std::uint32_t key, Text account);
     bool SendCloseAccountApplyRequest(std::uint32_t key, Text account);
     bool SendProductLotsQueryRequest(std::uint32_t key, Text account);
-    bool SendPointHistoryOverseasRequest(std::uint32_t key, Text account);
+    bool SendCollateralQueryOverseasRequest(std::uint32_t key, Text account);
     bool SendWithdrawInfoRequest(std::uint32_t key, Text account);
     bool SendTransferInfoRequest(std::uint32_t key, Text account);
     bool SendPointExchangeRequest(std::uint32_t key, Text account, std::uint32_t points);

@@ -372,9 +372,9 @@ bool MyIOCPC::SendProductLotsQueryRequest(std::uint32_t key, Text account)
 {
     return SendAccountBody(PKT_PRODUCT_LOTS_QUERY_REQ, key, account);
 }
-bool MyIOCPC::SendPointHistoryOverseasRequest(std::uint32_t key, Text account)
+bool MyIOCPC::SendCollateralQueryOverseasRequest(std::uint32_t key, Text account)
 {
-    return SendAccountBody(PKT_POINT_HISTORY_OS_REQ, key, account);
+    return SendAccountBody(PKT_COLLATERAL_QUERY_OS_REQ, key, account);
 }
 bool MyIOCPC::SendWithdrawInfoRequest(std::uint32_t key, Text account)
 {

@@ -4,6 +4,7 @@
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 #include "tools/testserver/SampleData.h"
+#include "tools/testserver/StartupDownload.h"
 
 #include <windows.h>
 
@@ -1073,6 +1074,78 @@ void CAdminBackOffice::PushToAdministrators(const Bytes& packet)
     for (const auto& [connection, login] : m_Server.LoggedInConnections())
         if (login.IsAdministrator())
             m_Server.SendTo(connection, packet);
+}
+
+void CAdminBackOffice::FileCustomerRequest(const CCustomerMonth::Filed& filed)
+{
+    {
+        std::lock_guard lock(m_Lock);
+        auto c = std::find_if(m_Customers.begin(), m_Customers.end(), [&](const Customer& x) {
+            return std::find(x.accounts.begin(), x.accounts.end(), filed.account) != x.accounts.end();
+        });
+        if (c == m_Customers.end())
+            return;
+        const std::tm now = Now();
+        // Both kinds of request: the next number, the customer, today, in progress.
+        const auto stamp = [&](auto& r, std::uint32_t& next) {
+            r.number = next++;
+            r.userId = c->id;
+            r.name = c->name;
+            r.admin = AdminOf(filed.account);
+            r.account = filed.account;
+            r.day = Format(now, "%Y%m%d");
+            r.state = 3;
+        };
+        if (filed.kind == CCustomerMonth::Filed::Deposit) {
+            const bool first = std::none_of(m_Deposits.begin(), m_Deposits.end(),
+                                            [&](const Deposit& d) { return d.account == filed.account; });
+            Deposit d;
+            stamp(d, m_nNextDeposit);
+            d.applied = Format(now, "%Y-%m-%d");
+            d.kind = first ? 31 : 32;
+            d.bank = c->bankName;
+            d.depositAccount = filed.depositAccount;
+            d.depositor = filed.depositor.empty() ? c->name : filed.depositor;
+            d.requested = filed.amount;
+            m_Deposits.push_back(d);
+        } else {
+            const bool transfer = filed.kind == CCustomerMonth::Filed::Transfer;
+            Withdrawal w;
+            stamp(w, m_nNextWithdrawal);
+            w.applied = Format(now, "%Y-%m-%d %H:%M");
+            w.remarks = Cp949(transfer ? L"대체출금" : L"출금신청");
+            w.bank = c->bankName;
+            w.bankAccount = c->bankAccount;
+            w.holder = c->holder;
+            w.requested = filed.amount;
+            w.fee = transfer ? 0 : 1000;
+            m_Withdrawals.push_back(w);
+        }
+    }
+    const std::uint32_t push[2] = {
+        filed.kind == CCustomerMonth::Filed::Deposit ? PKT_DEPOSIT_ALARM_PUSH : PKT_WITHDRAW_ALARM_PUSH, 0};
+    PushToAdministrators(ToBytes(push));
+}
+
+std::vector<tag_pk_virtual_account_list> CAdminBackOffice::AccountsFor(const std::string& adminId) const
+{
+    std::vector<std::pair<std::string, std::string>> own, others; // account, managing administrator
+    {
+        std::lock_guard lock(m_Lock);
+        for (const Customer& c : m_Customers)
+            for (const std::string& account : c.accounts) {
+                // An account moved to another administrator (1110) is that administrator's.
+                std::string admin = AdminOf(account);
+                (admin == adminId ? own : others).emplace_back(account, std::move(admin));
+            }
+    }
+    std::sort(own.begin(), own.end());
+    std::sort(others.begin(), others.end());
+    std::vector<tag_pk_virtual_account_list> rows;
+    for (const auto* block : {&own, &others})
+        for (const auto& [account, admin] : *block)
+            rows.push_back(AccountListRow(account, admin, account.size() > 4 && account[4] == '3'));
+    return rows;
 }
 
 void CAdminBackOffice::FileRequests()

@@ -3,7 +3,10 @@
 // accounts, deposit and withdrawal requests of the last week, and the answers to every
 // administrator request. An administrator request on a customer's connection gets result 4.
 // All names, numbers and contact data are invented; one seed makes the same office every run.
+#include "tools/testserver/CustomerMonth.h"
 #include "tools/testserver/TestServer.h"
+
+#include "core/market/MarketRecords.h"
 
 #include <atomic>
 #include <chrono>
@@ -43,6 +46,14 @@ public:
     void StopFiling();
     // One new request of each kind and the two pushes (tests, and the filing thread).
     void FileRequests();
+
+    // A customer's own request, taken by the customer month (1401, 1403, 1408): it joins the
+    // requests in progress under the account's managing administrator, and push 80 or 85 tells
+    // the administrators. Nothing for an account the office does not know.
+    void FileCustomerRequest(const CCustomerMonth::Filed& filed);
+    // Reply 10 for an administrator: the accounts of the customers it manages first, then every
+    // other account, each in account order and named by its managing administrator.
+    std::vector<tag_pk_virtual_account_list> AccountsFor(const std::string& adminId) const;
 
     // The replies to one request of a connection (what Install answers with).
     std::vector<Bytes> Answer(const std::optional<Login>& login, const Packet& request);

@@ -5,6 +5,7 @@
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 #include "tools/testserver/SampleData.h"
+#include "tools/testserver/StartupDownload.h"
 
 #include <windows.h>
 
@@ -27,19 +28,18 @@ constexpr double kWonPerDollar = 1325.5;
 // The sample customer's accounts: A and B domestic, C and D overseas.
 struct MonthAccount {
     int index;
-    std::int32_t productGroup;
     std::int64_t deposits; // completed this month
     std::int64_t withdrawals;
     std::int64_t depositPending;
     std::int64_t withdrawable;
-    std::int32_t stateWord;
 };
 
+// Their product groups and state words are the account list's (SampleTermsOf).
 const MonthAccount kAccounts[] = {
-    {0, 41, 15000000, 2000000, 0, 3250000, 0},
-    {2, 112, 5000000, 0, 3000000, 4870000, 0},
-    {1, 115, 20000000, 0, 0, 0, 0},
-    {3, 115, 0, 0, 0, 0, 47},
+    {0, 15000000, 2000000, 0, 3250000},
+    {2, 5000000, 0, 3000000, 4870000},
+    {1, 20000000, 0, 0, 0},
+    {3, 0, 0, 0, 0},
 };
 
 const MonthAccount* FindMonthAccount(const std::string& number)
@@ -105,12 +105,12 @@ Bytes CollateralBytes(const std::string& number, std::uint32_t key, std::uint32_
                       bool overseas)
 {
     Reply r{};
-    r.type = overseas ? PKT_POINT_HISTORY_OS_RES : PKT_COLLATERAL_QUERY_RES;
+    r.type = overseas ? PKT_COLLATERAL_QUERY_OS_RES : PKT_COLLATERAL_QUERY_RES;
     r.key = key;
     r.result = result;
     std::vector<collateral_position_row> rows;
     if (account && result == 1) {
-        r.product_group = account->productGroup;
+        r.product_group = SampleTermsOf(number, overseas).productGroup;
         const std::int64_t open = account->deposits - account->withdrawals;
         r.open_deposit = open;
         r.open_collateral = open;
@@ -436,8 +436,13 @@ std::vector<Bytes> CCustomerMonth::AnswerDepositApply(const std::optional<Login>
     else if (!FindMonthAccount(number) || !MayUse(login) || in.amount < 1)
         result = 4;
     if (result == 1) {
-        std::lock_guard lock(m_Lock);
-        m_Requests.push_back(Request{number, in.amount, true});
+        {
+            std::lock_guard lock(m_Lock);
+            m_Requests.push_back(Request{number, in.amount, true});
+        }
+        Tell(Filed{Filed::Deposit, login->userId, number, in.amount,
+                   std::string(in.text1, FieldLength(in.text1, sizeof in.text1)),
+                   std::string(in.text2, FieldLength(in.text2, sizeof in.text2))});
     }
     Bytes out(12);
     const std::uint32_t words[3] = {PKT_DEPOSIT_APPLY_RES, request.Key(), static_cast<std::uint32_t>(result)};
@@ -615,8 +620,11 @@ std::vector<Bytes> CCustomerMonth::AnswerWithdrawApply(const std::optional<Login
         PutText(r.message, Local(L"출금가능금액을 초과하였습니다."));
     } else {
         r.result = 1;
-        std::lock_guard lock(m_Lock);
-        m_Requests.push_back(Request{number, in.amount, false});
+        {
+            std::lock_guard lock(m_Lock);
+            m_Requests.push_back(Request{number, in.amount, false});
+        }
+        Tell(Filed{Filed::Withdrawal, login->userId, number, in.amount, {}, {}});
     }
     return {WithdrawReplyBytes(&r, sizeof r)};
 }
@@ -645,7 +653,15 @@ std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& log
         r.key = request.Key();
         PutText(r.account, number);
         r.result = result;
-        return {WithdrawReplyBytes(&r, sizeof r)};
+        if (result != 1)
+            return {WithdrawReplyBytes(&r, sizeof r)};
+        // The account is closed: reply 10 under key 135 names it, so it leaves the user's lists.
+        const tag_pk_virtual_account_list row = AccountListRow(number, login->userId, a->index % 2 != 0);
+        Bytes list(12 + sizeof row);
+        const std::uint32_t head[3] = {PKT_ACCOUNT_LIST_RES, PKT_CLOSE_ACCOUNT_APPLY_RES, 1};
+        std::memcpy(list.data(), head, sizeof head);
+        std::memcpy(list.data() + 12, &row, sizeof row);
+        return {WithdrawReplyBytes(&r, sizeof r), list};
     }
     close_account_query_reply r{};
     r.type = PKT_CLOSE_ACCOUNT_QUERY_RES;
@@ -690,8 +706,11 @@ std::vector<Bytes> CCustomerMonth::AnswerTransfer(const std::optional<Login>& lo
         PutText(r.message, Local(L"출금가능금액을 초과하였습니다."));
     } else {
         r.result = 1;
-        std::lock_guard lock(m_Lock);
-        m_Requests.push_back(Request{source, amount, false});
+        {
+            std::lock_guard lock(m_Lock);
+            m_Requests.push_back(Request{source, amount, false});
+        }
+        Tell(Filed{Filed::Transfer, login->userId, source, amount, {}, {}});
     }
     return {WithdrawReplyBytes(&r, sizeof r)};
 }
@@ -769,7 +788,7 @@ void CCustomerMonth::Install()
                                  [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
                                      return AnswerCollateral(login, p, false);
                                  });
-    m_Server.SetSessionResponder(PKT_POINT_HISTORY_OS_REQ,
+    m_Server.SetSessionResponder(PKT_COLLATERAL_QUERY_OS_REQ,
                                  [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
                                      return AnswerCollateral(login, p, true);
                                  });

@@ -5,6 +5,7 @@
 #include "tools/testserver/TestServer.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +19,16 @@ public:
     explicit CCustomerMonth(CTestServer& server) : m_Server(server) {}
     // Answers 60, 62, 64, 66, 68, 70, 72, 74, 132, 134, 181, 200 and 202 on the server from now on.
     void Install();
+    // A request the customer filed and the server took: a deposit request (66), a withdrawal (72)
+    // or a transfer between the customer's accounts (181).
+    struct Filed {
+        enum Kind { Deposit, Withdrawal, Transfer } kind = Deposit;
+        std::string userId, account;
+        std::int64_t amount = 0;
+        std::string depositAccount, depositor; // a deposit's: the operator account and who pays
+    };
+    // Told of each request taken from now on (the back office lists them), outside the month's lock.
+    void SetRequestSink(std::function<void(const Filed&)> sink) { m_Sink = std::move(sink); }
     // The day the month ends on (seconds since 1970, local date); the current time until set.
     void SetToday(std::int64_t time) { m_nToday = time; }
 
@@ -100,6 +111,12 @@ private:
     std::int64_t m_nToday = 0;
     mutable std::mutex m_Lock;
     std::vector<Request> m_Requests; // taken today, in progress
+    std::function<void(const Filed&)> m_Sink;
+    void Tell(const Filed& filed) const
+    {
+        if (m_Sink)
+            m_Sink(filed);
+    }
 };
 
 } // namespace testserver

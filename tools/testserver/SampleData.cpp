@@ -52,6 +52,8 @@ std::vector<SampleUser> SampleUsers()
 {
     return {
         {"demo01", "demo1234", 54, 0, "demo01", "A1"},
+        // May look at its account, never move money: deposits, withdrawals and closure get result 2.
+        {"guest", "guest", 54, 0, "guest", "G1"},
         {"admin01", "admin1234", 55, 52, "admin01", "M1"},
     };
 }
@@ -61,6 +63,15 @@ std::string SampleAccountNumber(int index)
     char account[16];
     std::snprintf(account, sizeof account, "1000%c1%06d", index % 2 ? '3' : '5', index);
     return account;
+}
+
+SampleAccountTerms SampleTermsOf(const std::string& account, bool overseas)
+{
+    if (account == SampleAccountNumber(2))
+        return {112, 0};
+    if (account == SampleAccountNumber(3))
+        return {115, 47};
+    return {overseas ? 115 : 41, 0};
 }
 
 const std::vector<SamplePosition>& SamplePositions()

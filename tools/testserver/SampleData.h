@@ -38,6 +38,20 @@ inline constexpr const char* kSampleAccountPassword = "1234";
 // The sample user's accounts: character 4 tells the market ('5' domestic, '3' overseas).
 std::string SampleAccountNumber(int index);
 
+// What the account list says of a sample account beside its number: the product group and the
+// deposit screen's state word (47: the product group's smallest deposit applies).
+struct SampleAccountTerms {
+    std::int32_t productGroup = 0;
+    std::int32_t stateWord = 0;
+};
+// The guest user's one account (domestic).
+inline constexpr const char* kSampleGuestAccount = "100051900001";
+// The state of an open account in reply 10 (46 is a closed one).
+inline constexpr std::int32_t kSampleOpenAccountState = 44;
+// The sample customer's four accounts: A futures and options (41), C overseas (115), B mini
+// futures (112), D overseas with state word 47; any other account 41 or 115 by its market.
+SampleAccountTerms SampleTermsOf(const std::string& account, bool overseas);
+
 struct SamplePosition {
     const char* account;
     const char* code;

@@ -45,6 +45,16 @@ std::vector<std::uint8_t> StartupHeader(std::uint32_t type, std::uint32_t key, s
     return out;
 }
 
+// Reply 12's administrator account row.
+#pragma pack(push, 1)
+struct tag_pk_admin_account_row {
+    char account[21];
+    char holder[21];
+    char bank[21];
+};
+#pragma pack(pop)
+static_assert(sizeof(tag_pk_admin_account_row) == 63);
+
 } // namespace
 
 tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code,
@@ -72,9 +82,18 @@ tag_pk_virtual_account_list AccountListRow(const std::string& account, const std
     tag_pk_virtual_account_list row{};
     Put(row.account, account.c_str());
     Put(row.name, name.c_str());
-    row.product_group = overseas ? 2 : 1;
-    row.account_state = 1;
+    const SampleAccountTerms terms = SampleTermsOf(account, overseas);
+    row.product_group = terms.productGroup;
+    row.account_state = kSampleOpenAccountState;
+    row.value51 = terms.stateWord;
     return row;
+}
+
+const std::vector<SampleGoods>& SampleServiceGoods()
+{
+    static const std::vector<SampleGoods> goods = {
+        {41, "KOSPI200 F&O", 1000000}, {112, "MINI KOSPI200", 500000}, {115, "OVERSEAS FUTURES", 300000}};
+    return goods;
 }
 
 std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale)
@@ -84,18 +103,24 @@ std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const Startup
     Append(out, key);
     Append(out, 1325.5);
     Append(out, static_cast<std::uint32_t>(scale.adminAccounts));
-    const std::uint32_t goods = 2;
-    Append(out, goods);
+    const auto& goods = SampleServiceGoods();
+    Append(out, static_cast<std::uint32_t>(goods.size()));
+    // The operator's bank accounts: number, holder and bank.
+    static const wchar_t* const kBanks[] = {L"국민", L"신한", L"우리", L"하나", L"농협"};
     for (int i = 0; i < scale.adminAccounts; ++i) {
-        std::uint8_t row[63] = {};
-        std::snprintf(reinterpret_cast<char*>(row), 21, "9000-%04d", i);
-        out.insert(out.end(), row, row + sizeof row);
+        tag_pk_admin_account_row row{};
+        char number[24];
+        std::snprintf(number, sizeof number, "%03d-%02d-%06d", 110 + i * 37 % 900, 20 + i % 80, 345678 + i * 1111);
+        Put(row.account, number);
+        PutWide(row.holder, L"(주)타브린선물");
+        PutWide(row.bank, kBanks[i % 5]);
+        Append(out, row);
     }
-    for (std::uint32_t g = 0; g < goods; ++g) {
+    for (const SampleGoods& g : goods) {
         std::uint8_t row[32] = {};
-        const std::int32_t goodsKey = static_cast<std::int32_t>(g + 1);
-        std::memcpy(row, &goodsKey, 4);
-        std::snprintf(reinterpret_cast<char*>(row) + 4, 24, g ? "OVERSEAS" : "DOMESTIC");
+        std::memcpy(row, &g.key, 4);
+        std::snprintf(reinterpret_cast<char*>(row) + 4, 24, "%s", g.name);
+        std::memcpy(row + 28, &g.minDeposit, 4);
         out.insert(out.end(), row, row + sizeof row);
     }
     return out;

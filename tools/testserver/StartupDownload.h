@@ -25,8 +25,18 @@ struct StartupScale {
 tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code,
                             std::int32_t side, std::int32_t orderQuantity, std::int32_t unfilled, double price);
 
-// One row of reply 10: an open account of the user.
+// One row of reply 10: an open account (state 44) of the user, with the product group and the
+// state word its sample terms give (SampleAccountTerms).
 tag_pk_virtual_account_list AccountListRow(const std::string& account, const std::string& name, bool overseas);
+
+// The service goods of reply 12, one for each product group the sample accounts carry: the key
+// (the product group), its name and the smallest deposit where the account's state word is 47.
+struct SampleGoods {
+    std::int32_t key;
+    const char* name;
+    std::int32_t minDeposit;
+};
+const std::vector<SampleGoods>& SampleServiceGoods();
 
 std::vector<std::uint8_t> AdminAccountListReply(std::uint32_t key, const StartupScale& scale);
 std::vector<std::uint8_t> AccountListReply(std::uint32_t key, const StartupScale& scale);

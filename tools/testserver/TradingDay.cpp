@@ -110,6 +110,11 @@ CTradingDay::CTradingDay(CTestServer& server, int accounts) : m_Server(server)
         a.cash = a.overseas ? 150000000.0 : 100000000.0;
         m_Accounts[a.number] = a;
     }
+    Account guest;
+    guest.number = kSampleGuestAccount;
+    guest.owner = "guest";
+    guest.cash = 10000000.0;
+    m_Accounts[guest.number] = guest;
     for (const auto& p : SamplePositions())
         if (auto* a = FindAccount(p.account))
             a->positions[p.code] = Position{p.quantity, p.averagePrice};
@@ -187,6 +192,13 @@ std::vector<Bytes> CTradingDay::AnswerAccountList(const std::optional<Login>& lo
 {
     Bytes rows;
     std::int32_t count = 0;
+    if (login && login->IsAdministrator() && m_StaffAccounts) {
+        for (const auto& row : m_StaffAccounts(login->userId)) {
+            Append(rows, &row, sizeof row);
+            ++count;
+        }
+        return {StartupList(PKT_ACCOUNT_LIST_RES, request.Key(), count, rows)};
+    }
     {
         std::lock_guard lock(m_Lock);
         for (const auto& [number, a] : m_Accounts)
@@ -543,6 +555,13 @@ std::vector<Bytes> CTradingDay::AnswerOpenOrders(const std::optional<Login>& log
 {
     Bytes rows;
     std::int32_t count = 0;
+    if (login && login->IsAdministrator() && m_StaffAccounts) {
+        for (const auto& row : m_StaffAccounts(login->userId)) {
+            Append(rows, &row, sizeof row);
+            ++count;
+        }
+        return {StartupList(PKT_ACCOUNT_LIST_RES, request.Key(), count, rows)};
+    }
     {
         std::lock_guard lock(m_Lock);
         for (const auto& [n, o] : m_Orders) {

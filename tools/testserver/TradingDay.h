@@ -4,6 +4,7 @@
 // marketable orders at once and resting limits when the market reaches them; the market of
 // each code, which the quote stream walks. Account requests are answered only for the
 // connection's own accounts, any for an administrator login.
+#include "core/market/MarketRecords.h"
 #include "core/net/PacketRecords.h"
 #include "core/net/TradeRecords.h"
 #include "tools/testserver/PriceGrid.h"
@@ -65,6 +66,11 @@ public:
         double price = 0;
         char time[9] = {}; // "HHMMSS"
     };
+    // Reply 10 for an administrator's login: the rows of the accounts it may see (from the back
+    // office); without it an administrator gets every account of the day.
+    using StaffAccounts = std::function<std::vector<tag_pk_virtual_account_list>(const std::string& adminId)>;
+    void SetStaffAccounts(StaffAccounts accounts) { m_StaffAccounts = std::move(accounts); }
+
     // Told of every fill, under the day's lock (it must not call back into the day).
     void SetFillObserver(std::function<void(const DayFill&)> observer);
     // Decides each market step's move of a code (+1, -1 or 0 ticks) in place of the random walk.
@@ -122,6 +128,7 @@ private:
     };
 
     bool MayUse(const std::optional<Login>& login, const Account& account) const;
+    StaffAccounts m_StaffAccounts;
     Account* FindAccount(const std::string& number);
     std::int32_t CheckNewOrder(const order_request& in, const Account* account, const Market* market) const;
     void Fill(Order& order, double price, std::int32_t quantity, std::vector<AccountPush>& out);

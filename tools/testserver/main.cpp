@@ -122,6 +122,9 @@ int main(int argc, char** argv)
     testserver::CCustomerDesk desk(server, month);
     desk.Install();
     testserver::AddMonthNotices(backOffice);
+    // The customer's own requests reach the back office; administrators get its account list.
+    month.SetRequestSink([&backOffice](const testserver::CCustomerMonth::Filed& f) { backOffice.FileCustomerRequest(f); });
+    day.SetStaffAccounts([&backOffice](const std::string& admin) { return backOffice.AccountsFor(admin); });
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);

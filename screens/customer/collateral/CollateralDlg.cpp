@@ -277,5 +277,5 @@ CustomerFrameSpec CollateralSpec(AccountVariant variant)
 
 COLLATERAL_SCREEN_DEFINE(CUser1204Dlg, CUser1204, AccountVariant::Domestic, UM_COLLATERAL_QUERY_REPLY, false,
                          SendCollateralQueryRequest)
-COLLATERAL_SCREEN_DEFINE(CUser2104Dlg, CUser2104, AccountVariant::Overseas, UM_POINT_HISTORY_OS_REPLY, true,
-                         SendPointHistoryOverseasRequest)
+COLLATERAL_SCREEN_DEFINE(CUser2104Dlg, CUser2104, AccountVariant::Overseas, UM_COLLATERAL_QUERY_OS_REPLY, true,
+                         SendCollateralQueryOverseasRequest)

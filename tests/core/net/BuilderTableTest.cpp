@@ -256,7 +256,7 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"point history overseas",
-         [](MyIOCPC& c) { c.SendPointHistoryOverseasRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.SendCollateralQueryOverseasRequest(K, L"ACC"); },
          200,
          22,
          1,

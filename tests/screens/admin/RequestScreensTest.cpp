@@ -5,6 +5,9 @@
 #include "core/net/PacketTypes.h"
 #include "screens/admin/Admin1405Dlg.h"
 #include "screens/admin/Admin1406Dlg.h"
+#include "core/net/PacketFields.h"
+#include "core/net/PacketRecords.h"
+#include "tools/testserver/CustomerMonth.h"
 
 #include <atomic>
 #include <ctime>
@@ -262,6 +265,54 @@ TEST_F(RequestScreens, WithdrawalsTransferTheTickedRowsAndShowNoBankForATransfer
         if (std::to_wstring(w.number) == first || std::to_wstring(w.number) == second) {
             EXPECT_EQ(w.state, 1u);
         }
+}
+
+TEST_F(RequestScreens, ACustomersOwnRequestsAlertAndHeadTheLists)
+{
+    // demo01 files a deposit on 1401 and a withdrawal on 1403 through the customer month.
+    testserver::CCustomerMonth month(server);
+    month.SetRequestSink([this](const testserver::CCustomerMonth::Filed& f) { office->FileCustomerRequest(f); });
+    LogIn();
+    auto* d = Open1405(0);
+    ASSERT_NE(d, nullptr);
+    menuWnd.OpenTypedNumber(L"1406");
+    auto* w = OpenScreenOf<CAdmin1406Dlg>(1406);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return w->m_Grid.GetRowCount() > 1; }));
+
+    const testserver::Login demo{"demo01", 54, 0};
+    deposit_apply_request in{};
+    in.type = PKT_DEPOSIT_APPLY_REQ;
+    PutText(in.account, "100051000000");
+    PutText(in.text1, "301-0099-1001");
+    PutText(in.text2, "demo");
+    in.amount = 2345678;
+    testserver::Packet deposit;
+    deposit.bytes = BytesOf(in);
+    ASSERT_EQ(At<std::int32_t>(testserver::Packet{month.AnswerDepositApply(demo, deposit).at(0)}, 8), 1);
+    withdraw_apply_request out{};
+    out.type = PKT_WITHDRAW_APPLY_REQ;
+    PutText(out.account, "100051000002");
+    PutText(out.bank_account, "123-45-678901");
+    out.amount = 1000000;
+    testserver::Packet withdrawal;
+    withdrawal.bytes = BytesOf(out);
+    ASSERT_EQ(At<std::int32_t>(testserver::Packet{month.AnswerWithdrawApply(demo, withdrawal).at(0)}, 8), 1);
+
+    ASSERT_TRUE(test::PumpUntil([&] { return d->m_Frame.Alert() && w->m_Frame.Alert(); }));
+    for (CWnd* screen : {static_cast<CWnd*>(d), static_cast<CWnd*>(w)})
+        test::Click(screen->GetDlgItem(60005));
+    ASSERT_TRUE(test::PumpUntil([&] {
+        return d->m_Grid.GetRowCount() > 1 && d->m_Grid.GetCellText(1, 2) == L"demo01" &&
+               w->m_Grid.GetRowCount() > 1 && w->m_Grid.GetCellText(1, 2) == L"demo01";
+    }));
+    EXPECT_EQ(d->m_Grid.GetCellText(1, 4), L"100051000000 (국내)");
+    EXPECT_EQ(d->m_Grid.GetCellText(1, 10), L"2,345,678");
+    EXPECT_EQ(d->m_Grid.GetCellText(1, 12), L"처리중");
+    EXPECT_EQ(d->m_Grid.GetCellText(1, 1), L"0") << "its box may be ticked";
+    EXPECT_EQ(w->m_Grid.GetCellText(1, 4), L"100051000002 (국내)");
+    EXPECT_EQ(w->m_Grid.GetCellText(1, 10), L"1,000,000");
+    EXPECT_EQ(w->m_Grid.GetCellText(1, 12), L"처리중");
 }
 
 TEST_F(RequestScreens, ACustomerGetsNoScreenAndTheServerRefusesACustomersConnection)

@@ -169,7 +169,7 @@ TEST_F(CollateralTest, TheOverseasTwinShowsItsAccountAndFourGroups)
     EXPECT_EQ(screen->Account(), L"100031000001");
     CCollateralView& v = screen->m_View;
     ASSERT_TRUE(test::PumpUntil([&] { return v.m_gridPosition.GetRowCount() == 4; }));
-    EXPECT_EQ(RequestCount(PKT_POINT_HISTORY_OS_REQ), 1u);
+    EXPECT_EQ(RequestCount(PKT_COLLATERAL_QUERY_OS_REQ), 1u);
     EXPECT_EQ(v.m_gridBalance.GetRowCount(), 14);
     EXPECT_EQ(Cell(v.m_gridBalance, 5, 0), L"CrudeOil평가손익");
     EXPECT_EQ(Cell(v.m_gridAccount, 0, 1), L"해외선물");

@@ -5,6 +5,8 @@
 #include "core/global/AdminAccounts.h"
 #include "screens/customer/deposit/DepositDlg.h"
 
+#include "tools/testserver/StartupDownload.h"
+
 #include <cstring>
 
 namespace {
@@ -93,19 +95,17 @@ TEST_F(DepositTest, TheChecksComeInTheirOrderAndTheAmountsAtTheirEdges)
             EXPECT_EQ(screen->m_staticLog.GetWindowText(), L" 입금신청 가능금액을 확인하세요.");
         }
     }
-    // Account D carries the state word 47: the minimum of its product group applies.
-    g_pGlobal->m_SvcGoods = {tag_pk_svc_goods_list{115, "OVERSEAS", 300000}};
-    auto* accounts = g_pGlobal->m_pVirtualAccount;
-    auto records = accounts->GetRecords();
-    for (auto& r : records)
-        if (std::strcmp(r.account, "100031000003") == 0) {
-            r.value51 = 47;
-            r.product_group = 115;
-        }
-    auto* replaced = new CVirtualAccount();
-    replaced->AppendAccounts(records);
-    delete g_pGlobal->m_pVirtualAccount;
-    g_pGlobal->m_pVirtualAccount = replaced;
+    // Account D carries the state word 47 in the start-up download: its product group's
+    // minimum, from the same download, applies.
+    for (const auto& goods : testserver::SampleServiceGoods()) {
+        tag_pk_svc_goods_list g{goods.key, {}, goods.minDeposit};
+        std::strncpy(g.name, goods.name, sizeof g.name - 1);
+        g_pGlobal->m_SvcGoods.push_back(g);
+    }
+    const tag_pk_virtual_account_list* d = g_pGlobal->m_pVirtualAccount->FindAccount("100031000003");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->value51, 47);
+    EXPECT_EQ(d->product_group, 115);
     test::SelectComboItem(screen->GetDlgItem(60750), 3);
     ASSERT_EQ(screen->Account(), L"100031000003");
     EXPECT_FALSE(screen->CheckDepositAmount(299999));

@@ -115,7 +115,14 @@ TEST_F(MenuTest, DownloadInstallsEverythingAndEnds)
     EXPECT_DOUBLE_EQ(g_pGlobal->m_dExchangeRate, 1325.5);
     ASSERT_TRUE(g_pGlobal->m_pAdminAccounts);
     EXPECT_EQ(g_pGlobal->m_pAdminAccounts->size(), 3u);
-    EXPECT_EQ(g_pGlobal->m_SvcGoods.size(), 2u);
+    // The goods of the sample accounts' product groups, with their smallest deposits.
+    tag_pk_svc_goods_list goods{};
+    EXPECT_EQ(g_pGlobal->m_SvcGoods.size(), 3u);
+    ASSERT_TRUE(g_pGlobal->FindSvcGoods(115, &goods));
+    EXPECT_EQ(goods.min_deposit, 300000);
+    EXPECT_TRUE(g_pGlobal->FindSvcGoods(41, nullptr) && g_pGlobal->FindSvcGoods(112, nullptr));
+    const tag_pk_admin_account_list& first = (*g_pGlobal->m_pAdminAccounts)[0];
+    EXPECT_TRUE(first.account[0] && first.text2[0] && first.bank[0]) << "every operator text is there";
     ASSERT_TRUE(g_pGlobal->m_pVirtualAccount);
     EXPECT_EQ(g_pGlobal->m_pVirtualAccount->GetCount(), 4);
     EXPECT_EQ(dlg.m_OwnOrders.size(), 3u);

@@ -139,7 +139,8 @@ TEST_F(TradingDay, AccountRequestsFollowTheConnectionsLogin)
     }
     EXPECT_EQ(day.PositionOf(kDomestic, "KR4101W30000"), 2) << "a refused order changed nothing";
 
-    // Each gets its own accounts listed: the customer its four, another customer none, an administrator all.
+    // Each gets its own accounts listed: the customer its four, another customer none, an
+    // administrator all (the guest's one too).
     const auto listed = [](WireClient& c) {
         c.Send(ToBytes(key_request{PKT_ACCOUNT_LIST_REQ, 8}));
         auto reply = c.Wait(PKT_ACCOUNT_LIST_RES);
@@ -151,7 +152,7 @@ TEST_F(TradingDay, AccountRequestsFollowTheConnectionsLogin)
     };
     EXPECT_EQ(listed(*demo), 4);
     EXPECT_EQ(listed(*other), 0);
-    EXPECT_EQ(listed(*admin), 4);
+    EXPECT_EQ(listed(*admin), 5);
     EXPECT_EQ(testserver::AccountListReply(8, {}).size(), sizeof(startup_list_header) + 4 * sizeof(tag_pk_virtual_account_list));
 
     // An unknown account is refused like another user's.
