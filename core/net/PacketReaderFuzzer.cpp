@@ -176,6 +176,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto r = ReadNoticeDetailReply(data, size))
         sink = sink + r->text.size() + r->result;
     // ---- end of the points, exchange rates and notices ----
+    // ---- open positions, parent accounts and deposit valuations ----
+    sink = sink + TouchAdminRows<tag_pkscalistdata>(data, size);
+    sink = sink + TouchAdminRows<parent_position_row>(data, size);
+    sink = sink + TouchAdminRows<open_position_account_row>(data, size);
+    sink = sink + TouchAdminRows<open_position_account_os_row>(data, size);
+    sink = sink + TouchAdminRows<deposit_valuation_row>(data, size);
+    if (auto r = ReadAdminAccountQueryReply(data, size))
+        for (std::size_t i = 0; i < r->rows.size(); ++i)
+            sink = sink + AdminText(r->rows[i].code).size() + static_cast<std::size_t>(r->rows[i].quantity);
+    // ---- end of open positions ----
     if (auto r = ReadChartBarsReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.day, sizeof row.day) + row.volume + static_cast<std::size_t>(row.high > row.low);

@@ -675,3 +675,17 @@ std::optional<notice_body> ReadNoticeDetailReply(const std::uint8_t* packet, std
     out.text.assign(body, strnlen(body, width));
     return out;
 }
+
+std::optional<admin_account_query_reply> ReadAdminAccountQueryReply(const std::uint8_t* packet, std::size_t length)
+{
+    if (!packet || length < sizeof(admin_account_query_header))
+        return std::nullopt;
+    admin_account_query_header h;
+    std::memcpy(&h, packet, sizeof h);
+    admin_account_query_reply reply;
+    reply.key = h.key;
+    reply.count = h.count > 0 ? static_cast<std::uint32_t>(h.count) : 0;
+    const std::size_t room = (length - sizeof h) / sizeof(tag_pka1602bodydata);
+    reply.rows = ReplyRows<tag_pka1602bodydata>(packet + sizeof h, reply.count < room ? reply.count : room);
+    return reply;
+}

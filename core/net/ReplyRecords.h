@@ -1345,3 +1345,115 @@ struct notice_body {
     std::string text;
 };
 std::optional<notice_body> ReadNoticeDetailReply(const std::uint8_t* packet, std::size_t length);
+
+// ---- open positions, parent accounts and deposit valuations (1505, 2505, 1602, the popup) ----
+// Replies 93, 147, 145, 211 and 52 are administrator lists (ReadAdminList). Reply 54 has a header
+// of its own: type, key and the row count at 8, no result word.
+
+#pragma pack(push, 1)
+
+// One parent account (rows of reply 93).
+struct tag_pkscalistdata {
+    std::int32_t market; // MARKET_DOMESTIC, anything else overseas (MARKET_OVERSEAS)
+    char heading1[21];   // the securities company
+    char heading2[8];    // its branch code
+    char account[13];    // the parent account number, sent back in request 146
+    char heading3[21];   // the parent account's name
+};
+
+// One position of a parent account, its customers' summed (rows of reply 147).
+struct parent_position_row {
+    char code[13];
+    std::int32_t side; // 61 sell, 62 buy
+    std::int32_t quantity;
+};
+
+// One account holding open positions (rows of reply 145).
+struct open_position_account_row {
+    char user_id[21];
+    char name[21];
+    char account[14];
+    std::int32_t product; // the product kind code of the account
+    std::int32_t futures;
+    std::int32_t options;
+    std::int32_t stock_futures;
+    std::int32_t mini_futures;
+    std::int32_t mini_options;
+    std::int64_t valuation;
+    std::int64_t realised;
+};
+
+// The same for the overseas accounts (rows of reply 211).
+struct open_position_account_os_row {
+    char user_id[21];
+    char name[21];
+    char account[14];
+    std::int32_t product;
+    std::int32_t crude_oil;
+    std::int32_t euro_fx;
+    std::int32_t gold;
+    std::int32_t emini_sp500;
+    std::int64_t valuation;
+    std::int64_t realised;
+};
+
+// One account's valuation of its deposit (rows of reply 52).
+struct deposit_valuation_row {
+    char user_id[21];
+    char name[21];
+    char account[14];
+    std::int64_t previous_total; // yesterday's valued deposit total
+    std::int32_t fees;           // today's fees so far
+    std::int64_t realised;       // today's realised profit so far
+    std::int64_t valuation;      // today's valuation profit
+    std::int64_t total;          // today's valued deposit total
+    std::int32_t liquidation_fees;
+    std::int64_t after_liquidation;
+    char admin_id[21];
+};
+
+// One holding of an account (rows of reply 54).
+struct tag_pka1602bodydata {
+    char code[13];
+    std::int32_t side; // 61 sell, 62 buy
+    std::int32_t quantity;
+    double average_price;
+    std::int64_t valuation;
+    double rate; // percent
+    double current_price;
+};
+
+struct admin_account_query_header {
+    std::uint32_t type; // 54
+    std::uint32_t key;
+    std::int32_t count;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(tag_pkscalistdata) == 67 && offsetof(tag_pkscalistdata, heading2) == 25);
+static_assert(offsetof(tag_pkscalistdata, account) == 33 && offsetof(tag_pkscalistdata, heading3) == 46);
+static_assert(sizeof(parent_position_row) == 21 && offsetof(parent_position_row, quantity) == 17);
+static_assert(sizeof(open_position_account_row) == 96 && offsetof(open_position_account_row, product) == 56);
+static_assert(offsetof(open_position_account_row, mini_options) == 76 &&
+              offsetof(open_position_account_row, valuation) == 80 && offsetof(open_position_account_row, realised) == 88);
+static_assert(sizeof(open_position_account_os_row) == 92 && offsetof(open_position_account_os_row, crude_oil) == 60);
+static_assert(offsetof(open_position_account_os_row, valuation) == 76 &&
+              offsetof(open_position_account_os_row, realised) == 84);
+static_assert(sizeof(deposit_valuation_row) == 125 && offsetof(deposit_valuation_row, previous_total) == 56);
+static_assert(offsetof(deposit_valuation_row, fees) == 64 && offsetof(deposit_valuation_row, valuation) == 76);
+static_assert(offsetof(deposit_valuation_row, liquidation_fees) == 92 &&
+              offsetof(deposit_valuation_row, after_liquidation) == 96 && offsetof(deposit_valuation_row, admin_id) == 104);
+static_assert(sizeof(tag_pka1602bodydata) == 53 && offsetof(tag_pka1602bodydata, side) == 13);
+static_assert(offsetof(tag_pka1602bodydata, average_price) == 21 && offsetof(tag_pka1602bodydata, valuation) == 29);
+static_assert(offsetof(tag_pka1602bodydata, rate) == 37 && offsetof(tag_pka1602bodydata, current_price) == 45);
+static_assert(sizeof(admin_account_query_header) == 12);
+
+// Reply 54: the holdings as far as the length holds them (a negative count is none); nothing
+// when the packet is shorter than its header.
+struct admin_account_query_reply {
+    std::uint32_t key = 0;
+    std::uint32_t count = 0; // as the server sent it (0 for a negative one)
+    ReplyRows<tag_pka1602bodydata> rows;
+};
+std::optional<admin_account_query_reply> ReadAdminAccountQueryReply(const std::uint8_t* packet, std::size_t length);

@@ -14,6 +14,8 @@
 #include "screens/admin/AccountStatusDlg.h"
 #include "screens/admin/Admin1407Dlg.h"
 #include "screens/admin/AdminViewDlg.h"
+#include "screens/admin/Admin1505Dlg.h"
+#include "screens/admin/Admin1602Dlg.h"
 
 // One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
 void RegisterAdminScreens()
@@ -33,4 +35,8 @@ void RegisterAdminScreens()
     RegisterScreenCreator(1504, CScreenMixin::Creator<CAdmin1504Dlg>(1504));
     RegisterScreenCreator(2504, CScreenMixin::Creator<CAdmin2504Dlg>(2504));
     RegisterScreenCreator(9999, CScreenMixin::Creator<CAdminViewDlg>(9999));
+    // Open positions and deposit valuations.
+    RegisterScreenCreator(1505, CScreenMixin::Creator<CAdmin1505Dlg>(1505));
+    RegisterScreenCreator(2505, CScreenMixin::Creator<CAdmin2505Dlg>(2505));
+    RegisterScreenCreator(1602, CScreenMixin::Creator<CAdmin1602Dlg>(1602));
 }

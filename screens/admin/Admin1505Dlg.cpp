@@ -1,0 +1,41 @@
+#include "screens/admin/Admin1505Dlg.h"
+
+#include "core/global/Global.h"
+#include "core/net/PacketTypes.h"
+
+using namespace admin;
+
+namespace {
+
+constexpr const wchar_t* kDomesticProducts[] = {L"선물", L"옵션", L"주선", L"미선", L"미옵"};
+constexpr const wchar_t* kOverseasProducts[] = {L"CrudeOil", L"EuroFX", L"Gold", L"E-mini S&P500"};
+
+bool SendDomestic(std::uint32_t key, const std::string& admin, std::uint32_t page)
+{
+    return g_pGlobal && g_pGlobal->m_Client.SendOpenInterestAccountsRequest(key, admin, page);
+}
+
+// The overseas request reports a failed send in a box ("데이터 전송실패!").
+bool SendOverseas(std::uint32_t key, const std::string& admin, std::uint32_t page)
+{
+    return g_pGlobal && g_pGlobal->m_Client.SendOpenInterestAccountsOverseasRequest(key, admin, page);
+}
+
+const OpenPositionVariant kDomestic{L"미결제약정계좌 조회", 9930, 9929, 3008, 3009, kDomesticProducts, 75, 110, 111,
+                                    {115, 115, 115, 146, 181, 146, 146}, &SendDomestic};
+const OpenPositionVariant kOverseas{L"미결제약정계좌 조회(해외)", 10086, 10087, 3018, 3019, kOverseasProducts, 94, 109, 111,
+                                    {120, 120, 120, 146, 181, 146, 146}, &SendOverseas};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CAdmin1505Dlg, CAdmin1505)
+    OPEN_POSITION_MESSAGES(CAdmin1505Dlg, UM_OPEN_INTEREST_ACCOUNTS_REPLY)
+END_MESSAGE_MAP()
+
+CAdmin1505Dlg::CAdmin1505Dlg() : COpenPositionScreen(kDomestic) {}
+
+BEGIN_MESSAGE_MAP(CAdmin2505Dlg, CAdmin2505)
+    OPEN_POSITION_MESSAGES(CAdmin2505Dlg, UM_OPEN_INTEREST_ACCOUNTS_OS_REPLY)
+END_MESSAGE_MAP()
+
+CAdmin2505Dlg::CAdmin2505Dlg() : COpenPositionScreen(kOverseas) {}

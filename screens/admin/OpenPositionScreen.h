@@ -1,0 +1,187 @@
+#pragma once
+// COpenPositionScreen: the one body of the open-position screens 1505 (domestic) and 2505
+// (overseas) over their two bases: one page of 100 accounts with open positions at a time, the
+// holdings of the highlighted account below (the first account of each page without a click),
+// and the parent-account popup, whose replies the screen receives for it. The two differ only in
+// the account grid's product columns, the list request and the list reply's row record.
+#include "controls/grid/GridCtrl.h"
+#include "core/net/PacketCopy.h"
+#include "core/net/ReplyRecords.h"
+#include "screenbase/common/ScreenMixin.h"
+#include "screens/admin/AdminFrame.h"
+#include "screens/admin/ParentAccountPopup.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace admin {
+
+// What screens 1505 and 2505 differ in.
+struct OpenPositionVariant {
+    const wchar_t* caption;
+    int accountControl, holdingsControl, accountGrid, holdingsGrid;
+    std::span<const wchar_t* const> productColumns;
+    int productWidth, valuationWidth, realisedWidth;
+    std::array<int, 7> holdingsWidths;
+    // Request 144 or 210.
+    bool (*sendList)(std::uint32_t key, const std::string& admin, std::uint32_t page);
+};
+
+// One account row as the grid shows it, read from either row record.
+struct OpenPositionCells {
+    std::wstring userId, name, account;
+    std::int32_t product = 0;
+    std::vector<std::int32_t> counts;
+    std::int64_t valuation = 0, realised = 0;
+};
+template <class Row> OpenPositionCells CellsOf(const Row& row);
+
+inline constexpr std::uint32_t kOpenPositionPageSize = 100;
+
+// The body the two screens share, holding their grids, frame, paging and popup.
+class COpenPositions {
+public:
+    COpenPositions(CWnd& screen, CScreenMixin& mixin, const OpenPositionVariant& variant)
+        : m_Screen(screen), m_Mixin(mixin), m_Variant(variant)
+    {
+    }
+
+    CGridCtrl m_gridAccounts, m_gridHoldings;
+    CAdminFrame m_Frame;
+    AdminPaging m_Paging;
+    CSCADlg m_Popup;
+
+    void InitControls(CComboBox& admins, CWnd& statusLine, std::uint32_t key, int screenNumber);
+    void InitGrid(std::uint32_t key);
+    // The list request of page 1 or of the next page; true when it was sent.
+    bool Search();
+    bool Next();
+    void OpenPopup(int screenNumber);
+    void ApplyAccounts(std::uint32_t count, const std::vector<OpenPositionCells>& rows);
+    void ApplyHoldings(const ReceivedPacket& reply);
+    void PopupAccounts(const ReceivedPacket& reply)
+    {
+        if (m_Popup.IsOpen())
+            m_Popup.OnParentAccounts(reply);
+    }
+    void PopupPositions(const ReceivedPacket& reply)
+    {
+        if (m_Popup.IsOpen())
+            m_Popup.OnPositions(reply);
+    }
+    // Grid 3008 or 3018: a data row clicked or reached by Up or Down.
+    void RequestRowHoldings(int row);
+    bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell);
+    void Close() { m_Popup.CloseWithOwner(); }
+    void Release() { m_Frame.Release(); }
+
+private:
+    bool SendList();
+
+    CWnd& m_Screen;
+    CScreenMixin& m_Mixin;
+    const OpenPositionVariant& m_Variant;
+};
+
+template <class Base> class COpenPositionScreen : public Base, public CScreenMixin {
+public:
+    explicit COpenPositionScreen(const OpenPositionVariant& variant) : m_Body(*this, *this, variant) {}
+
+    COpenPositions m_Body;
+
+    void RequestRowHoldings(int row) { m_Body.RequestRowHoldings(row); }
+    bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override
+    {
+        return m_Body.OnGridAction(gridId, action, cell);
+    }
+
+protected:
+    void InitControls() override
+    {
+        SetStatusLine(&this->m_staticLog);
+        m_Body.InitControls(this->m_comboAdmin, this->m_staticLog, RequesterKey(), ScreenNumber());
+        m_Body.m_Popup.SetProcessID(RequesterKey());
+        // The first query once the grids exist (the base makes them after InitControls).
+        ::PostMessageW(this->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
+    }
+    void InitGrid() override { m_Body.InitGrid(RequesterKey()); }
+    void OnScreenClose() override
+    {
+        m_Body.Close();
+        CloseScreen();
+    }
+    void OnSearchRequest() override
+    {
+        this->UpdateData(TRUE);
+        BeginQuery();
+        QuerySent(m_Body.Search());
+    }
+    void OnNextRequest() override { QuerySent(m_Body.Next()); }
+    void OnAdminChanged() override { OnSearchRequest(); }
+    void OnButtonSca() override { m_Body.OpenPopup(ScreenNumber()); }
+    void OnApplyAccountInfo() override {}
+    void FreeScreen() override
+    {
+        m_Body.Close();
+        m_Body.Release();
+    }
+    void OnOK() override {}
+    void OnCancel() override {}
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (DropKey(*this, *msg, {9933, 60005, 60590}, true))
+            return TRUE;
+        return Base::PreTranslateMessage(msg);
+    }
+
+    HBRUSH PositionCtlColor(CDC* dc, CWnd* wnd, UINT kind)
+    {
+        return m_Body.m_Frame.CtlColor(dc, wnd, Base::OnCtlColor(dc, wnd, kind));
+    }
+    void PositionSysCommand(UINT command)
+    {
+        m_Body.m_Frame.SysCommand(command);
+        this->Default();
+    }
+    void OnAdminList(const ReceivedPacket& reply) { m_Body.m_Frame.OnAdminList(reply); }
+    void OnHoldingsReply(const ReceivedPacket& reply) { m_Body.ApplyHoldings(reply); }
+    void OnParentAccountListReply(const ReceivedPacket& reply) { m_Body.PopupAccounts(reply); }
+    void OnParentPositionsReply(const ReceivedPacket& reply) { m_Body.PopupPositions(reply); }
+    template <class Row> void ApplyAccounts(const ReceivedPacket& reply)
+    {
+        auto list = ReadAdminList<Row>(reply.data(), reply.size());
+        if (!list)
+            return;
+        std::vector<OpenPositionCells> rows;
+        rows.reserve(list->rows.size());
+        for (std::size_t i = 0; i < list->rows.size(); ++i)
+            rows.push_back(CellsOf(list->rows[i]));
+        m_Body.ApplyAccounts(static_cast<std::uint32_t>(rows.size()), rows);
+    }
+};
+
+} // namespace admin
+
+// The handlers ON_WM_CTLCOLOR and ON_WM_SYSCOMMAND bind, declared in each screen class.
+#define OPEN_POSITION_HANDLERS()                                                                                       \
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)                                                                   \
+    {                                                                                                                  \
+        return PositionCtlColor(dc, wnd, kind);                                                                        \
+    }                                                                                                                  \
+    void OnSysCommand(UINT command, LPARAM)                                                                            \
+    {                                                                                                                  \
+        PositionSysCommand(command);                                                                                   \
+    }
+
+// The message-map entries of both screens; `Class` is the screen, `listMessage` its list reply.
+#define OPEN_POSITION_MESSAGES(Class, listMessage)                                                                     \
+    ON_WM_CTLCOLOR()                                                                                                   \
+    ON_WM_SYSCOMMAND()                                                                                                 \
+    ON_PACKET(UM_ADMIN_LIST_REPLY, &Class::OnAdminList)                                                                \
+    ON_QUERY_REPLY(listMessage, &Class::OnAccountsReply)                                                               \
+    ON_PACKET(UM_ADMIN_ACCOUNT_QUERY_REPLY, &Class::OnHoldingsReply)                                                   \
+    ON_PACKET(UM_PARENT_ACCOUNT_REPLY, &Class::OnParentAccountListReply)                                               \
+    ON_PACKET(UM_PARENT_ACCOUNT_POSITIONS_REPLY, &Class::OnParentPositionsReply)
