@@ -21,6 +21,7 @@
 #include "tools/testserver/FillsBook.h"
 #include "tools/testserver/HostileModes.h"
 #include "tools/testserver/OptionBoardFeed.h"
+#include "tools/testserver/OpenPositionAnswers.h"
 #include "tools/testserver/OrderWindowQueries.h"
 #include "tools/testserver/QuoteStream.h"
 #include "tools/testserver/SampleData.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv)
     // The customer's own requests reach the back office; administrators get its account list.
     month.SetRequestSink([&backOffice](const testserver::CCustomerMonth::Filed& f) { backOffice.FileCustomerRequest(f); });
     day.SetStaffAccounts([&backOffice](const std::string& admin) { return backOffice.AccountsFor(admin); });
+    testserver::InstallOpenPositionAnswers(server, backOffice, risk);
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);

@@ -4,6 +4,7 @@
 //                     | 1601 | 1601-O (the loss-cut monitor on today's loss-cuts)
 //   admin_preview.exe 9999 | 1504 | 2504 | 1407   (the risk views)
 //                     | 1106-zip (1106 with its postal-code lookup showing a search)
+//   admin_preview.exe 1505 | 1505-popup | 2505 | 1602   (open positions and deposit valuations)
 #include "core/global/Global.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
@@ -16,6 +17,7 @@
 #include "tools/testserver/LosscutAnswers.h"
 #include "tools/testserver/RiskViews.h"
 #include "tools/testserver/CustomerRecords.h"
+#include "tools/testserver/OpenPositionAnswers.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
@@ -76,6 +78,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     riskViews.Install();
     testserver::CCustomerRecords records(server, &office);
     records.Install();
+    testserver::InstallOpenPositionAnswers(server, office, risk);
     server.Start(0);
     g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
     g.m_Client.SetWorkers(1);
@@ -155,6 +158,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
             RECT r{};
             ::GetWindowRect(popup, &r);
             ::SetWindowPos(popup, nullptr, r.left + 500, r.top + 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        }
+    }
+    if (screen && what == L"1505-popup") {
+        // "모계좌 조회", then "조회" in the popup, moved off its centre for the picture as above.
+        screen->SendMessage(WM_COMMAND, MAKEWPARAM(9933, BN_CLICKED), 0);
+        Pump(800);
+        if (HWND popup = ::FindWindowW(nullptr, L"모계좌조회")) {
+            ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
+            RECT r{};
+            ::GetWindowRect(popup, &r);
+            ::SetWindowPos(popup, nullptr, r.left + 280, r.top + 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         }
     }
     MSG msg;

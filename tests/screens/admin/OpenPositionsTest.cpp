@@ -8,6 +8,7 @@
 #include "core/net/PacketTypes.h"
 #include "screens/admin/Admin1505Dlg.h"
 #include "screens/admin/Admin1602Dlg.h"
+#include "tools/testserver/OpenPositionAnswers.h"
 #include "tools/testserver/SampleData.h"
 
 #include <algorithm>
@@ -101,6 +102,11 @@ COLORREF TextColour(CGridCtrl& grid, int row, int col)
 
 class OpenPositions : public AdminScreens {
 protected:
+    void SetUp() override
+    {
+        AdminScreens::SetUp();
+        testserver::InstallOpenPositionAnswers(server, *office, *risk);
+    }
     // Answers a list request with `rows` on every page, and request 53 with `holdings`.
     template <class Row> void ScriptList(std::uint32_t request, std::uint32_t reply, std::vector<Row> rows)
     {
@@ -424,6 +430,43 @@ TEST_F(OpenPositions, DepositValuationsHighlightTheAccountWhoseHoldingsTheyShow)
         EXPECT_EQ(TextColour(s->m_gridHoldings, r, 1),
                   s->m_gridHoldings.GetCellText(r, 1) == L"매도" ? RGB(0, 0, 255) : RGB(255, 0, 0))
             << r;
+}
+
+TEST_F(OpenPositions, TheBackOfficeAnswersEveryScreenFromItsRiskBook)
+{
+    LogIn();
+    auto* domestic = Open<CAdmin1505Dlg>(L"1505", 1505);
+    ASSERT_NE(domestic, nullptr);
+    const auto holders = risk->Filter([](const testserver::RiskAccount& a) { return !a.overseas && !a.positions.empty(); });
+    ASSERT_FALSE(holders.empty());
+    CGridCtrl& accounts = domestic->m_Body.m_gridAccounts;
+    ASSERT_TRUE(test::PumpUntil([&] { return domestic->m_Body.m_gridHoldings.GetRowCount() > 1; }));
+    EXPECT_EQ(accounts.GetRowCount(), 2 + static_cast<int>(std::min<std::size_t>(holders.size(), 100)));
+    EXPECT_EQ(admin::Narrow(accounts.GetCellText(2, 2)), holders.front().account);
+    EXPECT_EQ(domestic->m_Body.m_gridHoldings.GetRowCount(), 1 + static_cast<int>(holders.front().positions.size()));
+
+    // The popup: both markets; the domestic parent account's positions are its customers' summed.
+    CSCADlg& popup = domestic->m_Body.m_Popup;
+    test::Click(domestic->GetDlgItem(9933));
+    ASSERT_TRUE(test::PumpUntil([&] { return popup.m_comboStock.GetCount() == 2; }));
+    EXPECT_EQ(popup.m_comboStock.GetLBText(popup.m_comboStock.GetCurSel()), L"국내");
+    test::Click(popup.GetDlgItem(60005));
+    ASSERT_TRUE(test::PumpUntil([&] { return popup.m_Grid.GetRowCount() > 1; }));
+    long long shown = 0;
+    for (int r = 1; r < popup.m_Grid.GetRowCount(); ++r)
+        shown += admin::ParseAmount(popup.m_Grid.GetCellText(r, 3)).value_or(0);
+    EXPECT_GT(shown, 0);
+
+    auto* overseas = Open<CAdmin2505Dlg>(L"2505", 2505);
+    ASSERT_NE(overseas, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return overseas->m_Body.m_gridAccounts.GetRowCount() > 2; }));
+    EXPECT_EQ(admin::Narrow(overseas->m_Body.m_gridAccounts.GetCellText(2, 3)), admin::Narrow(L"해외선물"));
+
+    auto* valuations = Open<CAdmin1602Dlg>(L"1602", 1602);
+    ASSERT_NE(valuations, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] {
+        return valuations->m_gridValuation.GetRowCount() == 1 + static_cast<int>(std::min<std::size_t>(risk->Size(), 100));
+    }));
 }
 
 } // namespace
