@@ -281,6 +281,8 @@ TEST_F(OpenPositions, ThePopupPreselectsTheScreensMarketAndShowsTheParentAccount
     EXPECT_EQ(popup.m_comboStock.GetLBText(1), L"해외");
     EXPECT_EQ(popup.m_comboStock.GetCurSel(), 1) << "2505 preselects 해외";
     EXPECT_EQ(popup.Heading(), L"모계좌 : bareum  B01  bareum-main");
+    EXPECT_EQ(popup.m_Grid.GetCellText(0, 0), L"종목코드");
+    EXPECT_EQ(popup.m_Grid.GetCellText(0, 3), L"수량");
     RECT screen{}, self{};
     s->GetWindowRect(&screen);
     popup.GetWindowRect(&self);
@@ -381,6 +383,8 @@ TEST_F(OpenPositions, DepositValuationsHighlightTheAccountWhoseHoldingsTheyShow)
     EXPECT_EQ(At<std::uint32_t>(*list, 29), 1u);
     EXPECT_EQ(At<std::uint32_t>(*list, 33), 100u);
     ASSERT_TRUE(test::PumpUntil([&] { return v.GetRowCount() == 101; }));
+    EXPECT_EQ(s->m_gridHoldings.GetCellText(1, 0), L"종목명");
+    EXPECT_EQ(s->m_gridHoldings.GetCellText(1, 6), L"현재가");
     // Sorted by name: "abc" (three characters, whole) comes first and its holdings follow.
     EXPECT_EQ(v.GetCellText(1, 1), L"abc");
     EXPECT_EQ(v.GetCellText(2, 1), L"n40...");
@@ -426,6 +430,7 @@ TEST_F(OpenPositions, DepositValuationsHighlightTheAccountWhoseHoldingsTheyShow)
     ASSERT_TRUE(test::PumpUntil([&] { return s->m_gridHoldings.GetRowCount() == 13; }));
     EXPECT_EQ(s->m_gridHoldings.GetColumnWidth(0), 162);
     EXPECT_EQ(s->m_gridHoldings.GetCellText(0, 0), L"현 보유잔고 평가내역");
+    EXPECT_EQ(s->m_gridHoldings.GetCellText(1, 0), L"종목명") << "the heading rows stay";
     for (int r = 2; r < 13; ++r)
         EXPECT_EQ(TextColour(s->m_gridHoldings, r, 1),
                   s->m_gridHoldings.GetCellText(r, 1) == L"매도" ? RGB(0, 0, 255) : RGB(255, 0, 0))
