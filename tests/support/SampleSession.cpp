@@ -1,32 +1,22 @@
 #include "tests/support/SampleSession.h"
 
-#include "core/market/MasterCodeStore.h"
-#include "core/market/VirtualAccount.h"
 #include "shell/menu/ScreenLauncher.h"
-#include "tools/testserver/StartupDownload.h"
+#include "tests/support/SampleStores.h"
+#include "tests/support/UiTest.h"
+#include "tools/testserver/TestServer.h"
+
+#include <chrono>
 
 namespace test {
 
 void LoadSampleAccounts()
 {
-    CGlobal& g = *g_pGlobal;
-    testserver::StartupScale s;
-    std::vector<tag_pk_virtual_account_list> rows;
-    auto list = testserver::AccountListReply(8, s);
-    ASSERT_TRUE(CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows));
-    auto* accounts = new CVirtualAccount();
-    accounts->AppendAccounts(rows);
-    delete g.m_pVirtualAccount;
-    g.m_pVirtualAccount = accounts;
+    ASSERT_TRUE(InstallSampleAccounts());
 }
 
 void LoadSampleStores()
 {
-    auto* store = new CMasterCodeStore();
-    auto codes = testserver::MasterCodeReply(0, testserver::StartupScale{});
-    ASSERT_EQ(store->Build(codes.data(), codes.size()), 1);
-    g_pGlobal->SetMasterCodeStore(store);
-    LoadSampleAccounts();
+    ASSERT_TRUE(InstallSampleStores());
 }
 
 void StartSampleSession(int loginKind, const wchar_t* user, const wchar_t* folder)
@@ -39,6 +29,19 @@ void StartSampleSession(int loginKind, const wchar_t* user, const wchar_t* folde
     CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
     ScreenLayouts().clear();
     LoadSampleStores();
+}
+
+void LogIn(testserver::CTestServer& server, const std::string& user, const std::string& password, int loginKind)
+{
+    CGlobal& g = *g_pGlobal;
+    const int before = g.m_Client.GetConnectionId();
+    ASSERT_NE(g.m_Client.Connect(L"127.0.0.1", server.GetPort()), 0);
+    ASSERT_TRUE(server.WaitForClients(1, std::chrono::seconds(5)));
+    // The client learns its connection on its own thread, a moment after the server saw it.
+    ASSERT_TRUE(PumpUntil([&] { return g.m_Client.GetConnectionId() != before; }));
+    g.m_Client.BuildLoginRecord(user, password, static_cast<std::uint32_t>(loginKind));
+    ASSERT_TRUE(g.m_Client.SendLoginRecord());
+    ASSERT_TRUE(PumpUntil([&] { return !server.LoggedInConnections().empty(); }));
 }
 
 } // namespace test

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+namespace testserver {
+class CTestServer;
+}
+
 namespace test {
 
 // The sample user's accounts in the global account store.
@@ -16,6 +22,9 @@ void LoadSampleStores();
 // `user` logged in as `loginKind` (54 customer, 55 administrator), its files under `folder`
 // (the user id when none), no saved layouts, then LoadSampleStores.
 void StartSampleSession(int loginKind, const wchar_t* user, const wchar_t* folder = nullptr);
+// The global client connected to the started `server` anew and `user` logged in over it as
+// `loginKind`; returns once the server counts the login.
+void LogIn(testserver::CTestServer& server, const std::string& user, const std::string& password, int loginKind);
 
 // The last opened screen of `number`, as its class; null when none is open or it is another.
 template <class Screen> Screen* OpenScreenOf(int number)

@@ -83,15 +83,8 @@ void AdminScreens::SetUp()
 
 void AdminScreens::LogIn(const char* user, const char* password)
 {
-    CGlobal& g = *g_pGlobal;
-    const int before = g.m_Client.GetConnectionId();
-    ASSERT_NE(g.m_Client.Connect(L"127.0.0.1", server.GetPort()), 0);
-    ASSERT_TRUE(server.WaitForClients(1, 5s));
-    ASSERT_TRUE(test::PumpUntil([&] { return g.m_Client.GetConnectionId() != before; }));
     const bool admin = std::strncmp(user, "admin", 5) == 0 || std::strncmp(user, "head", 4) == 0;
-    g.m_Client.BuildLoginRecord(std::string(user), std::string(password), admin ? 55 : 54);
-    ASSERT_TRUE(g.m_Client.SendLoginRecord());
-    ASSERT_TRUE(test::PumpUntil([&] { return !server.LoggedInConnections().empty(); }));
+    test::LogIn(server, user, password, admin ? 55 : 54);
 }
 
 void AdminScreens::TearDown()

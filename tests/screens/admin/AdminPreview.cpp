@@ -6,12 +6,9 @@
 //                     | 1106-zip (1106 with its postal-code lookup showing a search)
 //   admin_preview.exe 1505 | 1505-popup | 2505 | 1602   (open positions and deposit valuations)
 #include "core/global/Global.h"
-#include "core/market/MarketContext.h"
-#include "core/market/MasterCodeStore.h"
-#include "core/market/VirtualAccount.h"
 #include "screens/admin/AdminScreens.h"
-#include "shell/app/ProgramServices.h"
 #include "shell/menu/VEXALMenuDlg.h"
+#include "tests/support/Preview.h"
 #include "tools/testserver/AccountRisk.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/LosscutAnswers.h"
@@ -19,54 +16,16 @@
 #include "tools/testserver/CustomerRecords.h"
 #include "tools/testserver/OpenPositionAnswers.h"
 #include "tools/testserver/SampleData.h"
-#include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TestServer.h"
 
 #include <string>
-#include <thread>
-
-namespace {
-
-void Pump(DWORD ms)
-{
-    const DWORD end = ::GetTickCount() + ms;
-    MSG msg;
-    while (static_cast<LONG>(end - ::GetTickCount()) > 0) {
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (!AfxPreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            }
-        ::Sleep(10);
-    }
-}
-
-} // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
 {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
-    ::InitCommonControlsEx(&icc);
-    const std::wstring what = cmdLine ? cmdLine : L"1405";
+    const std::wstring what = cmdLine && *cmdLine ? cmdLine : L"1405";
     CGlobal& g = *g_pGlobal;
-    g.LoadSkinBitmaps();
-    g.m_nLoginKind = 55;
     g.m_nUserGrade = 52;
-    g.m_strUserId = L"admin01";
-    g.SetUserPaths(L"admin01");
-    SetLogin(55, L"admin01"); // as the start-up does: every account of an administrator is verified
-    testserver::StartupScale scale;
-    auto* store = new CMasterCodeStore();
-    auto codes = testserver::MasterCodeReply(0, scale);
-    store->Build(codes.data(), codes.size());
-    g.SetMasterCodeStore(store);
-    std::vector<tag_pk_virtual_account_list> rows;
-    auto list = testserver::AccountListReply(8, scale);
-    CVirtualAccount::ReadAccountListReply(list.data(), list.size(), rows);
-    auto* accounts = new CVirtualAccount();
-    accounts->AppendAccounts(rows);
-    g.m_pVirtualAccount = accounts;
-    InstallProgramServices(g);
+    preview::StartSession(55, L"admin01");
 
     testserver::CTestServer server;
     testserver::LoadSampleData(server);
@@ -80,33 +39,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     records.Install();
     testserver::InstallOpenPositionAnswers(server, office, risk);
     server.Start(0);
-    g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1);
-    g.m_Client.SetWorkers(1);
-    g.m_Client.Connect(L"127.0.0.1", server.GetPort());
-    Pump(300);
-    g.m_Client.BuildLoginRecord(std::string("admin01"), std::string("admin1234"), 55);
-    g.m_Client.SendLoginRecord();
-    Pump(300);
+    preview::Login(server.GetPort(), "admin01", "admin1234", 55);
 
     RegisterAdminScreens();
     CVEXALMenuDlg menu;
-    menu.m_bRunStartup = false;
-    menu.CreateMenuWindow();
+    preview::CreateMenu(menu);
     const std::wstring number = what.substr(0, 4);
-    menu.OpenTypedNumber(number.c_str());
-    Pump(1500);
+    CWnd* screen = preview::OpenScreen(menu, std::stoi(number));
     const auto keys = g.GetScreenKeys(std::stoi(number));
-    CWnd* screen = nullptr;
-    if (!keys.empty())
-        if (CProcessControl* e = g.FindOpenScreen(keys.back()))
-            screen = e->m_pDialog;
     if (screen && what == L"1601-O")
         screen->SendMessage(WM_COMMAND, MAKEWPARAM(60014, BN_CLICKED), 0);
     // The risk views: 9999 with the connected users and the schedule log in its log.
     if (screen && what == L"9999") {
         for (std::uint32_t kind : {95u, 101u})
             g.m_Client.SendAdminViewRequest(keys.back(), kind, 0);
-        Pump(800);
+        preview::Pump(800);
     }
     // 1407 over the last week, which the back office has requests in.
     if (screen && what == L"1407") {
@@ -121,7 +68,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
         if (CWnd* start = screen->GetDlgItem(60790))
             DateTime_SetSystemtime(start->GetSafeHwnd(), GDT_VALID, &day);
         screen->SendMessage(WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
-        Pump(800);
+        preview::Pump(800);
     }
     if (screen && what == L"1405-alert")
         office.FileRequests();
@@ -146,13 +93,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
         }
     }
     if (screen && what == L"1106-zip") {
-        Pump(500);
+        preview::Pump(500);
         ::SendMessageW(screen->GetDlgItem(61070)->GetSafeHwnd(), BM_CLICK, 0, 0);
-        Pump(300);
+        preview::Pump(300);
         if (HWND popup = ::FindWindowW(nullptr, L"우편번호조회")) {
             ::SetDlgItemTextW(popup, 62109, L"수유");
             ::SendMessageW(::GetDlgItem(popup, 60580), BM_CLICK, 0, 0);
-            Pump(500);
+            preview::Pump(500);
             // Under Xvfb without a window manager the popup stays black where 1106 centres it
             // (drawn anywhere else): moved down and right for the picture.
             RECT r{};
@@ -163,7 +110,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     if (screen && what == L"1505-popup") {
         // "모계좌 조회", then "조회" in the popup, moved off its centre for the picture as above.
         screen->SendMessage(WM_COMMAND, MAKEWPARAM(9933, BN_CLICKED), 0);
-        Pump(800);
+        preview::Pump(800);
         if (HWND popup = ::FindWindowW(nullptr, L"모계좌조회")) {
             ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
             RECT r{};
@@ -171,11 +118,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
             ::SetWindowPos(popup, nullptr, r.left + 280, r.top + 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         }
     }
-    MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
-        if (!AfxPreTranslateMessage(&msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    return 0;
+    return preview::RunMessageLoop();
 }

@@ -19,11 +19,7 @@ void CustomerScreenTest::SetUp()
     changes->Install();
     ASSERT_TRUE(server.Start());
     g.m_Client.SetConnectionId(0);
-    ASSERT_NE(g.m_Client.Connect(L"127.0.0.1", server.GetPort()), 0);
-    ASSERT_TRUE(test::PumpUntil([&] { return g.m_Client.GetConnectionId() != 0; }));
-    g.m_Client.BuildLoginRecord(L"demo01", L"demo1234", 54);
-    ASSERT_TRUE(g.m_Client.SendLoginRecord());
-    ASSERT_TRUE(test::PumpUntil([&] { return !server.LoggedInConnections().empty(); }));
+    ASSERT_NO_FATAL_FAILURE(test::LogIn(server, "demo01", "demo1234", 54));
 
     InstallProgramServices(g);
     ClearScreenCreators();
