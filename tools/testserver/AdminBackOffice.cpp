@@ -1134,6 +1134,8 @@ std::vector<tag_pk_virtual_account_list> CAdminBackOffice::AccountsFor(const std
         std::lock_guard lock(m_Lock);
         for (const Customer& c : m_Customers)
             for (const std::string& account : c.accounts) {
+                if (m_Closed.count(account))
+                    continue;
                 // An account moved to another administrator (1110) is that administrator's.
                 std::string admin = AdminOf(account);
                 (admin == adminId ? own : others).emplace_back(account, std::move(admin));
@@ -1146,6 +1148,16 @@ std::vector<tag_pk_virtual_account_list> CAdminBackOffice::AccountsFor(const std
         for (const auto& [account, admin] : *block)
             rows.push_back(AccountListRow(account, admin, account.size() > 4 && account[4] == '3'));
     return rows;
+}
+
+void CAdminBackOffice::CloseAccount(const std::string& account)
+{
+    std::lock_guard lock(m_Lock);
+    if (m_Closed.insert(account).second) {
+        AccountInfo info = InfoOf(account);
+        info.closed = Format(Now(), "%Y-%m-%d");
+        m_AccountInfo[account] = info;
+    }
 }
 
 void CAdminBackOffice::FileRequests()

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,9 @@ public:
     // Reply 10 for an administrator: the accounts of the customers it manages first, then every
     // other account, each in account order and named by its managing administrator.
     std::vector<tag_pk_virtual_account_list> AccountsFor(const std::string& adminId) const;
+    // The customer closed the account (1501): it leaves the administrators' account lists, and
+    // 1111 shows the day it closed.
+    void CloseAccount(const std::string& account);
 
     // The replies to one request of a connection (what Install answers with).
     std::vector<Bytes> Answer(const std::optional<Login>& login, const Packet& request);
@@ -151,6 +155,7 @@ private:
     std::vector<Withdrawal> m_Withdrawals; // oldest first
     std::vector<Notice> m_Notices;         // oldest first
     std::map<std::string, AccountInfo> m_AccountInfo;
+    std::set<std::string> m_Closed; // accounts the customers closed
     std::uint32_t m_nNextNotice = 3001;
     std::uint32_t m_nNextDeposit = 50001;
     std::uint32_t m_nNextWithdrawal = 70001;

@@ -629,19 +629,26 @@ std::vector<Bytes> CCustomerMonth::AnswerWithdrawApply(const std::optional<Login
     return {WithdrawReplyBytes(&r, sizeof r)};
 }
 
+bool CCustomerMonth::IsClosed(const std::string& account) const
+{
+    std::lock_guard lock(m_Lock);
+    return m_Closed.count(account) != 0;
+}
+
 std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& login, const Packet& request,
-                                                 bool apply) const
+                                                 bool apply)
 {
     if (request.bytes.size() < 22)
         return {};
     const char* field = reinterpret_cast<const char*>(request.bytes.data()) + 8;
     const std::string number(field, FieldLength(field, 14));
     const MonthAccount* a = FindMonthAccount(number);
-    // Open positions or orders (A, C) and a deposit in progress (B) keep an account open.
+    // Open positions or orders (A, C) and a deposit in progress (B) keep an account open; a
+    // closed one is no longer the user's.
     std::int32_t result = 1;
     if (!login || login->userId == "guest")
         result = 2;
-    else if (!a || !MayUse(login))
+    else if (!a || !MayUse(login) || IsClosed(number))
         result = 4;
     else if (HoldsPositions(number))
         result = 6;
@@ -652,9 +659,17 @@ std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& log
         r.type = PKT_CLOSE_ACCOUNT_APPLY_RES;
         r.key = request.Key();
         PutText(r.account, number);
+        if (result == 1) {
+            // Two closures of one account racing on two connections: only the first closes it.
+            std::lock_guard lock(m_Lock);
+            if (!m_Closed.insert(number).second)
+                result = 4;
+        }
         r.result = result;
         if (result != 1)
             return {WithdrawReplyBytes(&r, sizeof r)};
+        if (m_ClosureSink)
+            m_ClosureSink(number);
         // The account is closed: reply 10 under key 135 names it, so it leaves the user's lists.
         const tag_pk_virtual_account_list row = AccountListRow(number, login->userId, a->index % 2 != 0);
         Bytes list(12 + sizeof row);

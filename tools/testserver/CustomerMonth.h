@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     };
     // Told of each request taken from now on (the back office lists them), outside the month's lock.
     void SetRequestSink(std::function<void(const Filed&)> sink) { m_Sink = std::move(sink); }
+    // Told of each account closed from now on (the trading day and the back office drop it from
+    // their lists), outside the month's lock. A closed account stays closed while the server runs.
+    void SetClosureSink(std::function<void(const std::string& account)> sink) { m_ClosureSink = std::move(sink); }
+    bool IsClosed(const std::string& account) const;
     // The day the month ends on (seconds since 1970, local date); the current time until set.
     void SetToday(std::int64_t time) { m_nToday = time; }
 
@@ -66,7 +71,7 @@ public:
 
     std::vector<std::vector<std::uint8_t>> AnswerTransfer(const std::optional<Login>& login, const Packet& request);
     std::vector<std::vector<std::uint8_t>> AnswerClosure(const std::optional<Login>& login, const Packet& request,
-                                                         bool apply) const;
+                                                         bool apply);
     std::vector<std::vector<std::uint8_t>> AnswerWithdrawInfo(const std::optional<Login>& login,
                                                               const Packet& request) const;
     std::vector<std::vector<std::uint8_t>> AnswerWithdrawApply(const std::optional<Login>& login,
@@ -112,6 +117,8 @@ private:
     mutable std::mutex m_Lock;
     std::vector<Request> m_Requests; // taken today, in progress
     std::function<void(const Filed&)> m_Sink;
+    std::set<std::string> m_Closed; // under m_Lock
+    std::function<void(const std::string&)> m_ClosureSink;
     void Tell(const Filed& filed) const
     {
         if (m_Sink)

@@ -153,7 +153,14 @@ void CTradingDay::SetAccountPassword(const std::string& password)
 
 bool CTradingDay::MayUse(const std::optional<Login>& login, const Account& account) const
 {
-    return login && (login->IsAdministrator() || login->userId == account.owner);
+    return login && !account.closed && (login->IsAdministrator() || login->userId == account.owner);
+}
+
+void CTradingDay::CloseAccount(const std::string& account)
+{
+    std::lock_guard lock(m_Lock);
+    if (Account* a = FindAccount(account))
+        a->closed = true;
 }
 
 CTradingDay::Account* CTradingDay::FindAccount(const std::string& number)

@@ -70,6 +70,8 @@ public:
     // office); without it an administrator gets every account of the day.
     using StaffAccounts = std::function<std::vector<tag_pk_virtual_account_list>(const std::string& adminId)>;
     void SetStaffAccounts(StaffAccounts accounts) { m_StaffAccounts = std::move(accounts); }
+    // The customer closed the account: from now on no login may see or use it.
+    void CloseAccount(const std::string& account);
 
     // Told of every fill, under the day's lock (it must not call back into the day).
     void SetFillObserver(std::function<void(const DayFill&)> observer);
@@ -104,6 +106,7 @@ private:
         bool overseas = false;
         double cash = 0;
         int wrongTries = 0;
+        bool closed = false;
         std::string password; // empty: the day's password
         std::map<std::string, Position> positions;
     };

@@ -123,9 +123,14 @@ int main(int argc, char** argv)
     testserver::CCustomerDesk desk(server, month);
     desk.Install();
     testserver::AddMonthNotices(backOffice);
-    // The customer's own requests reach the back office; administrators get its account list.
+    // The customer's own requests reach the back office; administrators get its account list;
+    // an account the customer closes leaves every list.
     month.SetRequestSink([&backOffice](const testserver::CCustomerMonth::Filed& f) { backOffice.FileCustomerRequest(f); });
     day.SetStaffAccounts([&backOffice](const std::string& admin) { return backOffice.AccountsFor(admin); });
+    month.SetClosureSink([&day, &backOffice](const std::string& account) {
+        day.CloseAccount(account);
+        backOffice.CloseAccount(account);
+    });
     testserver::InstallOpenPositionAnswers(server, backOffice, risk);
     testserver::InstallChartBars(server);
     if (repeatCodes > 1)

@@ -15,6 +15,7 @@ void CustomerScreenTest::SetUp()
     day->Install();
     month = std::make_unique<testserver::CCustomerMonth>(server);
     month->Install();
+    month->SetClosureSink([this](const std::string& account) { day->CloseAccount(account); });
     changes = std::make_unique<testserver::CAccountChanges>(server, *day, *month);
     changes->Install();
     ASSERT_TRUE(server.Start());

@@ -22,6 +22,10 @@ protected:
         office = std::make_unique<testserver::CAdminBackOffice>(server, testserver::CAdminBackOffice::Scale{4, 2, 2});
         office->Install();
         testserver::AddMonthNotices(*office);
+        month->SetClosureSink([this](const std::string& account) {
+            day->CloseAccount(account);
+            office->CloseAccount(account);
+        });
     }
     void TearDown() override
     {

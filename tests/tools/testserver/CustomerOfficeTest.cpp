@@ -1,6 +1,9 @@
 // The sample customers' requests as the customer month and the back office answer them,
 // called directly: the guest's refusals, a closed account leaving the lists, reply 10 for each
-// kind of login, and a customer's own request reaching the administrators' lists.
+// kind of login, a customer's own request reaching the administrators' lists, and a closed
+// account staying closed for the next login.
+#include "WireClient.h"
+
 #include "core/market/MarketRecords.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -170,6 +174,60 @@ TEST(CustomerOffice, ACustomersRequestsJoinTheBackOfficeInProgress)
     // A refused request files nothing.
     month.AnswerDepositApply(kDemo, DepositRequest("100051000000", 0));
     EXPECT_EQ(office.Deposits().size(), 1u);
+}
+
+TEST(CustomerOffice, AClosedAccountStaysClosedForTheNextLogin)
+{
+    CTestServer server;
+    LoadSampleData(server);
+    CTradingDay day(server);
+    day.Install();
+    CCustomerMonth month(server);
+    month.Install();
+    CAdminBackOffice office(server, CAdminBackOffice::Scale{4, 0, 0});
+    office.Install();
+    day.SetStaffAccounts([&office](const std::string& admin) { return office.AccountsFor(admin); });
+    month.SetClosureSink([&](const std::string& account) {
+        day.CloseAccount(account);
+        office.CloseAccount(account);
+    });
+    ASSERT_TRUE(server.Start(0));
+    const std::string d = SampleAccountNumber(3);
+    const auto listed = [](wiretest::WireClient& c) {
+        c.Send(wiretest::ToBytes(key_request{PKT_ACCOUNT_LIST_REQ, 8}));
+        const auto reply = c.Wait(PKT_ACCOUNT_LIST_RES);
+        std::set<std::string> out;
+        for (const auto& row : reply ? Rows(*reply) : std::vector<tag_pk_virtual_account_list>{})
+            out.insert(row.account);
+        return out;
+    };
+    const auto close = [&d](wiretest::WireClient& c) {
+        c.Send(ClosureRequest(PKT_CLOSE_ACCOUNT_APPLY_REQ, d.c_str()).bytes);
+        const auto reply = c.Wait(PKT_CLOSE_ACCOUNT_APPLY_RES);
+        return reply ? ResultAt(*reply, 22) : -1;
+    };
+    {
+        wiretest::WireClient first(server.GetPort());
+        ASSERT_NO_FATAL_FAILURE(first.Login("demo01", "demo1234"));
+        ASSERT_EQ(listed(first).count(d), 1u);
+        ASSERT_EQ(close(first), 1);
+    }
+    // The clients go before the server stops: it waits for their readers.
+    {
+        wiretest::WireClient again(server.GetPort());
+        ASSERT_NO_FATAL_FAILURE(again.Login("demo01", "demo1234"));
+        const auto accounts = listed(again);
+        EXPECT_EQ(accounts.size(), 3u);
+        EXPECT_EQ(accounts.count(d), 0u);
+        EXPECT_EQ(close(again), 4) << "refused as another user's account";
+
+        wiretest::WireClient admin(server.GetPort());
+        ASSERT_NO_FATAL_FAILURE(admin.Login("admin01", "admin1234", LOGIN_KIND_ADMIN));
+        const auto staff = listed(admin);
+        EXPECT_EQ(staff.count(d), 0u);
+        EXPECT_EQ(staff.count(SampleAccountNumber(0)), 1u);
+    }
+    server.Stop();
 }
 
 } // namespace
