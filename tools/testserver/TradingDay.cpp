@@ -562,13 +562,6 @@ std::vector<Bytes> CTradingDay::AnswerOpenOrders(const std::optional<Login>& log
 {
     Bytes rows;
     std::int32_t count = 0;
-    if (login && login->IsAdministrator() && m_StaffAccounts) {
-        for (const auto& row : m_StaffAccounts(login->userId)) {
-            Append(rows, &row, sizeof row);
-            ++count;
-        }
-        return {StartupList(PKT_ACCOUNT_LIST_RES, request.Key(), count, rows)};
-    }
     {
         std::lock_guard lock(m_Lock);
         for (const auto& [n, o] : m_Orders) {

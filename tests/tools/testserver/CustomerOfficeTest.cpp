@@ -151,6 +151,11 @@ TEST(CustomerOffice, ReplyTenFollowsTheLogin)
     const auto byAccount = [](const auto& a, const auto& b) { return std::strcmp(a.account, b.account) < 0; };
     EXPECT_TRUE(std::is_sorted(staff.begin(), staff.begin() + static_cast<std::ptrdiff_t>(own), byAccount));
     EXPECT_TRUE(std::is_sorted(staff.begin() + static_cast<std::ptrdiff_t>(own), staff.end(), byAccount));
+
+    // The open orders of the start-up stay open orders for an administrator too.
+    const auto orders = day.AnswerOpenOrders(kAdmin, request);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(ResultAt(orders[0], 0), static_cast<std::int32_t>(PKT_MY_ORDERS_RES));
 }
 
 TEST(CustomerOffice, ACustomersRequestsJoinTheBackOfficeInProgress)
