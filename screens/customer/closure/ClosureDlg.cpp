@@ -3,14 +3,16 @@
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
+#include "screens/customer/frame/ScreenCells.h"
 
 namespace {
+
+using customer::TextOf;
 
 constexpr const wchar_t* kCaption = L"계좌폐쇄신청";
 constexpr const wchar_t* kQueryCaption = L"중도해약 및 출금신청";
 constexpr int kQuery = 60850, kClose = 60830;
 constexpr int kValueBoxes[] = {60880, 60860, 60810, 60014, 60016, 60015, 60017, 60018, 60002};
-constexpr COLORREF kRedLine = RGB(255, 50, 50);
 
 CustomerFrameSpec ClosureSpec()
 {
@@ -21,11 +23,6 @@ CustomerFrameSpec ClosureSpec()
     return s;
 }
 
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUser1501Dlg, CCustomerScreen<CUser1501>)
@@ -33,16 +30,7 @@ BEGIN_MESSAGE_MAP(CUser1501Dlg, CCustomerScreen<CUser1501>)
     ON_PACKET(UM_CLOSE_ACCOUNT_APPLY_REPLY, &CUser1501Dlg::OnApplyReply)
 END_MESSAGE_MAP()
 
-CUser1501Dlg::CUser1501Dlg() : CCustomerScreen(ClosureSpec())
-{
-    m_hRedBrush = ::CreateSolidBrush(kRedLine);
-}
-
-CUser1501Dlg::~CUser1501Dlg()
-{
-    if (m_hRedBrush)
-        ::DeleteObject(m_hRedBrush);
-}
+CUser1501Dlg::CUser1501Dlg() : CCustomerScreen(ClosureSpec()) {}
 
 void CUser1501Dlg::InitControls()
 {
@@ -66,9 +54,7 @@ void CUser1501Dlg::SendScreenQuery()
 
 void CUser1501Dlg::SetReady(bool ready)
 {
-    m_bReady = ready;
-    if (m_pStatus)
-        m_pStatus->Invalidate();
+    m_ReadyLine.SetReady(ready, m_pStatus);
 }
 
 void CUser1501Dlg::Tell(const wchar_t* text, const wchar_t* caption)
@@ -95,7 +81,7 @@ void CUser1501Dlg::OnQueryReply(const ReceivedPacket& reply)
     } else {
         ::EnableWindow(::GetDlgItem(m_hWnd, kClose), FALSE);
         SetReady(false);
-        const std::wstring message = FieldText(r->message, sizeof r->message);
+        const std::wstring message = TextOf(r->message);
         if (!message.empty())
             Tell(message.c_str(), kQueryCaption);
         else if (r->result == 2)
@@ -112,9 +98,9 @@ void CUser1501Dlg::OnQueryReply(const ReceivedPacket& reply)
             Tell(L"결과값이 잘못되었습니다.", kCaption); // the user must learn the account is not closing
     }
     // A refused statement still shows the server's figures.
-    ::SetDlgItemTextW(m_hWnd, 60880, FieldText(r->bank, sizeof r->bank).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60860, FieldText(r->bank_account, sizeof r->bank_account).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60810, FieldText(r->holder, sizeof r->holder).c_str());
+    ::SetDlgItemTextW(m_hWnd, 60880, TextOf(r->bank).c_str());
+    ::SetDlgItemTextW(m_hWnd, 60860, TextOf(r->bank_account).c_str());
+    ::SetDlgItemTextW(m_hWnd, 60810, TextOf(r->holder).c_str());
     ::SetDlgItemTextW(m_hWnd, 60014, FormatInt64WithCommas(r->open_collateral).c_str());
     ::SetDlgItemTextW(m_hWnd, 60016, FormatInt64WithCommas(r->realised).c_str());
     ::SetDlgItemTextW(m_hWnd, 60015, FormatInt64WithCommas(r->fees).c_str());
@@ -161,7 +147,7 @@ void CUser1501Dlg::OnApplyReply(const ReceivedPacket& reply)
         return;
     }
     SetReady(false);
-    const std::wstring message = FieldText(r->message, sizeof r->message);
+    const std::wstring message = TextOf(r->message);
     if (!message.empty())
         Tell(message.c_str(), kCaption);
     else if (r->result == 2)
@@ -180,9 +166,7 @@ void CUser1501Dlg::OnApplyReply(const ReceivedPacket& reply)
 
 HBRUSH CUser1501Dlg::StatusLineBrush(CDC* dc, CWnd* wnd)
 {
-    if (m_bReady || !m_pStatus || !wnd || wnd->GetSafeHwnd() != m_pStatus->GetSafeHwnd())
-        return CCustomerFrame::StatusLineBrush(dc, wnd);
-    dc->SetTextColor(RGB(255, 255, 255));
-    dc->SetBkColor(kRedLine);
-    return m_hRedBrush;
+    if (HBRUSH red = m_ReadyLine.Brush(dc, wnd, m_pStatus))
+        return red;
+    return CCustomerFrame::StatusLineBrush(dc, wnd);
 }

@@ -3,14 +3,14 @@
 // closure request. The server computes every figure; the screen shows them.
 #include "screenbase/custpane/UserAccounts.h"
 #include "screens/customer/frame/CustomerFrame.h"
+#include "screens/customer/frame/ScreenCells.h"
 
 #include "core/net/ReplyRecords.h"
 
 class CUser1501Dlg : public CCustomerScreen<CUser1501> {
 public:
     CUser1501Dlg();
-    ~CUser1501Dlg() override;
-    bool Ready() const { return m_bReady; }
+    bool Ready() const { return m_ReadyLine.Ready(); }
 
 protected:
     void InitControls() override;
@@ -28,6 +28,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool m_bReady = true;
-    HBRUSH m_hRedBrush = nullptr;
+    customer::CReadyStatusLine m_ReadyLine;
 };

@@ -264,12 +264,7 @@ CustomerFrameSpec CollateralSpec(AccountVariant variant)
     void Class::OnCollateralReply(const ReceivedPacket& reply)                                                         \
     {                                                                                                                  \
         const auto figures = ReadCollateralReply(reply.data(), reply.size(), Overseas);                                \
-        if (!figures) {                                                                                                \
-            g_pGlobal->WriteLog(L"collateral reply dropped: " + std::to_wstring(reply.size()) + L" bytes");            \
-            RefuseFailedReply(customer::kResultFailed);                                                                \
-            return;                                                                                                    \
-        }                                                                                                              \
-        if (RefuseFailedReply(static_cast<std::int32_t>(figures->result)))                                             \
+        if (RefuseReply(figures, reply, L"collateral"))                                                                \
             return;                                                                                                    \
         m_View.Fill(*figures);                                                                                         \
         ShowQueryDone();                                                                                               \

@@ -5,8 +5,11 @@
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
+#include "screens/customer/frame/ScreenCells.h"
 
 namespace {
+
+using customer::TextOf;
 
 constexpr const wchar_t* kCaption = L"입금신청";
 constexpr int kBankCombo = 60780;
@@ -25,11 +28,6 @@ CustomerFrameSpec DepositSpec()
     s.keys = kEscapeSpace | kEnterRules;
     s.queryButton = kDepositButton;
     return s;
-}
-
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
 }
 
 } // namespace
@@ -51,9 +49,9 @@ void CUser1401Dlg::InitGrid()
         if (g_pGlobal && g_pGlobal->m_pAdminAccounts) {
             for (const auto& record : *g_pGlobal->m_pAdminAccounts) {
                 auto* row = new CMCRow();
-                row->SetCellText(0, FieldText(record.account, sizeof record.account).c_str());
-                row->SetCellText(1, FieldText(record.text2, sizeof record.text2).c_str());
-                row->SetCellText(2, FieldText(record.bank, sizeof record.bank).c_str());
+                row->SetCellText(0, TextOf(record.account).c_str());
+                row->SetCellText(1, TextOf(record.text2).c_str());
+                row->SetCellText(2, TextOf(record.bank).c_str());
                 if (!m_comboBank.AddRow(row))
                     delete row;
             }

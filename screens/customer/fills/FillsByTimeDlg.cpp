@@ -11,24 +11,12 @@ using namespace customer;
 constexpr DWORD kCentre = kCentreCell;
 constexpr DWORD kRight = kRightCell;
 
-struct Column {
-    const wchar_t* heading;
-    int width;
-    DWORD format;
-    int sortKind; // 0 none, 1 text, 2 number
-};
-
-constexpr Column kColumns[10] = {
+constexpr ListColumn kColumns[10] = {
     {L"번호", 0, kCentre, 0},      {L"거래일자", 110, kCentre, 1}, {L"종목명", 90, kCentre, 1},
     {L"구분", 50, kCentre, 1},     {L"수량", 50, kRight, 2},       {L"주문가", 80, kRight, 2},
     {L"체결가", 80, kRight, 2},    {L"체결일시", 140, kCentre, 1}, {L"실현손익", 90, kRight, 2},
     {L"주문종류", 93, kCentre, 1},
 };
-
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
-}
 
 CustomerFrameSpec FillsSpec(AccountVariant variant)
 {
@@ -48,47 +36,32 @@ void CFillsView::Init(CWnd& dialog, CScreenMixin& screen, int gridId)
     CGridCtrl& g = m_Grid;
     BindScreenGrid(g, dialog, screen, 61550, gridId);
     g.SetHeaderSort(TRUE);
-    g.SetColumnCount(10);
-    g.SetRowCount(1);
-    g.SetFixedRowCount(1);
+    SetHeadingRow(g, kColumns);
     g.SetFixedColumnCount(0);
     g.SetGridLineColor(RGB(220, 220, 220));
-    g.SetRowHeight(0, 20);
     g.SetDoubleBuffering(TRUE);
-    for (int c = 0; c < 10; ++c) {
-        g.SetColumnWidth(c, kColumns[c].width);
-        g.SetCellText(0, c, kColumns[c].heading);
-        g.SetCellFormat(0, c, kCentre);
-        if (kColumns[c].sortKind)
-            g.SetSortKind(c, kColumns[c].sortKind);
-    }
+    m_List.ResetOnRequest(g, 1);
 }
 
 void CFillsView::ShowPage(const std::vector<fills_by_time_row>& rows, HWND next)
 {
     CGridCtrl& g = m_Grid;
-    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const fills_by_time_row& f = rows[i];
-        const int r = first + static_cast<int>(i);
-        g.SetRowHeight(r, 20);
+    m_List.AddRows(g, rows, kColumns, [&](int r, const fills_by_time_row& f) {
         g.SetCellText(r, 0, FormatIntWithCommas(r - 1));
-        g.SetCellText(r, 1, FieldText(f.trade_date, sizeof f.trade_date));
+        g.SetCellText(r, 1, TextOf(f.trade_date));
         g.SetCellText(r, 2, ShortCode(f.code));
         g.SetCellAuxText(r, 2, CodeDisplayName(f.code));
         g.SetCellText(r, 3, f.side == 61 ? L"매도" : f.side == 62 ? L"매수" : L"");
         g.SetCellTextColour(r, 3, f.side == 61 ? kBlue : kRed);
         g.SetCellText(r, 4, FormatIntWithCommas(f.quantity));
-        g.SetCellText(r, 5, FieldText(f.order_price, sizeof f.order_price));
-        g.SetCellText(r, 6, FieldText(f.fill_price, sizeof f.fill_price));
-        g.SetCellText(r, 7, FieldText(f.fill_time, sizeof f.fill_time));
+        g.SetCellText(r, 5, TextOf(f.order_price));
+        g.SetCellText(r, 6, TextOf(f.fill_price));
+        g.SetCellText(r, 7, TextOf(f.fill_time));
         g.SetCellText(r, 8, FormatInt64WithCommas(f.profit));
         g.SetCellTextColour(r, 8, SignColour(f.profit));
         g.SetCellText(r, 9, f.order_kind == 63 ? L"시장가" : f.order_kind == 64 ? L"지정가" : L"");
-        g.SetCellAuxText(r, 9, FieldText(f.note, sizeof f.note));
-        for (int c = 0; c < 10; ++c)
-            g.SetCellFormat(r, c, kColumns[c].format);
-    }
+        g.SetCellAuxText(r, 9, TextOf(f.note));
+    });
     g.SortByColumn(1, FALSE);
     m_List.FitColumn(g, 1, 110, 93, 17);
     m_List.EndPage(g, next);
@@ -116,39 +89,20 @@ void CFillsView::ShowPage(const std::vector<fills_by_time_row>& rows, HWND next)
     }                                                                                                                  \
     void Class::OnSearchRequest()                                                                                      \
     {                                                                                                                  \
-        if (Account().empty()) {                                                                                       \
-            ShowStatus(customer::kNoAccount);                                                                          \
-            return;                                                                                                    \
-        }                                                                                                              \
-        m_View.m_List.Start(PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                             \
-        m_View.m_Grid.SortByColumn(1, FALSE);                                                                          \
-        m_View.m_Grid.HighlightRow(-1, 0);                                                                             \
-        BeginQuery();                                                                                                  \
-        QuerySent(g_pGlobal->m_Client.SendFillsByTimeRequest(RequesterKey(), AccountBytes(), m_View.m_List.From(),     \
-                                                             m_View.m_List.To(), m_View.m_List.Page()));               \
-        ShowStatus(customer::kQuerying);                                                                               \
+        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
     }                                                                                                                  \
     void Class::OnNextRequest()                                                                                        \
     {                                                                                                                  \
-        if (Account().empty()) {                                                                                       \
-            ShowStatus(customer::kNoAccount);                                                                          \
-            return;                                                                                                    \
-        }                                                                                                              \
-        const std::uint32_t page = m_View.m_List.Next();                                                               \
-        m_View.m_Grid.HighlightRow(-1, 0);                                                                             \
-        QuerySent(g_pGlobal->m_Client.SendFillsByTimeRequest(RequesterKey(), AccountBytes(), m_View.m_List.From(),     \
-                                                             m_View.m_List.To(), page));                               \
-        ShowStatus(customer::kQuerying);                                                                               \
+        QueryNextPage(m_View.m_List);                                                                                  \
+    }                                                                                                                  \
+    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
+    {                                                                                                                  \
+        return g_pGlobal->m_Client.SendFillsByTimeRequest(RequesterKey(), AccountBytes(), from, to, page);             \
     }                                                                                                                  \
     void Class::OnFillsReply(const ReceivedPacket& reply)                                                              \
     {                                                                                                                  \
         const auto list = ReadFillsByTimeReply(reply.data(), reply.size());                                            \
-        if (!list) {                                                                                                   \
-            g_pGlobal->WriteLog(L"fills reply dropped: " + std::to_wstring(reply.size()) + L" bytes");                 \
-            RefuseFailedReply(customer::kResultFailed);                                                                \
-            return;                                                                                                    \
-        }                                                                                                              \
-        if (RefuseFailedReply(static_cast<std::int32_t>(list->result)))                                                \
+        if (RefuseReply(list, reply, L"fills"))                                                                        \
             return;                                                                                                    \
         m_View.ShowPage(list->rows, ::GetDlgItem(m_hWnd, customer::kNextButton));                                      \
         m_View.m_Grid.SetFocus();                                                                                      \

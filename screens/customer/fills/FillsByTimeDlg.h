@@ -33,6 +33,7 @@ public:
         void OnSearchRequest() override;                                                                               \
         void OnNextRequest() override;                                                                                 \
         void OnPasswordVerified() override {}                                                                          \
+        bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;                            \
         void OnFillsReply(const ReceivedPacket& reply);                                                                \
         DECLARE_MESSAGE_MAP()                                                                                          \
     };

@@ -372,7 +372,8 @@ bool CCustomerFrame::QueryNextPage(CPagedList& list)
     }
     const std::uint32_t page = list.Next();
     QuerySent(SendListPage(list.From(), list.To(), page));
-    ShowStatus(customer::kQuerying);
+    if (m_Spec.nextPageStatus)
+        ShowStatus(customer::kQuerying);
     return true;
 }
 

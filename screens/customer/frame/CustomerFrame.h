@@ -51,6 +51,7 @@
 // authorises by the login of the connection, not by anything typed here.
 #include "controls/combo/MCComboBox.h"
 #include "controls/grid/GridCtrl.h"
+#include "core/net/PacketCopy.h"
 #include "core/net/PacketEntry.h"
 #include "core/net/PacketTypes.h"
 #include "core/screens/ScreenLayout.h"
@@ -59,6 +60,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -98,8 +100,9 @@ struct CustomerFrameSpec {
     // The password check's refusals told in a message box only, its acceptance not on the
     // status line (the money screens keep their own status there).
     bool authMessagesInBoxOnly = false;
-    int pageRows = 20; // a full page: "다음" stays enabled after one
-    bool needsAccount = true; // false: a screen of no account (its lists query without one)
+    int pageRows = 20;          // a full page: "다음" stays enabled after one
+    bool needsAccount = true;   // false: a screen of no account (its lists query without one)
+    bool nextPageStatus = true; // false: asking for the next page leaves the status line as it is
 };
 
 // The frame's account, pager and text constants.
@@ -197,6 +200,13 @@ protected:
     // A reply that could not be read (`read` false: logged as `what` with its size and told as a
     // failure), or one whose result is 2 or 4: told, and true, and the screen changes nothing.
     bool RefuseReply(bool read, std::int32_t result, std::size_t size, const wchar_t* what);
+    // The same for `reply` as read into `record` (empty when it could not be read).
+    template <class Record>
+    bool RefuseReply(const std::optional<Record>& record, const ReceivedPacket& reply, const wchar_t* what)
+    {
+        return RefuseReply(record.has_value(), record ? static_cast<std::int32_t>(record->result) : 0, reply.size(),
+                           what);
+    }
 
     // Results 2 and 4 of a reply: status line and message box, and true (the grids stay as
     // they were). False for any other result.

@@ -7,7 +7,23 @@ std::uint32_t CPagedList::Start(std::int64_t from, std::int64_t to)
     m_nFrom = from;
     m_nTo = to;
     m_nRowsShown = 0;
+    ResetGrid(true);
     return m_nPage = 1;
+}
+
+std::uint32_t CPagedList::Next()
+{
+    ResetGrid(false);
+    return ++m_nPage;
+}
+
+void CPagedList::ResetGrid(bool sort) const
+{
+    if (!m_pResetGrid)
+        return;
+    if (sort && m_nResetSort >= 0)
+        m_pResetGrid->SortByColumn(m_nResetSort, FALSE);
+    m_pResetGrid->HighlightRow(-1, 0);
 }
 
 int CPagedList::BeginPage(CGridCtrl& grid, int count)

@@ -32,14 +32,18 @@ template <std::size_t N> std::wstring TextOf(const char (&field)[N])
     return CTamo::CharToString(field, strnlen(field, N));
 }
 
-// A list grid's columns: the heading, the width and the format of the data cells.
+// A list grid's columns: the heading, the width, the format of the data cells and how a click
+// on the heading sorts (0 not at all, 1 as text, 2 as numbers).
 struct ListColumn {
     const wchar_t* heading;
     int width;
     DWORD format;
+    int sortKind = 0;
 };
-// One fixed heading row of height 20 over `columns`, the headings centred.
-void SetHeadingRow(CGridCtrl& grid, std::span<const ListColumn> columns);
+// One fixed heading row of `height` over `columns`, the headings centred, with their sort kinds.
+void SetHeadingRow(CGridCtrl& grid, std::span<const ListColumn> columns, int height = 20);
+// Every cell of data row `row` in its column's format.
+void FormatRow(CGridCtrl& grid, int row, std::span<const ListColumn> columns);
 
 // The template's grid `control` bound to the screen: owner, requester key, grid id, the export
 // menu (for the ids that have it), no selection, nothing editable, columns not dragged wider.

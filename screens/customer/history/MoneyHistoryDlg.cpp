@@ -8,21 +8,14 @@ namespace {
 
 using namespace customer;
 
-struct Column {
-    const wchar_t* heading;
-    int width;
-    DWORD format;
-    int sortKind; // 0 none, 1 text, 2 number
-};
-
-const Column kDeposits[10] = {
+const ListColumn kDeposits[10] = {
     {L"번호", 0, kCentreCell, 0},           {L"신청일자", 80, kCentreCell, 1},
     {L"입금신청구분", 100, kCentreCell, 1}, {L"입금계좌번호", 120, kCentreCell, 1},
     {L"입금자명", 79, kCentreCell, 1},      {L"입금신청액", 80, kRightCell, 2},
     {L"실 입금액", 80, kRightCell, 2},      {L"처리상태", 80, kCentreCell, 1},
     {L"처리일시", 140, kCentreCell, 1},     {L"", 0, kCentreCell, 0},
 };
-const Column kWithdrawals[11] = {
+const ListColumn kWithdrawals[11] = {
     {L"번호", 0, kCentreCell, 0},
     {L"신청일자", 80, kCentreCell, 1},
     {L"적요", 70, kCentreCell, 1},
@@ -35,11 +28,6 @@ const Column kWithdrawals[11] = {
     {L"이체일시", 120, kCentreCell, 1},
     {L"", 0, kCentreCell, 0},
 };
-
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
-}
 
 const wchar_t* StateName(std::int32_t state)
 {
@@ -78,45 +66,30 @@ CustomerFrameSpec HistorySpec(const wchar_t* caption, bool withdrawals)
 
 void CMoneyHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
 {
-    const Column* columns = m_bWithdrawals ? kWithdrawals : kDeposits;
-    const int n = m_bWithdrawals ? 11 : 10;
     CGridCtrl& g = m_Grid;
     BindScreenGrid(g, dialog, screen, m_bWithdrawals ? 60820 : 60810, m_bWithdrawals ? 2018 : 2017);
     g.SetHeaderSort(TRUE);
-    g.SetColumnCount(n);
-    g.SetRowCount(1);
-    g.SetFixedRowCount(1);
-    g.SetRowHeight(0, 20);
-    for (int c = 0; c < n; ++c) {
-        g.SetColumnWidth(c, columns[c].width);
-        g.SetCellText(0, c, columns[c].heading);
-        g.SetCellFormat(0, c, kCentreCell);
-        if (columns[c].sortKind)
-            g.SetSortKind(c, columns[c].sortKind);
-    }
+    if (m_bWithdrawals)
+        SetHeadingRow(g, kWithdrawals);
+    else
+        SetHeadingRow(g, kDeposits);
 }
 
 void CMoneyHistoryView::ShowDeposits(const std::vector<deposit_history_row>& rows, HWND next)
 {
     CGridCtrl& g = m_Grid;
-    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const deposit_history_row& d = rows[i];
-        const int r = first + static_cast<int>(i);
-        g.SetRowHeight(r, 20);
+    m_List.AddRows(g, rows, kDeposits, [&](int r, const deposit_history_row& d) {
         g.SetCellText(r, 0, std::to_wstring(r - 1));
-        g.SetCellText(r, 1, FieldText(d.applied, sizeof d.applied));
+        g.SetCellText(r, 1, TextOf(d.applied));
         g.SetCellText(r, 2, DepositKindName(d.kind));
-        g.SetCellText(r, 3, FieldText(d.to_account, sizeof d.to_account));
-        g.SetCellText(r, 4, FieldText(d.depositor, sizeof d.depositor));
+        g.SetCellText(r, 3, TextOf(d.to_account));
+        g.SetCellText(r, 4, TextOf(d.depositor));
         g.SetCellText(r, 5, FormatInt64WithCommas(d.requested));
         // Nothing is deposited while the request is in progress, whatever the row says.
         g.SetCellText(r, 6, FormatInt64WithCommas(d.state == 3 ? 0 : d.deposited));
         g.SetCellText(r, 7, StateName(d.state));
-        g.SetCellText(r, 8, FieldText(d.processed, sizeof d.processed));
-        for (int c = 0; c < 10; ++c)
-            g.SetCellFormat(r, c, kDeposits[c].format);
-    }
+        g.SetCellText(r, 8, TextOf(d.processed));
+    });
     g.SortByColumn(1, TRUE);
     m_List.FitColumn(g, 8, 140, 122, 18);
     Finish(next);
@@ -125,24 +98,18 @@ void CMoneyHistoryView::ShowDeposits(const std::vector<deposit_history_row>& row
 void CMoneyHistoryView::ShowWithdrawals(const std::vector<withdraw_history_row>& rows, HWND next)
 {
     CGridCtrl& g = m_Grid;
-    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const withdraw_history_row& w = rows[i];
-        const int r = first + static_cast<int>(i);
-        g.SetRowHeight(r, 20);
+    m_List.AddRows(g, rows, kWithdrawals, [&](int r, const withdraw_history_row& w) {
         g.SetCellText(r, 0, std::to_wstring(r - 1));
-        g.SetCellText(r, 1, FieldText(w.applied, sizeof w.applied));
-        g.SetCellText(r, 2, FieldText(w.description, sizeof w.description));
+        g.SetCellText(r, 1, TextOf(w.applied));
+        g.SetCellText(r, 2, TextOf(w.description));
         g.SetCellText(r, 3, FormatInt64WithCommas(w.amount));
         g.SetCellText(r, 4, FormatIntWithCommas(w.fee));
-        g.SetCellText(r, 5, FieldText(w.bank, sizeof w.bank));
-        g.SetCellText(r, 6, FieldText(w.bank_account, sizeof w.bank_account));
-        g.SetCellText(r, 7, FieldText(w.holder, sizeof w.holder));
+        g.SetCellText(r, 5, TextOf(w.bank));
+        g.SetCellText(r, 6, TextOf(w.bank_account));
+        g.SetCellText(r, 7, TextOf(w.holder));
         g.SetCellText(r, 8, StateName(w.state));
-        g.SetCellText(r, 9, FieldText(w.transferred, sizeof w.transferred));
-        for (int c = 0; c < 11; ++c)
-            g.SetCellFormat(r, c, kWithdrawals[c].format);
-    }
+        g.SetCellText(r, 9, TextOf(w.transferred));
+    });
     g.SortByColumn(1, FALSE);
     Finish(next);
 }
@@ -173,8 +140,7 @@ void CMoneyHistoryView::Finish(HWND next)
     void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
     {                                                                                                                  \
         const auto list = Read(reply.data(), reply.size());                                                            \
-        if (RefuseReply(list.has_value(), list ? static_cast<std::int32_t>(list->result) : 0, reply.size(),            \
-                        L"history"))                                                                                   \
+        if (RefuseReply(list, reply, L"history"))                                                                      \
             return;                                                                                                    \
         m_View.Show(list->rows, ::GetDlgItem(m_hWnd, kNextButton));                                                    \
         ShowQueryDone();                                                                                               \

@@ -2,11 +2,14 @@
 
 #include "core/global/Global.h"
 #include "core/net/ReplyRecords.h"
+#include "screens/customer/frame/ScreenCells.h"
 
 #include <cstring>
 #include <utility>
 
 namespace {
+
+using customer::TextOf;
 
 constexpr const wchar_t* kCaption = L"고객정보변경";
 constexpr int kModifyButton = 60980;
@@ -25,11 +28,6 @@ CustomerFrameSpec InfoSpec()
     s.nextButton = kModifyButton;
     s.nextButton2 = IDCANCEL;
     return s;
-}
-
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
 }
 
 std::wstring TrimmedText(const CWnd& wnd)
@@ -68,8 +66,8 @@ CUser1101Dlg::CUser1101Dlg() : CCustomerScreen(InfoSpec()) {}
 void CUser1101Dlg::InitControls()
 {
     InitFrame();
-    const std::pair<CEdit*, int> limits[] = {{&m_editNickname, 10}, {&m_editEmail, 30},         {&m_editMobile, 15},
-                                             {&m_editPhone, 15},    {&m_editAddressDetail, 70}};
+    const std::pair<CEdit*, int> limits[] = {
+        {&m_editNickname, 10}, {&m_editEmail, 30}, {&m_editMobile, 15}, {&m_editPhone, 15}, {&m_editAddressDetail, 70}};
     for (auto [edit, limit] : limits)
         edit->SetLimitText(limit);
     m_editResidentNo2.SetPasswordChar(L'\x25CF');
@@ -94,18 +92,18 @@ void CUser1101Dlg::OnInfoReply(const ReceivedPacket& reply)
         return;
     }
     const std::pair<CEdit*, std::wstring> fields[] = {
-        {&m_editUserId, FieldText(r->user_id, sizeof r->user_id)},
-        {&m_editNickname, FieldText(r->nickname, sizeof r->nickname)},
-        {&m_editName, FieldText(r->name, sizeof r->name)},
-        {&m_editResidentNo1, FieldText(r->resident1, sizeof r->resident1)},
+        {&m_editUserId, TextOf(r->user_id)},
+        {&m_editNickname, TextOf(r->nickname)},
+        {&m_editName, TextOf(r->name)},
+        {&m_editResidentNo1, TextOf(r->resident1)},
         // One mark per character of the second part; the reader left no digit in it.
         {&m_editResidentNo2, std::wstring(strnlen(r->resident2, sizeof r->resident2), L'\x25CF')},
-        {&m_editEmail, FieldText(r->email, sizeof r->email)},
-        {&m_editMobile, FieldText(r->mobile, sizeof r->mobile)},
-        {&m_editPhone, FieldText(r->phone, sizeof r->phone)},
-        {&m_editPostCode, FieldText(r->post_code, sizeof r->post_code)},
-        {&m_editAddress, FieldText(r->address, sizeof r->address)},
-        {&m_editAddressDetail, FieldText(r->address_detail, sizeof r->address_detail)}};
+        {&m_editEmail, TextOf(r->email)},
+        {&m_editMobile, TextOf(r->mobile)},
+        {&m_editPhone, TextOf(r->phone)},
+        {&m_editPostCode, TextOf(r->post_code)},
+        {&m_editAddress, TextOf(r->address)},
+        {&m_editAddressDetail, TextOf(r->address_detail)}};
     for (const auto& [edit, text] : fields)
         edit->SetWindowText(text.c_str());
     m_checkSms.SetCheck(r->sms == kConsent ? BST_CHECKED : BST_UNCHECKED);
@@ -172,9 +170,12 @@ void CUser1101Dlg::OnModifyRequest()
         return (void)Refuse(L"상세주소를 입력하세요.", &m_editAddressDetail);
 
     const Loaded& was = m_Loaded;
-    const std::string texts[] = {IfChanged(now.nickname, was.nickname), IfChanged(now.email, was.email),
-                                 IfChanged(now.mobile, was.mobile),     IfChanged(now.phone, was.phone),
-                                 IfChanged(now.postCode, was.postCode), IfChanged(now.address, was.address),
+    const std::string texts[] = {IfChanged(now.nickname, was.nickname),
+                                 IfChanged(now.email, was.email),
+                                 IfChanged(now.mobile, was.mobile),
+                                 IfChanged(now.phone, was.phone),
+                                 IfChanged(now.postCode, was.postCode),
+                                 IfChanged(now.address, was.address),
                                  IfChanged(now.addressDetail, was.addressDetail)};
     const std::uint32_t sms = now.sms == was.sms ? kUnchanged : now.sms;
     const std::uint32_t mail = now.mail == was.mail ? kUnchanged : now.mail;

@@ -13,11 +13,9 @@ namespace {
 using namespace customer;
 
 constexpr const wchar_t* kCaption = L"상품 및 구좌수 변경현황";
-constexpr int kColumns = 7;
-
-const ListColumn kHistory[kColumns] = {
-    {L"계좌번호", 108, kCentreCell},    {L"신청일자", 108, kCentreCell}, {L"기존 상품구분", 108, kCentreCell},
-    {L"변경상품", 108, kCentreCell},    {L"기존 구좌수", 108, kRightCell}, {L"변경 구좌수", 108, kRightCell},
+const ListColumn kHistory[7] = {
+    {L"계좌번호", 108, kCentreCell}, {L"신청일자", 108, kCentreCell},   {L"기존 상품구분", 108, kCentreCell},
+    {L"변경상품", 108, kCentreCell}, {L"기존 구좌수", 108, kRightCell}, {L"변경 구좌수", 108, kRightCell},
     {L"처리구분", 110, kCentreCell},
 };
 
@@ -30,6 +28,7 @@ CustomerFrameSpec HistorySpec()
     s.keys = kEscapeSpace | kEnterRules;
     s.queryButton = 60005;
     s.nextButton = kNextButton;
+    s.needsAccount = false; // the server answers for the logged-in user
     return s;
 }
 
@@ -41,11 +40,11 @@ bool DayAfter(std::int64_t a, std::int64_t b)
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CUser1503Dlg, CCustomerScreen<CUser1503>)
+BEGIN_MESSAGE_MAP(CUser1503Dlg, CListScreen<CUser1503>)
     ON_QUERY_REPLY(UM_PRODUCT_LOTS_HISTORY_REPLY, &CUser1503Dlg::OnHistoryReply)
 END_MESSAGE_MAP()
 
-CUser1503Dlg::CUser1503Dlg() : CCustomerScreen(HistorySpec()) {}
+CUser1503Dlg::CUser1503Dlg() : CListScreen(HistorySpec()) {}
 
 void CUser1503Dlg::InitControls()
 {
@@ -58,13 +57,12 @@ void CUser1503Dlg::InitGrid()
     CGridCtrl& g = m_Grid;
     BindScreenGrid(g, *this, *this, 60006, 2021);
     SetHeadingRow(g, kHistory);
+    m_List.ResetOnRequest(g);
 }
 
-void CUser1503Dlg::Send(std::uint32_t page)
+bool CUser1503Dlg::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)
 {
-    QuerySent(g_pGlobal->m_Client.SendProductLotsHistoryRequest(RequesterKey(), std::string(), m_List.From(),
-                                                                m_List.To(), page));
-    ShowStatus(kQuerying);
+    return g_pGlobal->m_Client.SendProductLotsHistoryRequest(RequesterKey(), std::string(), from, to, page);
 }
 
 void CUser1503Dlg::OnSearchRequest()
@@ -74,33 +72,16 @@ void CUser1503Dlg::OnSearchRequest()
         ShowScreenBox(L"종료일이 시작일보다 빠릅니다.");
         return;
     }
-    m_Grid.HighlightRow(-1, 0);
-    BeginQuery();
-    Send(m_List.Start(from, to));
-}
-
-void CUser1503Dlg::OnNextRequest()
-{
-    m_Grid.HighlightRow(-1, 0);
-    Send(m_List.Next());
+    QueryFirstPage(m_List, from, to);
 }
 
 void CUser1503Dlg::OnHistoryReply(const ReceivedPacket& reply)
 {
     const auto list = ReadProductLotsHistoryReply(reply.data(), reply.size());
-    if (!list) {
-        g_pGlobal->WriteLog(L"product and lots history dropped: " + std::to_wstring(reply.size()) + L" bytes");
-        RefuseFailedReply(kResultFailed);
-        return;
-    }
-    if (RefuseFailedReply(static_cast<std::int32_t>(list->result)))
+    if (RefuseReply(list, reply, L"product and lots history"))
         return;
     CGridCtrl& g = m_Grid;
-    const int first = m_List.BeginPage(g, static_cast<int>(list->rows.size()));
-    for (std::size_t i = 0; i < list->rows.size(); ++i) {
-        const product_lots_history_row& h = list->rows[i];
-        const int r = first + static_cast<int>(i);
-        g.SetRowHeight(r, 20);
+    m_List.AddRows(g, list->rows, kHistory, [&](int r, const product_lots_history_row& h) {
         g.SetCellText(r, 0, TextOf(h.account));
         g.SetCellText(r, 1, TextOf(h.requested));
         g.SetCellText(r, 2, ProductKindName(h.old_kind));
@@ -108,9 +89,7 @@ void CUser1503Dlg::OnHistoryReply(const ReceivedPacket& reply)
         g.SetCellText(r, 4, FormatIntWithCommas(h.old_lots));
         g.SetCellText(r, 5, FormatIntWithCommas(h.new_lots));
         g.SetCellText(r, 6, TextOf(h.state));
-        for (int c = 0; c < kColumns; ++c)
-            g.SetCellFormat(r, c, kHistory[c].format);
-    }
+    });
     // Two columns give way to the vertical scroll bar once the rows overflow the grid.
     m_List.FitColumn(g, 4, 108, 99, 18);
     m_List.FitColumn(g, 5, 108, 99, 18);

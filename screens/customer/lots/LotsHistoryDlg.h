@@ -3,27 +3,19 @@
 // page, with the server's processing state of each. No account and no password: the server
 // answers for the logged-in user.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screens/customer/frame/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 
-class CUser1503Dlg : public CCustomerScreen<CUser1503> {
+class CUser1503Dlg : public CListScreen<CUser1503> {
 public:
     CUser1503Dlg();
-    CGridCtrl m_Grid;
-    CPagedList m_List;
 
 protected:
     void InitControls() override;
-    void OnScreenClose() override { CloseScreen(); }
     void InitGrid() override;
     void OnSearchRequest() override;
-    void OnNextRequest() override;
-    void OnPasswordVerified() override {}
+    bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;
     void OnHistoryReply(const ReceivedPacket& reply);
     DECLARE_MESSAGE_MAP()
-
-private:
-    void Send(std::uint32_t page);
 };

@@ -10,12 +10,7 @@ using namespace customer;
 constexpr int kBody = 60540, kGridControl = 60530, kGridId = 2002, kTitleColumn = 2;
 constexpr int kPageRows = 10;
 
-struct Column {
-    const wchar_t* heading;
-    int width;
-    DWORD format;
-};
-const Column kColumns[4] = {
+const ListColumn kColumns[4] = {
     {L"번호", 44, kCentreCell}, {L"일자", 110, kCentreCell}, {L"제목", 400, kLeftCell}, {L"구분", 66, kCentreCell}};
 
 const wchar_t* KindName(char kind)
@@ -48,11 +43,6 @@ CustomerFrameSpec NoticeSpec()
     return s;
 }
 
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
-}
-
 bool IsArrowKey(WPARAM key)
 {
     return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
@@ -60,20 +50,20 @@ bool IsArrowKey(WPARAM key)
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CUser1105Dlg, CCustomerScreen<CUser1105>)
+BEGIN_MESSAGE_MAP(CUser1105Dlg, CListScreen<CUser1105>)
     ON_QUERY_REPLY(UM_NOTICE_LIST_REPLY, &CUser1105Dlg::OnListReply)
     // Bodies come for the list's first row and for every row chosen: each one is shown.
     ON_PACKET(UM_NOTICE_DETAIL_REPLY, &CUser1105Dlg::OnBodyReply)
 END_MESSAGE_MAP()
 
-CUser1105Dlg::CUser1105Dlg() : CCustomerScreen(NoticeSpec()), m_List(kPageRows) {}
+CUser1105Dlg::CUser1105Dlg() : CListScreen(NoticeSpec()) {}
 
 BOOL CUser1105Dlg::PreTranslateMessage(MSG* msg)
 {
     if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && m_editBody.GetSafeHwnd() &&
         msg->hwnd == m_editBody.GetSafeHwnd() && !(msg->message == WM_KEYDOWN && IsArrowKey(msg->wParam)))
         return TRUE;
-    return CCustomerScreen::PreTranslateMessage(msg);
+    return CListScreen::PreTranslateMessage(msg);
 }
 
 void CUser1105Dlg::InitControls()
@@ -91,15 +81,7 @@ void CUser1105Dlg::InitGrid()
     // The grid says "조회중 입니다..." on its owner when a row asks for its body: the status line.
     g.SetOwner(m_staticLog.GetSafeHwnd());
     g.SetFixedColumnCount(0);
-    g.SetColumnCount(4);
-    g.SetRowCount(1);
-    g.SetFixedRowCount(1);
-    g.SetRowHeight(0, 20);
-    for (int c = 0; c < 4; ++c) {
-        g.SetColumnWidth(c, kColumns[c].width);
-        g.SetCellText(0, c, kColumns[c].heading);
-        g.SetCellFormat(0, c, kCentreCell);
-    }
+    SetHeadingRow(g, kColumns);
 }
 
 bool CUser1105Dlg::SendListPage(std::int64_t day, std::int64_t, std::uint32_t page)
@@ -116,34 +98,22 @@ void CUser1105Dlg::OnSearchRequest()
     QueryFirstPage(m_List, m_tmNotice, m_tmNotice);
 }
 
-void CUser1105Dlg::OnNextRequest()
-{
-    QueryNextPage(m_List);
-}
-
 void CUser1105Dlg::OnListReply(const ReceivedPacket& reply)
 {
     const auto list = ReadNoticeListReply(reply.data(), reply.size());
     // A failure or a refusal is told; the list stays as it was.
-    if (RefuseReply(list.has_value(), list ? static_cast<std::int32_t>(list->result) : 0, reply.size(), L"notice list"))
+    if (RefuseReply(list, reply, L"notice list"))
         return;
     CGridCtrl& g = m_Grid;
-    const int count = static_cast<int>(list->rows.size());
-    const int first = m_List.BeginPage(g, count);
-    for (int i = 0; i < count; ++i) {
-        const tag_pk_notice_list_data& n = list->rows[static_cast<std::size_t>(i)];
-        const int r = first + i;
-        g.SetRowHeight(r, 20);
+    m_List.AddRows(g, list->rows, kColumns, [&](int r, const tag_pk_notice_list_data& n) {
         g.SetCellText(r, 0, std::to_wstring(n.number));
-        g.SetCellText(r, 1, FieldText(n.date, sizeof n.date));
-        g.SetCellText(r, 2, FieldText(n.title, sizeof n.title));
+        g.SetCellText(r, 1, TextOf(n.date));
+        g.SetCellText(r, 2, TextOf(n.title));
         g.SetCellText(r, 3, KindName(n.kind));
-        for (int c = 0; c < 4; ++c)
-            g.SetCellFormat(r, c, kColumns[c].format);
-    }
+    });
     g.SortByColumn(1, FALSE);
     // The body of the page's first row, and only of a row the page brought.
-    if (count > 0) {
+    if (!list->rows.empty()) {
         const int row = g.GetFixedRowCount() + m_List.RowsShown() - m_List.LastPageRows();
         const int number = _wtoi(g.GetCellText(row, 0).c_str());
         g_pGlobal->m_Client.SendNoticeDetailRequest(RequesterKey(), static_cast<std::uint32_t>(number));
@@ -156,7 +126,7 @@ void CUser1105Dlg::OnListReply(const ReceivedPacket& reply)
 void CUser1105Dlg::OnBodyReply(const ReceivedPacket& reply)
 {
     const auto body = ReadNoticeDetailReply(reply.data(), reply.size());
-    if (RefuseReply(body.has_value(), body ? static_cast<std::int32_t>(body->result) : 0, reply.size(), L"notice body"))
+    if (RefuseReply(body, reply, L"notice body"))
         return;
     const CString text(CTamo::CharToString(body->text.data(), body->text.size()).c_str());
     m_editBody.UpdateScrollBars(text);

@@ -4,28 +4,22 @@
 // newest notice's body. A row chosen in the list asks for its body through the grid services.
 #include "controls/edits/ScrollEdit.h"
 #include "screenbase/custpane/UserScreens.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screens/customer/frame/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 
-class CUser1105Dlg : public CCustomerScreen<CUser1105> {
+class CUser1105Dlg : public CListScreen<CUser1105> {
 public:
     CUser1105Dlg();
-    CGridCtrl m_Grid;
     CScrollEdit m_editBody;
-    CPagedList m_List;
 
     // In the body only the arrow keys act.
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     void InitControls() override;
-    void OnScreenClose() override { CloseScreen(); }
     void InitGrid() override;
     void OnSearchRequest() override;
-    void OnNextRequest() override;
-    void OnPasswordVerified() override {}
     bool SendListPage(std::int64_t day, std::int64_t, std::uint32_t page) override;
     void OnListReply(const ReceivedPacket& reply);
     void OnBodyReply(const ReceivedPacket& reply);

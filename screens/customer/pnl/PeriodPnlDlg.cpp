@@ -10,39 +10,40 @@ using namespace customer;
 constexpr DWORD kCentre = kCentreCell;
 constexpr DWORD kRight = kRightCell;
 
-struct Column {
-    const wchar_t* heading;
-    int width;
-    int sortKind; // 0 none, 1 text, 2 number
+const ListColumn kDomestic[12] = {
+    {L"조회일자", 100, kCentre, 1},
+    {L"선물실현손익", 100, kRight, 2},
+    {L"옵션실현손익", 100, kRight, 2},
+    {L"주식선물실현손익", 120, kRight, 2},
+    {L"미니선물실현손익", 120, kRight, 2},
+    {L"미니옵션실현손익", 120, kRight, 2},
+    {L"수수료누계", 90, kRight, 2},
+    {L"순손익합계", 100, kRight, 2},
+    {L"입금액", 90, kRight, 2},
+    {L"출금액", 90, kRight, 2},
+    {L"환전포인트", 100, kRight, 0},
+    {L"담보금", 86, kRight, 0},
+};
+const ListColumn kOverseas[11] = {
+    {L"조회일자", 100, kCentre, 1},
+    {L"CrudeOil실현손익", 128, kRight, 2},
+    {L"EuroFX실현손익", 128, kRight, 2},
+    {L"Gold실현손익", 128, kRight, 2},
+    {L"E-mini S&P500실현손익", 151, kRight, 2},
+    {L"수수료누계", 90, kRight, 2},
+    {L"순손익합계", 100, kRight, 2},
+    {L"입금액", 90, kRight, 2},
+    {L"출금액", 90, kRight, 2},
+    {L"환전포인트", 100, kRight, 2},
+    {L"담보금", 86, kRight, 0},
 };
 
-const Column kDomestic[12] = {
-    {L"조회일자", 100, 1},
-    {L"선물실현손익", 100, 2},
-    {L"옵션실현손익", 100, 2},
-    {L"주식선물실현손익", 120, 2},
-    {L"미니선물실현손익", 120, 2},
-    {L"미니옵션실현손익", 120, 2},
-    {L"수수료누계", 90, 2},
-    {L"순손익합계", 100, 2},
-    {L"입금액", 90, 2},
-    {L"출금액", 90, 2},
-    {L"환전포인트", 100, 0},
-    {L"담보금", 86, 0},
-};
-const Column kOverseas[11] = {
-    {L"조회일자", 100, 1},
-    {L"CrudeOil실현손익", 128, 2},
-    {L"EuroFX실현손익", 128, 2},
-    {L"Gold실현손익", 128, 2},
-    {L"E-mini S&P500실현손익", 151, 2},
-    {L"수수료누계", 90, 2},
-    {L"순손익합계", 100, 2},
-    {L"입금액", 90, 2},
-    {L"출금액", 90, 2},
-    {L"환전포인트", 100, 2},
-    {L"담보금", 86, 0},
-};
+std::span<const ListColumn> ColumnsOf(bool overseas)
+{
+    if (overseas)
+        return kOverseas;
+    return kDomestic;
+}
 
 CustomerFrameSpec PnlSpec(AccountVariant variant)
 {
@@ -50,6 +51,7 @@ CustomerFrameSpec PnlSpec(AccountVariant variant)
     s.variant = variant;
     s.caption = L"기간별 거래/손익현황 상세";
     s.nextButton = customer::kNextButton;
+    s.nextPageStatus = false;
     return s;
 }
 
@@ -65,31 +67,22 @@ void SetUp(CGridCtrl& g, CWnd& dialog, CScreenMixin& screen, int control, int gr
 
 void CPeriodPnlView::Init(CWnd& dialog, CScreenMixin& screen)
 {
-    const Column* columns = m_bOverseas ? kOverseas : kDomestic;
+    const std::span<const ListColumn> columns = ColumnsOf(m_bOverseas);
     const int n = Columns();
     m_Sum.assign(static_cast<std::size_t>(n), 0);
     SetUp(m_Grid, dialog, screen, 61620, m_bOverseas ? 2058 : 2016);
-    m_Grid.EnableExcelMenu();
     m_Grid.SetHeaderSort(TRUE);
-    m_Grid.SetColumnCount(n);
-    m_Grid.SetRowCount(1);
-    m_Grid.SetFixedRowCount(1);
-    m_Grid.SetRowHeight(0, 27);
+    SetHeadingRow(m_Grid, columns, 27);
+    m_List.ResetOnRequest(m_Grid, 0);
     SetUp(m_Totals, dialog, screen, 61630, 1000);
     m_Totals.SetHeaderSort(FALSE);
     m_Totals.SetColumnCount(n);
     m_Totals.SetFixedRowCount(0);
     m_Totals.SetRowCount(1);
     m_Totals.SetRowHeight(0, 22);
-    for (int c = 0; c < n; ++c) {
-        m_Grid.SetColumnWidth(c, columns[c].width);
-        m_Grid.SetCellText(0, c, columns[c].heading);
-        m_Grid.SetCellFormat(0, c, kCentre);
-        if (columns[c].sortKind)
-            m_Grid.SetSortKind(c, columns[c].sortKind);
-        m_Totals.SetColumnWidth(c, columns[c].width);
-        m_Totals.SetCellFormat(0, c, c == 0 ? kCentre : kRight);
-    }
+    for (int c = 0; c < n; ++c)
+        m_Totals.SetColumnWidth(c, columns[static_cast<std::size_t>(c)].width);
+    FormatRow(m_Totals, 0, columns);
     m_Totals.SetCellText(0, 0, L"TOTAL");
     m_Totals.SetCellBackColour(0, 0, RGB(243, 243, 243));
     LOGFONTW bold{};
@@ -127,18 +120,12 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
     CGridCtrl& g = m_Grid;
     if (m_List.Page() <= 1)
         ResetTotals();
-    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
     const int groups = Groups();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const period_pnl_entry& e = rows[i];
-        const int r = first + static_cast<int>(i);
-        g.SetRowHeight(r, 20);
-        g.SetCellText(r, 0, CTamo::CharToString(e.date, strnlen(e.date, sizeof e.date)));
-        g.SetCellFormat(r, 0, kCentre);
+    m_List.AddRows(g, rows, ColumnsOf(m_bOverseas), [&](int r, const period_pnl_entry& e) {
+        g.SetCellText(r, 0, TextOf(e.date));
         std::int64_t net = -e.commission;
         auto put = [&](int col, std::int64_t value, bool coloured) {
             g.SetCellText(r, col, FormatInt64WithCommas(value));
-            g.SetCellFormat(r, col, kRight);
             g.SetCellTextColour(r, col, coloured ? SignColour(value) : kBlack);
         };
         for (int k = 0; k < groups && k < static_cast<int>(e.pnl.size()); ++k) {
@@ -157,7 +144,7 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
         m_Sum[static_cast<std::size_t>(groups + 2)] += net;
         m_Sum[static_cast<std::size_t>(groups + 3)] += e.deposits;
         m_Sum[static_cast<std::size_t>(groups + 4)] += e.withdrawals;
-    }
+    });
     ShowTotals();
     g.SortByColumn(0, FALSE);
     m_List.FitColumn(g, 0, 100, 83, 16);
@@ -172,33 +159,20 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
     Class::Class() : CCustomerScreen(PnlSpec(Variant)), m_View(Overseas) {}                                            \
     void Class::SendScreenQuery()                                                                                      \
     {                                                                                                                  \
-        m_View.m_List.Start(PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                             \
-        m_View.m_Grid.SortByColumn(0, FALSE);                                                                          \
-        m_View.m_Grid.HighlightRow(-1, 0);                                                                             \
-        BeginQuery();                                                                                                  \
-        QuerySent(g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(),   \
-                                           m_View.m_List.Page()));                                                     \
+        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
     }                                                                                                                  \
     void Class::OnNextRequest()                                                                                        \
     {                                                                                                                  \
-        if (Account().empty()) {                                                                                       \
-            ShowStatus(customer::kNoAccount);                                                                          \
-            return;                                                                                                    \
-        }                                                                                                              \
-        const std::uint32_t page = m_View.m_List.Next();                                                               \
-        m_View.m_Grid.HighlightRow(-1, 0);                                                                             \
-        QuerySent(                                                                                                     \
-            g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), m_View.m_List.From(), m_View.m_List.To(), page)); \
+        QueryNextPage(m_View.m_List);                                                                                  \
+    }                                                                                                                  \
+    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
+    {                                                                                                                  \
+        return g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), from, to, page);                               \
     }                                                                                                                  \
     void Class::OnPnlReply(const ReceivedPacket& reply)                                                                \
     {                                                                                                                  \
         const auto list = ReadPeriodPnlReply(reply.data(), reply.size(), Overseas);                                    \
-        if (!list) {                                                                                                   \
-            g_pGlobal->WriteLog(L"period profit reply dropped: " + std::to_wstring(reply.size()) + L" bytes");         \
-            RefuseFailedReply(customer::kResultFailed);                                                                \
-            return;                                                                                                    \
-        }                                                                                                              \
-        if (RefuseFailedReply(static_cast<std::int32_t>(list->result)))                                                \
+        if (RefuseReply(list, reply, L"period profit"))                                                                \
             return;                                                                                                    \
         m_View.ShowPage(list->rows, ::GetDlgItem(m_hWnd, customer::kNextButton));                                      \
         m_View.m_Grid.SetFocus();                                                                                      \

@@ -51,6 +51,7 @@ private:
         void OnSearchRequest() override { SearchWithPasswordCheck(); }                                                 \
         void OnNextRequest() override;                                                                                 \
         void SendScreenQuery() override;                                                                               \
+        bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;                            \
         void OnPnlReply(const ReceivedPacket& reply);                                                                  \
         DECLARE_MESSAGE_MAP()                                                                                          \
     };

@@ -2,6 +2,7 @@
 
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
+#include "screens/customer/frame/ScreenCells.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ CustomerFrameSpec ExchangeSpec()
     s.nextButton = kExchangeButton;
     s.nextButton2 = IDCANCEL;
     return s;
-}
-
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
 }
 
 } // namespace
@@ -127,7 +123,7 @@ void CUser1103Dlg::OnPointQueryReply(const ReceivedPacket& reply)
     // Only an answer for the account carries its points; a refusal's zero is no balance.
     m_editPoints.SetNumberText(r->result == 1 ? std::to_wstring(r->points).c_str() : L"");
     m_editExchange.SetFocus();
-    const std::wstring message = FieldText(r->message, sizeof r->message);
+    const std::wstring message = TextOf(r->message);
     if (r->result == 1)
         ShowQueryDone();
     else if (!message.empty())
@@ -148,7 +144,7 @@ void CUser1103Dlg::OnPointExchangeReply(const ReceivedPacket& reply)
     if (r->result == 1) {
         Tell(L"포인트환전 성공하였습니다.");
         OnButtonVaAuth();
-    } else if (const std::wstring message = FieldText(r->message, sizeof r->message); !message.empty()) {
+    } else if (const std::wstring message = TextOf(r->message); !message.empty()) {
         Tell(message.c_str());
     } else if (r->result == kResultFailed) {
         Tell(L"포인트환전 실패하였습니다.");

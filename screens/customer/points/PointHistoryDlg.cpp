@@ -8,18 +8,12 @@ namespace {
 
 using namespace customer;
 
-struct Column {
-    const wchar_t* heading;
-    int width;
-    DWORD format;
-};
-
-const Column kDomestic[8] = {
+const ListColumn kDomestic[8] = {
     {L"일자", 149, kCentreCell},   {L"구분", 130, kCentreCell},   {L"선물", 85, kRightCell},
     {L"옵션", 85, kRightCell},     {L"주식선물", 85, kRightCell}, {L"미니선물", 85, kRightCell},
     {L"미니옵션", 85, kRightCell}, {L"포인트", 101, kRightCell},
 };
-const Column kOverseas[7] = {
+const ListColumn kOverseas[7] = {
     {L"일자", 107, kCentreCell},  {L"구분", 130, kCentreCell}, {L"CrudeOil", 93, kRightCell},
     {L"EuroFX", 93, kRightCell},  {L"Gold", 93, kRightCell},   {L"E-mini S&P500", 103, kRightCell},
     {L"포인트", 101, kRightCell},
@@ -39,6 +33,13 @@ const wchar_t* EntryKindName(std::int32_t kind)
     default:
         return L"";
     }
+}
+
+std::span<const ListColumn> ColumnsOf(bool overseas)
+{
+    if (overseas)
+        return kOverseas;
+    return kDomestic;
 }
 
 CustomerFrameSpec HistorySpec(AccountVariant variant)
@@ -62,40 +63,23 @@ CPointHistoryView::~CPointHistoryView()
 
 void CPointHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
 {
-    const Column* columns = m_bOverseas ? kOverseas : kDomestic;
-    const int n = Groups() + 3;
     CGridCtrl& g = m_Grid;
     BindScreenGrid(g, dialog, screen, 60610, m_bOverseas ? 2059 : 2019);
     g.SetFixedColumnCount(0);
-    g.SetColumnCount(n);
-    g.SetRowCount(1);
-    g.SetFixedRowCount(1);
-    g.SetRowHeight(0, 20);
-    for (int c = 0; c < n; ++c) {
-        g.SetColumnWidth(c, columns[c].width);
-        g.SetCellText(0, c, columns[c].heading);
-        g.SetCellFormat(0, c, kCentreCell);
-    }
+    SetHeadingRow(g, ColumnsOf(m_bOverseas));
 }
 
 void CPointHistoryView::ShowPage(const std::vector<point_history_entry>& rows, HWND next)
 {
-    const Column* columns = m_bOverseas ? kOverseas : kDomestic;
     const int groups = Groups();
     CGridCtrl& g = m_Grid;
-    const int first = m_List.BeginPage(g, static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const point_history_entry& e = rows[i];
-        const int r = first + static_cast<int>(i);
-        g.SetRowHeight(r, 20);
-        g.SetCellText(r, 0, CTamo::CharToString(e.date, strnlen(e.date, sizeof e.date)));
+    m_List.AddRows(g, rows, ColumnsOf(m_bOverseas), [&](int r, const point_history_entry& e) {
+        g.SetCellText(r, 0, TextOf(e.date));
         g.SetCellText(r, 1, EntryKindName(e.kind));
         for (int k = 0; k < groups && k < static_cast<int>(e.groups.size()); ++k)
             g.SetCellText(r, 2 + k, FormatInt64WithCommas(e.groups[static_cast<std::size_t>(k)]));
         g.SetCellText(r, 2 + groups, FormatInt64WithCommas(e.points));
-        for (int c = 0; c < groups + 3; ++c)
-            g.SetCellFormat(r, c, columns[c].format);
-    }
+    });
     m_List.FitColumn(g, groups + 2, 101, 84, 16);
     m_List.EndPage(g, next);
     g.SetFocus();
@@ -141,7 +125,7 @@ HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
     void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
     {                                                                                                                  \
         const auto page = ReadPointHistoryReply(reply.data(), reply.size(), Overseas);                                 \
-        if (RefuseReply(page.has_value(), page ? page->result : 0, reply.size(), L"point history"))                    \
+        if (RefuseReply(page, reply, L"point history"))                                                                \
             return;                                                                                                    \
         /* Only a success carries the balance; the rows of any other result are shown as they are. */                  \
         if (page->result == 1)                                                                                         \

@@ -13,11 +13,10 @@ using namespace customer;
 
 constexpr int kCurrencyColumn = 1;
 
-struct Column {
-    const wchar_t* heading;
-    int width;
-};
-const Column kColumns[4] = {{L"영업시작일", 104}, {L"통화명", 104}, {L"당사적용환율", 104}, {L"시장환율", 105}};
+const ListColumn kColumns[4] = {{L"영업시작일", 104, kCentreCell},
+                                {L"통화명", 104, kCentreCell, 1},
+                                {L"당사적용환율", 104, kCentreCell},
+                                {L"시장환율", 105, kCentreCell}};
 
 CustomerFrameSpec RateSpec()
 {
@@ -31,18 +30,13 @@ CustomerFrameSpec RateSpec()
     return s;
 }
 
-std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
-}
-
 } // namespace
 
-BEGIN_MESSAGE_MAP(CUser2107Dlg, CCustomerScreen<CUser2107>)
+BEGIN_MESSAGE_MAP(CUser2107Dlg, CListScreen<CUser2107>)
     ON_QUERY_REPLY(UM_EXCHANGE_RATE_REPLY, &CUser2107Dlg::OnRateReply)
 END_MESSAGE_MAP()
 
-CUser2107Dlg::CUser2107Dlg() : CCustomerScreen(RateSpec()), m_List(20) {}
+CUser2107Dlg::CUser2107Dlg() : CListScreen(RateSpec()) {}
 
 void CUser2107Dlg::InitControls()
 {
@@ -54,16 +48,7 @@ void CUser2107Dlg::InitGrid()
     CGridCtrl& g = m_Grid;
     BindScreenGrid(g, *this, *this, 60990, 2060);
     g.SetFixedColumnCount(0);
-    g.SetColumnCount(4);
-    g.SetRowCount(1);
-    g.SetFixedRowCount(1);
-    g.SetRowHeight(0, 20);
-    for (int c = 0; c < 4; ++c) {
-        g.SetColumnWidth(c, kColumns[c].width);
-        g.SetCellText(0, c, kColumns[c].heading);
-        g.SetCellFormat(0, c, kCentreCell);
-    }
-    g.SetSortKind(kCurrencyColumn, 1);
+    SetHeadingRow(g, kColumns);
 }
 
 bool CUser2107Dlg::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)
@@ -77,16 +62,10 @@ void CUser2107Dlg::OnSearchRequest()
     QueryFirstPage(m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));
 }
 
-void CUser2107Dlg::OnNextRequest()
-{
-    QueryNextPage(m_List);
-}
-
 void CUser2107Dlg::OnRateReply(const ReceivedPacket& reply)
 {
     const auto list = ReadExchangeRateReply(reply.data(), reply.size());
-    if (RefuseReply(list.has_value(), list ? static_cast<std::int32_t>(list->result) : 0, reply.size(),
-                    L"exchange rate"))
+    if (RefuseReply(list, reply, L"exchange rate"))
         return;
     if (m_List.Page() <= 1)
         m_Rates.clear();
@@ -102,12 +81,11 @@ void CUser2107Dlg::OnRateReply(const ReceivedPacket& reply)
         const exchange_rate_row& rate = m_Rates[i];
         const int r = first + static_cast<int>(i);
         g.SetRowHeight(r, 20);
-        g.SetCellText(r, 0, FieldText(rate.day, sizeof rate.day));
-        g.SetCellText(r, 1, FieldText(rate.currency, sizeof rate.currency));
+        g.SetCellText(r, 0, TextOf(rate.day));
+        g.SetCellText(r, 1, TextOf(rate.currency));
         g.SetCellText(r, 2, FormatIntWithCommas(rate.applied));
         g.SetCellText(r, 3, FormatIntWithCommas(rate.market));
-        for (int c = 0; c < 4; ++c)
-            g.SetCellFormat(r, c, kCentreCell);
+        FormatRow(g, r, kColumns);
     }
     // The heading's mark; the rows are in order already and stay as they are.
     g.SortByColumn(kCurrencyColumn, TRUE);

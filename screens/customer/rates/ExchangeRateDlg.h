@@ -4,26 +4,20 @@
 // to the end picker's day and queries at once. Twenty rates a page; "다음" stays enabled, as the
 // server's last page is known only when it comes back short. The list is kept sorted by currency.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screens/customer/frame/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 
 #include <vector>
 
-class CUser2107Dlg : public CCustomerScreen<CUser2107> {
+class CUser2107Dlg : public CListScreen<CUser2107> {
 public:
     CUser2107Dlg();
-    CGridCtrl m_Grid;
-    CPagedList m_List;
 
 protected:
     void InitControls() override;
-    void OnScreenClose() override { CloseScreen(); }
     void InitGrid() override;
     void OnSearchRequest() override;
-    void OnNextRequest() override;
-    void OnPasswordVerified() override {}
     bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;
     void OnRateReply(const ReceivedPacket& reply);
     DECLARE_MESSAGE_MAP()

@@ -42,7 +42,7 @@ void CUser1408Dlg::FillReceivingCombo()
     if (accounts) {
         const bool admin = IsAdministrator();
         for (const auto& record : accounts->GetRecords()) {
-            const std::wstring account = customer::FieldText(record.account, sizeof record.account);
+            const std::wstring account = customer::TextOf(record.account);
             // Every other account of the user; nothing else is filtered.
             if (account.empty() || account == Account())
                 continue;
@@ -50,7 +50,7 @@ void CUser1408Dlg::FillReceivingCombo()
             int c = 0;
             row->SetCellText(c++, account.c_str());
             if (admin)
-                row->SetCellText(c++, customer::FieldText(record.name, sizeof record.name).c_str());
+                row->SetCellText(c++, customer::TextOf(record.name).c_str());
             row->SetCellText(c, IsDomesticAccount(account) ? L"(국내)" : L"(해외)");
             if (!m_comboTo.AddRow(row))
                 delete row;

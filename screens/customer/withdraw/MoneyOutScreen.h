@@ -9,6 +9,7 @@
 #include "core/market/PriceHelpers.h"
 #include "core/net/ReplyRecords.h"
 #include "screens/customer/frame/CustomerFrame.h"
+#include "screens/customer/frame/ScreenCells.h"
 
 #include <cstring>
 #include <string>
@@ -37,11 +38,6 @@ inline CustomerFrameSpec MoneyOutFrameSpec(AccountVariant variant)
     s.nextButton2 = kMoneyAllButton;
     s.authMessagesInBoxOnly = true;
     return s;
-}
-
-inline std::wstring FieldText(const char* field, std::size_t width)
-{
-    return CTamo::CharToString(field, strnlen(field, width));
 }
 
 } // namespace customer
@@ -182,7 +178,7 @@ protected:
             return;
         }
         CloseMoney();
-        const std::wstring message = customer::FieldText(r.message, sizeof r.message);
+        const std::wstring message = customer::TextOf(r.message);
         if (!message.empty() || r.result == customer::kResultFailed)
             this->ShowStatus(message.c_str());
         else if (r.result == customer::kResultNoPermission)
@@ -195,7 +191,7 @@ protected:
 
     void ShowResult(const withdraw_info_reply& r)
     {
-        const std::wstring message = customer::FieldText(r.message, sizeof r.message);
+        const std::wstring message = customer::TextOf(r.message);
         if (r.result == 1) {
             Box(L"출금신청 성공하였습니다.");
             m_editAmount.SetWindowText(L"");
@@ -225,8 +221,8 @@ protected:
         const auto view = ReadWithdrawReply(reply.data(), reply.size());
         if (!view) {
             if (g_pGlobal)
-                g_pGlobal->WriteLog(std::wstring(m_Money.logName) + L" reply dropped: " + std::to_wstring(reply.size()) +
-                                    L" bytes");
+                g_pGlobal->WriteLog(std::wstring(m_Money.logName) + L" reply dropped: " +
+                                    std::to_wstring(reply.size()) + L" bytes");
             OpenMoney(m_bReady);
             Box(customer::kRequestFailed);
             return;

@@ -53,7 +53,7 @@ bool CUser1403Dlg::SendMoneyRequest(long long amount)
 
 void CUser1403Dlg::ShowInfoFields(const withdraw_info_reply& r)
 {
-    ::SetDlgItemTextW(m_hWnd, kBank, customer::FieldText(r.bank, sizeof r.bank).c_str());
-    ::SetDlgItemTextW(m_hWnd, kHolder, customer::FieldText(r.holder, sizeof r.holder).c_str());
-    ::SetDlgItemTextW(m_hWnd, kBankAccount, customer::FieldText(r.bank_account, sizeof r.bank_account).c_str());
+    ::SetDlgItemTextW(m_hWnd, kBank, customer::TextOf(r.bank).c_str());
+    ::SetDlgItemTextW(m_hWnd, kHolder, customer::TextOf(r.holder).c_str());
+    ::SetDlgItemTextW(m_hWnd, kBankAccount, customer::TextOf(r.bank_account).c_str());
 }

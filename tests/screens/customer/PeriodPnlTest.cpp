@@ -95,6 +95,33 @@ TEST_F(PeriodPnlTest, TheNetOfARowAndANewQueryStartingTheTotalsAgain)
     EXPECT_FALSE(screen->GetDlgItem(60590)->IsWindowEnabled());
 }
 
+TEST_F(PeriodPnlTest, AskingForAPageUnmarksTheListAndOnlyANewQueryResortsItAndSaysSo)
+{
+    g_pGlobal->m_pVirtualAccount->SetPasswordVerified(L"100051000000");
+    auto* screen = Open<CUser1206Dlg>(1206);
+    ASSERT_NE(screen, nullptr);
+    CPeriodPnlView& v = screen->m_View;
+    ASSERT_TRUE(test::PumpUntil([&] { return RequestCount(PKT_PERIOD_PNL_REQ) == 1 && screen->Query().Due() == 0; }));
+    screen->m_dtpStart.SetTime(CTime(2026, 11, 13, 9, 0, 0));
+    screen->m_dtpEnd.SetTime(CTime(2026, 12, 17, 9, 0, 0));
+    v.m_Grid.SortByColumn(7, TRUE);
+    // Checked before any reply is pumped: what the request itself does.
+    ::SendMessageW(screen->GetDlgItem(60005)->GetSafeHwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(v.m_Grid.GetSortColumn(), 0);
+    EXPECT_FALSE(v.m_Grid.GetSortAscending());
+    EXPECT_EQ(screen->m_staticLog.GetWindowText(), L" 조회중 입니다...");
+    ASSERT_TRUE(test::PumpUntil([&] { return screen->Query().Due() == 0 && v.m_Grid.GetRowCount() == 21; }));
+    EXPECT_EQ(v.m_Grid.GetHighlightedRow(), 1);
+
+    v.m_Grid.SortByColumn(7, TRUE);
+    ::SendMessageW(screen->GetDlgItem(60590)->GetSafeHwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(v.m_Grid.GetHighlightedRow(), -1);
+    EXPECT_EQ(v.m_Grid.GetSortColumn(), 7) << "a next page keeps the user's sort";
+    EXPECT_EQ(screen->m_staticLog.GetWindowText(), L" 조회가 완료되었습니다.") << "the next page asks silently";
+    ASSERT_TRUE(test::PumpUntil([&] { return screen->Query().Due() == 0 && v.m_Grid.GetRowCount() > 21; }));
+    EXPECT_EQ(v.m_Grid.GetHighlightedRow(), 21);
+}
+
 TEST_F(PeriodPnlTest, TheOverseasTwinHasFourGroupsAndElevenColumns)
 {
     g_pGlobal->m_pVirtualAccount->SetPasswordVerified(L"100031000001");
