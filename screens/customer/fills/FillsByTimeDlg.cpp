@@ -68,10 +68,10 @@ void CFillsView::ShowPage(const std::vector<fills_by_time_row>& rows, HWND next)
 }
 
 #define FILLS_SCREEN_DEFINE(Class, Base, Variant, GridId)                                                              \
-    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
+    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
         ON_QUERY_REPLY(UM_FILLS_BY_TIME_REPLY, &Class::OnFillsReply)                                                   \
     END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : CCustomerScreen(FillsSpec(Variant)) {}                                                            \
+    Class::Class() : ListBase(FillsSpec(Variant)) {}                                                                   \
     void Class::InitGrid()                                                                                             \
     {                                                                                                                  \
         m_View.Init(*this, *this, GridId);                                                                             \
@@ -86,18 +86,6 @@ void CFillsView::ShowPage(const std::vector<fills_by_time_row>& rows, HWND next)
     {                                                                                                                  \
         ChangeAccount();                                                                                               \
         OnSearchRequest();                                                                                             \
-    }                                                                                                                  \
-    void Class::OnSearchRequest()                                                                                      \
-    {                                                                                                                  \
-        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
-    }                                                                                                                  \
-    void Class::OnNextRequest()                                                                                        \
-    {                                                                                                                  \
-        QueryNextPage(m_View.m_List);                                                                                  \
-    }                                                                                                                  \
-    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
-    {                                                                                                                  \
-        return g_pGlobal->m_Client.SendFillsByTimeRequest(RequesterKey(), AccountBytes(), from, to, page);             \
     }                                                                                                                  \
     void Class::OnFillsReply(const ReceivedPacket& reply)                                                              \
     {                                                                                                                  \

@@ -3,8 +3,7 @@
 // overseas. One body for both; they differ in their account variant and their grid id. No
 // account password is asked.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screens/customer/frame/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 
@@ -20,20 +19,15 @@ public:
 };
 
 #define FILLS_SCREEN(Class, Base)                                                                                      \
-    class Class : public CCustomerScreen<Base> {                                                                       \
+    class Class : public CRangeListScreen<Base, CFillsView, &MyIOCPC::SendFillsByTimeRequest> {                        \
     public:                                                                                                            \
         Class();                                                                                                       \
-        CFillsView m_View;                                                                                             \
                                                                                                                        \
     protected:                                                                                                         \
         void InitControls() override;                                                                                  \
-        void OnScreenClose() override { CloseScreen(); }                                                               \
         void InitGrid() override;                                                                                      \
         void OnAccountChanged() override;                                                                              \
-        void OnSearchRequest() override;                                                                               \
-        void OnNextRequest() override;                                                                                 \
         void OnPasswordVerified() override {}                                                                          \
-        bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;                            \
         void OnFillsReply(const ReceivedPacket& reply);                                                                \
         DECLARE_MESSAGE_MAP()                                                                                          \
     };

@@ -120,23 +120,11 @@ void CMoneyHistoryView::Finish(HWND next)
     m_Grid.SetFocus();
 }
 
-#define MONEY_HISTORY_SCREEN_DEFINE(Class, Base, Caption, Withdrawals, Message, Send, Read, Show)                      \
-    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
+#define MONEY_HISTORY_SCREEN_DEFINE(Class, Base, Caption, Withdrawals, Message, Read, Show)                            \
+    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
         ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
     END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : CCustomerScreen(HistorySpec(Caption, Withdrawals)), m_View(Withdrawals) {}                        \
-    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
-    {                                                                                                                  \
-        return g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), from, to, page);                               \
-    }                                                                                                                  \
-    void Class::OnSearchRequest()                                                                                      \
-    {                                                                                                                  \
-        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
-    }                                                                                                                  \
-    void Class::OnNextRequest()                                                                                        \
-    {                                                                                                                  \
-        QueryNextPage(m_View.m_List);                                                                                  \
-    }                                                                                                                  \
+    Class::Class() : ListBase(HistorySpec(Caption, Withdrawals), Withdrawals) {}                                       \
     void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
     {                                                                                                                  \
         const auto list = Read(reply.data(), reply.size());                                                            \
@@ -147,6 +135,6 @@ void CMoneyHistoryView::Finish(HWND next)
     }
 
 MONEY_HISTORY_SCREEN_DEFINE(CUser1402Dlg, CUser1402, L"입금내역조회", false, UM_DEPOSIT_HISTORY_REPLY,
-                            SendDepositHistoryRequest, ReadDepositHistoryReply, ShowDeposits)
+                            ReadDepositHistoryReply, ShowDeposits)
 MONEY_HISTORY_SCREEN_DEFINE(CUser1404Dlg, CUser1404, L"출금내역조회", true, UM_WITHDRAW_HISTORY_REPLY,
-                            SendWithdrawHistoryRequest, ReadWithdrawHistoryReply, ShowWithdrawals)
+                            ReadWithdrawHistoryReply, ShowWithdrawals)

@@ -3,8 +3,7 @@
 // twenty a page. One body for both; they differ in their rows and columns, their sort and their
 // grid. No account password is asked and no broadcast is taken.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screens/customer/frame/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 
@@ -23,27 +22,22 @@ private:
     bool m_bWithdrawals;
 };
 
-#define MONEY_HISTORY_SCREEN(Class, Base)                                                                              \
-    class Class : public CCustomerScreen<Base> {                                                                       \
+#define MONEY_HISTORY_SCREEN(Class, Base, Send)                                                                        \
+    class Class : public CRangeListScreen<Base, CMoneyHistoryView, &MyIOCPC::Send> {                                   \
     public:                                                                                                            \
         Class();                                                                                                       \
-        CMoneyHistoryView m_View;                                                                                      \
                                                                                                                        \
     protected:                                                                                                         \
         void InitControls() override {}                                                                                \
-        void OnScreenClose() override { CloseScreen(); }                                                               \
         void InitAccountCombo() override { InitFrame(); }                                                              \
         void InitGrid() override { m_View.Init(*this, *this); }                                                        \
         void OnAccountChanged() override { ChangeAccount(); }                                                          \
         void OnPasswordVerified() override {}                                                                          \
-        void OnSearchRequest() override;                                                                               \
-        void OnNextRequest() override;                                                                                 \
         void OnHistoryReply(const ReceivedPacket& reply);                                                              \
-        bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;                            \
         DECLARE_MESSAGE_MAP()                                                                                          \
     };
 
-MONEY_HISTORY_SCREEN(CUser1402Dlg, CUser1402)
-MONEY_HISTORY_SCREEN(CUser1404Dlg, CUser1404)
+MONEY_HISTORY_SCREEN(CUser1402Dlg, CUser1402, SendDepositHistoryRequest)
+MONEY_HISTORY_SCREEN(CUser1404Dlg, CUser1404, SendWithdrawHistoryRequest)
 
 #undef MONEY_HISTORY_SCREEN

@@ -152,23 +152,11 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
     m_List.EndPage(g, next);
 }
 
-#define PERIOD_PNL_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message, Send)                                        \
-    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
+#define PERIOD_PNL_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message)                                              \
+    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
         ON_QUERY_REPLY(Message, &Class::OnPnlReply)                                                                    \
     END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : CCustomerScreen(PnlSpec(Variant)), m_View(Overseas) {}                                            \
-    void Class::SendScreenQuery()                                                                                      \
-    {                                                                                                                  \
-        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
-    }                                                                                                                  \
-    void Class::OnNextRequest()                                                                                        \
-    {                                                                                                                  \
-        QueryNextPage(m_View.m_List);                                                                                  \
-    }                                                                                                                  \
-    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
-    {                                                                                                                  \
-        return g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), from, to, page);                               \
-    }                                                                                                                  \
+    Class::Class() : ListBase(PnlSpec(Variant), Overseas) {}                                                           \
     void Class::OnPnlReply(const ReceivedPacket& reply)                                                                \
     {                                                                                                                  \
         const auto list = ReadPeriodPnlReply(reply.data(), reply.size(), Overseas);                                    \
@@ -179,7 +167,5 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
         ShowQueryDone();                                                                                               \
     }
 
-PERIOD_PNL_SCREEN_DEFINE(CUser1206Dlg, CUser1206, AccountVariant::Domestic, false, UM_PERIOD_PNL_REPLY,
-                         SendPeriodPnlRequest)
-PERIOD_PNL_SCREEN_DEFINE(CUser2106Dlg, CUser2106, AccountVariant::Overseas, true, UM_PERIOD_PNL_OS_REPLY,
-                         SendPeriodPnlOverseasRequest)
+PERIOD_PNL_SCREEN_DEFINE(CUser1206Dlg, CUser1206, AccountVariant::Domestic, false, UM_PERIOD_PNL_REPLY)
+PERIOD_PNL_SCREEN_DEFINE(CUser2106Dlg, CUser2106, AccountVariant::Overseas, true, UM_PERIOD_PNL_OS_REPLY)

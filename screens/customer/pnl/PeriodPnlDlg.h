@@ -4,8 +4,7 @@
 // every row received since the query. One body for both; the overseas twin has four product
 // groups. A query needs the account password.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screens/customer/frame/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 
@@ -33,11 +32,10 @@ private:
     std::vector<std::int64_t> m_Sum; // by list column
 };
 
-#define PERIOD_PNL_SCREEN(Class, Base)                                                                                 \
-    class Class : public CCustomerScreen<Base> {                                                                       \
+#define PERIOD_PNL_SCREEN(Class, Base, Send)                                                                           \
+    class Class : public CRangeListScreen<Base, CPeriodPnlView, &MyIOCPC::Send> {                                      \
     public:                                                                                                            \
         Class();                                                                                                       \
-        CPeriodPnlView m_View;                                                                                         \
                                                                                                                        \
     protected:                                                                                                         \
         void InitControls() override                                                                                   \
@@ -45,18 +43,15 @@ private:
             InitFrame();                                                                                               \
             ShowQueryDone();                                                                                           \
         }                                                                                                              \
-        void OnScreenClose() override { CloseScreen(); }                                                               \
         void InitGrid() override { m_View.Init(*this, *this); }                                                        \
         void OnAccountChanged() override { ChangeAccount(); }                                                          \
         void OnSearchRequest() override { SearchWithPasswordCheck(); }                                                 \
-        void OnNextRequest() override;                                                                                 \
-        void SendScreenQuery() override;                                                                               \
-        bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;                            \
+        void SendScreenQuery() override { QueryPickedRange(); }                                                        \
         void OnPnlReply(const ReceivedPacket& reply);                                                                  \
         DECLARE_MESSAGE_MAP()                                                                                          \
     };
 
-PERIOD_PNL_SCREEN(CUser1206Dlg, CUser1206)
-PERIOD_PNL_SCREEN(CUser2106Dlg, CUser2106)
+PERIOD_PNL_SCREEN(CUser1206Dlg, CUser1206, SendPeriodPnlRequest)
+PERIOD_PNL_SCREEN(CUser2106Dlg, CUser2106, SendPeriodPnlOverseasRequest)
 
 #undef PERIOD_PNL_SCREEN

@@ -95,11 +95,11 @@ HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
     return m_hWhite;
 }
 
-#define POINT_HISTORY_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message, Send)                                     \
-    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
+#define POINT_HISTORY_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message)                                           \
+    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
         ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
     END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : CCustomerScreen(HistorySpec(Variant)), m_View(Overseas) {}                                        \
+    Class::Class() : ListBase(HistorySpec(Variant), Overseas) {}                                                       \
     void Class::InitControls()                                                                                         \
     {                                                                                                                  \
         InitFrame();                                                                                                   \
@@ -108,19 +108,11 @@ HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
         OnSearchRequest();                                                                                             \
         ShowQueryDone();                                                                                               \
     }                                                                                                                  \
-    bool Class::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)                                   \
-    {                                                                                                                  \
-        return g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes(), from, to, page);                               \
-    }                                                                                                                  \
     void Class::OnSearchRequest()                                                                                      \
     {                                                                                                                  \
         if (m_View.m_Grid.GetSafeHwnd())                                                                               \
             m_View.m_Grid.HighlightRow(-1, 0);                                                                         \
-        QueryFirstPage(m_View.m_List, PickerTime(m_dtpStart), PickerTime(m_dtpEnd));                                   \
-    }                                                                                                                  \
-    void Class::OnNextRequest()                                                                                        \
-    {                                                                                                                  \
-        QueryNextPage(m_View.m_List);                                                                                  \
+        QueryPickedRange();                                                                                            \
     }                                                                                                                  \
     void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
     {                                                                                                                  \
@@ -140,7 +132,5 @@ HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
         return CCustomerFrame::StatusLineBrush(dc, wnd);                                                               \
     }
 
-POINT_HISTORY_SCREEN_DEFINE(CUser1104Dlg, CUser1104, AccountVariant::Domestic, false, UM_POINT_HISTORY_REPLY,
-                            SendPointHistoryRequest)
-POINT_HISTORY_SCREEN_DEFINE(CUser2108Dlg, CUser2108, AccountVariant::Overseas, true, UM_POINT_HISTORY2_OS_REPLY,
-                            SendPointHistory2OverseasRequest)
+POINT_HISTORY_SCREEN_DEFINE(CUser1104Dlg, CUser1104, AccountVariant::Domestic, false, UM_POINT_HISTORY_REPLY)
+POINT_HISTORY_SCREEN_DEFINE(CUser2108Dlg, CUser2108, AccountVariant::Overseas, true, UM_POINT_HISTORY2_OS_REPLY)

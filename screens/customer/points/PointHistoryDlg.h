@@ -4,8 +4,7 @@
 // the overseas twin has four product groups and offers overseas accounts only. No account
 // password is asked and no broadcast is taken.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screens/customer/frame/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 
@@ -27,15 +26,13 @@ private:
     HBRUSH m_hWhite = nullptr;
 };
 
-#define POINT_HISTORY_SCREEN(Class, Base)                                                                              \
-    class Class : public CCustomerScreen<Base> {                                                                       \
+#define POINT_HISTORY_SCREEN(Class, Base, Send)                                                                        \
+    class Class : public CRangeListScreen<Base, CPointHistoryView, &MyIOCPC::Send> {                                   \
     public:                                                                                                            \
         Class();                                                                                                       \
-        CPointHistoryView m_View;                                                                                      \
                                                                                                                        \
     protected:                                                                                                         \
         void InitControls() override;                                                                                  \
-        void OnScreenClose() override { CloseScreen(); }                                                               \
         void InitGrid() override { m_View.Init(*this, *this); }                                                        \
         void OnAccountChanged() override                                                                               \
         {                                                                                                              \
@@ -44,14 +41,12 @@ private:
         }                                                                                                              \
         void OnPasswordVerified() override {}                                                                          \
         void OnSearchRequest() override;                                                                               \
-        void OnNextRequest() override;                                                                                 \
         void OnHistoryReply(const ReceivedPacket& reply);                                                              \
-        bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override;                            \
         HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd) override;                                                           \
         DECLARE_MESSAGE_MAP()                                                                                          \
     };
 
-POINT_HISTORY_SCREEN(CUser1104Dlg, CUser1104)
-POINT_HISTORY_SCREEN(CUser2108Dlg, CUser2108)
+POINT_HISTORY_SCREEN(CUser1104Dlg, CUser1104, SendPointHistoryRequest)
+POINT_HISTORY_SCREEN(CUser2108Dlg, CUser2108, SendPointHistory2OverseasRequest)
 
 #undef POINT_HISTORY_SCREEN
