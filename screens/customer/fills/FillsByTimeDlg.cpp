@@ -89,12 +89,7 @@ void CFillsView::ShowPage(const std::vector<fills_by_time_row>& rows, HWND next)
     }                                                                                                                  \
     void Class::OnFillsReply(const ReceivedPacket& reply)                                                              \
     {                                                                                                                  \
-        const auto list = ReadFillsByTimeReply(reply.data(), reply.size());                                            \
-        if (RefuseReply(list, reply, L"fills"))                                                                        \
-            return;                                                                                                    \
-        m_View.ShowPage(list->rows, ::GetDlgItem(m_hWnd, customer::kNextButton));                                      \
-        m_View.m_Grid.SetFocus();                                                                                      \
-        ShowQueryDone();                                                                                               \
+        ShowListReply(ReadFillsByTimeReply(reply.data(), reply.size()), reply, L"fills");                              \
     }
 
 FILLS_SCREEN_DEFINE(CUser1205Dlg, CUser1205, AccountVariant::Domestic, 2015)

@@ -5,13 +5,15 @@
 // the query shown, no query of its own when an account is verified.
 //
 // CRangeListScreen: one account's list between the base's two date pickers, in a view of the
-// screen's own (its m_Grid and m_List), asked for with the client's sender `Send`: "조회" asks for
-// page 1 of the picked range, "다음" for the next page of the range asked for.
+// screen's own (its m_Grid, its m_List and ShowPage for a reply's rows), asked for with the
+// client's sender `Send`: "조회" asks for page 1 of the picked range, "다음" for the next page of
+// the range asked for.
 #include "core/global/Global.h"
 #include "screens/customer/frame/CustomerFrame.h"
 #include "screens/customer/frame/PagedList.h"
 #include "screens/customer/frame/ScreenCells.h"
 
+#include <optional>
 #include <utility>
 
 template <class Base> class CListScreen : public CCustomerScreen<Base> {
@@ -48,6 +50,18 @@ protected:
     bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override
     {
         return g_pGlobal && (g_pGlobal->m_Client.*Send)(this->RequesterKey(), this->AccountBytes(), from, to, page);
+    }
+    // A page as read from `reply` (empty when it could not be): refused as the frame refuses, or
+    // shown, the list focused. True when shown.
+    template <class Page>
+    bool ShowListReply(const std::optional<Page>& list, const ReceivedPacket& reply, const wchar_t* what)
+    {
+        if (this->RefuseReply(list, reply, what))
+            return false;
+        m_View.ShowPage(list->rows, ::GetDlgItem(this->m_hWnd, customer::kNextButton));
+        m_View.m_Grid.SetFocus();
+        this->ShowQueryDone();
+        return true;
     }
     void QueryPickedRange()
     {

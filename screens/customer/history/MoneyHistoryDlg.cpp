@@ -75,7 +75,7 @@ void CMoneyHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
         SetHeadingRow(g, kDeposits);
 }
 
-void CMoneyHistoryView::ShowDeposits(const std::vector<deposit_history_row>& rows, HWND next)
+void CMoneyHistoryView::ShowPage(const std::vector<deposit_history_row>& rows, HWND next)
 {
     CGridCtrl& g = m_Grid;
     m_List.AddRows(g, rows, kDeposits, [&](int r, const deposit_history_row& d) {
@@ -92,10 +92,10 @@ void CMoneyHistoryView::ShowDeposits(const std::vector<deposit_history_row>& row
     });
     g.SortByColumn(1, TRUE);
     m_List.FitColumn(g, 8, 140, 122, 18);
-    Finish(next);
+    m_List.EndPage(g, next);
 }
 
-void CMoneyHistoryView::ShowWithdrawals(const std::vector<withdraw_history_row>& rows, HWND next)
+void CMoneyHistoryView::ShowPage(const std::vector<withdraw_history_row>& rows, HWND next)
 {
     CGridCtrl& g = m_Grid;
     m_List.AddRows(g, rows, kWithdrawals, [&](int r, const withdraw_history_row& w) {
@@ -111,30 +111,20 @@ void CMoneyHistoryView::ShowWithdrawals(const std::vector<withdraw_history_row>&
         g.SetCellText(r, 9, TextOf(w.transferred));
     });
     g.SortByColumn(1, FALSE);
-    Finish(next);
+    m_List.EndPage(g, next);
 }
 
-void CMoneyHistoryView::Finish(HWND next)
-{
-    m_List.EndPage(m_Grid, next);
-    m_Grid.SetFocus();
-}
-
-#define MONEY_HISTORY_SCREEN_DEFINE(Class, Base, Caption, Withdrawals, Message, Read, Show)                            \
+#define MONEY_HISTORY_SCREEN_DEFINE(Class, Base, Caption, Withdrawals, Message, Read)                                  \
     BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
         ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
     END_MESSAGE_MAP()                                                                                                  \
     Class::Class() : ListBase(HistorySpec(Caption, Withdrawals), Withdrawals) {}                                       \
     void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
     {                                                                                                                  \
-        const auto list = Read(reply.data(), reply.size());                                                            \
-        if (RefuseReply(list, reply, L"history"))                                                                      \
-            return;                                                                                                    \
-        m_View.Show(list->rows, ::GetDlgItem(m_hWnd, kNextButton));                                                    \
-        ShowQueryDone();                                                                                               \
+        ShowListReply(Read(reply.data(), reply.size()), reply, L"history");                                            \
     }
 
 MONEY_HISTORY_SCREEN_DEFINE(CUser1402Dlg, CUser1402, L"입금내역조회", false, UM_DEPOSIT_HISTORY_REPLY,
-                            ReadDepositHistoryReply, ShowDeposits)
+                            ReadDepositHistoryReply)
 MONEY_HISTORY_SCREEN_DEFINE(CUser1404Dlg, CUser1404, L"출금내역조회", true, UM_WITHDRAW_HISTORY_REPLY,
-                            ReadWithdrawHistoryReply, ShowWithdrawals)
+                            ReadWithdrawHistoryReply)

@@ -11,14 +11,14 @@ class CMoneyHistoryView {
 public:
     explicit CMoneyHistoryView(bool withdrawals) : m_bWithdrawals(withdrawals) {}
     void Init(CWnd& dialog, CScreenMixin& screen);
-    void ShowDeposits(const std::vector<deposit_history_row>& rows, HWND next);
-    void ShowWithdrawals(const std::vector<withdraw_history_row>& rows, HWND next);
+    // A page of rows: deposits on 1402, withdrawals on 1404.
+    void ShowPage(const std::vector<deposit_history_row>& rows, HWND next);
+    void ShowPage(const std::vector<withdraw_history_row>& rows, HWND next);
 
     CGridCtrl m_Grid;
     CPagedList m_List;
 
 private:
-    void Finish(HWND next);
     bool m_bWithdrawals;
 };
 

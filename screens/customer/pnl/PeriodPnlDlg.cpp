@@ -40,9 +40,7 @@ const ListColumn kOverseas[11] = {
 
 std::span<const ListColumn> ColumnsOf(bool overseas)
 {
-    if (overseas)
-        return kOverseas;
-    return kDomestic;
+    return overseas ? std::span<const ListColumn>(kOverseas) : std::span<const ListColumn>(kDomestic);
 }
 
 CustomerFrameSpec PnlSpec(AccountVariant variant)
@@ -159,12 +157,7 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
     Class::Class() : ListBase(PnlSpec(Variant), Overseas) {}                                                           \
     void Class::OnPnlReply(const ReceivedPacket& reply)                                                                \
     {                                                                                                                  \
-        const auto list = ReadPeriodPnlReply(reply.data(), reply.size(), Overseas);                                    \
-        if (RefuseReply(list, reply, L"period profit"))                                                                \
-            return;                                                                                                    \
-        m_View.ShowPage(list->rows, ::GetDlgItem(m_hWnd, customer::kNextButton));                                      \
-        m_View.m_Grid.SetFocus();                                                                                      \
-        ShowQueryDone();                                                                                               \
+        ShowListReply(ReadPeriodPnlReply(reply.data(), reply.size(), Overseas), reply, L"period profit");              \
     }
 
 PERIOD_PNL_SCREEN_DEFINE(CUser1206Dlg, CUser1206, AccountVariant::Domestic, false, UM_PERIOD_PNL_REPLY)

@@ -37,9 +37,7 @@ const wchar_t* EntryKindName(std::int32_t kind)
 
 std::span<const ListColumn> ColumnsOf(bool overseas)
 {
-    if (overseas)
-        return kOverseas;
-    return kDomestic;
+    return overseas ? std::span<const ListColumn>(kOverseas) : std::span<const ListColumn>(kDomestic);
 }
 
 CustomerFrameSpec HistorySpec(AccountVariant variant)
@@ -82,7 +80,6 @@ void CPointHistoryView::ShowPage(const std::vector<point_history_entry>& rows, H
     });
     m_List.FitColumn(g, groups + 2, 101, 84, 16);
     m_List.EndPage(g, next);
-    g.SetFocus();
 }
 
 HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
@@ -117,13 +114,9 @@ HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
     void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
     {                                                                                                                  \
         const auto page = ReadPointHistoryReply(reply.data(), reply.size(), Overseas);                                 \
-        if (RefuseReply(page, reply, L"point history"))                                                                \
-            return;                                                                                                    \
         /* Only a success carries the balance; the rows of any other result are shown as they are. */                  \
-        if (page->result == 1)                                                                                         \
+        if (ShowListReply(page, reply, L"point history") && page->result == 1)                                         \
             m_editPoint.SetWindowText(FormatInt64WithCommas(page->balance).c_str());                                   \
-        m_View.ShowPage(page->rows, ::GetDlgItem(m_hWnd, kNextButton));                                                \
-        ShowQueryDone();                                                                                               \
     }                                                                                                                  \
     HBRUSH Class::StatusLineBrush(CDC* dc, CWnd* wnd)                                                                  \
     {                                                                                                                  \
