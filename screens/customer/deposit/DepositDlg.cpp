@@ -81,8 +81,7 @@ void CUser1401Dlg::ShowBankDetails()
 
 void CUser1401Dlg::Refuse(const wchar_t* text, CWnd* focus)
 {
-    ShowStatus(text);
-    ShowScreenBox(text);
+    Tell(text);
     if (focus && focus->GetSafeHwnd())
         focus->SetFocus();
 }

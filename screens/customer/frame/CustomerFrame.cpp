@@ -395,14 +395,19 @@ bool CCustomerFrame::RefuseFailedReply(std::int32_t result)
         text = customer::kNoPermission;
     if (!text)
         return false;
-    ShowStatus(text);
-    ShowScreenBox(text);
+    Tell(text);
     return true;
 }
 
 int CCustomerFrame::ShowScreenBox(const wchar_t* text, UINT type)
 {
     return ScreenMessageBox(m_Dialog.GetSafeHwnd(), text, m_Spec.caption, type);
+}
+
+void CCustomerFrame::Tell(const wchar_t* text)
+{
+    ShowStatus(text);
+    ShowScreenBox(text);
 }
 
 void CCustomerFrame::HandleAccountAuthReply(const ReceivedPacket& reply)

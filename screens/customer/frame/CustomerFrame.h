@@ -214,6 +214,8 @@ protected:
     void ShowQueryDone() { ShowStatus(customer::kQueryDone); }
     // A message box captioned with the screen's name (the menu window is disabled meanwhile).
     int ShowScreenBox(const wchar_t* text, UINT type = MB_OK);
+    // `text` on the status line and in the screen's message box.
+    void Tell(const wchar_t* text);
 
     // ---- the hooks the screen overrides ----
     virtual void SendScreenQuery() {}

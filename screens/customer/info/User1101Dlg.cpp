@@ -135,15 +135,9 @@ void CUser1101Dlg::TakePostalAddress(const std::wstring& code, const std::wstrin
     m_editAddress.SetWindowText(address.c_str());
 }
 
-void CUser1101Dlg::Report(const wchar_t* text)
-{
-    ShowStatus(text);
-    ShowScreenBox(text);
-}
-
 bool CUser1101Dlg::Refuse(const wchar_t* text, CWnd* focus)
 {
-    Report(text);
+    Tell(text);
     if (focus && focus->GetSafeHwnd())
         focus->SetFocus();
     return false;
@@ -202,20 +196,20 @@ void CUser1101Dlg::OnUpdateReply(const ReceivedPacket& reply)
     switch (r ? r->result : 0) {
     case 1:
         m_Loaded = Current();
-        Report(L"고객정보변경에 성공하였습니다.");
+        Tell(L"고객정보변경에 성공하였습니다.");
         break;
     case 2:
-        Report(L"고객정보변경에 실패하였습니다.");
+        Tell(L"고객정보변경에 실패하였습니다.");
         break;
     case 4:
-        Report(customer::kNoPermission);
+        Tell(customer::kNoPermission);
         break;
     case 5:
-        Report(L"고객정보변경이 불가능합니다.");
+        Tell(L"고객정보변경이 불가능합니다.");
         break;
     default:
         // Neither the request's progress text nor silence: the user learns the answer was bad.
-        Report(L"결과값이 잘못되었습니다.");
+        Tell(L"결과값이 잘못되었습니다.");
         break;
     }
     if (CWnd* button = GetDlgItem(kModifyButton))

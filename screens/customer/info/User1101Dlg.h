@@ -51,7 +51,6 @@ private:
     // The eight texts as the edits hold them now, trimmed, and the consents as ticked.
     Loaded Current() const;
     bool Refuse(const wchar_t* text, CWnd* focus);
-    void Report(const wchar_t* text);
 
     Loaded m_Loaded;
 };

@@ -114,8 +114,9 @@ bool CPasswordFields::Check(const Rules& rules, CUser1102Dlg& frame)
 {
     std::wstring current = EditText(m_current), fresh = EditText(m_new), confirm = EditText(m_confirm);
     auto bad = [&](const std::wstring& text) {
-        return text.size() < rules.length ||
-               (rules.digitsOnly && !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }));
+        return text.size() < rules.length || (rules.digitsOnly && !std::all_of(text.begin(), text.end(), [](wchar_t c) {
+                                                  return c >= L'0' && c <= L'9';
+                                              }));
     };
     const wchar_t* refusal = nullptr;
     CEdit* focus = nullptr;
@@ -213,10 +214,11 @@ void CUser1102Page1::OnModifyRequest()
 {
     if (!m_pFrame || CUser1102Dlg::RefuseGuest(*m_pFrame))
         return;
-    CUser1102Dlg::ChangePassword(*this, kLoginRules, L"접속비밀번호를 변경하시겠습니까?", L"접속비밀번호 변경 요청중 입니다...",
-                   [this](std::string_view current, std::string_view fresh) {
-                       g_pGlobal->m_Client.SendLoginPasswordChangeRequest(m_pFrame->RequesterKey(), current, fresh);
-                   });
+    CUser1102Dlg::ChangePassword(
+        *this, kLoginRules, L"접속비밀번호를 변경하시겠습니까?", L"접속비밀번호 변경 요청중 입니다...",
+        [this](std::string_view current, std::string_view fresh) {
+            g_pGlobal->m_Client.SendLoginPasswordChangeRequest(m_pFrame->RequesterKey(), current, fresh);
+        });
 }
 
 BOOL CUser1102Page1::PreTranslateMessage(MSG* msg)
@@ -330,11 +332,11 @@ void CUser1102Page2::OnModifyRequest()
         m_pFrame->ShowStatus(kNoAccount);
         return;
     }
-    CUser1102Dlg::ChangePassword(*this, kOrderRules, L"주문비밀번호를 변경하시겠습니까?", L"주문비밀번호 변경 요청중 입니다...",
-                   [this](std::string_view current, std::string_view fresh) {
-                       g_pGlobal->m_Client.SendOrderPasswordChangeRequest(m_pFrame->RequesterKey(), m_szAccount,
-                                                                          current, fresh);
-                   });
+    CUser1102Dlg::ChangePassword(
+        *this, kOrderRules, L"주문비밀번호를 변경하시겠습니까?", L"주문비밀번호 변경 요청중 입니다...",
+        [this](std::string_view current, std::string_view fresh) {
+            g_pGlobal->m_Client.SendOrderPasswordChangeRequest(m_pFrame->RequesterKey(), m_szAccount, current, fresh);
+        });
 }
 
 BOOL CUser1102Page2::PreTranslateMessage(MSG* msg)
@@ -405,12 +407,6 @@ void CUser1102Dlg::FreeScreen()
         }
     m_pCurrent = nullptr;
     CCustomerScreen::FreeScreen();
-}
-
-void CUser1102Dlg::Tell(const wchar_t* text)
-{
-    ShowStatus(text);
-    ShowScreenBox(text);
 }
 
 void CUser1102Dlg::OnReply(const ReceivedPacket& reply, bool order)

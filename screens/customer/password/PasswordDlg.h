@@ -97,8 +97,6 @@ protected:
     void OnTabChanged() override;
     void FreeScreen() override;
 
-    // Status line and a box captioned "비밀번호변경".
-    void Tell(const wchar_t* text);
     // The guest login changes nothing: true when refused (and told).
     static bool RefuseGuest(CUser1102Dlg& frame);
     // A page's change: its checks, the question, the request by `send`, the fields emptied.

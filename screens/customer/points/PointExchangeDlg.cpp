@@ -65,12 +65,6 @@ void CUser1103Dlg::SendScreenQuery()
     QuerySent(g_pGlobal->m_Client.SendPointQueryRequest(RequesterKey(), AccountBytes()));
 }
 
-void CUser1103Dlg::Tell(const wchar_t* text)
-{
-    ShowStatus(text);
-    ShowScreenBox(text);
-}
-
 void CUser1103Dlg::OnButtonExchange()
 {
     if (Account().empty()) {

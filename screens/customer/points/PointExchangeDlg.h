@@ -27,8 +27,6 @@ protected:
     void SendScreenQuery() override;
     void ClearScreenValues() override;
 
-    // A refusal on the status line and in a box captioned with the screen's name.
-    void Tell(const wchar_t* text);
     void OnPointQueryReply(const ReceivedPacket& reply);
     void OnPointExchangeReply(const ReceivedPacket& reply);
     void OnCancelButton() { CloseScreen(); }

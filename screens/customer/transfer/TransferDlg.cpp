@@ -82,7 +82,7 @@ std::wstring CUser1408Dlg::ReceivingAccount()
 void CUser1408Dlg::OnButtonWithdraw()
 {
     if (Account().empty() || ReceivingAccount().empty()) {
-        Box(L"은행계좌번호가 존재하지 않습니다.");
+        Tell(L"은행계좌번호가 존재하지 않습니다.");
         return;
     }
     RequestMoney();

@@ -18,7 +18,6 @@ namespace customer {
 
 inline constexpr int kWithdrawable = 60870, kMoneyAmount = 60760, kMoneyButton = 60830, kMoneyAllButton = 60831;
 inline constexpr int kMoneyQuery = 60850;
-inline constexpr COLORREF kRefusedLine = RGB(255, 50, 50);
 
 struct MoneyOutSpec {
     long long minimum = 1;
@@ -45,7 +44,7 @@ inline CustomerFrameSpec MoneyOutFrameSpec(AccountVariant variant)
 template <class Base> class CMoneyOutScreen : public CCustomerScreen<Base> {
 public:
     MyCommaEdit m_editAmount;
-    bool Ready() const { return m_bReady; }
+    bool Ready() const { return m_ReadyLine.Ready(); }
 
     // True when `text` may be asked for; otherwise the refusal was shown.
     bool CheckAmount(const CString& text)
@@ -53,7 +52,7 @@ public:
         CString trimmed = text;
         trimmed.Trim();
         if (trimmed.IsEmpty()) {
-            Box(L"출금액을 확인하세요.");
+            this->Tell(L"출금액을 확인하세요.");
             m_editAmount.SetFocus();
             return false;
         }
@@ -65,7 +64,7 @@ public:
             refusal = L"출금신청금액이 출금가능금액보다 큽니다.";
         if (!refusal)
             return true;
-        Box(refusal);
+        this->Tell(refusal);
         m_editAmount.SetFocus();
         m_editAmount.SetSel(0, -1);
         return false;
@@ -73,13 +72,8 @@ public:
 
 protected:
     CMoneyOutScreen(const CustomerFrameSpec& frame, const customer::MoneyOutSpec& money)
-        : CCustomerScreen<Base>(frame), m_Money(money), m_hRedBrush(::CreateSolidBrush(customer::kRefusedLine))
+        : CCustomerScreen<Base>(frame), m_Money(money)
     {
-    }
-    ~CMoneyOutScreen() override
-    {
-        if (m_hRedBrush)
-            ::DeleteObject(m_hRedBrush);
     }
 
     static long long Amount(const CString& text) { return ParseGroupedInt64(std::wstring(text.GetString())); }
@@ -102,7 +96,7 @@ protected:
         m_editAmount.SetLimitText(14);
         this->ShowQueryDone();
     }
-    void InitControls() override { m_bReady = true; }
+    void InitControls() override { m_ReadyLine.SetReady(true, this->m_pStatus); }
     void OnScreenClose() override { this->CloseScreen(); }
     void OnAccountChanged() override
     {
@@ -113,7 +107,7 @@ protected:
     void OnSearchRequest() override
     {
         if (this->Account().empty()) {
-            Box(customer::kNoAccount);
+            this->Tell(customer::kNoAccount);
             return;
         }
         this->SearchWithPasswordCheck();
@@ -123,11 +117,6 @@ protected:
         m_editAmount.SetWindowText(this->GetDlgItem(customer::kWithdrawable)->GetWindowText());
     }
 
-    void Box(const wchar_t* text)
-    {
-        this->ShowStatus(text);
-        this->ShowScreenBox(text);
-    }
     void OpenMoney(bool open)
     {
         const HWND wnd = this->GetSafeHwnd();
@@ -139,11 +128,9 @@ protected:
     }
     void CloseMoney()
     {
-        m_bReady = false;
+        m_ReadyLine.SetReady(false, this->m_pStatus);
         OpenMoney(false);
         ::SetDlgItemTextW(this->GetSafeHwnd(), customer::kWithdrawable, L"0");
-        if (this->m_pStatus)
-            this->m_pStatus->Invalidate();
     }
 
     // The typed amount checked, confirmed and sent.
@@ -167,14 +154,12 @@ protected:
         ShowInfoFields(r);
         ::SetDlgItemTextW(this->GetSafeHwnd(), customer::kWithdrawable, FormatInt64WithCommas(r.withdrawable).c_str());
         if (r.result == 1) {
-            m_bReady = true;
+            m_ReadyLine.SetReady(true, this->m_pStatus);
             OpenMoney(true);
             m_editAmount.SetFocus();
             m_editAmount.SetSel(0, -1);
             this->ShowQueryDone();
             MoneyOpened();
-            if (this->m_pStatus)
-                this->m_pStatus->Invalidate();
             return;
         }
         CloseMoney();
@@ -185,7 +170,7 @@ protected:
             this->ShowStatus(customer::kNoPermission);
         else {
             OpenMoney(true);
-            Box(L"결과값이 잘못되었습니다.");
+            this->Tell(L"결과값이 잘못되었습니다.");
         }
     }
 
@@ -193,25 +178,25 @@ protected:
     {
         const std::wstring message = customer::TextOf(r.message);
         if (r.result == 1) {
-            Box(L"출금신청 성공하였습니다.");
+            this->Tell(L"출금신청 성공하였습니다.");
             m_editAmount.SetWindowText(L"");
             ClearShownMoney();
             OnSearchRequest();
         } else if (!message.empty()) {
-            Box(message.c_str());
+            this->Tell(message.c_str());
         } else if (r.result == customer::kResultFailed) {
-            Box(L"출금신청 실패하였습니다.");
+            this->Tell(L"출금신청 실패하였습니다.");
         } else if (r.result == customer::kResultNoPermission) {
-            Box(customer::kNoPermission);
+            this->Tell(customer::kNoPermission);
         } else if (r.result == 5) {
             // Told under every login: an administrator must see why nothing happened too.
             CloseMoney();
-            Box(L"출금신청은 미체결주문 또는 미결제약정이 없어야 합니다.");
+            this->Tell(L"출금신청은 미체결주문 또는 미결제약정이 없어야 합니다.");
         } else if (r.result == 6) {
             CloseMoney();
-            Box(L"출금신청은 08:00 ~ 16:30 에만 가능합니다.");
+            this->Tell(L"출금신청은 08:00 ~ 16:30 에만 가능합니다.");
         } else {
-            Box(L"결과값이 잘못되었습니다.");
+            this->Tell(L"결과값이 잘못되었습니다.");
         }
     }
 
@@ -223,8 +208,8 @@ protected:
             if (g_pGlobal)
                 g_pGlobal->WriteLog(std::wstring(m_Money.logName) + L" reply dropped: " +
                                     std::to_wstring(reply.size()) + L" bytes");
-            OpenMoney(m_bReady);
-            Box(customer::kRequestFailed);
+            OpenMoney(m_ReadyLine.Ready());
+            this->Tell(customer::kRequestFailed);
             return;
         }
         if (view->info)
@@ -235,15 +220,12 @@ protected:
 
     HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd) override
     {
-        if (m_bReady || !this->m_pStatus || !wnd || wnd->GetSafeHwnd() != this->m_pStatus->GetSafeHwnd())
-            return CCustomerFrame::StatusLineBrush(dc, wnd);
-        dc->SetTextColor(RGB(255, 255, 255));
-        dc->SetBkColor(customer::kRefusedLine);
-        return m_hRedBrush;
+        if (HBRUSH red = m_ReadyLine.Brush(dc, wnd, this->m_pStatus))
+            return red;
+        return CCustomerFrame::StatusLineBrush(dc, wnd);
     }
 
 private:
     customer::MoneyOutSpec m_Money;
-    bool m_bReady = true;
-    HBRUSH m_hRedBrush = nullptr;
+    customer::CReadyStatusLine m_ReadyLine;
 };

@@ -30,11 +30,11 @@ void CUser1403Dlg::SendScreenQuery()
 void CUser1403Dlg::OnButtonWithdraw()
 {
     if (Account().empty()) {
-        Box(customer::kNoAccount);
+        Tell(customer::kNoAccount);
         return;
     }
     if (GetDlgItem(kBankAccount)->GetWindowText().IsEmpty()) {
-        Box(L"은행계좌번호가 존재하지 않습니다.");
+        Tell(L"은행계좌번호가 존재하지 않습니다.");
         return;
     }
     RequestMoney();
@@ -47,7 +47,7 @@ bool CUser1403Dlg::SendMoneyRequest(long long amount)
                                                      std::wstring(bankAccount.GetString()), amount))
         return true;
     OpenMoney(true);
-    Box(customer::kRequestFailed);
+    Tell(customer::kRequestFailed);
     return false;
 }
 
