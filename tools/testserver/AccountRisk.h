@@ -10,6 +10,7 @@
 // below). Every read returns copies taken under the book's lock, so answers may run on any thread.
 #include "core/net/ReplyRecords.h"
 #include "tools/testserver/AdminBackOffice.h"
+#include "tools/testserver/ReplyParts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -140,16 +141,11 @@ template <class T> T RequestField(const Packet& request, std::size_t offset)
     return v;
 }
 std::string RequestText(const Packet& request, std::size_t offset, std::size_t width);
-// A list reply: the 16-byte header (type, key, result, count), then the rows.
+// A list reply of the book's rows (ListReply).
 template <class Row>
 std::vector<std::uint8_t> RiskListReply(std::uint32_t type, std::uint32_t key, std::uint32_t result, const std::vector<Row>& rows)
 {
-    const list_reply_header h{type, key, result, static_cast<std::int32_t>(rows.size())};
-    std::vector<std::uint8_t> out(sizeof h + rows.size() * sizeof(Row));
-    std::memcpy(out.data(), &h, sizeof h);
-    if (!rows.empty())
-        std::memcpy(out.data() + sizeof h, rows.data(), rows.size() * sizeof(Row));
-    return out;
+    return ListReply(type, key, result, rows);
 }
 // Page `page` (from 1) of `size` items; page 0 reads as 1, a page past the end is empty.
 template <class T> std::vector<T> RiskPage(const std::vector<T>& all, std::uint32_t page, std::uint32_t size)

@@ -3,6 +3,7 @@
 #include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
+#include "tools/testserver/ReplyParts.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 
@@ -19,34 +20,13 @@ namespace {
 
 using Bytes = CAdminBackOffice::Bytes;
 
-// 8-bit text (code page 949) of wide text.
-std::string Cp949(const std::wstring& text)
+// The customer holding the account (an account has one); null for none.
+template <class Customers> auto* OwnerOf(Customers& customers, const std::string& account)
 {
-    if (text.empty())
-        return {};
-    const int n = ::WideCharToMultiByte(949, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                        nullptr);
-    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        ::WideCharToMultiByte(949, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-template <class T> Bytes ToBytes(const T& record)
-{
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
-    return Bytes(p, p + sizeof(T));
-}
-
-template <class Row> Bytes ListReply(std::uint32_t type, std::uint32_t key, std::uint32_t result, const std::vector<Row>& rows)
-{
-    list_reply_header h{type, key, result, static_cast<std::int32_t>(rows.size())};
-    Bytes out = ToBytes(h);
-    for (const Row& r : rows) {
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
-        out.insert(out.end(), p, p + sizeof(Row));
-    }
-    return out;
+    auto it = std::find_if(customers.begin(), customers.end(), [&](const auto& c) {
+        return std::find(c.accounts.begin(), c.accounts.end(), account) != c.accounts.end();
+    });
+    return it == customers.end() ? nullptr : &*it;
 }
 
 std::tm LocalDay(int daysBack, int hour, int minute, int second)
@@ -393,32 +373,32 @@ std::vector<Bytes> CAdminBackOffice::Refused(const Packet& request)
         r.key = key;
         r.result = 4;
         PutText(r.message, Cp949(L"권한이 없습니다."));
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     case PKT_ADMIN_PASSWORD_CHANGE_REQ: {
         admin_password_change_reply r{PKT_ADMIN_PASSWORD_CHANGE_RES, key, 4, 0};
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     case PKT_ADMIN_CUSTOMER_ACTION_REQ: {
         admin_customer_action_reply r{};
         r.type = PKT_ADMIN_CUSTOMER_ACTION_RES;
         r.key = key;
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     case PKT_ACCOUNT_INFO_UPDATE_REQ:
     case PKT_ADMIN_CUSTOMER_UPDATE_REQ:
     case PKT_VACCOUNT_ASSIGN_REQ: {
         admin_change_reply r{type + 1, key, 4};
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     case PKT_ADMIN_USER_SAVE_REQ: {
         admin_user_save_reply r{PKT_ADMIN_USER_SAVE_RES, key,
                                 ReadAt<std::uint32_t>(request.bytes.data(), request.bytes.size(), 8).value_or(0), 4};
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     case PKT_NOTICE_SAVE_REQ: {
         notice_save_reply r{PKT_NOTICE_SAVE_RES, key, ReadAt<std::uint32_t>(request.bytes.data(), request.bytes.size(), 8).value_or(0), 4};
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     case PKT_ADMIN_WITHDRAW_UPDATE_REQ: {
         admin_withdraw_update_reply r{};
@@ -426,7 +406,7 @@ std::vector<Bytes> CAdminBackOffice::Refused(const Packet& request)
         r.key = key;
         r.action = 1;
         r.result = 4;
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     default:
         return {ListReply<tag_pk_admin_list_data>(type + 1, key, 4, {})};
@@ -551,7 +531,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerDepositUpdate(const Packet& request)
     } else {
         r.result = 3;
     }
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerWithdrawList(const Packet& request)
@@ -594,7 +574,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerWithdrawUpdate(const Packet& request)
         r.result = 1;
         PutText(r.transferred, it->transferred);
     }
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerPasswordChange(const std::string& user, const Packet& request)
@@ -602,7 +582,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerPasswordChange(const std::string& use
     admin_password_change_reply r{PKT_ADMIN_PASSWORD_CHANGE_RES, request.Key(), 2, 0};
     auto it = std::find_if(m_Admins.begin(), m_Admins.end(), [&](const Admin& a) { return a.id == user; });
     if (it == m_Admins.end())
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     const std::string current = ReadText(request.bytes.data(), request.bytes.size(), 8, 21);
     const std::string fresh = ReadText(request.bytes.data(), request.bytes.size(), 29, 21);
     if (it->errors >= 5) {
@@ -619,7 +599,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerPasswordChange(const std::string& use
         m_Server.AddUser(SampleUser{it->id, it->password, 55, it->grade, it->id, "M1"});
         r.result = 1;
     }
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerNoticeList(const Login& login, const Packet& request)
@@ -661,7 +641,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerNoticeDetail(const Packet& request)
     for (const Notice& n : m_Notices)
         if (n.number == number)
             PutText(r.body, n.body);
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerNoticeSave(const Login& login, const Packet& request)
@@ -699,7 +679,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerNoticeSave(const Login& login, const 
         m_Notices.erase(it);
         r.result = 1;
     }
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 CAdminBackOffice::AccountInfo CAdminBackOffice::InfoOf(const std::string& account)
@@ -708,11 +688,10 @@ CAdminBackOffice::AccountInfo CAdminBackOffice::InfoOf(const std::string& accoun
     if (it != m_AccountInfo.end())
         return it->second;
     AccountInfo info;
-    for (const Customer& c : m_Customers)
-        if (std::find(c.accounts.begin(), c.accounts.end(), account) != c.accounts.end()) {
-            info.ownerId = c.id;
-            info.ownerName = c.name;
-        }
+    if (const Customer* c = OwnerOf(m_Customers, account)) {
+        info.ownerId = c->id;
+        info.ownerName = c->name;
+    }
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(account));
     info.opened = Format(LocalDay(200 + static_cast<int>(seed % 300), 9, 0, 0), "%Y-%m-%d");
     info.lastTrade = Format(LocalDay(static_cast<int>(seed % 5), 15, 0, 0), "%Y-%m-%d");
@@ -748,7 +727,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerAccountInfo(const Packet& request)
     r.losscut_auto = info.losscutAuto;
     r.losscut_amount = info.losscutAmount;
     r.restriction = info.restriction;
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerAccountInfoUpdate(const Packet& request)
@@ -758,7 +737,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerAccountInfoUpdate(const Packet& reque
     admin_change_reply r{PKT_ACCOUNT_INFO_UPDATE_RES, request.Key(), 2};
     const std::string account = ReadText(p, n, 8, 14);
     if (n < 114 || account.empty())
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     AccountInfo info = InfoOf(account);
     info.feeInUse = ReadAt<std::uint32_t>(p, n, 22).value_or(10);
     for (int i = 0; i < 9; ++i)
@@ -768,7 +747,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerAccountInfoUpdate(const Packet& reque
     info.restriction = ReadAt<std::uint32_t>(p, n, 110).value_or(43);
     m_AccountInfo[account] = info;
     r.result = 1;
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::string CAdminBackOffice::AdminOf(const std::string& account) const
@@ -776,10 +755,8 @@ std::string CAdminBackOffice::AdminOf(const std::string& account) const
     auto it = m_AccountAdmin.find(account);
     if (it != m_AccountAdmin.end())
         return it->second;
-    for (const Customer& c : m_Customers)
-        if (std::find(c.accounts.begin(), c.accounts.end(), account) != c.accounts.end())
-            return c.admin;
-    return {};
+    const Customer* c = OwnerOf(m_Customers, account);
+    return c ? c->admin : std::string();
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerUserList(const Packet& request)
@@ -842,7 +819,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerUserSave(const Packet& request)
                                     it->id, "M1"});
         r.result = 1;
     }
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerMasterList(const Packet& request)
@@ -913,20 +890,20 @@ std::vector<Bytes> CAdminBackOffice::AnswerAllocation(const Packet& request)
     admin_change_reply r{PKT_VACCOUNT_ASSIGN_RES, request.Key(), 2};
     const std::uint32_t count = ReadAt<std::uint32_t>(p, n, 8).value_or(0);
     if (count == 0 || count > (n - 12) / kVaccountAssignRecordSize)
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t at = 12 + i * kVaccountAssignRecordSize;
         const std::string account = ReadText(p, n, at, 14), admin = ReadText(p, n, at + 14, 21);
         const bool known = std::any_of(m_Admins.begin(), m_Admins.end(), [&](const Admin& a) { return a.id == admin; });
         if (account.empty() || !known)
-            return {ToBytes(r)};
+            return {RecordBytes(r)};
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t at = 12 + i * kVaccountAssignRecordSize;
         m_AccountAdmin[ReadText(p, n, at, 14)] = ReadText(p, n, at + 14, 21);
     }
     r.result = 1;
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerBankList(const Packet& request)
@@ -1005,7 +982,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerCustomerUpdate(const Packet& request)
     const std::string id = ReadText(p, n, 8, 21);
     auto it = std::find_if(m_Customers.begin(), m_Customers.end(), [&](const Customer& c) { return c.id == id; });
     if (n < 636 || it == m_Customers.end())
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     // A text field left zero means unchanged, a code of 12 the same.
     auto text = [&](std::size_t at, std::size_t width, std::string& field) {
         const std::string v = ReadText(p, n, at, width);
@@ -1021,7 +998,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerCustomerUpdate(const Packet& request)
     const std::string holder = ReadText(p, n, 561, 21);
     if (!holder.empty() && holder != it->holder && bank.empty() && bankAccount.empty()) {
         r.result = 5; // the holder changes only with the bank account
-        return {ToBytes(r)};
+        return {RecordBytes(r)};
     }
     text(43, 151, it->email);
     text(194, 8, it->postCode);
@@ -1047,7 +1024,7 @@ std::vector<Bytes> CAdminBackOffice::AnswerCustomerUpdate(const Packet& request)
     code(628, it->state);
     it->maxAccounts = ReadAt<std::uint32_t>(p, n, 632).value_or(it->maxAccounts);
     r.result = 1;
-    return {ToBytes(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CAdminBackOffice::AnswerPointGrant(const Packet& request)
@@ -1060,13 +1037,13 @@ std::vector<Bytes> CAdminBackOffice::AnswerPointGrant(const Packet& request)
     const std::string account = ReadText(p, n, 8, 14);
     const std::uint32_t points = ReadAt<std::uint32_t>(p, n, 22).value_or(0);
     PutText(r.account, account);
-    for (Customer& c : m_Customers)
-        if (points > 0 && std::find(c.accounts.begin(), c.accounts.end(), account) != c.accounts.end()) {
-            c.points += points;
-            r.points = c.points;
-            r.result = 1;
-        }
-    return {ToBytes(r)};
+    Customer* c = points > 0 ? OwnerOf(m_Customers, account) : nullptr;
+    if (c) {
+        c->points += points;
+        r.points = c->points;
+        r.result = 1;
+    }
+    return {RecordBytes(r)};
 }
 
 void CAdminBackOffice::PushToAdministrators(const Bytes& packet)
@@ -1080,10 +1057,8 @@ void CAdminBackOffice::FileCustomerRequest(const CCustomerMonth::Filed& filed)
 {
     {
         std::lock_guard lock(m_Lock);
-        auto c = std::find_if(m_Customers.begin(), m_Customers.end(), [&](const Customer& x) {
-            return std::find(x.accounts.begin(), x.accounts.end(), filed.account) != x.accounts.end();
-        });
-        if (c == m_Customers.end())
+        const Customer* c = OwnerOf(m_Customers, filed.account);
+        if (!c)
             return;
         const std::tm now = Now();
         // Both kinds of request: the next number, the customer, today, in progress.
@@ -1124,7 +1099,7 @@ void CAdminBackOffice::FileCustomerRequest(const CCustomerMonth::Filed& filed)
     }
     const std::uint32_t push[2] = {
         filed.kind == CCustomerMonth::Filed::Deposit ? PKT_DEPOSIT_ALARM_PUSH : PKT_WITHDRAW_ALARM_PUSH, 0};
-    PushToAdministrators(ToBytes(push));
+    PushToAdministrators(RecordBytes(push));
 }
 
 std::vector<tag_pk_virtual_account_list> CAdminBackOffice::AccountsFor(const std::string& adminId) const
@@ -1171,8 +1146,8 @@ void CAdminBackOffice::FileRequests()
     }
     const std::uint32_t deposit[2] = {PKT_DEPOSIT_ALARM_PUSH, 0};
     const std::uint32_t withdrawal[2] = {PKT_WITHDRAW_ALARM_PUSH, 0};
-    PushToAdministrators(ToBytes(deposit));
-    PushToAdministrators(ToBytes(withdrawal));
+    PushToAdministrators(RecordBytes(deposit));
+    PushToAdministrators(RecordBytes(withdrawal));
 }
 
 void CAdminBackOffice::StartFiling(std::chrono::seconds interval)

@@ -4,6 +4,7 @@
 #include "core/net/PacketRecords.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
+#include "tools/testserver/ReplyParts.h"
 #include "tools/testserver/SampleData.h"
 
 #include <windows.h>
@@ -39,22 +40,6 @@ bool MayUse(const std::optional<Login>& login)
     return login && (login->IsAdministrator() || login->userId == "demo01");
 }
 
-std::string Cp949(const wchar_t* text)
-{
-    const int n = ::WideCharToMultiByte(949, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-    if (n > 0)
-        ::WideCharToMultiByte(949, 0, text, -1, out.data(), n, nullptr, nullptr);
-    if (!out.empty())
-        out.pop_back();
-    return out;
-}
-
-std::string Dashed(const std::string& day)
-{
-    return day.size() == 8 ? day.substr(0, 4) + "-" + day.substr(4, 2) + "-" + day.substr(6, 2) : day;
-}
-
 // Noon of a "YYYYMMDD" day in local time; 0 for a text that is no day.
 std::int64_t NoonOf(const std::string& day)
 {
@@ -71,38 +56,11 @@ std::int64_t NoonOf(const std::string& day)
     return t < 0 ? 0 : static_cast<std::int64_t>(t);
 }
 
-template <class Record> void Append(Bytes& out, const Record& r)
-{
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
-    out.insert(out.end(), p, p + sizeof r);
-}
-
-template <class Record> Bytes Whole(const Record& r)
-{
-    Bytes out;
-    Append(out, r);
-    return out;
-}
-
-Bytes ListHead(std::uint32_t type, std::uint32_t key, std::uint32_t result)
-{
-    Bytes out(16, 0);
-    const std::uint32_t words[3] = {type, key, result};
-    std::memcpy(out.data(), words, sizeof words);
-    return out;
-}
-
 // The 8-bit account of a request's field at 8.
 std::string AccountOf(const Packet& request)
 {
     const char* field = reinterpret_cast<const char*>(request.bytes.data()) + 8;
     return std::string(field, FieldLength(field, 14));
-}
-
-// Where a page of `perPage` rows starts.
-std::size_t PageStart(std::uint32_t page, std::size_t perPage)
-{
-    return page > 0 ? static_cast<std::size_t>(page - 1) * perPage : 0;
 }
 
 } // namespace
@@ -128,7 +86,7 @@ std::vector<CCustomerDesk::Entry> CCustomerDesk::History(const std::string& acco
     const bool overseas = index % 2 != 0;
     const std::size_t groups = overseas ? 4 : 5;
     {
-        const std::string today = CCustomerMonth::DayOf(m_Month.TodayTime());
+        const std::string today = LocalDayText(m_Month.TodayTime());
         std::lock_guard lock(m_Lock);
         for (auto it = m_Exchanges.rbegin(); it != m_Exchanges.rend(); ++it)
             if (it->first == account)
@@ -179,7 +137,7 @@ std::vector<CCustomerDesk::Rate> CCustomerDesk::Rates(const std::string& first, 
         {"USD", 1350, 18, 7, 0.0, 12}, {"EUR", 1470, 20, 6, 1.0, 15}, {"JPY", 910, 12, 4, 2.0, 9}};
     for (std::int64_t t = to; t >= from && to - t <= 2 * 366 * 86400LL; t -= 86400) {
         int weekday = 0;
-        const std::string day = CCustomerMonth::DayOf(t, &weekday);
+        const std::string day = LocalDayText(t, &weekday);
         if (weekday == 0 || weekday == 6)
             continue;
         const double n = static_cast<double>(t / 86400);
@@ -203,11 +161,11 @@ std::vector<Bytes> CCustomerDesk::AnswerPointQuery(const std::optional<Login>& l
     if (AccountIndex(number) < 0 || !MayUse(login)) {
         r.result = 4;
         PutText(r.message, Cp949(L"본인 계좌만 조회할 수 있습니다."));
-        return {Whole(r)};
+        return {RecordBytes(r)};
     }
     r.result = 1;
     r.points = static_cast<std::int32_t>(Balance(number));
-    return {Whole(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CCustomerDesk::AnswerPointExchange(const std::optional<Login>& login, const Packet& request)
@@ -240,19 +198,16 @@ std::vector<Bytes> CCustomerDesk::AnswerPointExchange(const std::optional<Login>
         }
         m_Month.AddPointExchange(number, points);
     }
-    return {Whole(r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CCustomerDesk::AnswerPointHistory(const std::optional<Login>& login, const Packet& request,
                                                      bool overseas) const
 {
-    if (request.bytes.size() < sizeof(dated_list_request))
+    const std::optional<DatedList> in = ReadDatedList(request);
+    if (!in)
         return {};
-    dated_list_request in{};
-    std::memcpy(&in, request.bytes.data(), sizeof in);
-    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
-    const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
-    const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
+    const std::string& number = in->account;
     point_history_header h{};
     h.type = overseas ? PKT_POINT_HISTORY2_OS_RES : PKT_POINT_HISTORY_RES;
     h.key = request.Key();
@@ -268,10 +223,10 @@ std::vector<Bytes> CCustomerDesk::AnswerPointHistory(const std::optional<Login>&
         h.balance = static_cast<std::int32_t>(Balance(number));
         std::vector<Entry> hits;
         for (Entry& e : History(number))
-            if (e.day >= first && e.day <= last)
+            if (in->Holds(e.day))
                 hits.push_back(std::move(e));
-        const std::size_t perPage = in.rows ? in.rows : 100;
-        for (std::size_t i = PageStart(in.start, perPage);
+        const std::size_t perPage = in->rows ? in->rows : 100;
+        for (std::size_t i = PageStart(in->page, perPage);
              i < hits.size() && h.count < static_cast<std::int32_t>(perPage); ++i, ++h.count) {
             auto fill = [&](auto& row) {
                 PutText(row.date, Dashed(hits[i].day));
@@ -279,7 +234,7 @@ std::vector<Bytes> CCustomerDesk::AnswerPointHistory(const std::optional<Login>&
                 for (std::size_t g = 0; g < std::size(row.groups) && g < hits[i].groups.size(); ++g)
                     row.groups[g] = hits[i].groups[g];
                 row.points = hits[i].points;
-                Append(rows, row);
+                AppendRecord(rows, row);
             };
             if (overseas) {
                 point_history_os_row row{};
@@ -290,7 +245,7 @@ std::vector<Bytes> CCustomerDesk::AnswerPointHistory(const std::optional<Login>&
             }
         }
     }
-    Bytes out = Whole(h);
+    Bytes out = RecordBytes(h);
     out.insert(out.end(), rows.begin(), rows.end());
     return {out};
 }
@@ -303,20 +258,16 @@ std::vector<Bytes> CCustomerDesk::AnswerExchangeRates(const Packet& request) con
     std::memcpy(&in, request.bytes.data(), sizeof in);
     const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
     const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
-    const std::vector<Rate> rates = Rates(first, last);
-    const std::size_t perPage = in.rows ? in.rows : 20;
-    Bytes out = ListHead(PKT_EXCHANGE_RATE_RES, request.Key(), 1);
-    std::uint32_t count = 0;
-    for (std::size_t i = PageStart(in.start, perPage); i < rates.size() && count < perPage; ++i, ++count) {
+    const auto write = [](Bytes& out, const Rate& rate) {
         exchange_rate_row row{};
-        PutText(row.day, Dashed(rates[i].day));
-        PutText(row.currency, rates[i].currency);
-        row.applied = rates[i].applied;
-        row.market = rates[i].market;
-        Append(out, row);
-    }
-    std::memcpy(out.data() + 12, &count, sizeof count);
-    return {out};
+        PutText(row.day, Dashed(rate.day));
+        PutText(row.currency, rate.currency);
+        row.applied = rate.applied;
+        row.market = rate.market;
+        AppendRecord(out, row);
+    };
+    return {PagedListReply(PKT_EXCHANGE_RATE_RES, request.Key(), Rates(first, last), in.start, in.rows ? in.rows : 20,
+                           write)};
 }
 
 void CCustomerDesk::Install()
@@ -349,11 +300,7 @@ void AddMonthNotices(CAdminBackOffice& office, std::int64_t today)
     std::vector<CAdminBackOffice::Notice> out;
     const std::int64_t now = today ? today : static_cast<std::int64_t>(std::time(nullptr));
     int business = 0;
-    for (int back = 7; back <= 26; ++back) {
-        int weekday = 0;
-        const std::string day = CCustomerMonth::DayOf(now - std::int64_t{back} * 86400, &weekday);
-        if (weekday == 0 || weekday == 6)
-            continue;
+    for (const std::string& day : BusinessDaysBefore(now, 7, 26)) {
         const std::string dashed = Dashed(day);
         CAdminBackOffice::Notice n;
         n.kind = 'I';
@@ -361,7 +308,7 @@ void AddMonthNotices(CAdminBackOffice& office, std::int64_t today)
         n.date = dashed + " 08:40";
         n.author = "admin01";
         const wchar_t* title = kMarket[static_cast<std::size_t>(business) % std::size(kMarket)];
-        n.title = Cp949((std::wstring(L"오늘의 시황: ") + title).c_str());
+        n.title = Cp949(std::wstring(L"오늘의 시황: ") + title);
         n.body = Cp949((std::wstring(L"[") + std::wstring(dashed.begin(), dashed.end()) + L" 장전 시황]\r\n" + title +
                         L".\r\n전일 미국 증시와 환율 흐름을 참고하여 신중하게 거래하시기 바랍니다.")
                            .c_str());

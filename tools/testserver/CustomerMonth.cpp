@@ -4,6 +4,7 @@
 #include "core/net/PacketRecords.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
+#include "tools/testserver/ReplyParts.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
 
@@ -167,31 +168,10 @@ Bytes CollateralBytes(const std::string& number, std::uint32_t key, std::uint32_
         r.restriction = 43;
     }
     r.count = static_cast<std::uint32_t>(rows.size());
-    Bytes out(sizeof r);
-    std::memcpy(out.data(), &r, sizeof r);
-    for (const auto& row : rows) {
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&row);
-        out.insert(out.end(), p, p + sizeof row);
-    }
+    Bytes out = RecordBytes(r);
+    for (const auto& row : rows)
+        AppendRecord(out, row);
     return out;
-}
-
-// "%04d%02d%02d" of a local date, and its weekday (0 Sunday).
-std::string DayText(std::int64_t time, int* weekday = nullptr)
-{
-    const std::time_t t = static_cast<std::time_t>(time);
-    std::tm local{};
-    localtime_s(&local, &t);
-    if (weekday)
-        *weekday = local.tm_wday;
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return text;
-}
-
-std::string Dashed(const std::string& day)
-{
-    return day.size() == 8 ? day.substr(0, 4) + "-" + day.substr(4, 2) + "-" + day.substr(6, 2) : day;
 }
 
 // A small deterministic hash of a day and a number.
@@ -210,22 +190,6 @@ std::string Price(double price, int decimals)
     return text;
 }
 
-// A text in the protocol's code page.
-std::string Local(const wchar_t* text)
-{
-    char bytes[256] = {};
-    ::WideCharToMultiByte(949, 0, text, -1, bytes, sizeof bytes - 1, nullptr, nullptr);
-    return bytes;
-}
-
-Bytes ListHead(std::uint32_t type, std::uint32_t key, std::uint32_t result, std::uint32_t count)
-{
-    Bytes out(16);
-    const std::uint32_t words[4] = {type, key, result, count};
-    std::memcpy(out.data(), words, sizeof words);
-    return out;
-}
-
 } // namespace
 
 std::vector<CCustomerMonth::Fill> CCustomerMonth::Fills(const std::string& account) const
@@ -238,12 +202,7 @@ std::vector<CCustomerMonth::Fill> CCustomerMonth::Fills(const std::string& accou
                 codes.push_back(s);
     if (codes.empty())
         return out;
-    const std::int64_t today = m_nToday ? m_nToday : static_cast<std::int64_t>(std::time(nullptr));
-    for (int back = 1; back <= 35; ++back) {
-        int weekday = 0;
-        const std::string day = DayText(today - std::int64_t{back} * 86400, &weekday);
-        if (weekday == 0 || weekday == 6)
-            continue;
+    for (const std::string& day : BusinessDaysBefore(Today(), 1, 35)) {
         const int count = 3 + static_cast<int>(Mix(day, 0) % 6);
         for (int i = count - 1; i >= 0; --i) {
             const std::uint32_t h = Mix(day, static_cast<std::uint32_t>(i + 1));
@@ -274,25 +233,16 @@ std::vector<CCustomerMonth::Fill> CCustomerMonth::Fills(const std::string& accou
 
 std::vector<Bytes> CCustomerMonth::AnswerFills(const std::optional<Login>& login, const Packet& request) const
 {
-    if (request.bytes.size() < sizeof(dated_list_request))
+    const std::optional<DatedList> in = ReadDatedList(request);
+    if (!in)
         return {};
-    dated_list_request in{};
-    std::memcpy(&in, request.bytes.data(), sizeof in);
-    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
-    const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
-    const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
-    if (!FindMonthAccount(number) || !MayUse(login))
-        return {ListHead(PKT_FILLS_BY_TIME_RES, request.Key(), 4, 0)};
+    if (!FindMonthAccount(in->account) || !MayUse(login))
+        return {ListHead(PKT_FILLS_BY_TIME_RES, request.Key(), 4)};
     std::vector<Fill> rows;
-    for (const Fill& f : Fills(number))
-        if (f.day >= first && f.day <= last)
+    for (const Fill& f : Fills(in->account))
+        if (in->Holds(f.day))
             rows.push_back(f);
-    const std::size_t perPage = in.rows ? in.rows : 20;
-    const std::size_t from = in.start > 0 ? (in.start - 1) * perPage : 0;
-    Bytes out = ListHead(PKT_FILLS_BY_TIME_RES, request.Key(), 1, 0);
-    std::uint32_t count = 0;
-    for (std::size_t i = from; i < rows.size() && i < from + perPage; ++i, ++count) {
-        const Fill& f = rows[i];
+    const auto write = [](Bytes& out, const Fill& f) {
         const SampleInstrument* s = FindSampleInstrument(f.code);
         const int decimals = s ? s->decimals : 2;
         fills_by_time_row r{};
@@ -307,11 +257,9 @@ std::vector<Bytes> CCustomerMonth::AnswerFills(const std::optional<Login>& login
         PutText(r.fill_time, time);
         r.profit = f.profit;
         r.order_kind = f.orderKind;
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
-        out.insert(out.end(), p, p + sizeof r);
-    }
-    std::memcpy(out.data() + 12, &count, 4);
-    return {out};
+        AppendRecord(out, r);
+    };
+    return {PagedListReply(PKT_FILLS_BY_TIME_RES, request.Key(), rows, in->page, in->rows ? in->rows : 20, write)};
 }
 
 std::vector<CCustomerMonth::Day> CCustomerMonth::Days(const std::string& account, bool overseas) const
@@ -339,13 +287,11 @@ std::vector<CCustomerMonth::Day> CCustomerMonth::Days(const std::string& account
         d.commission += 1500 * f.quantity;
     }
     // The month's money: the deposits and the withdrawal of the ledger, on business days.
-    const std::int64_t today = m_nToday ? m_nToday : static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t today = Today();
+    const std::vector<std::string> month = BusinessDaysBefore(today, 1, 35);
     int business = 0;
-    for (int back = 35; back >= 1; --back) {
-        int weekday = 0;
-        const std::string text = DayText(today - std::int64_t{back} * 86400, &weekday);
-        if (weekday == 0 || weekday == 6)
-            continue;
+    for (auto it = month.rbegin(); it != month.rend(); ++it) {
+        const std::string& text = *it;
         ++business;
         if (a->index == 0 && (business == 1 || business == 10 || business == 20)) {
             Day& d = dayOf(text);
@@ -360,7 +306,7 @@ std::vector<CCustomerMonth::Day> CCustomerMonth::Days(const std::string& account
             dayOf(text).deposits += a->deposits;
     }
     if (const std::int64_t points = PointsExchangedToday(account))
-        dayOf(DayText(today)).points += points;
+        dayOf(LocalDayText(today)).points += points;
     std::sort(days.begin(), days.end(), [](const Day& x, const Day& y) { return x.day < y.day; });
     std::int64_t collateral = 0;
     for (Day& d : days) {
@@ -376,29 +322,20 @@ std::vector<CCustomerMonth::Day> CCustomerMonth::Days(const std::string& account
 std::vector<Bytes> CCustomerMonth::AnswerPnl(const std::optional<Login>& login, const Packet& request,
                                              bool overseas) const
 {
-    if (request.bytes.size() < sizeof(dated_list_request))
+    const std::optional<DatedList> in = ReadDatedList(request);
+    if (!in)
         return {};
-    dated_list_request in{};
-    std::memcpy(&in, request.bytes.data(), sizeof in);
     const std::uint32_t type = overseas ? PKT_PERIOD_PNL_OS_RES : PKT_PERIOD_PNL_RES;
-    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
-    const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
-    const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
-    const MonthAccount* a = FindMonthAccount(number);
+    const MonthAccount* a = FindMonthAccount(in->account);
     if (!a || !MayUse(login))
-        return {ListHead(type, request.Key(), 4, 0)};
+        return {ListHead(type, request.Key(), 4)};
     if ((a->index % 2 != 0) != overseas)
-        return {ListHead(type, request.Key(), 2, 0)};
+        return {ListHead(type, request.Key(), 2)};
     std::vector<Day> rows;
-    for (const Day& d : Days(number, overseas))
-        if (d.day >= first && d.day <= last)
+    for (const Day& d : Days(in->account, overseas))
+        if (in->Holds(d.day))
             rows.push_back(d);
-    const std::size_t perPage = in.rows ? in.rows : 20;
-    const std::size_t from = in.start > 0 ? (in.start - 1) * perPage : 0;
-    Bytes out = ListHead(type, request.Key(), 1, 0);
-    std::uint32_t count = 0;
-    for (std::size_t i = from; i < rows.size() && i < from + perPage; ++i, ++count) {
-        const Day& d = rows[i];
+    const auto write = [overseas](Bytes& out, const Day& d) {
         auto fill = [&](auto& r) {
             PutText(r.date, Dashed(d.day));
             for (std::size_t k = 0; k < d.pnl.size() && k < std::size(r.pnl); ++k)
@@ -408,8 +345,7 @@ std::vector<Bytes> CCustomerMonth::AnswerPnl(const std::optional<Login>& login, 
             r.collateral = d.collateral;
             r.points = d.points;
             r.commission = static_cast<std::int32_t>(d.commission);
-            const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
-            out.insert(out.end(), p, p + sizeof r);
+            AppendRecord(out, r);
         };
         if (overseas) {
             period_pnl_os_row r{};
@@ -418,9 +354,8 @@ std::vector<Bytes> CCustomerMonth::AnswerPnl(const std::optional<Login>& login, 
             period_pnl_row r{};
             fill(r);
         }
-    }
-    std::memcpy(out.data() + 12, &count, 4);
-    return {out};
+    };
+    return {PagedListReply(type, request.Key(), rows, in->page, in->rows ? in->rows : 20, write)};
 }
 
 std::vector<Bytes> CCustomerMonth::AnswerDepositApply(const std::optional<Login>& login, const Packet& request)
@@ -475,67 +410,55 @@ std::vector<CCustomerMonth::Money> CCustomerMonth::MoneyRows(const std::string& 
     if (!withdrawals && !out.empty())
         out.back().kind = 31;
     if (!withdrawals && a->depositPending)
-        out.insert(out.begin(), Money{DayText(Today()), a->depositPending, 32, 3});
+        out.insert(out.begin(), Money{LocalDayText(Today()), a->depositPending, 32, 3});
     std::lock_guard lock(m_Lock);
     for (const Request& r : m_Requests)
         if (r.account == account && r.deposit != withdrawals)
-            out.insert(out.begin(), Money{DayText(Today()), r.amount, withdrawals ? 0 : 32, 3});
+            out.insert(out.begin(), Money{LocalDayText(Today()), r.amount, withdrawals ? 0 : 32, 3});
     return out;
 }
 
 std::vector<Bytes> CCustomerMonth::AnswerMoneyHistory(const std::optional<Login>& login, const Packet& request,
                                                       bool withdrawals) const
 {
-    if (request.bytes.size() < sizeof(dated_list_request))
+    const std::optional<DatedList> in = ReadDatedList(request);
+    if (!in)
         return {};
-    dated_list_request in{};
-    std::memcpy(&in, request.bytes.data(), sizeof in);
     const std::uint32_t type = withdrawals ? PKT_WITHDRAW_HISTORY_RES : PKT_DEPOSIT_HISTORY_RES;
-    const std::string number(in.account, FieldLength(in.account, sizeof in.account));
-    const std::string first(in.first_day, FieldLength(in.first_day, sizeof in.first_day));
-    const std::string last(in.last_day, FieldLength(in.last_day, sizeof in.last_day));
-    if (!FindMonthAccount(number) || !MayUse(login))
-        return {ListHead(type, request.Key(), 4, 0)};
+    if (!FindMonthAccount(in->account) || !MayUse(login))
+        return {ListHead(type, request.Key(), 4)};
     std::vector<Money> rows;
-    for (const Money& m : MoneyRows(number, withdrawals))
-        if (m.day >= first && m.day <= last)
+    for (const Money& m : MoneyRows(in->account, withdrawals))
+        if (in->Holds(m.day))
             rows.push_back(m);
-    const std::size_t perPage = in.rows ? in.rows : 20;
-    const std::size_t from = in.start > 0 ? (in.start - 1) * perPage : 0;
-    Bytes out = ListHead(type, request.Key(), 1, 0);
-    std::uint32_t count = 0;
-    for (std::size_t i = from; i < rows.size() && i < from + perPage; ++i, ++count) {
-        const Money& m = rows[i];
+    const auto write = [withdrawals](Bytes& out, const Money& m) {
         const std::string done = m.state == 1 ? Dashed(m.day) + " 15:30:00" : "";
         if (withdrawals) {
             withdraw_history_row r{};
             PutText(r.applied, Dashed(m.day));
-            PutText(r.description, Local(L"출금"));
+            PutText(r.description, Cp949(L"출금"));
             r.amount = m.amount;
             r.fee = 500;
-            PutText(r.bank, Local(L"국민"));
+            PutText(r.bank, Cp949(L"국민"));
             PutText(r.bank_account, "123-45-678901");
-            PutText(r.holder, Local(L"홍길동"));
+            PutText(r.holder, Cp949(L"홍길동"));
             r.state = m.state;
             PutText(r.transferred, done);
-            const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
-            out.insert(out.end(), p, p + sizeof r);
+            AppendRecord(out, r);
         } else {
             deposit_history_row r{};
             PutText(r.applied, Dashed(m.day));
             r.kind = m.kind;
             PutText(r.to_account, "110-222-333333");
-            PutText(r.depositor, Local(L"홍길동"));
+            PutText(r.depositor, Cp949(L"홍길동"));
             r.requested = m.amount;
             r.deposited = m.state == 1 ? m.amount : 0;
             r.state = m.state;
             PutText(r.processed, done);
-            const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
-            out.insert(out.end(), p, p + sizeof r);
+            AppendRecord(out, r);
         }
-    }
-    std::memcpy(out.data() + 12, &count, 4);
-    return {out};
+    };
+    return {PagedListReply(type, request.Key(), rows, in->page, in->rows ? in->rows : 20, write)};
 }
 
 namespace {
@@ -548,13 +471,6 @@ bool HoldsPositions(const std::string& account)
         if (account == p.account)
             return true;
     return false;
-}
-
-Bytes WithdrawReplyBytes(const void* record, std::size_t size)
-{
-    Bytes out(size);
-    std::memcpy(out.data(), record, size);
-    return out;
 }
 
 } // namespace
@@ -583,14 +499,14 @@ std::vector<Bytes> CCustomerMonth::AnswerWithdrawInfo(const std::optional<Login>
     r.key = request.Key();
     if (!FindMonthAccount(number) || !MayUse(login)) {
         r.result = 4;
-        return {WithdrawReplyBytes(&r, sizeof r)};
+        return {RecordBytes(r)};
     }
     r.result = 1;
-    PutText(r.bank, Local(L"국민"));
-    PutText(r.holder, Local(L"홍길동"));
+    PutText(r.bank, Cp949(L"국민"));
+    PutText(r.holder, Cp949(L"홍길동"));
     PutText(r.bank_account, kRegisteredBankAccount);
     r.withdrawable = Withdrawable(number);
-    return {WithdrawReplyBytes(&r, sizeof r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CCustomerMonth::AnswerWithdrawApply(const std::optional<Login>& login, const Packet& request)
@@ -608,16 +524,16 @@ std::vector<Bytes> CCustomerMonth::AnswerWithdrawApply(const std::optional<Login
         r.result = 2;
     } else if (!FindMonthAccount(number) || !MayUse(login)) {
         r.result = 2;
-        PutText(r.message, Local(L"본인 계좌만 출금할 수 있습니다."));
+        PutText(r.message, Cp949(L"본인 계좌만 출금할 수 있습니다."));
     } else if (bank != kRegisteredBankAccount) {
         // Money goes only to the registered bank account, whatever the request names.
         r.result = 2;
-        PutText(r.message, Local(L"등록된 은행계좌로만 출금할 수 있습니다."));
+        PutText(r.message, Cp949(L"등록된 은행계좌로만 출금할 수 있습니다."));
     } else if (HoldsPositions(number)) {
         r.result = 5;
     } else if (in.amount < 500 || in.amount > Withdrawable(number)) {
         r.result = 2;
-        PutText(r.message, Local(L"출금가능금액을 초과하였습니다."));
+        PutText(r.message, Cp949(L"출금가능금액을 초과하였습니다."));
     } else {
         r.result = 1;
         {
@@ -626,7 +542,7 @@ std::vector<Bytes> CCustomerMonth::AnswerWithdrawApply(const std::optional<Login
         }
         Tell(Filed{Filed::Withdrawal, login->userId, number, in.amount, {}, {}});
     }
-    return {WithdrawReplyBytes(&r, sizeof r)};
+    return {RecordBytes(r)};
 }
 
 bool CCustomerMonth::IsClosed(const std::string& account) const
@@ -667,7 +583,7 @@ std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& log
         }
         r.result = result;
         if (result != 1)
-            return {WithdrawReplyBytes(&r, sizeof r)};
+            return {RecordBytes(r)};
         if (m_ClosureSink)
             m_ClosureSink(number);
         // The account is closed: reply 10 under key 135 names it, so it leaves the user's lists.
@@ -676,16 +592,16 @@ std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& log
         const std::uint32_t head[3] = {PKT_ACCOUNT_LIST_RES, PKT_CLOSE_ACCOUNT_APPLY_RES, 1};
         std::memcpy(list.data(), head, sizeof head);
         std::memcpy(list.data() + 12, &row, sizeof row);
-        return {WithdrawReplyBytes(&r, sizeof r), list};
+        return {RecordBytes(r), list};
     }
     close_account_query_reply r{};
     r.type = PKT_CLOSE_ACCOUNT_QUERY_RES;
     r.key = request.Key();
     r.result = result;
     if (a && result != 4) {
-        PutText(r.bank, Local(L"국민"));
+        PutText(r.bank, Cp949(L"국민"));
         PutText(r.bank_account, kRegisteredBankAccount);
-        PutText(r.holder, Local(L"홍길동"));
+        PutText(r.holder, Cp949(L"홍길동"));
         r.open_collateral = a->deposits - a->withdrawals;
         r.realised = a->index == 0 ? 910000 : 0;
         r.fees = a->index == 0 ? 10500 : 0;
@@ -694,7 +610,7 @@ std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& log
         // The statement's rule: collateral + realised - fees + points, less the transfer fee.
         r.total = r.open_collateral + r.realised - r.fees + r.points - r.transfer_fee;
     }
-    return {WithdrawReplyBytes(&r, sizeof r)};
+    return {RecordBytes(r)};
 }
 
 std::vector<Bytes> CCustomerMonth::AnswerTransfer(const std::optional<Login>& login, const Packet& request)
@@ -713,12 +629,12 @@ std::vector<Bytes> CCustomerMonth::AnswerTransfer(const std::optional<Login>& lo
     if (!login || login->userId == "guest" || !FindMonthAccount(source) || !FindMonthAccount(target) ||
         !MayUse(login) || source == target) {
         r.result = 2;
-        PutText(r.message, Local(L"본인 계좌간에만 대체할 수 있습니다."));
+        PutText(r.message, Cp949(L"본인 계좌간에만 대체할 수 있습니다."));
     } else if (HoldsPositions(source)) {
         r.result = 5;
     } else if (amount < 1 || amount > Withdrawable(source)) {
         r.result = 2;
-        PutText(r.message, Local(L"출금가능금액을 초과하였습니다."));
+        PutText(r.message, Cp949(L"출금가능금액을 초과하였습니다."));
     } else {
         r.result = 1;
         {
@@ -727,7 +643,7 @@ std::vector<Bytes> CCustomerMonth::AnswerTransfer(const std::optional<Login>& lo
         }
         Tell(Filed{Filed::Transfer, login->userId, source, amount, {}, {}});
     }
-    return {WithdrawReplyBytes(&r, sizeof r)};
+    return {RecordBytes(r)};
 }
 
 void CCustomerMonth::AddPointExchange(const std::string& account, std::int64_t points)
@@ -748,11 +664,6 @@ std::int64_t CCustomerMonth::PointsExchangedToday(const std::string& account) co
 int CCustomerMonth::ProductGroup(std::int32_t productKind, bool overseas)
 {
     return GroupOf(productKind, overseas);
-}
-
-std::string CCustomerMonth::DayOf(std::int64_t time, int* weekday)
-{
-    return DayText(time, weekday);
 }
 
 std::int64_t CCustomerMonth::Today() const

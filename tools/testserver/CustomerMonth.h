@@ -99,8 +99,6 @@ public:
     // Where a product kind's figures go: the five domestic groups, the four overseas ones; -1
     // for none.
     static int ProductGroup(std::int32_t productKind, bool overseas);
-    // The day of a time (seconds since 1970) as "YYYYMMDD" in local time, and its weekday (0 Sunday).
-    static std::string DayOf(std::int64_t time, int* weekday = nullptr);
     std::int64_t TodayTime() const { return Today(); }
 
 private:
