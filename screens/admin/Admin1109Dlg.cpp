@@ -1,6 +1,7 @@
 #include "screens/admin/Admin1109Dlg.h"
 
 #include "core/global/Global.h"
+#include "core/net/RecordTexts.h"
 #include "screens/admin/RequestLists.h"
 
 using namespace admin;
@@ -16,22 +17,6 @@ constexpr int kAll = 9949, kStaff = 9950, kCustomers = 9951;
 constexpr int kInsert = 10020, kUpdate = 10021, kDelete = 9963;
 constexpr std::uint32_t kPageRows = 10;
 constexpr const wchar_t* kCaption = L"공지사항입력";
-
-const wchar_t* KindLabel(char kind)
-{
-    switch (kind) {
-    case 'G':
-        return L"전체";
-    case 'H':
-        return L"공지사항";
-    case 'I':
-        return L"시황";
-    case 'J':
-        return L"긴급메세지";
-    default:
-        return L"";
-    }
-}
 
 } // namespace
 
@@ -145,7 +130,7 @@ void CAdmin1109Dlg::OnListReply(const ReceivedPacket& reply)
         m_Grid.SetRowHeight(row, 20);
         const std::wstring number = std::to_wstring(n.number);
         m_Notices[number] = n;
-        FillRow(m_Grid, row, kColumns, {number, Wide(n.date), Wide(n.title), KindLabel(n.kind)});
+        FillRow(m_Grid, row, kColumns, {number, Wide(n.date), Wide(n.title), NoticeKindText(n.kind)});
         m_Grid.SetCellFormat(row, 2, kLeft);
     }
     m_Grid.SortByColumn(1, FALSE);

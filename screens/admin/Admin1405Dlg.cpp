@@ -2,6 +2,7 @@
 
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
+#include "core/net/RecordTexts.h"
 
 using namespace admin;
 
@@ -14,22 +15,6 @@ constexpr GridColumn kColumns[] = {
     {L"입금자명", 80, kCentre, 0},     {L"입금신청액", 100, kRight, 0}, {L"실 입금액", 100, kRight, 0},
     {L"처리상태", 80, kCentre, 1},     {L"처리일시", 140, kCentre, 1},  {L"", 0, kCentre, 0},
 };
-
-const wchar_t* KindText(std::uint32_t kind)
-{
-    switch (kind) {
-    case 31:
-        return L"신규입금";
-    case 32:
-        return L"추가입금";
-    case 33:
-        return L"직권입금";
-    case 136:
-        return L"대체입금";
-    default:
-        return L"";
-    }
-}
 
 const wchar_t* StateText(std::uint32_t state)
 {
@@ -80,7 +65,7 @@ void CAdmin1405Dlg::OnListReply(const ReceivedPacket& reply)
         const bool transfer = d.kind == 136;
         FillRow(m_Grid, row, kColumns,
                 {std::to_wstring(d.number), L"", Wide(d.user_id), Wide(d.name), AccountWithMarket(Wide(d.account)),
-                 Wide(d.applied), KindText(d.kind), transfer ? L"" : Wide(d.bank),
+                 Wide(d.applied), DepositKindText(d.kind), transfer ? L"" : Wide(d.bank),
                  transfer ? L"" : Wide(d.deposit_account), Wide(d.depositor), FormatInt64WithCommas(d.requested),
                  d.state == 3 || transfer ? L"0" : FormatInt64WithCommas(d.actual), StateText(d.state),
                  Wide(d.processed)});

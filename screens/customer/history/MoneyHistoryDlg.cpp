@@ -2,6 +2,7 @@
 
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
+#include "core/net/RecordTexts.h"
 #include "screens/customer/frame/ScreenCells.h"
 
 namespace {
@@ -32,22 +33,6 @@ const ListColumn kWithdrawals[11] = {
 const wchar_t* StateName(std::int32_t state)
 {
     return state == 1 ? L"처리완료" : state == 2 ? L"신청취소" : state == 3 ? L"처리중" : L"";
-}
-
-const wchar_t* DepositKindName(std::int32_t kind)
-{
-    switch (kind) {
-    case 31:
-        return L"신규입금";
-    case 32:
-        return L"추가입금";
-    case 33:
-        return L"직권입금";
-    case 136:
-        return L"대체입금";
-    default:
-        return L"";
-    }
 }
 
 CustomerFrameSpec HistorySpec(const wchar_t* caption, bool withdrawals)
@@ -81,7 +66,7 @@ void CMoneyHistoryView::ShowPage(const std::vector<deposit_history_row>& rows, H
     m_List.AddRows(g, rows, kDeposits, [&](int r, const deposit_history_row& d) {
         g.SetCellText(r, 0, std::to_wstring(r - 1));
         g.SetCellText(r, 1, TextOf(d.applied));
-        g.SetCellText(r, 2, DepositKindName(d.kind));
+        g.SetCellText(r, 2, DepositKindText(d.kind));
         g.SetCellText(r, 3, TextOf(d.to_account));
         g.SetCellText(r, 4, TextOf(d.depositor));
         g.SetCellText(r, 5, FormatInt64WithCommas(d.requested));

@@ -1,6 +1,7 @@
 #include "screens/customer/notices/NoticesDlg.h"
 
 #include "core/global/Global.h"
+#include "core/net/RecordTexts.h"
 #include "screens/customer/frame/ScreenCells.h"
 
 namespace {
@@ -12,22 +13,6 @@ constexpr int kPageRows = 10;
 
 const ListColumn kColumns[4] = {
     {L"번호", 44, kCentreCell}, {L"일자", 110, kCentreCell}, {L"제목", 400, kLeftCell}, {L"구분", 66, kCentreCell}};
-
-const wchar_t* KindName(char kind)
-{
-    switch (kind) {
-    case 'G':
-        return L"전체";
-    case 'H':
-        return L"공지사항";
-    case 'I':
-        return L"시황";
-    case 'J':
-        return L"긴급메세지";
-    default:
-        return L"";
-    }
-}
 
 CustomerFrameSpec NoticeSpec()
 {
@@ -109,7 +94,7 @@ void CUser1105Dlg::OnListReply(const ReceivedPacket& reply)
         g.SetCellText(r, 0, std::to_wstring(n.number));
         g.SetCellText(r, 1, TextOf(n.date));
         g.SetCellText(r, 2, TextOf(n.title));
-        g.SetCellText(r, 3, KindName(n.kind));
+        g.SetCellText(r, 3, NoticeKindText(n.kind));
     });
     g.SortByColumn(1, FALSE);
     // The body of the page's first row, and only of a row the page brought.
