@@ -147,9 +147,40 @@ void COrderModule::WriteFillLog(const std::wstring& line)
     g_pGlobal->AppendLog(LogKind::Contract, line);
 }
 
+void COrderModule::SetScreenOrderHooks(std::uint32_t key, ScreenOrderHooks hooks)
+{
+    std::lock_guard lock(m_HooksLock);
+    m_ScreenHooks[key] = std::move(hooks);
+}
+
+void COrderModule::RemoveScreenOrderHooks(std::uint32_t key)
+{
+    std::lock_guard lock(m_HooksLock);
+    m_ScreenHooks.erase(key);
+}
+
 double COrderModule::ScreenLastPrice(std::uint32_t ownerKey) const
 {
-    return m_PriceSource ? m_PriceSource(ownerKey) : 0.0;
+    std::function<double()> price;
+    {
+        std::lock_guard lock(m_HooksLock);
+        if (auto it = m_ScreenHooks.find(ownerKey); it != m_ScreenHooks.end())
+            price = it->second.lastPrice;
+    }
+    const double last = price ? price() : 0.0;
+    return last > 0 ? last : 0.0;
+}
+
+void COrderModule::ShowOrderRefusal(std::uint32_t ownerKey, const std::wstring& reason)
+{
+    std::function<void(const std::wstring&)> show;
+    {
+        std::lock_guard lock(m_HooksLock);
+        if (auto it = m_ScreenHooks.find(ownerKey); it != m_ScreenHooks.end())
+            show = it->second.showRefusal;
+    }
+    if (show)
+        show(reason);
 }
 
 std::wstring COrderModule::OperatorId() const

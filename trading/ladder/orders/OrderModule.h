@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -33,8 +34,16 @@ public:
     void EndSession();
     // The main window's UM_ORDER_REFUSAL: shows what was posted.
     void ShowPostedRefusals();
-    // The ladder screens tell the sender their last trade price by requester key.
-    void SetScreenPriceSource(std::function<double(std::uint32_t key)> source) { m_PriceSource = std::move(source); }
+    // What a screen that sends orders lends the module, under its requester key, while it is
+    // open: its last trade price (the second price of its orders; it may be read from any
+    // thread that sends) and its status line for the server's refusals (called on the
+    // user-interface thread). Set and removed on the user-interface thread.
+    struct ScreenOrderHooks {
+        std::function<double()> lastPrice;
+        std::function<void(const std::wstring& reason)> showRefusal;
+    };
+    void SetScreenOrderHooks(std::uint32_t key, ScreenOrderHooks hooks);
+    void RemoveScreenOrderHooks(std::uint32_t key);
 
     // IOrderLink
     bool IsConnected() const override;
@@ -53,6 +62,7 @@ public:
     bool RequestOwnOrders() override;
     bool QueryPositions(const std::string& account) override;
     bool ConfirmBulk(const BulkOrderConfirmation& confirmation) override;
+    void ShowOrderRefusal(std::uint32_t ownerKey, const std::wstring& reason) override;
 
 private:
     COrderModule() = default;
@@ -61,7 +71,8 @@ private:
     PositionStore m_Positions;
     HWND m_hMain = nullptr;
     std::function<void(int)> m_Broadcast;
-    std::function<double(std::uint32_t)> m_PriceSource;
+    mutable std::mutex m_HooksLock;
+    std::map<std::uint32_t, ScreenOrderHooks> m_ScreenHooks;
     std::mutex m_RefusalLock;
     std::deque<std::wstring> m_Refusals;
 };

@@ -7,14 +7,46 @@
 #include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <limits>
+#include <mutex>
 
 namespace {
 
 std::atomic<IOrderLink*> g_Link{nullptr};
+
+// The orders sent and not yet answered, oldest first, with the screen that sent each.
+struct SentOrder {
+    std::uint64_t id;
+    std::uint32_t owner;
+    std::string account, code;
+    int action, side;
+};
+constexpr std::size_t kMaxUnanswered = 512;
+std::mutex g_SentLock;
+std::deque<SentOrder> g_Sent;
+std::uint64_t g_nSentId = 0;
+
+std::uint64_t NoteSent(const order_data& order)
+{
+    std::lock_guard lock(g_SentLock);
+    if (g_Sent.size() >= kMaxUnanswered)
+        g_Sent.pop_front();
+    g_Sent.push_back({++g_nSentId, order.owner_key, order.account, order.code, order.action, order.side});
+    return g_nSentId;
+}
+
+void ForgetSent(std::uint64_t id)
+{
+    std::lock_guard lock(g_SentLock);
+    g_Sent.erase(std::remove_if(g_Sent.begin(), g_Sent.end(), [&](const SentOrder& s) { return s.id == id; }),
+                 g_Sent.end());
+}
 
 std::wstring Narrow(const char* text)
 {
@@ -99,6 +131,37 @@ std::wstring OrderPriceText(const char* code, int priceType, double price)
     return text;
 }
 
+std::int32_t OrderQuantityOf(const std::wstring& text)
+{
+    const std::size_t first = text.find_first_not_of(L" \t");
+    if (first == std::wstring::npos)
+        return 0;
+    const std::size_t last = text.find_last_not_of(L" \t");
+    const std::wstring s = text.substr(first, last - first + 1);
+    const bool grouped = s.find(L',') != std::wstring::npos;
+    std::int64_t value = 0;
+    std::size_t digitsInGroup = 0, groups = 1;
+    for (wchar_t c : s) {
+        if (c == L',') {
+            // The first group has one to three digits, every later one exactly three.
+            if (digitsInGroup == 0 || (groups == 1 ? digitsInGroup > 3 : digitsInGroup != 3))
+                return 0;
+            digitsInGroup = 0;
+            ++groups;
+            continue;
+        }
+        if (c < L'0' || c > L'9')
+            return 0;
+        value = value * 10 + (c - L'0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            return 0;
+        ++digitsInGroup;
+    }
+    if (grouped && (digitsInGroup != 3 || groups == 1))
+        return 0;
+    return static_cast<std::int32_t>(value);
+}
+
 std::wstring CheckOrderRecord(const order_data& order)
 {
     if (!order.account[0])
@@ -165,7 +228,24 @@ bool SendOrder(order_data order)
     }
     const bool ladder = order.screen_number == 1201 || order.screen_number == 2101;
     order.second_price = ladder ? link->ScreenLastPrice(order.owner_key) : 0.0;
+    // Noted before it goes: its reply may be handled before Send returns on this thread.
+    const std::uint64_t id = NoteSent(order);
     const bool sent = link->Send(BuildOrderRequest(order, order.second_price));
+    if (!sent)
+        ForgetSent(id);
     link->WriteOrderLog(LogLine(order, sent ? L"주문전송" : L"미전송", operatorId));
     return sent;
+}
+
+std::uint32_t TakeReplyOwner(const std::string& account, const std::string& code, int action, int side)
+{
+    std::lock_guard lock(g_SentLock);
+    auto it = std::find_if(g_Sent.begin(), g_Sent.end(), [&](const SentOrder& s) {
+        return s.account == account && s.code == code && s.action == action && s.side == side;
+    });
+    if (it == g_Sent.end())
+        return 0;
+    const std::uint32_t owner = it->owner;
+    g_Sent.erase(g_Sent.begin(), it + 1);
+    return owner;
 }

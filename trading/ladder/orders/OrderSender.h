@@ -39,8 +39,19 @@ IOrderLink* GetOrderLink();
 // guest, told to the user). Callers show their success text only on true.
 bool SendOrder(order_data order);
 
+// The requester key of the screen that sent the order a reply 23 answers. Replies of one
+// connection come in the order their requests went, so the oldest sent order of the reply's
+// account, code, kind and side is the one; older ones left unanswered before it are dropped.
+// 0 when no sent order fits.
+std::uint32_t TakeReplyOwner(const std::string& account, const std::string& code, int action, int side);
+
 // Request 22 for a record as SendOrder sends it (`secondPrice` in the last field).
 order_request BuildOrderRequest(const order_data& order, double secondPrice);
+
+// The number of contracts a quantity text orders: digits, with "," only between groups of three
+// ("1,000"), blanks around; 0 for any other text and for a count beyond 32 bits. Every order
+// form checks and sends this one reading, so no text passes as one quantity and goes as another.
+std::int32_t OrderQuantityOf(const std::wstring& text);
 
 // Why a record cannot be sent, or empty when it can.
 std::wstring CheckOrderRecord(const order_data& order);

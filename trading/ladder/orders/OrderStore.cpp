@@ -153,14 +153,8 @@ void OrderStore::UpsertOrder(order_data order)
     const bool change = order.action == ORDER_ACTION_MODIFY || order.action == ORDER_ACTION_CANCEL;
     {
         std::lock_guard lock(m_ListLock);
-        if (change) {
-            for (order_data& o : m_Orders) {
-                if (!SameOrderNumber(o.order_number, order.original_order_number))
-                    continue;
-                int32_t& counter = order.action == ORDER_ACTION_MODIFY ? o.pending_modify : o.pending_cancel;
-                counter = std::max(counter - 1, 0);
-            }
-        }
+        if (change)
+            SettleChangeLocked(order);
         const bool keep = order.action != ORDER_ACTION_CANCEL && order.quantity > 0 &&
                           OrderNumberValue(order.order_number) != 0;
         auto it = std::find_if(m_Orders.begin(), m_Orders.end(),
@@ -194,18 +188,14 @@ void OrderStore::UpsertOrder(order_data order)
 void OrderStore::OnOrderReply(const order_reply& reply)
 {
     order_data order = OrderFromReply(reply);
+    const std::uint32_t owner = TakeReplyOwner(Text(order.account), Text(order.code), order.action, order.side);
     if (reply.result == ORDER_RESULT_ACCEPTED) {
         UpsertOrder(order);
         return;
     }
     if (order.action == ORDER_ACTION_MODIFY || order.action == ORDER_ACTION_CANCEL) {
         std::lock_guard lock(m_ListLock);
-        for (order_data& o : m_Orders) {
-            if (!SameOrderNumber(o.order_number, order.original_order_number))
-                continue;
-            int32_t& counter = order.action == ORDER_ACTION_MODIFY ? o.pending_modify : o.pending_cancel;
-            counter = std::max(counter - 1, 0);
-        }
+        SettleChangeLocked(order);
         ++m_nRevision;
     }
     char message[sizeof reply.message];
@@ -214,8 +204,10 @@ void OrderStore::OnOrderReply(const order_reply& reply)
     std::wstring line = NoticeLine(order);
     line.insert(line.size() - 2, L" 거부[" + Wide(message) + L"]");
     Log(line);
-    if (m_pServices)
+    if (m_pServices) {
         m_pServices->PlayEventSound(9);
+        m_pServices->ShowOrderRefusal(owner, Wide(message));
+    }
     RebuildCodeTotals();
 }
 
@@ -227,15 +219,35 @@ void OrderStore::ApplyFill(const order_event_push& notice)
     number[sizeof number - 1] = original[sizeof original - 1] = '\0';
     const bool fill = notice.event == ORDER_EVENT_FILL;
     const char* changed = fill ? number : original;
-    bool found = false;
+    const std::int32_t quantity = std::max<std::int32_t>(notice.quantity, 0);
+    // The server's unfilled quantity after the fill; below 0 it did not say.
+    const std::int32_t remaining = notice.remaining;
+    bool found = false, fits = true;
     {
         std::lock_guard lock(m_ListLock);
+        if (fill && remaining >= 0) {
+            // Each fill of an order leaves less unfilled, so the order and what is left name one
+            // fill: a notice delivered again is counted once.
+            const std::pair<long long, std::int32_t> key{OrderNumberValue(number), remaining};
+            if (std::find(m_SeenFills.begin(), m_SeenFills.end(), key) != m_SeenFills.end())
+                return;
+            if (m_SeenFills.size() >= kSeenFillsKept)
+                m_SeenFills.pop_front();
+            m_SeenFills.push_back(key);
+        }
         auto it = std::find_if(m_Orders.begin(), m_Orders.end(),
                                [&](const order_data& o) { return SameOrderNumber(o.order_number, changed); });
         if (it != m_Orders.end()) {
             found = true;
-            const std::int32_t quantity = notice.quantity;
-            it->quantity -= std::max(quantity, 0);
+            const std::int32_t left = it->quantity - quantity;
+            if (fill && remaining >= 0) {
+                // The server's figure is the truth; one that does not follow from ours means a
+                // notice was missed or changed, and the whole list is asked for again.
+                fits = left == remaining;
+                it->quantity = remaining;
+            } else {
+                it->quantity = left;
+            }
             if (it->quantity <= 0)
                 m_Orders.erase(it);
         }
@@ -259,9 +271,61 @@ void OrderStore::ApplyFill(const order_event_push& notice)
         if (fill && !account.empty())
             m_pServices->QueryPositions(account);
     }
-    if (!found || !fill)
+    if (!found || !fill || !fits)
         RequestResync();
     RebuildCodeTotals();
+}
+
+void OrderStore::SettleChangeLocked(const order_data& change)
+{
+    for (order_data& o : m_Orders) {
+        if (!SameOrderNumber(o.order_number, change.original_order_number))
+            continue;
+        int32_t& counter = change.action == ORDER_ACTION_MODIFY ? o.pending_modify : o.pending_cancel;
+        counter = std::max(counter - 1, 0);
+    }
+}
+
+bool OrderStore::BeginChange(const order_data& change, order_data* original)
+{
+    if (change.action != ORDER_ACTION_MODIFY && change.action != ORDER_ACTION_CANCEL)
+        return false;
+    {
+        std::lock_guard lock(m_ListLock);
+        auto it = std::find_if(m_Orders.begin(), m_Orders.end(), [&](const order_data& o) {
+            return SameOrderNumber(o.order_number, change.original_order_number);
+        });
+        if (it == m_Orders.end() || !Changeable(*it))
+            return false;
+        (change.action == ORDER_ACTION_MODIFY ? it->pending_modify : it->pending_cancel)++;
+        if (original)
+            *original = *it;
+        ++m_nRevision;
+    }
+    return true;
+}
+
+void OrderStore::AbandonChange(const order_data& change)
+{
+    std::lock_guard lock(m_ListLock);
+    SettleChangeLocked(change);
+    ++m_nRevision;
+}
+
+bool OrderStore::FindOrder(const char* number, order_data& out) const
+{
+    std::lock_guard lock(m_ListLock);
+    auto it = std::find_if(m_Orders.begin(), m_Orders.end(),
+                           [&](const order_data& o) { return SameOrderNumber(o.order_number, number); });
+    if (it == m_Orders.end())
+        return false;
+    out = *it;
+    return true;
+}
+
+bool OrderStore::IsChangeInFlight(const order_data& order)
+{
+    return order.pending_modify > 0 || order.pending_cancel > 0;
 }
 
 void OrderStore::RequestResync()
@@ -288,6 +352,10 @@ void OrderStore::OnMasterCodeStoreInstalled()
 void OrderStore::Reset()
 {
     RemoveAll();
+    {
+        std::lock_guard lock(m_ListLock);
+        m_SeenFills.clear();
+    }
     m_bMasterStoreSeen = false;
 }
 
@@ -416,11 +484,7 @@ int OrderStore::SendBulk(const order_data& templ, int kind, double targetPrice, 
             continue;
         }
         std::lock_guard lock(m_ListLock);
-        for (order_data& o : m_Orders)
-            if (SameOrderNumber(o.order_number, order.original_order_number)) {
-                int32_t& counter = kind == BULK_MODIFY ? o.pending_modify : o.pending_cancel;
-                counter = std::max(counter - 1, 0);
-            }
+        SettleChangeLocked(order);
     }
     return sent;
 }

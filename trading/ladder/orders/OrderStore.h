@@ -11,6 +11,7 @@
 #include "core/net/ReplyRecords.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -48,6 +49,9 @@ public:
     // Runs the bulk confirmation modally; true when the user agreed. The dialog may pump
     // messages, so the store changes meanwhile; the store checks every order again after it.
     virtual bool ConfirmBulk(const BulkOrderConfirmation& confirmation) = 0;
+    // The server refused an order: the screen that sent it (by requester key; 0 when unknown)
+    // shows the server's reason on its status line.
+    virtual void ShowOrderRefusal(std::uint32_t /*ownerKey*/, const std::wstring& /*reason*/) {}
 };
 
 // A screen that shows the store (the ladder screens' order marks and pages). Views are added
@@ -99,8 +103,10 @@ public:
     // Reply 23 as received: refused replies settle counters and are logged; accepted ones go
     // through UpsertOrder.
     void OnOrderReply(const order_reply& reply);
-    // Push 26: a fill lowers the order's unfilled quantity (dropped at 0); a modify or cancel
-    // taking effect lowers the changed order. An unknown order asks for the whole list.
+    // Push 26: a fill sets the order's unfilled quantity to what the server says is left
+    // (dropped at 0), counting a notice delivered twice once; a modify or cancel taking effect
+    // lowers the changed order. An unknown order, a change, or a fill that does not follow from
+    // the stored quantity asks for the whole list.
     void ApplyFill(const order_event_push& notice);
 
     // A master-code store is being installed: the orders belong to the codes of the store
@@ -119,6 +125,18 @@ public:
     bool HasOrdersAtPrice(const order_data& templ) const;
     // The same for any order of the account and code, whatever its side or price.
     bool HasOrdersOfCode(const order_data& templ) const;
+
+    // A modify or cancel of one stored order is about to be sent (`change` names it by its
+    // original number): its pending counter goes up, and the reply 23 of the change, accepted
+    // or refused, brings it down. Fails, changing nothing, when the order is no longer stored or
+    // a change of it is still in flight; `original` then receives nothing, else the order as
+    // the store holds it now.
+    bool BeginChange(const order_data& change, order_data* original = nullptr);
+    // The change could not be sent after all.
+    void AbandonChange(const order_data& change);
+    // The stored order of that number, as the store holds it now.
+    bool FindOrder(const char* number, order_data& out) const;
+    static bool IsChangeInFlight(const order_data& order);
 
     // The bulk routines confirm, always, then send one order per stored order that is still
     // unchanged; they return the number of orders sent (0 when the user declined). The
@@ -145,11 +163,16 @@ private:
     enum class Match { AtPrice, OfCode };
     int SendBulk(const order_data& templ, int kind, double targetPrice, Match match);
     void RequestResync();
+    // Under the list lock: one down on the change's counter of the order it changes.
+    void SettleChangeLocked(const order_data& change);
     void Log(const std::wstring& line);
     void NotifyViews();
 
     mutable std::mutex m_ListLock;
     std::vector<order_data> m_Orders;
+    // The fills counted lately, by order number and the unfilled quantity they left.
+    static constexpr std::size_t kSeenFillsKept = 1024;
+    std::deque<std::pair<long long, std::int32_t>> m_SeenFills;
     std::uint64_t m_nRevision = 0;
     bool m_bResyncPending = false;
 

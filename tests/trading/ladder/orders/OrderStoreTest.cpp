@@ -13,8 +13,9 @@ protected:
         store.SetServices(&services);
     }
 
+    // `remaining` below 0: a notice that does not say what is left.
     order_event_push Fill(int number, int side, int quantity, double price, int event = ORDER_EVENT_FILL,
-                          int original = 0)
+                          int original = 0, int remaining = -1)
     {
         order_event_push n{};
         n.type = 26;
@@ -27,6 +28,7 @@ protected:
         n.quantity = quantity;
         n.price = price;
         Put(n.time, "093015");
+        n.remaining = remaining;
         return n;
     }
 
@@ -91,6 +93,40 @@ TEST_F(OrderStoreTest, FillsLowerAndDropOrders)
     EXPECT_EQ(services.resyncs, 1);
     store.LoadOwnOrders({});
     EXPECT_FALSE(store.IsResyncPending());
+}
+
+TEST_F(OrderStoreTest, TheServersRemainingQuantityIsTheTruthAndEachFillCountsOnce)
+{
+    auto left = [&] {
+        const auto orders = store.CopyOrders();
+        return orders.empty() ? 0 : orders[0].quantity;
+    };
+    store.LoadOwnOrders({Stored(101, SIDE_SELL, 5, 341.00)});
+    const order_event_push two = Fill(101, SIDE_SELL, 2, 341.00, ORDER_EVENT_FILL, 0, 3);
+    store.ApplyFill(two);
+    store.ApplyFill(two); // the same notice again
+    EXPECT_EQ(left(), 3);
+    EXPECT_EQ(services.fillLogs.size(), 1u);
+    EXPECT_EQ(services.positionQueries.size(), 1u);
+    EXPECT_EQ(services.resyncs, 0);
+
+    // A fill of 1 leaves the 2 the server holds.
+    store.ApplyFill(Fill(101, SIDE_SELL, 1, 341.00, ORDER_EVENT_FILL, 0, 2));
+    EXPECT_EQ(left(), 2);
+    EXPECT_EQ(services.resyncs, 0);
+
+    // A notice that does not follow (a fill of 1 missed: 1 filled, 0 left): the server's figure
+    // stands and the list is asked for again.
+    store.ApplyFill(Fill(101, SIDE_SELL, 1, 341.00, ORDER_EVENT_FILL, 0, 0));
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_EQ(services.resyncs, 1);
+
+    // The last fill delivered again after the order is gone changes and counts nothing.
+    store.LoadOwnOrders({});
+    const std::size_t logged = services.fillLogs.size();
+    store.ApplyFill(Fill(101, SIDE_SELL, 1, 341.00, ORDER_EVENT_FILL, 0, 0));
+    EXPECT_EQ(services.fillLogs.size(), logged);
+    EXPECT_EQ(services.resyncs, 1);
 }
 
 TEST_F(OrderStoreTest, TotalsAndMarksByAccountAndSide)
