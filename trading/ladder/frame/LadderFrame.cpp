@@ -1099,7 +1099,7 @@ void CLadderFrame::OnLadderCodeQueryReply(const ReceivedPacket& reply)
     grid.SetCellText(2, 5, FormatIntWithCommas(std::max(0, counts->count2)));
     grid.RedrawCell(1, 5);
     grid.RedrawCell(2, 5);
-    m_pPanel->SetStatusText(kQueryDone);
+    m_pPanel->ShowQueryStatus(kQueryDone);
 }
 
 LRESULT CLadderFrame::OnFreeOnly(WPARAM wParam, LPARAM lParam)
@@ -1130,9 +1130,15 @@ void CLadderFrame::OnScreenUpdate(int kind)
 {
     if (m_pPanel && m_pPanel->GetSafeHwnd())
         m_pPanel->OnFrameUpdate(kind);
-    // A change of the orders rebuilt the store's totals: the product tabs mark them again
-    // (a domestic screen only once its account password is known).
-    if (kind == UPDATE_ORDERS && m_bTabsCreated && (m_Traits.overseas || IsAccountPasswordKnown()))
+    if (kind == UPDATE_ORDERS)
+        MarkOrdersOnTabs();
+}
+
+void CLadderFrame::MarkOrdersOnTabs()
+{
+    // The product tabs mark the unfilled orders as the store holds them (a domestic screen only
+    // once its account password is known).
+    if (m_bTabsCreated && (m_Traits.overseas || IsAccountPasswordKnown()))
         NotifyTabsOrdersChanged(COrderModule::Instance().Orders());
 }
 

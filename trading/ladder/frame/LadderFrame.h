@@ -108,6 +108,7 @@ public:
     void ClearOtherTabs(int index);
     void ShowPositionsOnTabs(const PositionStore& positions);
     void NotifyTabsOrdersChanged(const OrderStore& orders);
+    void MarkOrdersOnTabs();
     void MarkNearestStrikeOnTabs(double price);
     void ClearHighlightOnTabs();
     // 2101: fills the contract terms table of every page from its code's master record.

@@ -96,6 +96,8 @@ public:
     void ClearValues(LadderGrid grid) override;
     // The status line 60019, with the leading space of every screen message.
     void SetStatusText(const std::wstring& text) override;
+    // A query's own "done" text, which a panel may keep from replacing what an order said.
+    virtual void ShowQueryStatus(const std::wstring& text) { SetStatusText(text); }
     bool IsLadderDragArmed() const override;
     void CheckStopOrders(double last) override;
     void RemoveAllStopOrders() override;

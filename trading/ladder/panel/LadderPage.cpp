@@ -128,6 +128,7 @@ public:
     void SubscribeQuotes() override { m_Frame.SubscribeCodeQuotes(m_Frame.GetCurrentCode()); }
     void ReleaseQuotes() override { m_Frame.ReleaseCodeQuotes(m_Frame.GetCurrentCode()); }
     void ShowPositionsOnTabs() override { m_Frame.ShowPositionsOnTabs(ThePositionStore()); }
+    void MarkOrdersOnTabs() override { m_Frame.MarkOrdersOnTabs(); }
     void ChooseCode(const std::string& code) override
     {
         // The code's product tab selects it; without such a page the frame changes it itself.
@@ -159,13 +160,20 @@ std::unique_ptr<ILadderPanelHost> CLadderPage::MakeFrameHost(CLadderFrame& frame
 void CLadderPage::StartPanel()
 {
     TheOrderStore().AddView(this);
+    COrderModule::Instance().SetScreenOrderHooks(
+        RequesterKey(), {[this] { return m_pHost ? m_pHost->CurrentPrice() : 0.0; },
+                         [this](const std::wstring& reason) { ShowOrderRefusal(reason); }});
     ShowPosition();
 }
 
 void CLadderPage::OnOrdersChanged(const OrderStore&)
 {
-    if (GetSafeHwnd())
-        RefreshOrderMarks();
+    if (!GetSafeHwnd())
+        return;
+    RefreshOrderMarks();
+    // The tabs hear of a reply or a fill as the ladder does, not only of a new own-orders list.
+    if (m_pHost)
+        m_pHost->MarkOrdersOnTabs();
 }
 
 void CLadderPage::RestoreLayout(const screen_layout_data& row)
@@ -194,6 +202,7 @@ CLadderPage::CLadderPage(UINT templateId, bool overseas, UINT layoutMessage)
 CLadderPage::~CLadderPage()
 {
     TheOrderStore().RemoveView(this);
+    COrderModule::Instance().RemoveScreenOrderHooks(RequesterKey());
     m_StopBook.SetOwner(nullptr, ScreenNumber());
     if (m_pNotice && m_pNotice->GetSafeHwnd())
         m_pNotice->DestroyWindow();
@@ -319,6 +328,8 @@ void CLadderPage::BuildGrids()
     }
     // The ladder's heading click and its stop drags come to the panel, which holds the stop book.
     m_gridLadder.SetOwnerScreen(this);
+    // A click orders, a drag modifies: no cell of the ladder is ever typed into.
+    m_gridLadder.SetEditable(FALSE);
 
     // Account summary: the sell and buy rows of the screen's account and code.
     SetupGrid(m_gridAccount, 3, 10, 0, {37, 50, 50, 50, 70, 64, 75, 75, 75, 75}, 21, 0xDCDCDC);
@@ -458,6 +469,7 @@ void CLadderPage::InitControls()
 void CLadderPage::OnDestroy()
 {
     TheOrderStore().RemoveView(this);
+    COrderModule::Instance().RemoveScreenOrderHooks(RequesterKey());
     KillTimer(kClockTimer);
     for (CBrush* brush : {&m_brGrey, &m_brSell, &m_brBuy, &m_brStatus})
         brush->DeleteObject();
@@ -1033,7 +1045,7 @@ void CLadderPage::ShowQuantity(MyCommaEdit& edit, std::int32_t n)
 
 std::int32_t CLadderPage::GetOrderQuantity() const
 {
-    return ParseGroupedInt(TextOf(m_editQuantity));
+    return OrderQuantityOf(TextOf(m_editQuantity));
 }
 
 void CLadderPage::GetStopSettings(int& priceChoice, int& tickOffset) const
@@ -1235,7 +1247,14 @@ void CLadderPage::ShowPosition()
         return;
     const std::string account = m_pHost->Account(), code = m_pHost->Code();
     const auto found = ThePositionStore().Lookup(account, code);
+    m_strPositionKey = CodeTotalsKey(account, code);
     if (!found || !found->present) {
+        // Nothing held: what the rows and the liquidation knew of an earlier position goes.
+        m_SellPosition = {};
+        m_BuyPosition = {};
+        ClearPositionRows();
+        if (m_gridAccount.IsRedrawAllowed())
+            m_gridAccount.Invalidate(FALSE);
         m_pHost->ShowPositionsOnTabs();
         return;
     }
@@ -1262,8 +1281,16 @@ void CLadderPage::ShowPosition()
     m_pHost->ShowPositionsOnTabs();
 }
 
+void CLadderPage::FollowShownPosition()
+{
+    // The account or the code changed under the rows: show what the store holds for the new pair.
+    if (m_pHost && m_gridAccount.GetSafeHwnd() && m_strPositionKey != CodeTotalsKey(m_pHost->Account(), m_pHost->Code()))
+        ShowPosition();
+}
+
 void CLadderPage::EvaluatePosition(double price)
 {
+    FollowShownPosition();
     if (!m_gridAccount.GetSafeHwnd() || !IsPasswordKnown() || m_gridAccount.GetCellText(1, 2).empty())
         return;
     for (int r = 1; r <= 2; ++r) {
@@ -1475,9 +1502,33 @@ void CLadderPage::OnFrameUpdate(int kind)
 
 // ---- order entry
 
-void CLadderPage::Refuse(const wchar_t* text)
+void CLadderPage::SetStatusText(const std::wstring& text)
+{
+    m_bOrderTextShown = false;
+    CLadderPanel::SetStatusText(text);
+}
+
+void CLadderPage::ShowOrderText(const std::wstring& text)
 {
     SetStatusText(text);
+    m_bOrderTextShown = true;
+}
+
+void CLadderPage::ShowQueryStatus(const std::wstring& text)
+{
+    if (!m_bOrderTextShown)
+        SetStatusText(text);
+}
+
+void CLadderPage::ShowOrderRefusal(const std::wstring& reason)
+{
+    if (GetSafeHwnd())
+        ShowOrderText(reason.empty() ? std::wstring(kOrderRefusedText) : kOrderRefusedPrefix + reason);
+}
+
+void CLadderPage::Refuse(const wchar_t* text)
+{
+    ShowOrderText(text);
     ScreenMessageBox(GetSafeHwnd(), text, kLadderCaption, MB_OK);
 }
 
@@ -1579,7 +1630,7 @@ bool CLadderPage::SendSingleOrder(order_data& order, const wchar_t* success)
     }
     if (!SendOrder(order))
         return false;
-    SetStatusText(success);
+    ShowOrderText(success);
     return true;
 }
 
@@ -1595,7 +1646,7 @@ void CLadderPage::OnOrderButton()
     if (ValidateOrder(quantity, price))
         return;
     order_data order = MakeOrder(m_radioSell.GetCheck() == BST_CHECKED ? kSideSell : kSideBuy);
-    order.quantity = ParseGroupedInt(quantity);
+    order.quantity = OrderQuantityOf(quantity);
     order.price = ParseNumberText(price);
     order.price_type = PRICE_TYPE_LIMIT;
     SendSingleOrder(order, kOrderSent);
@@ -1607,7 +1658,7 @@ void CLadderPage::OrderAtLadderRow(int side, int row)
     if (ValidateOrder(quantity, price))
         return;
     order_data order = MakeOrder(side == 1 ? kSideSell : kSideBuy);
-    order.quantity = ParseGroupedInt(quantity);
+    order.quantity = OrderQuantityOf(quantity);
     order.price = ParseNumberText(price);
     order.price_type = PRICE_TYPE_LIMIT;
     SendSingleOrder(order, kOrderSent);
@@ -1628,7 +1679,7 @@ void CLadderPage::ModifyAtLadderRow(int side, int fromRow, int toRow)
         return;
     // Only what was sent is reported; a declined confirmation leaves the line as it was.
     if (TheOrderStore().ModifyOrdersAtPrice(templ, ParseNumberText(target)) > 0)
-        SetStatusText(kModifySent);
+        ShowOrderText(kModifySent);
 }
 
 void CLadderPage::CancelAtLadderRow(int side, int row)
@@ -1645,7 +1696,7 @@ void CLadderPage::CancelAtLadderRow(int side, int row)
     if (TheOrderStore().HasOrdersAtPrice(templ))
         return;
     if (TheOrderStore().CancelOrdersAtPrice(templ) > 0)
-        SetStatusText(kCancelSent);
+        ShowOrderText(kCancelSent);
 }
 
 void CLadderPage::PlaceOrderAtRow(int row, int side)
@@ -1684,7 +1735,7 @@ void CLadderPage::MarketOrder(int side, const wchar_t* success)
         return;
     order_data order = MakeOrder(side);
     // Separators removed, as the order button reads its quantity: "1,000" is a thousand.
-    order.quantity = ParseGroupedInt(quantity);
+    order.quantity = OrderQuantityOf(quantity);
     order.price_type = PRICE_TYPE_MARKET;
     SendSingleOrder(order, success);
 }
@@ -1696,9 +1747,16 @@ void CLadderPage::LiquidateAtMarket()
     // The whole position goes at market: the account's password first, as for every order.
     if (!CheckAccountPassword())
         return;
+    // What the store holds now for the shown account and code, never what an earlier code held.
+    ShowPosition();
     const liquidation what = LiquidationOf(m_SellPosition, m_BuyPosition);
     if (what.quantity == 0) {
         Refuse(kNothingToLiquidate);
+        return;
+    }
+    // A held quantity the server gave below 0 is no order either.
+    if (what.quantity < 0) {
+        Refuse(kBadQuantity);
         return;
     }
     order_data order = MakeOrder(what.side);

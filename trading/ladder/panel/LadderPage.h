@@ -50,6 +50,9 @@ inline constexpr wchar_t kMarketSellSent[] = L"시장가 매도 주문 신청을
 inline constexpr wchar_t kMarketBuySent[] = L"시장가 매수 주문 신청을 하였습니다.";
 inline constexpr wchar_t kLiquidationSent[] = L"시장가 청산 주문 신청을 하였습니다.";
 inline constexpr wchar_t kQueryingText[] = L"조회중 입니다...";
+// The server's refusal of an order, with its reason (or the plain text when it gave none).
+inline constexpr wchar_t kOrderRefusedPrefix[] = L"주문거부 : ";
+inline constexpr wchar_t kOrderRefusedText[] = L"주문이 거부되었습니다.";
 
 class CLadderPage : public CLadderPanel, public IGridOwner, public IOrderStoreView {
 public:
@@ -106,6 +109,10 @@ public:
     void ShowCode(const std::string& code) override;
     // The tabs' market-order availability; disabling also clears the switch.
     void EnableMarketOrderButton(bool enable) override;
+    void SetStatusText(const std::wstring& text) override;
+    void ShowQueryStatus(const std::wstring& text) override;
+    // The server refused an order this screen sent.
+    void ShowOrderRefusal(const std::wstring& reason);
     void ShowPosition();
     void FillAccountCombo();
     void FillCodeCombo();
@@ -213,6 +220,10 @@ private:
     void ShowAccountName();
     void ShowCachedPassword();
     void ClearPositionRows();
+    // What an order road said (sent, refused by the panel or by the server) stays on the status
+    // line until the next order road speaks; queries that finish meanwhile say nothing.
+    void ShowOrderText(const std::wstring& text);
+    void FollowShownPosition();
     void ClearLadderMarks();
     void AddRecentCode(const ladderpanel::code_list_item& item);
     void PaintBox(CDC& dc, UINT boxId, COLORREF brush, std::initializer_list<UINT> members, bool line);
@@ -247,6 +258,8 @@ private:
     bool m_bBoldPrice = false;
     bool m_bFloating = true;
     ladderpanel::position_summary m_SellPosition, m_BuyPosition;
+    bool m_bOrderTextShown = false;
+    std::string m_strPositionKey; // the account and code the summaries were taken for
     static constexpr COLORREF kSellCell = 0xFFE6E6;
     static constexpr COLORREF kBuyCell = 0xE6E6FF;
     static constexpr COLORREF kPriceCell = 0xEBEBEB;

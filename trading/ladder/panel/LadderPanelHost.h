@@ -39,6 +39,8 @@ public:
     // The product tabs: held quantities after a position display; a code chosen in the code
     // combo goes to the tab of its product.
     virtual void ShowPositionsOnTabs() = 0;
+    // Unfilled orders on the tabs, after every change of the order store.
+    virtual void MarkOrdersOnTabs() = 0;
     virtual void ChooseCode(const std::string& code) = 0;
 
     // The screen's window (the layout buttons post to it), its update record and broadcasts.

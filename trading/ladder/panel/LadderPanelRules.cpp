@@ -5,7 +5,9 @@
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
+#include "trading/ladder/orders/OrderSender.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -38,6 +40,29 @@ std::wstring Printf(const wchar_t* format, const std::wstring& name, int month, 
 long LeadingInteger(const std::wstring& text)
 {
     return std::wcstol(text.c_str(), nullptr, 10);
+}
+
+// A price as a trader types it: blanks around, thousands separators, a sign, digits and at most
+// one decimal point. Anything else would reach the server as whatever its leading digits say.
+bool IsPriceText(const std::wstring& text)
+{
+    std::size_t i = text.find_first_not_of(L" \t");
+    const std::size_t last = text.find_last_not_of(L" \t");
+    if (i == std::wstring::npos)
+        return false;
+    if (text[i] == L'+' || text[i] == L'-')
+        ++i;
+    bool digit = false, point = false;
+    for (; i <= last; ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'0' && c <= L'9')
+            digit = true;
+        else if (c == L'.' && !point)
+            point = true;
+        else if (c != L',')
+            return false;
+    }
+    return digit;
 }
 
 } // namespace
@@ -186,15 +211,16 @@ liquidation LiquidationOf(const position_summary& sell, const position_summary& 
 
 OrderRefusal CheckOrderInput(const OrderCheckInput& in)
 {
-    if (in.quantity != kSkipQuantity && (in.quantity.empty() || LeadingInteger(in.quantity) <= 0))
+    if (in.quantity != kSkipQuantity && OrderQuantityOf(in.quantity) <= 0)
         return OrderRefusal::Quantity;
     const bool market = in.price == kSkipPrice;
     if (!market) {
         const std::int32_t units = PriceToUnits(in.code, ParseNumberText(in.price));
-        if (!IsOnTickGrid(in.code, units) || in.price.empty())
+        if (!IsOnTickGrid(in.code, units) || !IsPriceText(in.price))
             return OrderRefusal::Price;
         if (in.overseas) {
-            if (units < 0)
+            // No limits on the overseas ladder, but a limit order at nothing is no order.
+            if (units <= 0)
                 return OrderRefusal::Price;
         } else if (units < PriceToUnits(in.code, in.lowerLimit) || units > PriceToUnits(in.code, in.upperLimit)) {
             return OrderRefusal::Price;

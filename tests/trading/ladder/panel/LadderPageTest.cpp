@@ -55,6 +55,7 @@ public:
     void SubscribeQuotes() override { ++subscribes; }
     void ReleaseQuotes() override { ++releases; }
     void ShowPositionsOnTabs() override {}
+    void MarkOrdersOnTabs() override {}
     void ChooseCode(const std::string& c) override { chosen.push_back(c); }
     HWND ScreenWindow() const override { return screen; }
     void RecordShownAccount() override {}

@@ -1,6 +1,7 @@
 // The panel's window-free rules: the price spin's ticks, product titles, the ladder row of a
 // price, position summaries, the order checks and the resize arithmetic.
 #include "tests/trading/ladder/panel/PanelFixture.h"
+#include "trading/ladder/orders/OrderSender.h"
 #include "trading/ladder/panel/LadderPanelRules.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,23 @@ TEST_F(PanelRulesTest, OrderChecks)
         {kStockFuture, L"1", L"60,000", false, OrderRefusal::None},
         {kOverseas, L"1", L"360.05", true, OrderRefusal::None}, // no limits on 2101
         {kOverseas, L"1", L"", true, OrderRefusal::Price},
+        // A limit of nothing is no order: 0, a blank and text that is no number are refused.
+        {kOverseas, L"1", L"0", true, OrderRefusal::Price},
+        {kOverseas, L"1", L"0.00", true, OrderRefusal::Price},
+        {kOverseas, L"1", L"abc", true, OrderRefusal::Price},
+        {kOverseas, L"1", L"78.5x", true, OrderRefusal::Price},
+        {kOverseas, L"1", L" ", true, OrderRefusal::Price},
+        {kOverseas, L"1", L"-1.00", true, OrderRefusal::Price},
+        {kIndexFuture, L"1", L"340.00abc", false, OrderRefusal::Price},
+        {kIndexFuture, L"1", L"3.4e2", false, OrderRefusal::Price},
+        {kIndexFuture, L"1", L" 340.00 ", false, OrderRefusal::None},
+        // The quantity checked is the quantity sent: no text passes as 2 and goes as 202612.
+        {kIndexFuture, L"2,026,12", L"340.00", false, OrderRefusal::Quantity},
+        {kIndexFuture, L"202,612", L"340.00", false, OrderRefusal::None},
+        {kIndexFuture, L"1,0000", L"340.00", false, OrderRefusal::Quantity},
+        {kIndexFuture, L"12abc", L"340.00", false, OrderRefusal::Quantity},
+        {kIndexFuture, L"99999999999", L"340.00", false, OrderRefusal::Quantity},
+        {kIndexFuture, L",5", L"340.00", false, OrderRefusal::Quantity},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -156,6 +174,22 @@ TEST_F(PanelRulesTest, OrderChecks)
         in.lowerLimit = c.code == kStockFuture ? 50000 : 320.00;
         in.overseas = c.overseas;
         EXPECT_EQ(CheckOrderInput(in), c.refusal);
+    }
+}
+
+TEST(PanelArithmeticTest, QuantityTextsReadAsTheyAreSent)
+{
+    struct Case {
+        const wchar_t* text;
+        std::int32_t quantity;
+    } const cases[] = {{L"5", 5},          {L" 5 ", 5},   {L"1,000", 1000}, {L"202,612", 202612},
+                       {L"2,026,12", 0},   {L"20,2612", 0}, {L"1,00", 0},    {L"", 0},
+                       {L"-3", 0},         {L"1.5", 0},   {L"2147483647", 2147483647},
+                       {L"2147483648", 0}, {L"3e2", 0}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(OrderQuantityOf(c.text), c.quantity);
     }
 }
 

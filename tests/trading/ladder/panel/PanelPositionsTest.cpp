@@ -7,13 +7,19 @@
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/frame/LadderPlugins.h"
 #include "trading/ladder/panel/LadderPage.h"
+#include "trading/ladder/tabs/LadderTabs.h"
 
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
+#include "core/net/PacketFields.h"
+#include "core/net/PacketTypes.h"
+#include "core/net/ReplyRecords.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace windows_test;
 
@@ -114,6 +120,152 @@ TEST_F(PanelPositionsTest, DomesticLadderShowsTheSamplePositionValuedAtTheLivePr
     DoubleClick(ladder, base + 9, 5);
     ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
     EXPECT_TRUE(test::PumpUntil([&] { return Cell(ladder, base + 9, 5) == L"1"; }));
+}
+
+// The order requests as the server received them: side, quantity, code and second price.
+struct SentOrder {
+    std::uint32_t side, quantity;
+    std::string code;
+    double secondPrice;
+};
+SentOrder Sent(const testserver::Packet& p)
+{
+    const auto* b = p.bytes.data();
+    const std::size_t n = p.bytes.size();
+    return {ReadAt<std::uint32_t>(b, n, 35).value_or(0), ReadAt<std::uint32_t>(b, n, 39).value_or(0),
+            ReadText(b, n, 22, 13), ReadAt<double>(b, n, 74).value_or(-1.0)};
+}
+
+TEST_F(PanelPositionsTest, LiquidationSendsOnlyWhatIsHeldInTheShownCode)
+{
+    test::MessageBoxCapture boxes;
+    CLadderPage* panel = OpenOn(L"1201", kIndexFuture, 2, L"2");
+    ASSERT_NE(panel, nullptr);
+    test::Click(&panel->m_checkMarket);
+    ASSERT_EQ(panel->m_checkMarket.GetCheck(), BST_CHECKED);
+    auto liquidate = [&] { test::Click(&panel->m_btnLiquidate); };
+
+    // The June future holds nothing: the March rows go and 청산 sends nothing.
+    frame->ChangeCode("KR4101W60007");
+    TradeOn("KR4101W60007");
+    EXPECT_TRUE(test::PumpUntil([&] { return Cell(panel->m_gridAccount, 2, 2).empty(); }));
+    liquidate();
+    test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(Orders().empty());
+    EXPECT_EQ(boxes.LastText(), L"청산할 포지션이 없습니다.");
+
+    // Back on March, 청산 sells the 2 held; once filled, the position is gone and a second 청산
+    // sends nothing.
+    frame->ChangeCode(kIndexFuture);
+    TradeOn(kIndexFuture);
+    liquidate();
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
+    const SentOrder first = Sent(Orders()[0]);
+    EXPECT_EQ(first.side, 61u);
+    EXPECT_EQ(first.quantity, 2u);
+    EXPECT_EQ(first.code, kIndexFuture);
+    ASSERT_TRUE(test::PumpUntil([&] { return Cell(panel->m_gridAccount, 2, 2).empty(); }))
+        << AfxToNarrow(Cell(panel->m_gridAccount, 2, 2).c_str(), CP_UTF8).GetString();
+    liquidate();
+    test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(Orders().size(), 1u);
+    EXPECT_EQ(boxes.LastText(), L"청산할 포지션이 없습니다.");
+}
+
+TEST_F(PanelPositionsTest, AnOrderCarriesTheScreensLastTradeAsItsSecondPrice)
+{
+    CLadderPage* panel = OpenOn(L"1201", kIndexFuture, 2, L"2");
+    ASSERT_NE(panel, nullptr);
+    TradeOn(kIndexFuture);
+    const double last = frame->GetCurrentPrice();
+    ASSERT_GT(last, 0);
+    const int base = panel->FindPriceRow(last);
+    panel->m_editQuantity.SetWindowText(L"1");
+    DoubleClick(panel->m_gridLadder, base + 9, 5);
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
+    EXPECT_DOUBLE_EQ(Sent(Orders()[0]).secondPrice, last);
+}
+
+TEST_F(PanelPositionsTest, TabsMarkAnOrderOnceTheServerAcceptedIt)
+{
+    CLadderPage* panel = OpenOn(L"1201", kIndexFuture, 2, L"2");
+    ASSERT_NE(panel, nullptr);
+    // The 350 call rests a sell of the account: marked as sells only.
+    const std::string call350 = "KR4201W33505";
+    frame->ChangeCode(call350);
+    TradeOn(call350);
+    auto* index = dynamic_cast<CVEXAL1201Page1_1*>(frame->GetTabPage(0));
+    ASSERT_NE(index, nullptr);
+    CGridCtrl& board = index->m_gridBoard;
+    int row350 = -1;
+    for (int r = 2; r < board.GetRowCount(); ++r)
+        if (board.GetCellText(r, 1) == L"350.00")
+            row350 = r;
+    ASSERT_GE(row350, 0);
+    auto mark = [&] {
+        auto it = board.m_mapDrawValue.find(MakeCellKey(0, row350));
+        return it == board.m_mapDrawValue.end() ? -1 : it->second;
+    };
+    ASSERT_TRUE(test::PumpUntil([&] { return mark() == 1; })) << mark();
+
+    // A resting buy: reply 23 alone brings it, and the call's cell marks both sides.
+    const int base = panel->FindPriceRow(frame->GetCurrentPrice());
+    panel->m_editQuantity.SetWindowText(L"1");
+    DoubleClick(panel->m_gridLadder, base + 5, 5);
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
+    EXPECT_TRUE(test::PumpUntil([&] { return mark() == 0; })) << mark();
+}
+
+TEST_F(PanelPositionsTest, TheServersRefusalReachesTheScreenThatSentTheOrder)
+{
+    CLadderPage* panel = OpenOn(L"1201", kIndexFuture, 2, L"2");
+    ASSERT_NE(panel, nullptr);
+    TradeOn(kIndexFuture);
+    auto status = [&] { return std::wstring(panel->GetDlgItem(IDC_LADDER_STATUS)->GetWindowText().GetString()); };
+
+    // A market buy is the order's own text, and a query finishing after it leaves the text be.
+    test::Click(&panel->m_checkMarket);
+    panel->m_editMarketQuantity.SetWindowText(L"1");
+    test::Click(&panel->m_btnMarketBuy);
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
+    const std::wstring bought = L" 시장가 매수 주문 신청을 하였습니다.";
+    EXPECT_EQ(status(), bought);
+    const std::size_t asked = server.Received().size();
+    panel->QueryLadderAtPrice(frame->GetCurrentPrice());
+    ASSERT_TRUE(test::PumpUntil([&] {
+        const auto received = server.Received();
+        for (std::size_t i = asked; i < received.size(); ++i)
+            if (received[i].Type() == PKT_LADDER_CODE_QUERY_REQ)
+                return true;
+        return false;
+    }));
+    test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(status(), bought);
+
+    // From now on the server refuses every order, with its reason.
+    server.SetSessionResponder(PKT_ORDER_REQ, [](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+        order_reply r{};
+        r.type = PKT_ORDER_RES;
+        r.result = 5;
+        const auto* b = p.bytes.data();
+        const std::size_t n = p.bytes.size();
+        const std::string account = ReadText(b, n, 4, 14), code = ReadText(b, n, 22, 13);
+        std::memcpy(r.account, account.data(), std::min(account.size(), sizeof r.account - 1));
+        std::memcpy(r.code, code.data(), std::min(code.size(), sizeof r.code - 1));
+        r.action = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 18).value_or(0));
+        r.side = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 35).value_or(0));
+        r.quantity = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 39).value_or(0));
+        ::WideCharToMultiByte(949, 0, L"주문가능수량이 부족합니다.", -1, r.message, sizeof r.message - 1, nullptr,
+                              nullptr);
+        std::vector<std::uint8_t> bytes(sizeof r);
+        std::memcpy(bytes.data(), &r, sizeof r);
+        return std::vector<std::vector<std::uint8_t>>{bytes};
+    });
+    const int base = panel->FindPriceRow(frame->GetCurrentPrice());
+    panel->m_editQuantity.SetWindowText(L"1");
+    DoubleClick(panel->m_gridLadder, base + 9, 5);
+    EXPECT_TRUE(test::PumpUntil([&] { return status() == L" 주문거부 : 주문가능수량이 부족합니다."; }))
+        << AfxToNarrow(status().c_str(), CP_UTF8).GetString();
 }
 
 TEST_F(PanelPositionsTest, OverseasLadderShowsTheSamplePositionsOfTheOverseasAccount)

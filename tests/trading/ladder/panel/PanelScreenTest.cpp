@@ -115,6 +115,14 @@ TEST_F(PanelScreenTest, DomesticScreenOpensWithItsLadderAndOrdersByDoubleClick)
     frame->SendMessageW(UM_GRID2004_DBLCLK, 0, base + 3);
     EXPECT_EQ(panel->StopBook().Count(), 0);
     EXPECT_EQ(boxes.LastText(), L"주문가능한 수량이 아닙니다.");
+
+    // No double-click opens a cell's editor, whichever column it hits (the quantity of 0 keeps
+    // every order and stop from going).
+    for (int column : {0, 1, 3, 5, 6}) {
+        DoubleClick(ladder, base + 4, column);
+        EXPECT_EQ(::GetDlgItem(ladder.GetSafeHwnd(), kInPlaceEditId), nullptr) << column;
+        ladder.EndEditing();
+    }
 }
 
 TEST_F(PanelScreenTest, TheTypedPasswordGoesOnceTheServerAnswered)
