@@ -9,6 +9,7 @@
 #include "core/market/PriceHelpers.h"
 #include "core/net/ReplyRecords.h"
 #include "trading/ladder/orders/OrderCheckDlg.h"
+#include "trading/ladder/orders/OrderModule.h"
 #include "trading/ladder/orders/OrderSender.h"
 
 #include <cstring>
@@ -32,6 +33,9 @@ public:
         return g_pGlobal && g_pGlobal->m_Client.SendLadderCodeQueryRequest(key, account, code, price);
     }
 };
+
+// A modify or cancel of the order was sent and its answer has not come.
+constexpr wchar_t kChangeInFlight[] = L"정정/취소 주문이 처리중입니다.";
 
 const wchar_t* const kTabTexts[4] = {L"   매도   ", L"   매수   ", L"   정정   ", L"   취소   "};
 
@@ -345,7 +349,7 @@ bool COrderMiniDlg::CheckOrderInput(const char* code, const CString& priceText, 
                           m_strCaption.IsEmpty() ? nullptr : m_strCaption.GetString(), MB_OK);
         return true;
     }
-    if (ParseNumberText(std::wstring(quantityText.GetString())) < 1) {
+    if (OrderQuantityOf(std::wstring(quantityText.GetString())) < 1) {
         Report(L"주문가능한 수량이 아닙니다.", true);
         m_page1.m_editQuantity.SetFocus();
         return true;
@@ -372,6 +376,19 @@ bool COrderMiniDlg::PlaceOrder()
         Report(L"계좌번호가 존재하지 않습니다.", true);
         return false;
     }
+    if (m_nMode >= 3 && HasOriginalOrder()) {
+        // The order as the store holds it now: fills and changes since it was picked count.
+        order_data now{};
+        if (!TheOrderStore().FindOrder(m_Original.order_number, now)) {
+            Report(L"정정/취소할 주문이 없습니다.", true);
+            return false;
+        }
+        if (OrderStore::IsChangeInFlight(now)) {
+            Report(kChangeInFlight, true);
+            return false;
+        }
+        m_Original = now;
+    }
     const bool limit = m_page1.IsLimit();
     const CString quantityText = m_nMode == 4 && HasOriginalOrder() && m_page1.QuantityText().IsEmpty()
                                      ? CString(std::to_wstring(m_Original.quantity).c_str())
@@ -391,7 +408,7 @@ bool COrderMiniDlg::PlaceOrder()
     Copy(o.account, sizeof o.account, account);
     Copy(o.code, sizeof o.code, m_strCode);
     o.side = m_nMode >= 3 ? m_Original.side : m_nSide;
-    o.quantity = static_cast<std::int32_t>(ParseNumberText(std::wstring(quantityText.GetString())));
+    o.quantity = OrderQuantityOf(std::wstring(quantityText.GetString()));
     o.price_type = limit ? PRICE_TYPE_LIMIT : PRICE_TYPE_MARKET;
     o.price = limit && m_nMode != 4 ? ParseNumberText(std::wstring(priceText.GetString())) : 0.0;
     if (m_nMode == 4) {
@@ -412,8 +429,16 @@ bool COrderMiniDlg::PlaceOrder()
         if (RunOrderConfirmation(check) != IDOK)
             return false;
     }
-    if (!SendOrder(o))
+    // The change is marked before it goes, so no second one follows it while it is in flight.
+    if (m_nMode >= 3 && !TheOrderStore().BeginChange(o)) {
+        Report(kChangeInFlight, true);
         return false;
+    }
+    if (!SendOrder(o)) {
+        if (m_nMode >= 3)
+            TheOrderStore().AbandonChange(o);
+        return false;
+    }
     Report(m_nMode == 3   ? L"정정 주문 신청을 하였습니다."
            : m_nMode == 4 ? L"취소 주문 신청을 하였습니다."
                           : L"주문 신청을 하였습니다.",

@@ -30,6 +30,8 @@ constexpr int kPutPlaceholder = 60084;
 constexpr int kIdBox = 60720;
 constexpr int kLegColumn = 168; // a leg's title grid and ladder
 const wchar_t* const kCaption = L"옵션동시 주문";
+// The put of a simultaneous order could not go after its call had gone.
+constexpr wchar_t kCallLegOnly[] = L"콜 주문만 전송되었습니다. 풋 주문은 전송되지 않았습니다.";
 
 COLORREF SideBack(int row)
 {
@@ -426,7 +428,7 @@ void CUser1302Panel2::OnButtonOrder()
         Copy(o.account, sizeof o.account, m_szAccount);
         Copy(o.code, sizeof o.code, w.m_strCode);
         o.side = w.m_nMode == 1 ? SIDE_SELL : SIDE_BUY;
-        o.quantity = static_cast<std::int32_t>(ParseNumberText(std::wstring(quantity.GetString())));
+        o.quantity = OrderQuantityOf(std::wstring(quantity.GetString()));
         o.price = limit ? ParseNumberText(std::wstring(price.GetString())) : 0.0;
         o.price_type = limit ? PRICE_TYPE_LIMIT : PRICE_TYPE_MARKET;
         o.condition = ORDER_CONDITION_NORMAL;
@@ -445,8 +447,14 @@ void CUser1302Panel2::OnButtonOrder()
                 return;
         }
     // The put goes only after the call was handed on, and the text only when both were.
-    if (!SendOrder(orders[kCallLeg]) || !SendOrder(orders[kPutLeg]))
+    if (!SendOrder(orders[kCallLeg]))
         return;
+    if (!SendOrder(orders[kPutLeg])) {
+        // The call is with the server on its own: the trader must know the pair is broken.
+        m_pHost->ShowScreenStatus(kCallLegOnly);
+        Refuse(kCallLegOnly);
+        return;
+    }
     m_pHost->ShowScreenStatus(L"옵션동시 주문 신청을 하였습니다.");
 }
 

@@ -5,6 +5,7 @@
 #include "tests/trading/ladder/orders/OrdersFixture.h"
 #include "tests/trading/ladder/pickers/TradingDayStore.h"
 #include "trading/windows/mini/OrderMiniDlg.h"
+#include "trading/ladder/orders/OrderModule.h"
 
 #include "controls/grid/GridMessages.h"
 #include "core/global/Global.h"
@@ -291,15 +292,74 @@ TEST_F(MiniWindow, AModifyNeedsItsOriginalOrder)
     EXPECT_FALSE(window.PlaceOrder());
     EXPECT_EQ(boxes.LastText(), L"정정/취소할 주문이 없습니다.");
 
-    order_data original = orders_test::Stored(100003, SIDE_BUY, 1, 351.50, kAccount, "KR4101W30000");
+    order_data original = orders_test::Stored(100003, SIDE_BUY, 3, 351.50, kAccount, "KR4101W30000");
+    // Picked from the list, then gone from the store (filled): nothing to change.
     window.SelectTab(2);
     window.TakeOriginalOrder(original);
+    EXPECT_FALSE(window.PlaceOrder());
+    EXPECT_EQ(boxes.LastText(), L"정정/취소할 주문이 없습니다.");
+    EXPECT_TRUE(link.sent.empty());
+
+    TheOrderStore().LoadOwnOrders({original});
     EXPECT_EQ(window.m_nMode, 3);
     EXPECT_EQ(window.m_nSide, SIDE_BUY);
     window.m_page1.m_editPrice.SetWindowText(L"352.00");
     ASSERT_TRUE(window.PlaceOrder());
     ASSERT_EQ(link.sent.size(), 1u);
     EXPECT_EQ(host.status.back(), L" 정정 주문 신청을 하였습니다.");
+    TheOrderStore().LoadOwnOrders({});
+}
+
+TEST_F(MiniWindow, NoSecondChangeGoesWhileOneIsInFlight)
+{
+    test::MessageBoxCapture boxes;
+    const order_data original = orders_test::Stored(100003, SIDE_BUY, 3, 351.50, kAccount, "KR4101W30000");
+    TheOrderStore().LoadOwnOrders({original});
+    window.m_page1.SetCode("KR4101W30000", 1);
+    window.TakeOriginalOrder(original);
+    window.m_page1.m_editPrice.SetWindowText(L"352.00");
+    ASSERT_TRUE(window.PlaceOrder());
+    ASSERT_EQ(link.sent.size(), 1u);
+
+    // The ladder sees the modify in flight, and neither a cancel nor a second modify goes.
+    order_data templ = original;
+    EXPECT_TRUE(TheOrderStore().HasOrdersAtPrice(templ));
+    window.SelectTab(4);
+    EXPECT_FALSE(window.PlaceOrder());
+    EXPECT_EQ(boxes.LastText(), L"정정/취소 주문이 처리중입니다.");
+    window.SelectTab(3);
+    EXPECT_FALSE(window.PlaceOrder());
+    EXPECT_EQ(link.sent.size(), 1u);
+
+    // The server refused the modify: the order may be changed again, and a cancel sends what
+    // the store holds now (a fill left 2 of the 3).
+    order_reply refused{};
+    refused.type = 23;
+    refused.result = 2;
+    std::memcpy(refused.original_order_number, "0000100003", 10);
+    std::memcpy(refused.account, kAccount, sizeof kAccount - 1);
+    std::memcpy(refused.code, "KR4101W30000", 12);
+    refused.side = SIDE_BUY;
+    refused.action = ORDER_ACTION_MODIFY;
+    TheOrderStore().OnOrderReply(refused);
+    EXPECT_FALSE(TheOrderStore().HasOrdersAtPrice(templ));
+    order_data partly = original;
+    partly.quantity = 2;
+    TheOrderStore().LoadOwnOrders({partly});
+    window.SelectTab(4);
+    window.m_page1.m_editQuantity.SetWindowText(L"");
+    ASSERT_TRUE(window.PlaceOrder());
+    ASSERT_EQ(link.sent.size(), 2u);
+    EXPECT_EQ(link.sent[1].value1, static_cast<std::uint32_t>(ORDER_ACTION_CANCEL));
+    EXPECT_EQ(link.sent[1].value3, 2u);
+
+    // A cancel the sender could not send leaves the order free to change.
+    link.sendResult = false;
+    TheOrderStore().LoadOwnOrders({partly});
+    EXPECT_FALSE(window.PlaceOrder());
+    EXPECT_FALSE(TheOrderStore().HasOrdersAtPrice(templ));
+    link.sendResult = true;
+    TheOrderStore().LoadOwnOrders({});
 }
 
 } // namespace

@@ -485,6 +485,38 @@ TEST_F(SimultaneousOrder, OneButtonSendsTheCallThenThePut)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
+// The program's link, except that the network takes only the first order.
+class FirstOrderOnly : public IOrderLink {
+public:
+    IOrderLink& real = COrderModule::Instance();
+    int sends = 0;
+    bool IsConnected() const override { return real.IsConnected(); }
+    bool IsGuest() const override { return real.IsGuest(); }
+    bool OnInterfaceThread() const override { return real.OnInterfaceThread(); }
+    void ShowRefusal(const std::wstring& text) override { real.ShowRefusal(text); }
+    void PostRefusal(const std::wstring& text) override { real.PostRefusal(text); }
+    bool Send(const order_request& request) override { return ++sends == 1 && real.Send(request); }
+    void WriteOrderLog(const std::wstring& line) override { real.WriteOrderLog(line); }
+    double ScreenLastPrice(std::uint32_t key) const override { return real.ScreenLastPrice(key); }
+    std::wstring OperatorId() const override { return real.OperatorId(); }
+};
+
+TEST_F(SimultaneousOrder, APutThatCannotFollowItsCallIsTold)
+{
+    test::MessageBoxCapture boxes;
+    CUser1302Dlg* d = Ready();
+    ASSERT_NE(d, nullptr);
+    FirstOrderOnly link;
+    SetOrderLink(&link);
+    test::Click(d->OrderPanel()->GetDlgItem(60240));
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
+    SetOrderLink(&COrderModule::Instance());
+    EXPECT_EQ(link.sends, 2);
+    const std::wstring told = L"콜 주문만 전송되었습니다. 풋 주문은 전송되지 않았습니다.";
+    EXPECT_EQ(d->GetDlgItem(60019)->GetWindowText(), L" " + told);
+    EXPECT_EQ(boxes.LastText(), told);
+}
+
 // Answers the next order confirmations, one button each, as a user would click them.
 void AnswerConfirmations(std::vector<int> buttons)
 {
