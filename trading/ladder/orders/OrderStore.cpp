@@ -219,7 +219,8 @@ void OrderStore::ApplyFill(const order_event_push& notice)
     number[sizeof number - 1] = original[sizeof original - 1] = '\0';
     const bool fill = notice.event == ORDER_EVENT_FILL;
     const char* changed = fill ? number : original;
-    const std::int32_t quantity = std::max<std::int32_t>(notice.quantity, 0);
+    const std::int32_t filled = notice.quantity; // a copy: the packed field binds no reference
+    const std::int32_t quantity = std::max(filled, 0);
     // The server's unfilled quantity after the fill; below 0 it did not say.
     const std::int32_t remaining = notice.remaining;
     bool found = false, fits = true;
