@@ -14,8 +14,9 @@ namespace {
 
 constexpr const wchar_t* kCaption = L"계좌정보 조회 및 변경";
 constexpr const wchar_t* kEmptyDay = L"\x3000\x3000/\x3000/\x3000";
-// The nine commission edits in the order of the request's doubles.
-constexpr int kRateIds[9] = {10045, 10052, 10046, 10047, 10055, 10081, 10082, 10083, 10084};
+// The labels of the nine commission edits, in the order of the request's doubles (RateEdit):
+// each label is enabled and disabled with its edit.
+constexpr int kRateLabelIds[9] = {1063, 1068, 1065, 1064, 1069, 1070, 1066, 1071, 1067};
 
 void FillCombo(CComboBox& combo, std::initializer_list<const wchar_t*> items)
 {
@@ -53,6 +54,7 @@ void CAdmin1111Dlg::InitControls()
     m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
     m_comboAccount.SubclassDlgItem(60750, this);
+    m_editLosscutAmount.SubclassDlgItem(10051, this);
     if (m_tab.GetSafeHwnd())
         m_tab.ShowWindow(SW_HIDE);
     ::SendDlgItemMessageW(GetSafeHwnd(), 10051, EM_LIMITTEXT, 15, 0);
@@ -93,9 +95,15 @@ void CAdmin1111Dlg::TakeChosenAccount()
     const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
     const int item = m_comboAccount.GetCurSel();
     m_strAccount.clear();
-    if (accounts && item >= 0)
-        m_strAccount = accounts->GetAccountNumber(static_cast<int>(m_comboAccount.GetItemData(item)));
+    std::wstring owner;
+    if (accounts && item >= 0) {
+        const int position = static_cast<int>(m_comboAccount.GetItemData(item));
+        m_strAccount = accounts->GetAccountNumber(position);
+        owner = accounts->GetAccountName(position);
+    }
     SetShownAccount(m_strAccount.c_str());
+    // Static 60720 names whose account is shown; with none chosen, the user.
+    SetDlgItemText(60720, m_strAccount.empty() ? g_pGlobal->m_strUserId.GetString() : owner.c_str());
 }
 
 void CAdmin1111Dlg::EmptyFields()
@@ -135,7 +143,7 @@ void CAdmin1111Dlg::OnComboFeeUsageChanged()
         const bool rate = i < 5; // the first five are the domestic rates in percent
         const BOOL on = inUse && rate == domestic;
         RateEdit(i)->EnableWindow(on);
-        if (CWnd* label = GetDlgItem(1063 + i))
+        if (CWnd* label = GetDlgItem(kRateLabelIds[i]))
             label->EnableWindow(on);
     }
     if (inUse && ::IsWindowVisible(GetSafeHwnd())) {

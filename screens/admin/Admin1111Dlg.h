@@ -2,6 +2,7 @@
 // Screen 1111, account information: one account's owner, dates, negotiated commissions, loss-cut
 // state and amount and trading restriction; an administrator changes the commissions, the
 // loss-cut settings and the restriction.
+#include "controls/edits/MyEdits.h"
 #include "core/screens/ScreenHost.h"
 #include "screenbase/admpane/AdminTabs.h"
 #include "screenbase/common/ScreenMixin.h"
@@ -32,6 +33,7 @@ public:
 
     admin::CAdminFrame m_Frame;
     CComboBox m_comboAccount;
+    MyCommaEdit m_editLosscutAmount; // 10051: grouped by thousands as it is typed
     std::wstring m_strAccount;
     AccountInput m_Snapshot;
 

@@ -13,6 +13,8 @@ constexpr int kPoints = 60001, kExchange = 60002, kQuery = 60018, kExchangeButto
 constexpr std::int32_t kMinimum = 10000;
 constexpr const wchar_t* kBelowMinimum = L"10,000 포인트이상 환전가능합니다.";
 constexpr const wchar_t* kBadResult = L"결과값이 잘못되었습니다.";
+constexpr int kNotice = 61680;
+constexpr const wchar_t* kNoticeFirstLine = L"1. 포인트환전은 10,000포인트 이상 현금 전환이 가능합니다.";
 
 CustomerFrameSpec ExchangeSpec()
 {
@@ -45,6 +47,7 @@ void CUser1103Dlg::InitControls()
         ::SetDlgItemTextW(m_hWnd, kUserId, g_pGlobal->m_strUserId.GetString());
     InitFrame();
     ShowQueryDone();
+    ::SetDlgItemTextW(m_hWnd, kNotice, kNoticeFirstLine);
 }
 
 void CUser1103Dlg::OnScreenUpdate(int kind)
