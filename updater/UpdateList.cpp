@@ -8,6 +8,7 @@
 #include <wininet.h>
 
 #include <atomic>
+#include <cstdint>
 
 namespace {
 
@@ -15,6 +16,8 @@ namespace {
 struct TransferSlot {
     std::wstring url;
     std::wstring target;
+    std::uint64_t cap = 0; // bytes; a transfer past it is given up while it runs
+    std::atomic<bool> overCap{false};
     HRESULT result = E_FAIL;
 };
 TransferSlot g_slot;
@@ -37,9 +40,12 @@ public:
     HRESULT STDMETHODCALLTYPE OnStartBinding(DWORD, IBinding*) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetPriority(LONG*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE OnLowResource(DWORD) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE OnProgress(ULONG, ULONG, ULONG, LPCWSTR) override
+    HRESULT STDMETHODCALLTYPE OnProgress(ULONG progress, ULONG progressMax, ULONG, LPCWSTR) override
     {
-        return g_stopped ? E_ABORT : S_OK;
+        // Stopped at the cap as the bytes arrive, so a huge answer never fills the disk first.
+        if (progress > g_slot.cap || progressMax > g_slot.cap)
+            g_slot.overCap = true;
+        return g_stopped || g_slot.overCap ? E_ABORT : S_OK;
     }
     HRESULT STDMETHODCALLTYPE OnStopBinding(HRESULT, LPCWSTR) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetBindInfo(DWORD*, BINDINFO*) override { return S_OK; }
@@ -52,8 +58,16 @@ DWORD WINAPI DownloadThreadProc(void*)
     HRESULT com = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     StopCallback callback;
     HRESULT hr = g_stopped ? E_ABORT : ::URLDownloadToFileW(nullptr, g_slot.url.c_str(), g_slot.target.c_str(), 0, &callback);
-    if (SUCCEEDED(hr))
-        ::DeleteUrlCacheEntryW(g_slot.url.c_str()); // the next pass fetches it anew
+    ::DeleteUrlCacheEntryW(g_slot.url.c_str()); // the next pass fetches it anew; a cut one leaves no copy
+    if (SUCCEEDED(hr) && !g_slot.overCap) {
+        // A transfer that told no progress is measured once whole.
+        WIN32_FILE_ATTRIBUTE_DATA info{};
+        if (!::GetFileAttributesExW(g_slot.target.c_str(), GetFileExInfoStandard, &info) ||
+            ((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow) > g_slot.cap)
+            g_slot.overCap = true;
+    }
+    if (g_slot.overCap)
+        hr = E_ABORT;
     if (g_stopped)
         hr = E_ABORT;
     g_slot.result = hr;
@@ -63,10 +77,13 @@ DWORD WINAPI DownloadThreadProc(void*)
 }
 
 // Runs one transfer of the slot to its end, the window's messages handled meanwhile.
-HRESULT RunTransfer(const std::wstring& url, const std::wstring& target, HWND owner, const std::wstring& shownName)
+HRESULT RunTransfer(const std::wstring& url, const std::wstring& target, std::uint64_t cap, HWND owner,
+                    const std::wstring& shownName)
 {
     g_slot.url = url;
     g_slot.target = target;
+    g_slot.cap = cap;
+    g_slot.overCap = false;
     g_slot.result = E_FAIL;
     HANDLE thread = ::CreateThread(nullptr, 0, DownloadThreadProc, nullptr, 0, nullptr);
     if (!thread)
@@ -79,6 +96,8 @@ HRESULT RunTransfer(const std::wstring& url, const std::wstring& target, HWND ow
     PumpUntilThreadEnds(thread);
     ::WaitForSingleObject(thread, INFINITE);
     ::CloseHandle(thread);
+    if (FAILED(g_slot.result))
+        ::DeleteFileW(target.c_str()); // what a given-up transfer wrote is never kept
     return g_slot.result;
 }
 
@@ -104,8 +123,10 @@ bool IsInside(const std::wstring& folder, const std::wstring& path)
 void UpdateList::StopAll() { g_stopped = true; }
 bool UpdateList::Stopped() { return g_stopped; }
 
-void UpdateList::Setup(const std::wstring& programDir, const std::string& listUrl, const std::string& filesUrl)
+void UpdateList::Setup(const std::wstring& programDir, const std::string& listUrl, const std::string& filesUrl,
+                       std::uint64_t maxFileBytes)
 {
+    m_MaxFileBytes = maxFileBytes;
     m_ProgramDir = programDir;
     while (!m_ProgramDir.empty() && m_ProgramDir.back() == L'\\')
         m_ProgramDir.pop_back();
@@ -131,19 +152,23 @@ bool UpdateList::Read()
     if (m_ListUrl.empty() || g_stopped)
         return false;
     const std::wstring local = m_ProgramDir + L"\\" + kLocalListFile;
-    if (FAILED(RunTransfer(updater::Widen(m_ListUrl), local, nullptr, L"")))
+    const std::wstring part = local + kPartSuffix;
+    if (FAILED(RunTransfer(updater::Widen(m_ListUrl), part, updatelist::kMaxListBytes, nullptr, L"")))
         return false;
     std::string text;
-    if (!updater::ReadWholeFile(local, text, updatelist::kMaxListBytes))
-        return false;
-    updatelist::Parsed list = updatelist::Parse(text);
-    if (!list.valid)
-        return false;
+    updatelist::Parsed list;
+    if (updater::ReadWholeFile(part, text, updatelist::kMaxListBytes))
+        list = updatelist::Parse(text);
     for (const updatelist::Entry& e : list.entries) {
         // The name must stand in the code page whole and stay inside the program folder.
         const std::wstring wide = updater::Widen(e.path);
         if (wide.empty() || updater::Narrow(wide) != e.path || !IsInside(m_ProgramDir, LocalPath(e.path)))
-            return false;
+            list.valid = false;
+    }
+    // The list in the folder is replaced only by one that is taken.
+    if (!list.valid || !::MoveFileExW(part.c_str(), local.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        ::DeleteFileW(part.c_str());
+        return false;
     }
     m_Entries = list.entries;
     for (const updatelist::Entry& e : m_Entries) {
@@ -189,7 +214,7 @@ bool UpdateList::Download(const std::string& path)
     const std::wstring part = target + kPartSuffix;
     EnsureDirectory(target.substr(0, target.find_last_of(L'\\') + 1));
     ::DeleteFileW(part.c_str());
-    HRESULT hr = RunTransfer(updater::Widen(m_FilesUrl + "/" + path), part, m_Owner, FileNameOf(target));
+    HRESULT hr = RunTransfer(updater::Widen(m_FilesUrl + "/" + path), part, m_MaxFileBytes, m_Owner, FileNameOf(target));
     // Installed only whole and as listed: a failed or cut transfer, an error page or a
     // mismatch leaves the installed file as it was.
     bool ok = SUCCEEDED(hr) && !g_stopped && updatelist::SameSha1(FileSha1Hex(part), HashOf(path)) &&

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ public:
     static constexpr wchar_t kLocalListFile[] = L"Update.txt";
     static constexpr wchar_t kPartSuffix[] = L".download";
 
-    // `programDir` without its trailing backslash; the URLs as the window built them.
-    void Setup(const std::wstring& programDir, const std::string& listUrl, const std::string& filesUrl);
-    // Fetches the list to "Update.txt" and sorts its files into same, changed and new; false
+    // `programDir` without its trailing backslash; the URLs as the window built them; a file's
+    // transfer is given up once it passes `maxFileBytes`.
+    void Setup(const std::wstring& programDir, const std::string& listUrl, const std::string& filesUrl,
+               std::uint64_t maxFileBytes);
+    // Fetches the list to "Update.txt" (the old list stays when the new one is refused) and sorts its files into same, changed and new; false
     // when the list could not be had or is refused.
     bool Read();
     // Downloads entry i of the new or changed files and installs it once its hash matches.
@@ -39,6 +42,7 @@ private:
 
     std::string m_FilesUrl, m_ListUrl;
     std::wstring m_ProgramDir;
+    std::uint64_t m_MaxFileBytes = 0;
     std::vector<updatelist::Entry> m_Entries;
     HWND m_Owner = nullptr;
 };

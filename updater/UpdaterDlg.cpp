@@ -180,7 +180,7 @@ void CUpdaterDlg::OnTimer(UINT_PTR id)
         m_BaseUrl = m_UpdateHost.empty() ? "" : "http://" + m_UpdateHost + "/";
         m_ListUrl = m_BaseUrl.empty() ? "" : m_BaseUrl + "update.txt";
         m_FilesUrl = m_BaseUrl.empty() ? "" : m_BaseUrl + "update";
-        m_UpdateList.Setup(m_ProgramDir, m_ListUrl, m_FilesUrl);
+        m_UpdateList.Setup(m_ProgramDir, m_ListUrl, m_FilesUrl, m_Settings.maxFileBytes);
         if (m_CommandLine.find(L"-noupdate") != std::wstring::npos)
             LaunchMainProgram();
         else

@@ -13,6 +13,9 @@ UpdaterSettings UpdaterSettings::Read(const std::wstring& sysDir)
     };
     s.listHost = text(L"LIST_HOST");
     s.updateHost = text(L"UPDATE_HOST");
+    const int mb = ini.GetInt(L"UPDATER", L"MAX_FILE_MB", 0);
+    if (mb >= 1 && mb <= 4095)
+        s.maxFileBytes = static_cast<std::uint64_t>(mb) << 20;
     if (const wchar_t* key = ini.FindValue(L"UPDATER", L"CACHE_KEY"))
         s.cacheKey = updater::Narrow(key);
     return s;

@@ -251,6 +251,8 @@ public:
     BOOL RedrawCellNow(int row, int col, HDC dc = nullptr);
     void Refresh();
     void ResetScrollBars();
+    // How often the scroll bars were laid out anew: each is a few server calls and a frame repaint.
+    int ScrollLayoutCount() const { return m_nScrollLayouts; }
     void ScrollToRow(int row);
     int GetScrollPos32(int bar, BOOL tracking = FALSE) const;
     BOOL SetScrollPos32(int bar, int pos, BOOL redraw = TRUE);
@@ -599,6 +601,7 @@ public:
     std::vector<int> m_arRowHeights, m_arColWidths;
     int m_nVScrollMax = 0, m_nHScrollMax = 0;
     int m_nBarState = 0;
+    int m_nScrollLayouts = 0;
     GridCellFactory m_pfnCellFactory = nullptr;
     std::unique_ptr<CGridDefaultCell> m_cellDefault, m_cellFixedColDef, m_cellFixedRowDef, m_cellFixedRowColDef;
     HFONT m_hWindowFont = nullptr;

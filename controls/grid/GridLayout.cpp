@@ -486,6 +486,8 @@ BOOL CGridCtrl::SetRowHeight(int row, int height)
 {
     if (row < 0 || row >= m_nRows || height < 0)
         return FALSE;
+    if (m_arRowHeights[row] == height)
+        return TRUE;
     m_arRowHeights[row] = height;
     ResetScrollBars();
     return TRUE;
@@ -502,6 +504,8 @@ BOOL CGridCtrl::SetColumnWidth(int col, int width)
 {
     if (col < 0 || col >= m_nCols || width < 0)
         return FALSE;
+    if (m_arColWidths[m_arColOrder[col]] == width)
+        return TRUE;
     m_arColWidths[m_arColOrder[col]] = width;
     ResetScrollBars();
     return TRUE;
@@ -899,6 +903,7 @@ void CGridCtrl::ResetScrollBars()
     ::GetClientRect(m_hWnd, &rc);
     if (rc.right <= 0 || rc.bottom <= 0)
         return;
+    ++m_nScrollLayouts;
     // The bars as the window has them now (the creation style may have shown them).
     const LONG style = ::GetWindowLongW(m_hWnd, GWL_STYLE);
     m_nBarState = ((style & WS_VSCROLL) ? 2 : 0) | ((style & WS_HSCROLL) ? 1 : 0);

@@ -680,3 +680,42 @@ TEST_F(UpdaterFlow, TavrinLogsInOnTheChosenServerWithTheChosenKind)
     ::DeleteFileW((Folder() + L"Sys\\updater.ini").c_str());
     server.Stop();
 }
+
+TEST_F(UpdaterFlow, DownloadsStopAtTheirCapAndLeaveTheInstalledFilesAsTheyWere)
+{
+    Install install(L"flow-cap");
+    WriteFile(install.dir + L"Sys\\updater.ini",
+              "[UPDATER]\r\nLIST_HOST=" + fixture.Host() + "\r\nMAX_FILE_MB=1\r\n");
+    WriteFile(install.dir + L"Update.txt", "the list of the last update\r\n");
+    WriteFile(install.dir + L"big.dll", "installed");
+    StandardList();
+    // A list of 64 MiB: well-formed lines, so only its size can refuse it.
+    const std::string line = "a.dll " + Sha1("a") + "\r\n";
+    UpdateList(line, "\"repeat\": " + std::to_string((64u << 20) / line.size()));
+    fixture.Publish();
+    Outcome list = install.Start();
+    ASSERT_TRUE(list.ended);
+    const std::string kept = ReadFile(install.dir + L"Update.txt");
+    EXPECT_TRUE(kept == "the list of the last update\r\n") << kept.size() << " bytes in Update.txt";
+    EXPECT_FALSE(Exists(install.dir + L"Update.txt.download"));
+    EXPECT_FALSE(Exists(install.dir + L"a.dll"));
+    EXPECT_EQ(list.record.size(), sizeof(_server_info)) << "Tavrin starts as it is";
+
+    // A file over the folder's setting: 3 MiB against MAX_FILE_MB=1.
+    fixture.Clear();
+    StandardList();
+    const std::string big(3u << 20, 'b');
+    UpdateList("big.dll " + Sha1(big) + "\r\nsmall.dll " + Sha1("small") + "\r\n");
+    File("big.dll", big);
+    File("small.dll", "small");
+    fixture.Publish();
+    Outcome file = install.Start();
+    ASSERT_TRUE(file.ended);
+    const std::string installed = ReadFile(install.dir + L"big.dll");
+    EXPECT_TRUE(installed == "installed") << installed.size() << " bytes in big.dll";
+    EXPECT_FALSE(Exists(install.dir + L"big.dll.download"));
+    EXPECT_EQ(ReadFile(install.dir + L"small.dll"), "small");
+    ASSERT_FALSE(file.boxes.empty());
+    EXPECT_NE(file.boxes[0].find(L"big.dll"), std::wstring::npos);
+    EXPECT_EQ(file.record.size(), sizeof(_server_info));
+}

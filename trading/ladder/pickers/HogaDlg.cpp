@@ -120,6 +120,9 @@ bool CHogaDlg::BuildPriceList()
         return false;
     pickers::ForgetHover(m_grid);
     m_grid.HighlightRow(-1, 0xEBEBFF);
+    // Thousands of rows: the scroll bars are laid out once at the end, not once per row.
+    const BOOL redraw = m_grid.IsRedrawAllowed();
+    m_grid.SetRedraw(FALSE);
     m_grid.SetRowCount(1);
     m_grid.SetRowCount(rows);
     std::int32_t p = m_nUpper;
@@ -142,8 +145,7 @@ bool CHogaDlg::BuildPriceList()
         p -= GetTickUnits(code, p);
     }
     m_nMarkedRow = m_nPrevMarkedRow = -1;
-    if (m_grid.IsRedrawAllowed())
-        m_grid.Invalidate();
+    m_grid.SetRedraw(redraw, TRUE);
     return true;
 }
 

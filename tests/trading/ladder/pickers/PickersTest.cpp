@@ -146,6 +146,36 @@ TEST_F(Pickers, PriceListRunsTickByTickBetweenTheBounds)
     picker.DestroyWindow();
 }
 
+// The widest domestic list: every row sized one by one must not lay the scroll bars out per row
+// (under a real display each layout repaints the frame, and thousands froze the window).
+TEST_F(Pickers, TheLongestPriceListIsLaidOutOnce)
+{
+    daytest::InstallDay([](tag_pk_mastercode& r) {
+        if (daytest::Is(r, "KR4101W30000")) {
+            r.upper_limit = 455.00;
+            r.lower_limit = 245.00;
+            r.current_price = 350.00;
+        }
+    });
+    CHogaDlg picker;
+    picker.SetOwnerWindow(&owner);
+    ASSERT_TRUE(picker.Create(CHogaDlg::IDD, nullptr));
+    picker.ShowWindow(SW_SHOWNA);
+    CGridCtrl& g = picker.m_grid;
+    const int before = g.ScrollLayoutCount();
+    ASSERT_TRUE(picker.ShowBelow(&owner, "KR4101W30000", 100, 100, 140, 120, 350.00));
+    ASSERT_EQ(g.GetRowCount(), 4201);
+    EXPECT_LE(g.ScrollLayoutCount() - before, 2);
+    EXPECT_EQ(g.GetRowHeight(4200), 20);
+    EXPECT_NE(g.GetCellText(4200, 1).find(L"245.00"), std::wstring::npos);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE;
+    ASSERT_TRUE(::GetScrollInfo(g.m_hWnd, SB_VERT, &si));
+    EXPECT_GT(si.nMax, 4000 * 20 / 2) << "the bar spans the whole list";
+    picker.DestroyWindow();
+}
+
 TEST_F(Pickers, OverseasPriceListIsThreeHundredTicksEitherSide)
 {
     CHogaDlg picker;
