@@ -185,6 +185,9 @@ function(tavrin_fuzzer name)
                    sh -c "mkdir -p '${corpus}' && exec \"$0\" -max_total_time=${TAVRIN_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048 '${corpus}' ${seeds}"
                    $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
+  # scripts/fuzz.sh reads these: the program, its working corpus and its seed folder.
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers/${name}.txt
+       CONTENT "$<TARGET_FILE:${name}>\n${corpus}\n${seeds}\n")
 endfunction()
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt,
