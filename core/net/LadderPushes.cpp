@@ -1,5 +1,7 @@
 #include "core/net/LadderPushes.h"
 
+#include "core/net/PacketFields.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -105,4 +107,29 @@ bool ReadTradePush(const std::uint8_t* bytes, std::uint32_t length, TradePush& o
         e.side = bytes[at + offsetof(trade_tick, side)];
     }
     return true;
+}
+
+std::optional<TradeHead> ReadTradeHead(const std::uint8_t* bytes, std::uint32_t length)
+{
+    const auto code = ReadPushCodeView(bytes, length);
+    const auto count = ReadAt<std::int32_t>(bytes, length, offsetof(trade_tick_header, count));
+    if (!code || !count)
+        return std::nullopt;
+    TradeHead head{*code, *count, std::nullopt, std::nullopt};
+    if (head.count > 0) {
+        head.quantity = ReadAt<std::int32_t>(bytes, length, kTradePushHeaderBytes + offsetof(trade_tick, quantity));
+        head.price = ReadAt<double>(bytes, length, kTradePushHeaderBytes + offsetof(trade_tick, price));
+    }
+    return head;
+}
+
+std::optional<StripQuote> ReadStripQuote(const std::uint8_t* bytes, std::uint32_t length)
+{
+    const auto code = ReadPushCodeView(bytes, length);
+    const auto volume = ReadAt<std::uint32_t>(bytes, length, offsetof(price_push, volume));
+    const auto openInterest = ReadAt<std::uint32_t>(bytes, length, offsetof(price_push, reserved));
+    const auto current = ReadAt<double>(bytes, length, offsetof(price_push, index_value));
+    if (!code || !volume || !openInterest || !current)
+        return std::nullopt;
+    return StripQuote{*code, *volume, *openInterest, *current};
 }

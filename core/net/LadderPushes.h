@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The first depth and trade-tick push after a subscription carry this marker (a snapshot).
 inline constexpr std::int32_t QUOTE_SNAPSHOT_MARKER = 50;
@@ -128,3 +129,25 @@ std::optional<DepthPush> ReadDepthPush(const std::uint8_t* bytes, std::uint32_t 
 std::optional<PricePush> ReadPricePush(const std::uint8_t* bytes, std::uint32_t length);
 // The entries are read in push order; entry 1 is the newest and goes to the top row.
 bool ReadTradePush(const std::uint8_t* bytes, std::uint32_t length, TradePush& out);
+
+// Push 172 as the windows that keep only its newest trade read it: the code, the count as sent
+// and, when the count is above 0 and the bytes hold it, the first entry's quantity and price.
+// None when the push ends inside its header.
+struct TradeHead {
+    std::string_view code; // into the push
+    std::int32_t count = 0;
+    std::optional<std::int32_t> quantity;
+    std::optional<double> price;
+};
+std::optional<TradeHead> ReadTradeHead(const std::uint8_t* bytes, std::uint32_t length);
+
+// Push 173 as the option board's strip reads it: the cumulative volume, the open interest at 69
+// (the field the ladder's layout leaves reserved) and the current price at 73. None when the
+// push is shorter than that.
+struct StripQuote {
+    std::string_view code; // into the push
+    std::uint32_t volume = 0;
+    std::uint32_t openInterest = 0;
+    double current = 0;
+};
+std::optional<StripQuote> ReadStripQuote(const std::uint8_t* bytes, std::uint32_t length);

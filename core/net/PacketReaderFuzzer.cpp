@@ -72,6 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto r = ReadPositionReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.code, sizeof row.code) + static_cast<std::size_t>(row.quantity);
+    if (auto code = ReadPushCodeView(data, size))
+        sink = sink + (code->empty() ? 0 : static_cast<unsigned char>(code->back()));
+    if (auto head = ReadTradeHead(data, static_cast<std::uint32_t>(size)))
+        sink = sink + head->code.size() + static_cast<std::size_t>(head->quantity.value_or(0));
+    if (auto quote = ReadStripQuote(data, static_cast<std::uint32_t>(size)))
+        sink = sink + quote->code.size() + quote->openInterest;
     if (auto b = ReadOptionBoardPush(data, size); b && !b->rows.empty())
         sink = sink + b->rows[b->rows.size() - 1].volume + FieldLength(b->rows[0].code, sizeof b->rows[0].code);
     if (auto r = ReadOptionBoardReply(data, size))

@@ -15,6 +15,43 @@ std::string_view PayloadText(const void* data, std::size_t size)
     return {p, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - p) : size};
 }
 
+std::optional<_server_info> ReadServerRecord(const void* data, std::size_t size)
+{
+    if (!data || size < sizeof(_server_info))
+        return std::nullopt;
+    _server_info record;
+    std::memcpy(&record, data, sizeof record);
+    return record;
+}
+
+namespace {
+
+template <class T> T ReplyField(const std::uint8_t* reply, std::size_t at)
+{
+    T v;
+    std::memcpy(&v, reply + at, sizeof v);
+    return v;
+}
+
+} // namespace
+
+std::optional<LoginReply> ReadLoginReply(const std::uint8_t* reply, std::size_t size)
+{
+    constexpr std::size_t kTimeAt = 48, kGradeAt = 56;
+    if (!reply || size < kTimeAt + sizeof(std::int64_t))
+        return std::nullopt;
+    LoginReply r;
+    r.result = ReplyField<std::uint32_t>(reply, 8);
+    r.kind = ReplyField<std::uint32_t>(reply, 12);
+    r.errors = ReplyField<std::int32_t>(reply, 16);
+    r.text1 = PayloadText(reply + 20, 21);
+    r.text2 = PayloadText(reply + 41, 7);
+    r.serverTime = ReplyField<std::int64_t>(reply, kTimeAt);
+    if (r.kind == 55 && size >= kGradeAt + sizeof(std::uint32_t))
+        r.grade = ReplyField<std::uint32_t>(reply, kGradeAt);
+    return r;
+}
+
 bool IsPlainUserId(std::u16string_view id)
 {
     if (id.empty() || id == u"." || id == u"..")

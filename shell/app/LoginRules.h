@@ -2,8 +2,11 @@
 // Text rules of the start-up and login flow that need no window: the WM_COPYDATA text match,
 // the user-id check, the login reply's messages and the web check's form body and proof value.
 // Free of windows.h so they are tested natively and fuzzed.
+#include "core/handoff/HandOff.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,22 @@ template <typename Ch> bool IsSameText(std::basic_string_view<Ch> text, std::str
 
 // The 8-bit text of a WM_COPYDATA payload: up to its first zero byte, never beyond `size`.
 std::string_view PayloadText(const void* data, std::size_t size);
+
+// The server record of a WM_COPYDATA payload; none when the payload is shorter than the record.
+std::optional<_server_info> ReadServerRecord(const void* data, std::size_t size);
+
+// The login reply: result at 8, login kind at 12, wrong-password count at 16, two 8-bit texts
+// at 20 (21 bytes) and 41 (7 bytes), the server time at 48 and, for kind 55, the user's grade
+// at 56. None when the reply ends before the server time: the time-out then ends the attempt.
+struct LoginReply {
+    std::uint32_t result = 0;
+    std::uint32_t kind = 0;
+    std::int32_t errors = 0;
+    std::string_view text1, text2; // up to their first zero byte
+    std::int64_t serverTime = 0;
+    std::optional<std::uint32_t> grade;
+};
+std::optional<LoginReply> ReadLoginReply(const std::uint8_t* reply, std::size_t size);
 
 // A user id names the user's folder, so it must be one plain file-name component: no path
 // separators, no drive or stream colon, not "." or "..", no control or wildcard characters,

@@ -1,4 +1,5 @@
-// Fuzzes the rules that read text from outside: WM_COPYDATA payloads, typed ids, form values.
+// Fuzzes the rules that read what comes from outside: WM_COPYDATA payloads and the server record,
+// the login reply, typed ids, form values.
 #include "shell/app/LoginRules.h"
 
 #include <cstddef>
@@ -12,6 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     login::IsSameText(text, "UPDATE");
     login::IsSameText(text, "FOREGROUND");
+    if (auto reply = login::ReadLoginReply(data, size)) {
+        // The texts must lie inside the reply.
+        if (reply->text1.size() > 21 || reply->text2.size() > 7 || (reply->grade && size < 60))
+            __builtin_trap();
+        volatile char last = reply->text1.empty() ? 0 : reply->text1.back();
+        (void)last;
+    }
+    if (auto record = login::ReadServerRecord(data, size))
+        if (size < sizeof *record)
+            __builtin_trap();
 
     std::u16string units;
     for (std::size_t i = 0; i + 1 < size; i += 2)

@@ -268,8 +268,8 @@ BOOL CVEXALDlg::OnCopyData(CWnd* wnd, COPYDATASTRUCT* data)
             WriteLog(L"a server record from a program that did not start Tavrin, or after the login, is ignored");
             break;
         }
-        if (size >= sizeof(_server_info))
-            std::memcpy(&g_pGlobal->m_ServerInfo, data->lpData, sizeof(_server_info));
+        if (const std::optional<_server_info> record = login::ReadServerRecord(data->lpData, size))
+            g_pGlobal->m_ServerInfo = *record;
         break;
     }
     default:

@@ -444,43 +444,35 @@ LRESULT CVEXALLoginDlg::OnLoginReply(WPARAM wParam, LPARAM lParam)
 {
     ReceivedPacket packet(wParam, lParam);
     // A reply too short for its fields is dropped; the time-out ends the attempt.
-    std::optional<std::uint32_t> result = packet.Read<std::uint32_t>(8);
-    std::optional<std::int64_t> serverTime = packet.Read<std::int64_t>(48);
-    if (!result || !serverTime)
+    const std::optional<login::LoginReply> reply = login::ReadLoginReply(packet.data(), packet.size());
+    if (!reply)
         return 0;
     KillTimer(TIMER_TIMEOUT);
-    if (*result == 1) {
-        OnLoginSuccess(packet.data(), packet.size());
+    if (reply->result == 1) {
+        OnLoginSuccess(*reply);
         return 0;
     }
-    const std::int32_t errors = static_cast<std::int32_t>(packet.Read<std::uint32_t>(16).value_or(0));
-    std::u16string text = login::LoginResultMessage(*result, errors);
-    FailureReset(reinterpret_cast<const wchar_t*>(text.c_str()), login::LoginResultReenablesInputs(*result));
+    std::u16string text = login::LoginResultMessage(reply->result, reply->errors);
+    FailureReset(reinterpret_cast<const wchar_t*>(text.c_str()), login::LoginResultReenablesInputs(reply->result));
     return 0;
 }
 
-void CVEXALLoginDlg::OnLoginSuccess(const std::uint8_t* reply, std::uint32_t size)
+void CVEXALLoginDlg::OnLoginSuccess(const login::LoginReply& reply)
 {
     CGlobal& g = *g_pGlobal;
-    std::uint32_t kind = 0;
-    std::int64_t serverTime = 0;
-    std::memcpy(&kind, reply + 12, sizeof kind);
-    std::memcpy(&serverTime, reply + 48, sizeof serverTime);
+    const std::int64_t serverTime = reply.serverTime;
 
     g.m_strUserId = m_strId;
-    g.m_strLoginText1 = CTamo::CharToString(reinterpret_cast<const char*>(reply + 20), 21).c_str();
-    g.m_strLoginText2 = CTamo::CharToString(reinterpret_cast<const char*>(reply + 41), 7).c_str();
+    g.m_strLoginText1 = CTamo::CharToString(reply.text1.data(), reply.text1.size()).c_str();
+    g.m_strLoginText2 = CTamo::CharToString(reply.text2.data(), reply.text2.size()).c_str();
     g.m_LockPassword.Set(
         std::wstring_view(m_strPassword.GetString(), static_cast<std::size_t>(m_strPassword.GetLength())));
     WipeText(m_strPassword);
-    g.m_nLoginKind = static_cast<int>(kind);
+    g.m_nLoginKind = static_cast<int>(reply.kind);
     g.m_bLoggedIn = 1;
     g.m_bGuest = m_strId == L"guest" ? 1 : 0;
-    if (kind == 55 && size >= 60) {
-        std::uint32_t grade = 0;
-        std::memcpy(&grade, reply + 56, sizeof grade);
-        g.m_nUserGrade = static_cast<int>(grade);
-    }
+    if (reply.grade)
+        g.m_nUserGrade = static_cast<int>(*reply.grade);
     g.m_ServerTime.SetTime(serverTime);
     g.m_ServerTime.Start();
 

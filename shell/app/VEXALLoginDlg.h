@@ -10,6 +10,9 @@
 #include <cstdint>
 
 class CVEXALDlg;
+namespace login {
+struct LoginReply;
+}
 
 class CVEXALLoginDlg : public CDialog, private IWebCheckHost {
 public:
@@ -84,7 +87,7 @@ private:
     void SkinWindow();
     void EnableInputs(BOOL enable);
     void FailureReset(const wchar_t* message, bool enableInputs);
-    void OnLoginSuccess(const std::uint8_t* reply, std::uint32_t size);
+    void OnLoginSuccess(const login::LoginReply& reply);
     void SaveLoginSettings();
     void Message(const wchar_t* text, const wchar_t* caption = nullptr);
     CString TrimmedText(int id) const;

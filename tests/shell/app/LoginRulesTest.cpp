@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 using namespace login;
 
 TEST(IsSameText, LeadingPartsOfTheLiteralMatch)
@@ -71,4 +74,45 @@ TEST(MakeProofText, ChainsFiveDigitPrefixes)
     EXPECT_EQ(MakeProofText(u"\xFFFF\xFFFF", u""), "-1310");
     EXPECT_EQ(MakeProofText(u"\xFFFF\xFFFF", u"A"), "-8515");
     EXPECT_EQ(MakeProofText(u"0", u"x"), MakeProofText(u"", u"0x"));
+}
+
+TEST(ReadLoginReply, FieldsAreReadOnlyAsFarAsTheReplyGoes)
+{
+    std::vector<std::uint8_t> reply(60, 0);
+    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(reply.data() + at, &v, 4); };
+    put32(8, 14);
+    put32(12, 55);
+    put32(16, 3);
+    std::memcpy(reply.data() + 20, "first text of 21 byte", 21); // fills its field: no zero
+    std::memcpy(reply.data() + 41, "ab", 2);
+    const std::int64_t time = 1798416000;
+    std::memcpy(reply.data() + 48, &time, 8);
+    put32(56, 7);
+
+    EXPECT_FALSE(ReadLoginReply(reply.data(), 55)) << "the server time is cut";
+    EXPECT_FALSE(ReadLoginReply(nullptr, 60));
+    const auto cut = ReadLoginReply(reply.data(), 56);
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(cut->grade) << "the grade lies past a 56-byte reply";
+    const auto whole = ReadLoginReply(reply.data(), 60);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->result, 14u);
+    EXPECT_EQ(whole->kind, 55u);
+    EXPECT_EQ(whole->errors, 3);
+    EXPECT_EQ(whole->text1, "first text of 21 byte");
+    EXPECT_EQ(whole->text2, "ab");
+    EXPECT_EQ(whole->serverTime, time);
+    EXPECT_EQ(whole->grade, 7u);
+    put32(12, 54);
+    EXPECT_FALSE(ReadLoginReply(reply.data(), 60)->grade) << "only kind 55 carries a grade";
+}
+
+TEST(ReadServerRecord, OnlyAWholeRecordIsTaken)
+{
+    std::vector<std::uint8_t> bytes(sizeof(_server_info) + 4, 'x');
+    EXPECT_FALSE(ReadServerRecord(bytes.data(), sizeof(_server_info) - 1));
+    EXPECT_FALSE(ReadServerRecord(nullptr, sizeof(_server_info)));
+    const auto record = ReadServerRecord(bytes.data(), bytes.size());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->id[0], 'x');
 }

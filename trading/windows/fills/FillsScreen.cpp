@@ -310,15 +310,13 @@ void CVEXAL1203Dlg::EnqueueJob(int, const std::uint8_t* bytes, std::uint32_t len
 {
     // Only the newest trade of a code this screen holds is kept: memory stays bounded by the
     // positions, however many ticks come.
-    const auto count = ReadAt<std::int32_t>(bytes, length, 21);
-    const auto price = ReadAt<double>(bytes, length, kTradePushHeaderBytes + 13);
-    const auto code = ReadPushCodeView(bytes, length);
-    if (!count || *count <= 0 || !price || !code || !std::isfinite(*price) || *price <= 0)
+    const auto head = ReadTradeHead(bytes, length);
+    if (!head || !head->price || !std::isfinite(*head->price) || *head->price <= 0)
         return;
     std::lock_guard lock(m_IntakeLock);
-    const std::string key(*code);
+    const std::string key(head->code);
     if (m_HeldCodes.count(key))
-        m_Prices[key] = *price;
+        m_Prices[key] = *head->price;
 }
 
 void CVEXAL1203Dlg::DrainPrices()

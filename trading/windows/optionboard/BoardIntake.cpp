@@ -1,5 +1,6 @@
 #include "trading/windows/optionboard/BoardIntake.h"
 
+#include "core/net/LadderPushes.h"
 #include "core/net/PacketFields.h"
 
 #include <cstring>
@@ -108,37 +109,37 @@ void CBoardIntake::OnTradeTick(const std::uint8_t* bytes, std::uint32_t length)
 {
     if (IsRealtimeStopped() || !bytes)
         return;
-    const auto code = ReadPushCodeView(bytes, length);
-    const auto count = ReadAt<std::int32_t>(bytes, length, 21);
-    if (!code || !count) {
+    const auto head = ReadTradeHead(bytes, length);
+    if (!head) {
         Drop("trade", length);
         return;
     }
     // Only the first fill is shown; a trade push without one carries nothing for the board.
-    const auto quantity = ReadAt<std::uint32_t>(bytes, length, 34);
-    const auto price = ReadAt<double>(bytes, length, 38);
-    if (*count <= 0 || !quantity || !price)
+    if (!head->quantity || !head->price)
         return;
+    const std::string_view code = head->code;
+    const double price = *head->price;
+    const auto quantity = static_cast<std::uint32_t>(*head->quantity);
     enum { kNone, kFutures, kCall, kPut } target = kNone;
     {
         std::lock_guard lock(m_DataLock);
-        const char right = RightMarker(*code);
-        if (!m_Watch.futures.empty() && *code == m_Watch.futures)
+        const char right = RightMarker(code);
+        if (!m_Watch.futures.empty() && code == m_Watch.futures)
             target = kFutures;
-        else if (m_Watch.mode == kOptionMode && right == '2' && *code == m_Watch.call)
+        else if (m_Watch.mode == kOptionMode && right == '2' && code == m_Watch.call)
             target = kCall;
-        else if (m_Watch.mode == kOptionMode && right == '3' && *code == m_Watch.put)
+        else if (m_Watch.mode == kOptionMode && right == '3' && code == m_Watch.put)
             target = kPut;
     }
     if (target == kFutures) {
         std::lock_guard lock(m_FuturesTradeLock);
-        m_FuturesTrade.price = *price;
-        m_nFuturesVolume += *quantity;
+        m_FuturesTrade.price = price;
+        m_nFuturesVolume += quantity;
         m_FuturesTrade.dirty = true;
     } else if (target != kNone) {
         std::lock_guard lock(m_PriceLock);
         PriceSlot& slot = m_Price[target == kCall ? kCallLeg : kPutLeg];
-        slot.price = *price;
+        slot.price = price;
         slot.dirty = true;
     }
 }

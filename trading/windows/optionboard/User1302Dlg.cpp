@@ -837,18 +837,15 @@ void CUser1302Thread::DrawLegLastPrice(BoardLeg leg, double price)
 void CUser1302Thread::ApplyFuturesQuote(const std::uint8_t* bytes, std::uint32_t length)
 {
     CUser1302Dlg* owner = m_pOwner;
-    const auto code = ReadPushCodeView(bytes, length);
-    const auto volume = ReadAt<std::uint32_t>(bytes, length, 65);
-    const auto openInterest = ReadAt<std::uint32_t>(bytes, length, 69);
-    const auto current = ReadAt<double>(bytes, length, 73);
-    if (!owner || !code || !volume || !openInterest || !current || !IsIndexFutures(std::string(*code)))
+    const auto quote = ReadStripQuote(bytes, length);
+    if (!owner || !quote || !IsIndexFutures(std::string(quote->code)))
         return;
-    owner->Intake_().SetFuturesVolume(*volume);
+    owner->Intake_().SetFuturesVolume(quote->volume);
     CGridCtrl& strip = owner->StripGrid();
-    SetCell(strip, 0, 6, FormatIntWithCommas(static_cast<std::int32_t>(*volume)), kBlack);
-    SetCell(strip, 0, 8, FormatIntWithCommas(static_cast<std::int32_t>(*openInterest)), kBlack);
+    SetCell(strip, 0, 6, FormatIntWithCommas(static_cast<std::int32_t>(quote->volume)), kBlack);
+    SetCell(strip, 0, 8, FormatIntWithCommas(static_cast<std::int32_t>(quote->openInterest)), kBlack);
     CUser1302Panel1& panel = owner->BoardPanel();
-    panel.HighlightStrikeRow(panel.FindNearestStrikeRow(*current));
+    panel.HighlightStrikeRow(panel.FindNearestStrikeRow(quote->current));
     for (int c = 6; c <= 8; ++c)
         strip.RedrawCell(0, c);
 }
