@@ -40,7 +40,7 @@ char LetterFromMonth(int month)
     return month < 10 ? static_cast<char>('0' + month) : static_cast<char>('A' + month - 10);
 }
 
-// The futures month letters of the overseas codes ("CLH27": March 2027).
+// The futures month letters of the overseas contracts ("CLH27": March 2027).
 int MonthFromFuturesLetter(char c)
 {
     static const char letters[] = "FGHJKMNQUVXZ";
@@ -175,10 +175,10 @@ std::vector<SampleInstrument> BuildMoreDay()
     day.Futures("01", PRODUCT_INDEX_FUTURES, L"코스피200", 12, 357.35, 0.05, 0.08);
     day.Futures("05", PRODUCT_MINI_FUTURES, L"미니코스피", 4, 353.10, 0.02, 0.08);
     day.Futures("05", PRODUCT_MINI_FUTURES, L"미니코스피", 5, 353.84, 0.02, 0.08);
-    day.Overseas("CLJ27", PRODUCT_CRUDE_OIL, L"WTI 원유 2027.04", 78.61, 0.01, 2);
-    day.Overseas("GCM27", PRODUCT_GOLD, L"금 2027.06", 2065.4, 0.1, 1);
-    day.Overseas("ESM27", PRODUCT_EMINI_SP500, L"E-mini S&P500 2027.06", 5045.50, 0.25, 2);
-    day.Overseas("6EM27", PRODUCT_EURO_FX, L"유로 FX 2027.06", 1.09210, 0.00005, 5);
+    day.Overseas("CLJ270001", PRODUCT_CRUDE_OIL, L"WTI 원유 2027.04", 78.61, 0.01, 2);
+    day.Overseas("GCM270001", PRODUCT_GOLD, L"금 2027.06", 2065.4, 0.1, 1);
+    day.Overseas("ESM270001", PRODUCT_EMINI_SP500, L"E-mini S&P500 2027.06", 5045.50, 0.25, 2);
+    day.Overseas("6EM270001", PRODUCT_EURO_FX, L"유로 FX 2027.06", 1.09210, 0.00005, 5);
 
     struct Company {
         int underlying;
@@ -274,8 +274,11 @@ std::string LastTradingDay(std::int32_t kind, int year, int month)
 std::pair<int, int> ExpiryOf(const SampleInstrument& s)
 {
     const std::string code = s.code;
-    if (s.marketKind == MARKET_OVERSEAS && code.size() >= 3)
-        return {2000 + std::atoi(code.c_str() + code.size() - 2), MonthFromFuturesLetter(code[code.size() - 3])};
+    // An overseas code is its contract and four characters more.
+    if (s.marketKind == MARKET_OVERSEAS && code.size() >= 7) {
+        const std::string contract = code.substr(0, code.size() - 4);
+        return {2000 + std::atoi(contract.c_str() + contract.size() - 2), MonthFromFuturesLetter(contract[contract.size() - 3])};
+    }
     if (code.size() >= 8)
         return {2020 + (code[6] - 'P'), MonthFromLetter(code[7])};
     return {0, 0};

@@ -217,6 +217,56 @@ TEST_F(OpenPositions, TheFirstPageBringsItsFirstAccountsHoldingsAndPagesBy100)
     EXPECT_EQ(RequestCount(PKT_ADMIN_ACCOUNT_QUERY_REQ), 4u);
 }
 
+TEST_F(OpenPositions, OverseasHoldingsAndParentPositionsShowTheirContracts)
+{
+    LogIn();
+    open_position_account_os_row account{};
+    PutText(account.user_id, "cust2001");
+    PutText(account.account, "100031000001");
+    account.product = 115;
+    ScriptList(PKT_OPEN_INTEREST_ACCOUNTS_OS_REQ, PKT_OPEN_INTEREST_ACCOUNTS_OS_RES,
+               std::vector<open_position_account_os_row>{account});
+    std::vector<tag_pka1602bodydata> holdings;
+    std::vector<parent_position_row> positions;
+    for (const std::string& code : Codes(MARKET_OVERSEAS)) {
+        holdings.push_back(Holding(code, 62, 0, 0));
+        parent_position_row p{};
+        PutText(p.code, code);
+        p.side = 61;
+        p.quantity = 1;
+        positions.push_back(p);
+    }
+    ScriptHoldings(holdings);
+    ScriptParents({Parent(MARKET_OVERSEAS, "bareum", "7102000202")});
+    ScriptList(PKT_PARENT_ACCOUNT_POSITIONS_REQ, PKT_PARENT_ACCOUNT_POSITIONS_RES, positions);
+
+    auto* s = Open<CAdmin2505Dlg>(L"2505", 2505);
+    ASSERT_NE(s, nullptr);
+    CGridCtrl& held = s->m_Body.m_gridHoldings;
+    ASSERT_TRUE(test::PumpUntil([&] { return held.GetRowCount() == 5; }));
+    // Sorted by code; a contract reads as the exchange names it, its month in the tip.
+    const struct {
+        const wchar_t* code;
+        const wchar_t* name;
+    } want[] = {{L"6EH27", L"Euro FX 03"}, {L"CLH27", L"Crude Oil 03"}, {L"ESH27", L"E-mini S&P500 03"}, {L"GCJ27", L"Gold 04"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(held.GetCellText(i + 1, 0), want[i].code) << i;
+        const auto* cell = dynamic_cast<CGridCell*>(held.GetCell(i + 1, 0));
+        EXPECT_EQ(cell ? cell->GetAuxText() : L"", want[i].name) << i;
+    }
+
+    test::Click(s->GetDlgItem(9933));
+    CSCADlg& popup = s->m_Body.m_Popup;
+    ASSERT_TRUE(test::PumpUntil([&] { return popup.IsOpen() && popup.m_comboStock.GetCount() == 1; }));
+    test::Click(popup.GetDlgItem(60005));
+    ASSERT_TRUE(test::PumpUntil([&] { return popup.m_Grid.GetRowCount() == 5; }));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(popup.m_Grid.GetCellText(i + 1, 0), want[i].code) << i;
+        EXPECT_EQ(popup.m_Grid.GetCellText(i + 1, 1), want[i].name) << i;
+    }
+    ::SendMessageW(popup.GetSafeHwnd(), WM_CLOSE, 0, 0);
+}
+
 TEST_F(OpenPositions, AHoldingsReplyIsCutToWhatItsLengthHolds)
 {
     LogIn();

@@ -7,6 +7,7 @@
 #include "screens/customer/collateral/CollateralDlg.h"
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -174,6 +175,15 @@ TEST_F(CollateralTest, TheOverseasTwinShowsItsAccountAndFourGroups)
     EXPECT_EQ(Cell(v.m_gridBalance, 5, 0), L"CrudeOil평가손익");
     EXPECT_EQ(Cell(v.m_gridAccount, 0, 1), L"해외선물");
     EXPECT_EQ(v.m_gridPosition.GetGridId(), 2055);
+    // Each position by its contract, the display name in its tip.
+    std::map<std::wstring, std::wstring> shown;
+    for (int r = 1; r < v.m_gridPosition.GetRowCount(); ++r) {
+        const auto* cell = dynamic_cast<CGridCell*>(v.m_gridPosition.GetCell(r, 0));
+        shown[Cell(v.m_gridPosition, r, 0)] = cell ? cell->GetAuxText() : L"(no cell)";
+    }
+    const std::map<std::wstring, std::wstring> want = {
+        {L"CLH27", L"Crude Oil 03"}, {L"6EH27", L"Euro FX 03"}, {L"GCJ27", L"Gold 04"}};
+    EXPECT_EQ(shown, want);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "screens/customer/fills/FillsByTimeDlg.h"
 
+#include <set>
+
 namespace {
 
 class FillsByTimeTest : public CustomerScreenTest {
@@ -96,6 +98,15 @@ TEST_F(FillsByTimeTest, TheOverseasTwinListsItsAccountAndAShortPageEndsTheList)
     EXPECT_EQ(grid.GetColumnWidth(1), two > 17 ? 93 : 110);
     EXPECT_FALSE(screen->GetDlgItem(60590)->IsWindowEnabled());
     EXPECT_EQ(grid.GetGridId(), 2051);
+    // 종목명: the contract, its display name in the tip.
+    ASSERT_GT(two, 0u);
+    const std::set<std::wstring> contracts = {L"CLH27", L"GCJ27", L"ESH27", L"6EH27",
+                                              L"CLJ27", L"GCM27", L"ESM27", L"6EM27"};
+    for (int r = 1; r < grid.GetRowCount(); ++r) {
+        EXPECT_EQ(contracts.count(grid.GetCellText(r, 2)), 1u) << r << " " << grid.GetCellText(r, 2);
+        const auto* cell = dynamic_cast<CGridCell*>(grid.GetCell(r, 2));
+        EXPECT_TRUE(cell && !cell->GetAuxText().empty()) << r;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The trading day's master codes as the program's store reads them: every product's months,
 // the strike boards, the underlyings of the stock futures and the overseas exchange fields.
+#include "core/market/MarketContext.h"
+#include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "tools/testserver/DayCodes.h"
 #include "tools/testserver/PriceGrid.h"
@@ -8,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -48,7 +52,7 @@ TEST_F(DayCodes, EveryProductHasItsMonths)
     for (int kind : {PRODUCT_CRUDE_OIL, PRODUCT_EURO_FX, PRODUCT_GOLD, PRODUCT_EMINI_SP500})
         EXPECT_EQ(store.OverseasList(kind).size(), 2u) << kind;
     // The front codes of the ladder core's positions and orders are still there.
-    for (const char* code : {"KR4101W30000", "KR4201W33505", "KR4111W30005", "KR4105W30003", "KR4305W33501", "CLH27"})
+    for (const char* code : {"KR4101W30000", "KR4201W33505", "KR4111W30005", "KR4105W30003", "KR4305W33501", "CLH270001"})
         EXPECT_NE(store.FindRecord(code), nullptr) << code;
 }
 
@@ -88,7 +92,7 @@ TEST_F(DayCodes, StockFuturesNameTheirUnderlyingInTheCode)
 
 TEST_F(DayCodes, OverseasContractsCarryTheExchangeFields)
 {
-    const tag_pk_mastercode* r = store.FindRecord("GCM27");
+    const tag_pk_mastercode* r = store.FindRecord("GCM270001");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Text(*r, 163, 11), "COMEX");
     EXPECT_EQ(Text(*r, 174, 21), "Gold");
@@ -100,6 +104,31 @@ TEST_F(DayCodes, OverseasContractsCarryTheExchangeFields)
     EXPECT_EQ(Text(*r, 273, 9), "20270628");
     EXPECT_EQ(r->expiry_month, 6);
     EXPECT_EQ(r->month_order, 2);
+}
+
+TEST_F(DayCodes, OverseasCodesShortenToTheirContract)
+{
+    // The short code of an overseas code is the contract: the product's root, the futures month
+    // letter and the year's last two digits.
+    auto current = std::make_shared<CMasterCodeStore>();
+    auto bytes = testserver::MasterCodeReply(0, {});
+    ASSERT_EQ(current->Build(bytes.data(), bytes.size()), 1);
+    InstallMasterCodeStore(current);
+    const struct {
+        int kind;
+        const char* root;
+    } roots[] = {{PRODUCT_CRUDE_OIL, "CL"}, {PRODUCT_GOLD, "GC"}, {PRODUCT_EMINI_SP500, "ES"}, {PRODUCT_EURO_FX, "6E"}};
+    const char letters[] = "FGHJKMNQUVXZ";
+    for (const auto& [kind, root] : roots)
+        for (const auto& r : current->OverseasList(kind)) {
+            ASSERT_GE(r.expiry_month, 1);
+            ASSERT_LE(r.expiry_month, 12);
+            char contract[16];
+            std::snprintf(contract, sizeof contract, "%s%c%02d", root, letters[r.expiry_month - 1], r.expiry_year % 100);
+            EXPECT_EQ(ShortCode(r.code), std::wstring(contract, contract + std::strlen(contract))) << r.code;
+            EXPECT_LE(std::strlen(r.code), 12u) << "codes fit the 13-byte fields";
+        }
+    InstallMasterCodeStore(nullptr);
 }
 
 TEST(DayCodesScale, EveryCodeTradesOnItsGridAndScalesKeepTheStoreValid)

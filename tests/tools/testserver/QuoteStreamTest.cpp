@@ -177,7 +177,7 @@ TEST_F(QuoteStream, StockFuturesHaveTenLevelsAndEachSubscriberItsSnapshot)
 TEST_F(QuoteStream, ReleasingEveryKindStopsTheStream)
 {
     auto c = Connect();
-    const char* code = "CLH27";
+    const char* code = "CLH270001";
     SubscribeAll(*c, code, testserver::kSubscribeAction);
     ASSERT_TRUE(c->Wait(PKT_REALTIME_173));
     c->Send(Subscribe(code, 19, testserver::kReleaseAction));

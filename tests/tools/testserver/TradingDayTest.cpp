@@ -193,7 +193,7 @@ TEST_F(TradingDay, TheSampleDayStartsWithItsPositionsAndRestingOrders)
     const std::map<std::string, std::int32_t> wantDomestic = {
         {"KR4101W30000", 2}, {"KR4111W30005", -1}, {"KR4201W33505", 3}, {"KR4105W30003", 1}};
     EXPECT_EQ(Positions(*domestic), wantDomestic);
-    const std::map<std::string, std::int32_t> wantOverseas = {{"CLH27", 1}, {"6EH27", -2}, {"GCJ27", -1}};
+    const std::map<std::string, std::int32_t> wantOverseas = {{"CLH270001", 1}, {"6EH270001", -2}, {"GCJ270001", -1}};
     EXPECT_EQ(Positions(*overseas), wantOverseas);
 
     // The resting orders, at the day's prices: on the grid, within the limits, away from the market.
@@ -267,10 +267,10 @@ TEST_F(TradingDay, OrdersAreRefusedForTheirReasons)
         {"off the grid", OrderRequest(kDomestic, "KR4101W30000", SIDE_BUY, 1, 352.47), ORDER_REFUSED_PRICE},
         {"above the upper limit", OrderRequest(kDomestic, "KR4101W30000", SIDE_SELL, 1, 380.70), ORDER_REFUSED_PRICE},
         {"below the lower limit", OrderRequest(kDomestic, "KR4101W30000", SIDE_BUY, 1, 324.20), ORDER_REFUSED_PRICE},
-        {"overseas above its limit", OrderRequest(kOverseas, "CLH27", SIDE_SELL, 1, 86.27), ORDER_REFUSED_PRICE},
+        {"overseas above its limit", OrderRequest(kOverseas, "CLH270001", SIDE_SELL, 1, 86.27), ORDER_REFUSED_PRICE},
         {"market on a stock future", OrderRequest(kDomestic, "KR4111W30005", SIDE_BUY, 1, 0, PRICE_TYPE_MARKET),
          ORDER_REFUSED_MARKET},
-        {"overseas code on a domestic account", OrderRequest(kDomestic, "CLH27", SIDE_BUY, 1, 78.40), ORDER_REFUSED},
+        {"overseas code on a domestic account", OrderRequest(kDomestic, "CLH270001", SIDE_BUY, 1, 78.40), ORDER_REFUSED},
         {"another user's account", OrderRequest("100051999999", "KR4101W30000", SIDE_BUY, 1, bid), ORDER_REFUSED_NO_RIGHT},
         {"cancel of no open order",
          OrderRequest(kDomestic, "KR4101W30000", SIDE_BUY, 1, bid, PRICE_TYPE_LIMIT, ORDER_ACTION_CANCEL, "0000099999"),

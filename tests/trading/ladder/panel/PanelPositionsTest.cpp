@@ -274,12 +274,12 @@ TEST_F(PanelPositionsTest, OverseasLadderShowsTheSamplePositionsOfTheOverseasAcc
     const double rate = GetExchangeRate();
     SetExchangeRate(1300.0);
     // Crude oil: 1 lot bought at 78.05.
-    CLadderPage* panel = OpenOn(L"2101", "CLH27", 2, L"1");
+    CLadderPage* panel = OpenOn(L"2101", "CLH270001", 2, L"1");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(frame->GetAccountNumber(), kOverseas);
     CGridCtrl& summary = panel->m_gridAccount;
     EXPECT_EQ(Cell(summary, 2, 7), L"78.05");
-    TradeOn("CLH27");
+    TradeOn("CLH270001");
     // 1,000 barrels a lot, in won at the day's rate.
     auto valued = [&] {
         const double price = frame->GetCurrentPrice();

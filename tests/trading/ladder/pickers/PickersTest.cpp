@@ -181,7 +181,7 @@ TEST_F(Pickers, OverseasPriceListIsThreeHundredTicksEitherSide)
     CHogaDlg picker;
     picker.SetOwnerWindow(&owner);
     ASSERT_TRUE(picker.Create(CHogaDlg::IDD, nullptr));
-    ASSERT_TRUE(picker.ShowBelow(&owner, "GCJ27", 0, 0, 10, 10, 2051.3));
+    ASSERT_TRUE(picker.ShowBelow(&owner, "GCJ270001", 0, 0, 10, 10, 2051.3));
     ASSERT_EQ(picker.m_grid.GetRowCount(), 601);
     EXPECT_EQ(picker.FindPriceRow(2051.3), 300);
     EXPECT_EQ(picker.m_grid.GetCellText(300, 0).substr(0, 1), L"\u3000");

@@ -345,17 +345,17 @@ TEST_F(LadderTabs, OverseasTabsOneContractEach)
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->GetTabCount(), 4);
     // The energy page took the screen's code; the frame cleared the other pages' cells after.
-    EXPECT_EQ(f->GetCurrentCode(), "CLH27");
+    EXPECT_EQ(f->GetCurrentCode(), "CLH270001");
     EXPECT_EQ(PageOf<COverseasTabPage>(*f, 3).m_gridCell.GetClickedCell(), CCellID(0, 0));
     EXPECT_FALSE(PageOf<COverseasTabPage>(*f, 0).m_gridCell.IsValid(
         PageOf<COverseasTabPage>(*f, 0).m_gridCell.GetClickedCell()));
     EXPECT_EQ(f->GetWindowText(), L"[2101] 호가클릭 주문 - 에너지(해외)");
     auto& gold = PageOf<COverseasTabPage>(*f, 2);
-    EXPECT_EQ(gold.Contract(), "GCJ27");
+    EXPECT_EQ(gold.Contract(), "GCJ270001");
     EXPECT_EQ(gold.GetDlgItemText(IDC_TAB_CONTRACT_MONTH), L"2027/04");
     test::MessageBoxCapture boxes;
     ::SendMessageW(f->m_hWnd, UM_GRID2046_CLICK, 0, 0);
-    EXPECT_EQ(f->GetCurrentCode(), "GCJ27");
+    EXPECT_EQ(f->GetCurrentCode(), "GCJ270001");
     EXPECT_EQ(f->GetWindowText(), L"[2101] 호가클릭 주문 - 귀금속(해외)");
     EXPECT_EQ(Tabs(*f, 61055).GetItemText(2), L"귀금속*");
     EXPECT_EQ(Tabs(*f, 61055).GetItemText(3), L"에너지");
@@ -367,14 +367,14 @@ TEST_F(LadderTabs, OverseasTabsOneContractEach)
     EXPECT_EQ(boxes.Count(), 0);
 
     // A code of another page's kind changes nothing here.
-    gold.SelectCode("CLH27");
-    EXPECT_EQ(f->GetCurrentCode(), "GCJ27");
+    gold.SelectCode("CLH270001");
+    EXPECT_EQ(f->GetCurrentCode(), "GCJ270001");
     // Held quantities and marks of the contract only.
     PositionStore positions;
     position_reply reply;
     tag_pk_myposition_list r{};
     std::strcpy(r.account, "100031000001");
-    std::strcpy(r.code, "GCJ27");
+    std::strcpy(r.code, "GCJ270001");
     r.side = SIDE_SELL;
     r.quantity = 4;
     reply.rows = {r};
@@ -388,7 +388,7 @@ TEST_F(LadderTabs, OverseasTabsOneContractEach)
     f->SetAccountText(L"100031000001");
     order_data o{};
     std::strcpy(o.account, "100031000001");
-    std::strcpy(o.code, "GCJ27");
+    std::strcpy(o.code, "GCJ270001");
     std::strcpy(o.order_number, "0000000009");
     o.side = SIDE_BUY;
     o.quantity = o.order_quantity = 1;

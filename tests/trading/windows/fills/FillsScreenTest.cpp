@@ -140,7 +140,7 @@ TEST_F(FillsScreenTest, TheOverseasScreenShowsTheOverseasAccount)
     EXPECT_EQ(screen->Account(), std::wstring(kOverseas.begin(), kOverseas.end()));
     ASSERT_TRUE(Verify(*screen));
     screen->ShowPage(CVEXAL1203Dlg::kBalancesPage);
-    ASSERT_TRUE(test::PumpUntil([&] { return screen->Page3().FindRowByCode("CLH27") > 0; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return screen->Page3().FindRowByCode("CLH270001") > 0; }, 5000));
     EXPECT_EQ(screen->Page3().m_grid.GetGridId(), 2054);
 }
 

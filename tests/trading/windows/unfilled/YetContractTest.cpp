@@ -77,7 +77,7 @@ TEST_F(YetContractTest, ListsTheAccountsOrdersAsTheyStandAndTellsTheOwnerOfAClic
                                i < 4 ? ORDER_ACTION_NEW : ORDER_ACTION_MODIFY, PRICE_TYPE_LIMIT, 351.5));
     orders.push_back(Order(520, kDomestic, kIndexFuture, SIDE_BUY, ORDER_ACTION_NEW, PRICE_TYPE_MARKET, 0.0));
     orders.push_back(Order(530, kDomestic, kIndexFuture, 0, ORDER_ACTION_NEW, PRICE_TYPE_LIMIT, 351.0));
-    orders.push_back(Order(540, kOverseas, "CLH27", SIDE_SELL, ORDER_ACTION_NEW, PRICE_TYPE_LIMIT, 78.9));
+    orders.push_back(Order(540, kOverseas, "CLH270001", SIDE_SELL, ORDER_ACTION_NEW, PRICE_TYPE_LIMIT, 78.9));
     TheOrderStore().LoadOwnOrders(orders);
 
     char account[15] = {};
