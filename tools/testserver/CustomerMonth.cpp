@@ -117,7 +117,8 @@ Bytes CollateralBytes(const std::string& number, std::uint32_t key, std::uint32_
         r.open_collateral = open;
         r.losscut_setting = open / 2;
         r.gate_money = account->index == 0 ? 1000000 : 0;
-        PutText(r.start_date, account->deposits ? "20261201" : "");
+        // Days go out as every list of the month writes them.
+        PutText(r.start_date, account->deposits ? Dashed("20261201") : std::string());
         std::int64_t valuation = 0;
         std::int64_t lots = 0;
         for (const auto& p : SamplePositions()) {

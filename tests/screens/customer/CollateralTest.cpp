@@ -69,6 +69,7 @@ TEST_F(CollateralTest, APasswordCheckThenTheAccountsFiguresAndPositions)
     EXPECT_EQ(screen->m_editPassword.GetWindowText(), L"");
     EXPECT_EQ(Cell(v.m_gridAccount, 0, 1), L"선물옵션");
     EXPECT_EQ(Cell(v.m_gridAccount, 3, 1), L"13,000,000");
+    EXPECT_EQ(Cell(v.m_gridAccount, 1, 3), L"2026-12-01") << "the trading start day as the server writes its days";
     EXPECT_EQ(Cell(v.m_gridBalance, 0, 3), L"정상");
     EXPECT_EQ(Cell(v.m_gridBalance, 1, 3), L"제한없음");
     EXPECT_EQ(Cell(v.m_gridBalance, 10, 3), L"15,000,000"); // deposits completed
