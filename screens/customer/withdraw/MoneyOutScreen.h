@@ -189,8 +189,9 @@ protected:
         } else if (r.result == customer::kResultNoPermission) {
             this->Tell(customer::kNoPermission);
         } else if (r.result == 5) {
-            // Told under every login: an administrator must see why nothing happened too.
-            CloseMoney();
+            // An administrator's screen stays as it is, but is told why nothing moved too.
+            if (!this->IsAdministrator())
+                CloseMoney();
             this->Tell(L"출금신청은 미체결주문 또는 미결제약정이 없어야 합니다.");
         } else if (r.result == 6) {
             CloseMoney();

@@ -1,5 +1,6 @@
 // Screen 1403 against the test server: the password, what may be withdrawn, the amount checks at
-// their edges, the whole amount sent, and the server's refusals (result 5 told to everyone).
+// their edges, the whole amount sent, and the server's refusals (result 5 told to everyone, the
+// money controls closed only under a customer's login).
 #include "tests/screens/customer/CustomerFixture.h"
 
 #include "screens/customer/withdraw/WithdrawDlg.h"
@@ -50,20 +51,28 @@ TEST_F(WithdrawTest, TheWholeAmountOfAFlatAccountGoesOutAndTheQueryRuns)
 
 TEST_F(WithdrawTest, AnAccountWithPositionsIsRefusedForEveryLogin)
 {
-    g_pGlobal->m_pVirtualAccount->SetPasswordVerified(L"100051000000");
-    auto* screen = Open<CUser1403Dlg>(1403);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->Account(), L"100051000000");
-    ASSERT_TRUE(test::PumpUntil([&] { return Text(*screen, 60870) == L"3,250,000"; }));
-    test::MessageBoxCapture boxes;
-    screen->m_editAmount.SetWindowText(L"1,000");
-    boxes.Answer(IDYES);
-    test::Click(screen->GetDlgItem(60830));
-    ASSERT_TRUE(test::PumpUntil([&] { return boxes.Count() == 2; }));
-    EXPECT_EQ(boxes.LastText(), L"출금신청은 미체결주문 또는 미결제약정이 없어야 합니다.");
-    EXPECT_FALSE(screen->Ready());
-    EXPECT_EQ(Text(*screen, 60870), L"0");
-    EXPECT_FALSE(screen->GetDlgItem(60760)->IsWindowEnabled());
+    for (const int login : {LOGIN_KIND_CUSTOMER, LOGIN_KIND_ADMIN}) {
+        SCOPED_TRACE(login);
+        const bool customer = login == LOGIN_KIND_CUSTOMER;
+        SetLogin(login, customer ? L"demo01" : L"admin01");
+        g_pGlobal->m_pVirtualAccount->SetPasswordVerified(L"100051000000");
+        auto* screen = Open<CUser1403Dlg>(1403);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->Account(), L"100051000000");
+        ASSERT_TRUE(test::PumpUntil([&] { return Text(*screen, 60870) == L"3,250,000"; }));
+        test::MessageBoxCapture boxes;
+        screen->m_editAmount.SetWindowText(L"1,000");
+        boxes.Answer(IDYES);
+        test::Click(screen->GetDlgItem(60830));
+        ASSERT_TRUE(test::PumpUntil([&] { return boxes.Count() == 2; }));
+        EXPECT_EQ(boxes.LastText(), L"출금신청은 미체결주문 또는 미결제약정이 없어야 합니다.");
+        // A customer's screen closes; an administrator's stays as it was.
+        EXPECT_EQ(screen->Ready(), !customer);
+        EXPECT_EQ(Text(*screen, 60870), customer ? L"0" : L"3,250,000");
+        EXPECT_EQ(screen->GetDlgItem(60760)->IsWindowEnabled() != FALSE, !customer);
+        g_pGlobal->CloseAllScreens();
+        test::PumpPending();
+    }
 }
 
 } // namespace
