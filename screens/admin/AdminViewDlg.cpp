@@ -161,7 +161,8 @@ void CAdminViewDlg::InitControls()
     m_editLog.SendMessage(WM_SETFONT, font, TRUE);
     // The instrument master alone is longer than an edit's default limit.
     m_editLog.SetLimitText(0);
-    m_Frame.SetStatus(kQueryDone);
+    // Nothing is asked at start, so nothing is said done until a list comes back.
+    m_Frame.SetStatus(L"");
     m_comboSchedule.SubclassDlgItem(4488, this);
     m_comboSchedule.ResetContent();
     for (const wchar_t* item : kSchedules)

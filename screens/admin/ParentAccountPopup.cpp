@@ -77,8 +77,12 @@ void CSCADlg::OnParentAccounts(const ReceivedPacket& reply)
     ClearParentAccounts();
     for (std::size_t i = 0; i < list->rows.size(); ++i)
         AddParentAccount(list->rows[i]);
-    FillMarketCombo();
-    m_Frame.SetStatus(kQueryDone);
+    // The market list is only the way to the positions: the owner's own market's are asked for
+    // at once, and done is said when they come.
+    if (FillMarketCombo())
+        OnSearchRequest();
+    else
+        m_Frame.SetStatus(kQueryDone);
 }
 
 void CSCADlg::AddParentAccount(const tag_pkscalistdata& row)
@@ -103,7 +107,7 @@ std::wstring CSCADlg::Heading() const
     return WindowText(m_staticContent);
 }
 
-void CSCADlg::FillMarketCombo()
+bool CSCADlg::FillMarketCombo()
 {
     m_staticContent.SetWindowText(L"");
     m_comboStock.ResetContent();
@@ -118,6 +122,7 @@ void CSCADlg::FillMarketCombo()
         }
     }
     m_comboStock.SetCurSel(chosen < 0 ? 0 : chosen);
+    return chosen >= 0;
 }
 
 void CSCADlg::OnSearchRequest()

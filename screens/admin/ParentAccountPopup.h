@@ -56,7 +56,8 @@ private:
     void CentreOverOwner();
     void ClearParentAccounts() { m_Markets.clear(); }
     void AddParentAccount(const tag_pkscalistdata& row);
-    void FillMarketCombo();
+    // True when the owner's own market was found and selected.
+    bool FillMarketCombo();
     void ShowHeading(const tag_pkscalistdata& row);
 
     CWnd* m_pOwner = nullptr;

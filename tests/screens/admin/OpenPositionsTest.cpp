@@ -346,7 +346,7 @@ TEST_F(OpenPositions, ThePopupPreselectsTheScreensMarketAndShowsTheParentAccount
 
     // 국내 with two parent accounts: only the first is asked for; 15 positions narrow the columns.
     test::SelectComboItem(&popup.m_comboStock, 0);
-    auto positionsAsk = WaitRequest(PKT_PARENT_ACCOUNT_POSITIONS_REQ);
+    auto positionsAsk = WaitRequest(PKT_PARENT_ACCOUNT_POSITIONS_REQ, 3); // after one on each open
     ASSERT_TRUE(positionsAsk);
     EXPECT_EQ(positionsAsk->bytes.size(), 33u);
     EXPECT_EQ(At<std::int32_t>(*positionsAsk, 8), MARKET_DOMESTIC);
@@ -391,10 +391,24 @@ TEST_F(OpenPositions, ThePopupOf1505PreselectsTheDomesticMarketAndReportsAnEmpty
     EXPECT_TRUE(popup.Markets().empty());
 
     ScriptParents({Parent(MARKET_OVERSEAS, "bareum", "7102000202"), Parent(MARKET_DOMESTIC, "hangyeol", "7001000101")});
+    parent_position_row held{};
+    PutText(held.code, Codes(MARKET_DOMESTIC).front());
+    held.side = 62;
+    held.quantity = 2;
+    ScriptList(PKT_PARENT_ACCOUNT_POSITIONS_REQ, PKT_PARENT_ACCOUNT_POSITIONS_RES, std::vector<parent_position_row>{held});
     test::Click(s->GetDlgItem(9933));
     ASSERT_TRUE(test::PumpUntil([&] { return popup.m_comboStock.GetCount() == 2; }));
     EXPECT_EQ(popup.m_comboStock.GetLBText(popup.m_comboStock.GetCurSel()), L"국내");
     EXPECT_EQ(popup.Heading(), L"모계좌 : hangyeol  B01  hangyeol-main");
+    // The list of markets alone is not what was asked for: the own market's positions follow,
+    // and only their answer says done.
+    auto own = WaitRequest(PKT_PARENT_ACCOUNT_POSITIONS_REQ);
+    ASSERT_TRUE(own) << "the popup asks for its market's positions on open";
+    EXPECT_EQ(At<std::int32_t>(*own, 8), MARKET_DOMESTIC);
+    EXPECT_EQ(TextAt(*own, 12, 21), "7001000101");
+    ASSERT_TRUE(test::PumpUntil([&] { return popup.m_Grid.GetRowCount() == 2; }));
+    EXPECT_EQ(popup.m_Grid.GetCellText(1, 3), L"2");
+    EXPECT_EQ(popup.StatusText(), L"조회가 완료되었습니다.");
 
     // Result 2 leaves the markets as they were; an empty list then "조회" finds no company.
     Post(*s, UM_PARENT_ACCOUNT_REPLY, ListOf(PKT_PARENT_ACCOUNT_RES, s->RequesterKey(), 2, std::vector<tag_pkscalistdata>{}));
@@ -407,7 +421,7 @@ TEST_F(OpenPositions, ThePopupOf1505PreselectsTheDomesticMarketAndReportsAnEmpty
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastText(), L"증권사를 찾을 수 없습니다.");
     EXPECT_EQ(boxes.Shown()[0].caption, L"모계좌조회 ");
-    EXPECT_EQ(RequestCount(PKT_PARENT_ACCOUNT_POSITIONS_REQ), 0u);
+    EXPECT_EQ(RequestCount(PKT_PARENT_ACCOUNT_POSITIONS_REQ), 1u) << "only the one on open";
 
     // Closing the screen closes its popup first.
     ::SendMessageW(s->GetSafeHwnd(), WM_CLOSE, 0, 0);

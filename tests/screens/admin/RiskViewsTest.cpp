@@ -302,6 +302,7 @@ TEST_F(RiskViews, AdministratorViewAsksSendsAndAppends)
     auto* s = OpenScreenOf<CAdminViewDlg>(9999);
     ASSERT_NE(s, nullptr) << "관리자뷰 opens 9999";
     EXPECT_EQ(s->m_comboSchedule.GetCount(), 15);
+    EXPECT_EQ(s->m_Frame.StatusText(), L"") << "nothing asked yet, nothing done";
 
     test::MessageBoxCapture boxes;
     boxes.Answer(IDNO);
@@ -325,6 +326,7 @@ TEST_F(RiskViews, AdministratorViewAsksSendsAndAppends)
     EXPECT_EQ(At<std::uint32_t>(*master, 12), 0u);
     const std::wstring once = AfxToWide(text.c_str(), 949).GetString();
     ASSERT_TRUE(test::PumpUntil([&] { return std::wstring(s->m_editLog.GetWindowText().GetString()) == once; }));
+    EXPECT_EQ(s->m_Frame.StatusText(), L"조회가 완료되었습니다.");
 
     test::SelectComboItem(&s->m_comboSchedule, 13);
     boxes.Answer(IDYES);
