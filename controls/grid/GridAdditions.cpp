@@ -283,6 +283,13 @@ void CGridCtrl::DrawCheckBox(HDC dc, GridCheckBox& box)
             back = def->GetBackColour();
     }
     HBRUSH brush = ::CreateSolidBrush(back);
+    // State -1 is a row that can no longer be ticked (a processed request): the cell shows
+    // neither a box nor its state text, so it never looks like a row still to do.
+    if (box.state == -1) {
+        ::FillRect(dc, &box.box, brush);
+        ::DeleteObject(brush);
+        return;
+    }
     HGDIOBJ oldBrush = ::SelectObject(dc, brush);
     HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(BLACK_PEN));
     ::Rectangle(dc, box.box.left, box.box.top, box.box.right, box.box.bottom);

@@ -199,3 +199,19 @@ TEST(GridPaintMarkers, DrawnValuesHeadingMarkAndFrozenSeparators)
     frozen.PaintAll(g.dc());
     EXPECT_EQ(g.At(100, 59), RGB(0, 0, 0));
 }
+
+TEST_F(GridPaint, CheckBoxesOfStateMinusOneAreNotDrawn)
+{
+    // Column 1 is 60..119 wide, rows 20 high: a box's left edge is at x 84, from y 4 to 16 of its row.
+    for (int row : {1, 2, 3})
+        grid.SetCellCheckBox(row, 1, row == 1 ? 1 : row == 2 ? 0 : -1);
+    auto c = Paint();
+    EXPECT_EQ(c->At(84, 30), RGB(0, 0, 0)) << "a ticked box";
+    EXPECT_EQ(c->At(84, 50), RGB(0, 0, 0)) << "an empty box";
+    // State -1: neither the box nor the state text the cell holds.
+    int ink = 0;
+    for (int y = 64; y < 77; ++y)
+        for (int x = 84; x < 97; ++x)
+            ink += c->At(x, y) != kBody;
+    EXPECT_EQ(ink, 0) << "state -1 is a cell without a box";
+}
