@@ -168,9 +168,15 @@ std::uint32_t CAdmin1405Dlg::KindOfRow(int row)
     return 0;
 }
 
+void CAdmin1405Dlg::StartBatch(TickedSent sent)
+{
+    m_nAwaited = sent.sent;
+    m_bBatchWhole = sent.whole;
+}
+
 void CAdmin1405Dlg::OnButtonCancel()
 {
-    ProcessTickedRows(L"신청취소를 하시겠습니까?", [this](int r) {
+    StartBatch(ProcessTickedRows({L"신청취소를 하시겠습니까?", L"신청취소할 항목을 선택하세요.", 10, L"입금신청액"}, [this](int r) {
         const auto number = RowNumber(r);
         if (!number)
             return RowStep::Stop;
@@ -184,12 +190,12 @@ void CAdmin1405Dlg::OnButtonCancel()
                           L"신청취소 번호 " + std::to_wstring(n) + L" 계좌 " + m_Grid.GetCellText(r, 4));
         return g_pGlobal->m_Client.SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2) ? RowStep::Sent
                                                                                                      : RowStep::Skipped;
-    });
+    }));
 }
 
 void CAdmin1405Dlg::OnButtonDeposit()
 {
-    ProcessTickedRows(L"입금처리를 하시겠습니까?", [this](int r) {
+    StartBatch(ProcessTickedRows({L"입금처리를 하시겠습니까?", L"입금처리할 항목을 선택하세요.", 11, L"실 입금액"}, [this](int r) {
         const auto number = RowNumber(r);
         if (!number)
             return RowStep::Skipped;
@@ -218,25 +224,32 @@ void CAdmin1405Dlg::OnButtonDeposit()
                                                                  static_cast<std::uint32_t>(value >> 32), 1)
                    ? RowStep::Sent
                    : RowStep::Skipped;
-    });
+    }));
 }
 
 void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)
 {
     auto r = ReadAdminRecord<admin_deposit_update_reply>(reply.data(), reply.size());
     if (!r) {
+        BatchAnswered(false, nullptr);
         m_Frame.Report(L"처리구분이 잘못되었습니다.");
         return;
     }
     m_Frame.LogResult(PKT_ADMIN_DEPOSIT_UPDATE_RES,
                       (r->action == 2 ? L"신청취소 번호 " : L"입금처리 번호 ") + std::to_wstring(r->number), r->result);
     const std::wstring message = Wide(r->message);
-    if (r->result == 1 && (r->action == 1 || r->action == 2)) {
-        m_Frame.SetStatus(r->action == 1 ? L"입금처리 되었습니다." : L"신청취소 되었습니다.");
+    const bool done = r->result == 1 && (r->action == 1 || r->action == 2);
+    if (done) {
+        const wchar_t* told = r->action == 1 ? L"입금처리 되었습니다." : L"신청취소 되었습니다.";
+        m_Frame.SetStatus(told);
         MarkRequestDone(r->number, {{11, FormatInt64WithCommas(r->amount)},
                                     {12, r->action == 1 ? L"처리완료" : L"신청취소"},
                                     {13, Wide(r->processed)}});
-    } else if (r->result != 1 && !message.empty()) {
+        BatchAnswered(true, told);
+        return;
+    }
+    BatchAnswered(false, nullptr);
+    if (r->result != 1 && !message.empty()) {
         m_Frame.Report(message);
     } else if (r->result == 2) {
         m_Frame.SetStatus(L"신청취소 실패하였습니다.");
@@ -245,6 +258,20 @@ void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)
     } else {
         m_Frame.Report(L"처리구분이 잘못되었습니다.");
     }
+}
+
+void CAdmin1405Dlg::BatchAnswered(bool done, const wchar_t* told)
+{
+    if (m_nAwaited <= 0)
+        return;
+    m_bBatchWhole = m_bBatchWhole && done;
+    if (--m_nAwaited > 0 || !m_bBatchWhole)
+        return;
+    // Every ticked request went through: the list is asked again under its filters, so a
+    // processed request leaves a list of the requests still to do. A refused one keeps its tick
+    // and its typed amount instead.
+    SearchList();
+    m_strAfterList = told;
 }
 
 void CAdmin1405Dlg::ShowRequestNotice()

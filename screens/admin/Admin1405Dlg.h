@@ -31,7 +31,11 @@ protected:
     void OnKindChanged() override { StateChanged(); }
     void OnButtonCancel() override;
     void OnButtonDeposit() override;
-    void OnSearchRequest() override { SearchList(); }
+    void OnSearchRequest() override
+    {
+        m_strAfterList.clear();
+        SearchList();
+    }
     void OnNextRequest() override { NextList(); }
     bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
                          const std::string& last, std::uint32_t page) override;
@@ -45,6 +49,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The update requests of one button press, and their answers.
+    void StartBatch(TickedSent sent);
+    void BatchAnswered(bool done, const wchar_t* told);
+    int m_nAwaited = 0;
+    bool m_bBatchWhole = false;
+
     bool SameDeposit(int a, int b);
     // Column 6's kind code for request 78, or 0.
     std::uint32_t KindOfRow(int row);

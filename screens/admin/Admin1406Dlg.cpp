@@ -67,7 +67,7 @@ void CAdmin1406Dlg::OnListReply(const ReceivedPacket& reply)
 
 void CAdmin1406Dlg::OnButtonTransfer()
 {
-    ProcessTickedRows(L"이체처리를 하시겠습니까?", [this](int r) {
+    ProcessTickedRows({L"이체처리를 하시겠습니까?"}, [this](int r) {
         const auto number = RowNumber(r);
         if (!number)
             return RowStep::Stop;

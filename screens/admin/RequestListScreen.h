@@ -9,6 +9,7 @@
 // for the registry lock (a screen opening or closing).
 #include "controls/grid/GridCtrl.h"
 #include "core/global/Global.h"
+#include "core/market/PriceHelpers.h"
 #include "screenbase/common/ScreenMixin.h"
 #include "screens/admin/AdminFrame.h"
 #include "screens/admin/RequestLists.h"
@@ -60,6 +61,8 @@ public:
     AdminPaging m_Paging;
     int m_nStateCode = 4;
     std::uint32_t m_nLastResult = 0; // of the last list reply
+    // Said in place of "done" by the next list reply: what the query after a change was for.
+    std::wstring m_strAfterList;
 
 protected:
     // The frame, the administrator combo and the state combo; the first query runs once the
@@ -143,7 +146,8 @@ protected:
     {
         m_Grid.ResetScrollBars();
         m_Grid.SetFocus();
-        m_Frame.SetStatus(kQueryDone);
+        m_Frame.SetStatus(m_strAfterList.empty() ? std::wstring(kQueryDone) : m_strAfterList);
+        m_strAfterList.clear();
         HighlightPage(m_Grid, m_Paging.page, first);
     }
     // A list reply (77 or 82) shown: "다음", page 1 emptied, `fill(row, record)` for each record, the
@@ -165,26 +169,59 @@ protected:
     }
 
     enum class RowStep { Sent, Skipped, Stop };
-    // After `question` is confirmed, `send(row)` for each ticked row until one says Stop; the
-    // status line tells of the requests that went out.
-    template <class Send> void ProcessTickedRows(const wchar_t* question, Send send)
-    {
-        if (CountCheckedRows(m_Grid) == 0)
-            return;
-        if (!m_Frame.Confirm(question))
-            return;
+    // What a button over the ticked rows asks. With `noneTicked` a click without a ticked row is
+    // told so; with `sumColumn` the question leads with the count and that column's sum.
+    struct TickedQuestion {
+        const wchar_t* question;
+        const wchar_t* noneTicked = nullptr;
+        int sumColumn = -1;
+        const wchar_t* sumName = L"";
+    };
+    struct TickedSent {
         int sent = 0;
+        bool whole = false; // every ticked row went out
+    };
+    // After the question is confirmed, `send(row)` for each ticked row until one says Stop; the
+    // status line tells of the requests that went out.
+    template <class Send> TickedSent ProcessTickedRows(const TickedQuestion& ask, Send send)
+    {
+        const int ticked = CountCheckedRows(m_Grid);
+        if (ticked == 0) {
+            if (ask.noneTicked)
+                m_Frame.Report(ask.noneTicked);
+            return {};
+        }
+        std::wstring question = ask.question;
+        if (ask.sumColumn >= 0)
+            question = L"선택 " + std::to_wstring(ticked) + L"건, " + ask.sumName + L" 합계 " +
+                       FormatInt64WithCommas(SumOfTicked(ask.sumColumn)) + L"원\n" + question;
+        if (!m_Frame.Confirm(question))
+            return {};
+        TickedSent out;
+        int tried = 0;
         for (int r = m_Grid.GetFixedRowCount(TRUE); r < m_Grid.GetRowCount(); ++r) {
             if (m_Grid.GetCellText(r, 1) != L"1")
                 continue;
             const RowStep step = send(r);
             if (step == RowStep::Stop)
                 break;
-            sent += step == RowStep::Sent;
+            out.sent += step == RowStep::Sent;
+            ++tried;
         }
-        if (sent > 0)
+        out.whole = tried == ticked && out.sent == ticked;
+        if (out.sent > 0)
             m_Frame.SetStatus(kQuerying);
         EnableMainWindowIfAlone();
+        return out;
+    }
+    // The amounts of a column over the ticked rows; a cell that is no amount counts 0.
+    std::int64_t SumOfTicked(int column)
+    {
+        std::int64_t sum = 0;
+        for (int r = m_Grid.GetFixedRowCount(TRUE); r < m_Grid.GetRowCount(); ++r)
+            if (m_Grid.GetCellText(r, 1) == L"1")
+                sum += ParseAmount(m_Grid.GetCellText(r, column)).value_or(0);
+        return sum;
     }
 
     // The rows of request `number` shown as done: no box any more, `cells` (column, text) written.

@@ -57,6 +57,13 @@ TEST_F(AdminScreens, AdministratorsRegisterWithWholeNamesAndPasswordsStayMasked)
     ASSERT_TRUE(test::PumpUntil([&] { return boxes.LastText() == L"관리자등록 성공하였습니다."; }));
     const auto admins = office->Admins();
     EXPECT_TRUE(std::any_of(admins.begin(), admins.end(), [](const auto& a) { return a.id == "admin09"; }));
+    // The list asked again shows the new administrator.
+    ASSERT_TRUE(test::PumpUntil([&] { return p.m_Grid.GetRowCount() == 12; })) << p.m_Grid.GetRowCount();
+    bool listed = false;
+    for (int r = 1; r < p.m_Grid.GetRowCount(); ++r)
+        listed = listed || p.m_Grid.GetCellText(r, 0) == L"admin09";
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(p.m_Grid.GetCellText(0, 0), L"관리자ID") << "the heading row stays";
     // The same id again: the server's 9.
     p.SetDlgItemText(10030, L"admin09");
     p.SetDlgItemText(10042, L"newadmin9");

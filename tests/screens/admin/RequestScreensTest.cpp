@@ -54,6 +54,22 @@ protected:
                                        return std::vector<Bytes>{ListOf(PKT_ADMIN_DEPOSIT_LIST_RES, p.Key(), 1, rows)};
                                    });
     }
+    // Accepts every request 78 from now on.
+    void AcceptUpdates()
+    {
+        server.SetSessionResponder(PKT_ADMIN_DEPOSIT_UPDATE_REQ, [](testserver::ConnectionId, const auto&,
+                                                                     const testserver::Packet& p) {
+            admin_deposit_update_reply r{};
+            r.type = PKT_ADMIN_DEPOSIT_UPDATE_RES;
+            r.key = p.Key();
+            std::memcpy(&r.number, p.bytes.data() + 8, 4);
+            std::memcpy(&r.amount, p.bytes.data() + 16, 8);
+            std::memcpy(&r.action, p.bytes.data() + 24, 4);
+            r.result = 1;
+            PutText(r.processed, "2026-12-27 10:00:00");
+            return std::vector<Bytes>{BytesOf(r)};
+        });
+    }
     CAdmin1405Dlg* Open1405(std::size_t rows)
     {
         const std::size_t before = RequestCount(PKT_ADMIN_DEPOSIT_LIST_REQ);
@@ -134,7 +150,7 @@ TEST_F(RequestScreens, ProcessingSendsTheTickedRowsWithTheirAmountsWhole)
     boxes.Answer(IDYES);
     test::Click(s->GetDlgItem(60730));
     ASSERT_GE(boxes.Count(), 2);
-    EXPECT_EQ(boxes.Shown()[0].text, L"입금처리를 하시겠습니까?");
+    EXPECT_EQ(boxes.Shown()[0].text, L"선택 3건, 실 입금액 합계 5,000,300,000원\n입금처리를 하시겠습니까?");
     EXPECT_EQ(boxes.Shown()[1].text, L"실 입금액을 기입하세요.");
     auto first = WaitRequest(PKT_ADMIN_DEPOSIT_UPDATE_REQ, 1);
     auto second = WaitRequest(PKT_ADMIN_DEPOSIT_UPDATE_REQ, 2);
@@ -155,21 +171,94 @@ TEST_F(RequestScreens, ProcessingSendsTheTickedRowsWithTheirAmountsWhole)
     EXPECT_NE(log[0].find(L"관리자 admin01 [1405] 입금처리 번호 11"), std::wstring::npos) << log[0];
 }
 
+TEST_F(RequestScreens, NothingTickedIsToldAndTheQuestionCountsAndSumsTheTickedRows)
+{
+    LogIn();
+    ScriptDeposits({DepositRow(31, 31, 300000), DepositRow(32, 32, 400000), DepositRow(33, 32, 1250000)});
+    auto* s = Open1405(3);
+    ASSERT_NE(s, nullptr);
+    test::MessageBoxCapture boxes;
+    boxes.Answer(IDNO);
+    const struct {
+        int button;
+        const wchar_t* untold;
+        const wchar_t* question;
+    } actions[] = {
+        {60730, L"입금처리할 항목을 선택하세요.", L"선택 2건, 실 입금액 합계 1,000,000원\n입금처리를 하시겠습니까?"},
+        {9965, L"신청취소할 항목을 선택하세요.", L"선택 2건, 입금신청액 합계 1,550,000원\n신청취소를 하시겠습니까?"},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.button);
+        const int before = boxes.Count();
+        test::Click(s->GetDlgItem(a.button));
+        ASSERT_EQ(boxes.Count(), before + 1) << "nothing ticked is said";
+        EXPECT_EQ(boxes.LastText(), a.untold);
+        EXPECT_EQ(boxes.Shown().back().caption, L"입금신청현황");
+        EXPECT_EQ(s->m_staticLog.GetWindowText(), CString(L" ") + a.untold);
+    }
+    ClickCheckBox(s->m_Grid, 1, 1);
+    ClickCheckBox(s->m_Grid, 3, 1);
+    s->m_Grid.SetCellText(3, 11, L"700,000"); // received less than asked
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.button);
+        test::Click(s->GetDlgItem(a.button));
+        EXPECT_EQ(boxes.LastText(), a.question);
+    }
+    test::PumpPending();
+    EXPECT_EQ(RequestCount(PKT_ADMIN_DEPOSIT_UPDATE_REQ), 0u) << "No sends nothing";
+
+    // Every ticked request accepted: the rows are marked at once, then the list is asked again
+    // and its answer says what was done.
+    AcceptUpdates();
+    const std::size_t lists = RequestCount(PKT_ADMIN_DEPOSIT_LIST_REQ);
+    boxes.Answer(IDYES);
+    test::Click(s->GetDlgItem(60730));
+    auto second = WaitRequest(PKT_ADMIN_DEPOSIT_UPDATE_REQ, 2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(At<std::int64_t>(*second, 16), 700000);
+    ASSERT_TRUE(WaitRequest(PKT_ADMIN_DEPOSIT_LIST_REQ, lists + 1)) << "asked again once both are answered";
+    ASSERT_TRUE(test::PumpUntil([&] { return s->m_staticLog.GetWindowText() == L" 입금처리 되었습니다."; }));
+    EXPECT_EQ(s->m_Grid.GetRowCount(), 4);
+    EXPECT_EQ(RequestCount(PKT_ADMIN_DEPOSIT_LIST_REQ), lists + 1);
+}
+
+TEST_F(RequestScreens, ProcessedRequestsOfTheBackOfficeComeBackDone)
+{
+    LogIn();
+    menuWnd.OpenTypedNumber(L"1405");
+    auto* s = OpenScreenOf<CAdmin1405Dlg>(1405);
+    ASSERT_NE(s, nullptr);
+    CGridCtrl& g = s->m_Grid;
+    ASSERT_TRUE(test::PumpUntil([&] { return g.GetRowCount() > 3 && s->m_staticLog.GetWindowText() == L" 조회가 완료되었습니다."; }));
+    std::vector<std::wstring> numbers;
+    for (int r = 1; r < g.GetRowCount() && numbers.size() < 2; ++r)
+        if (g.GetCellText(r, 1) == L"0" && (g.GetCellText(r, 6) == L"신규입금" || g.GetCellText(r, 6) == L"추가입금")) {
+            ClickCheckBox(g, r, 1);
+            numbers.push_back(g.GetCellText(r, 0));
+        }
+    ASSERT_EQ(numbers.size(), 2u);
+    const std::size_t lists = RequestCount(PKT_ADMIN_DEPOSIT_LIST_REQ);
+    test::MessageBoxCapture boxes;
+    boxes.Answer(IDYES);
+    test::Click(s->GetDlgItem(60730));
+    ASSERT_TRUE(WaitRequest(PKT_ADMIN_DEPOSIT_LIST_REQ, lists + 1));
+    ASSERT_TRUE(test::PumpUntil([&] { return s->m_staticLog.GetWindowText() == L" 입금처리 되었습니다."; }));
+    EXPECT_EQ(boxes.Count(), 1) << "only the question";
+    for (const std::wstring& n : numbers) {
+        int row = -1;
+        for (int r = 1; r < g.GetRowCount(); ++r)
+            row = g.GetCellText(r, 0) == n ? r : row;
+        ASSERT_GT(row, 0) << n;
+        EXPECT_EQ(g.GetCellText(row, 1), L"-1") << n;
+        EXPECT_EQ(g.GetCellText(row, 12), L"처리완료") << n;
+    }
+}
+
 TEST_F(RequestScreens, ACancelStopsAtAnExOfficioRowAndAnAcceptedOneUpdatesTheRow)
 {
     LogIn();
     ScriptDeposits({DepositRow(21, 32, 100000), DepositRow(22, 33, 200000), DepositRow(23, 31, 300000)});
-    server.SetSessionResponder(PKT_ADMIN_DEPOSIT_UPDATE_REQ, [](testserver::ConnectionId, const auto&,
-                                                                 const testserver::Packet& p) {
-        admin_deposit_update_reply r{};
-        r.type = PKT_ADMIN_DEPOSIT_UPDATE_RES;
-        r.key = p.Key();
-        std::memcpy(&r.number, p.bytes.data() + 8, 4);
-        std::memcpy(&r.action, p.bytes.data() + 24, 4);
-        r.result = 1;
-        PutText(r.processed, "2026-12-27 10:00:00");
-        return std::vector<Bytes>{BytesOf(r)};
-    });
+    AcceptUpdates();
     auto* s = Open1405(3);
     ASSERT_NE(s, nullptr);
     ClickCheckBox(s->m_Grid, 0, 1); // the heading box ticks every row with a box
@@ -187,6 +276,7 @@ TEST_F(RequestScreens, ACancelStopsAtAnExOfficioRowAndAnAcceptedOneUpdatesTheRow
     EXPECT_EQ(s->m_Grid.GetCellText(1, 13), L"2026-12-27 10:00:00");
     EXPECT_EQ(s->m_Grid.GetCellText(3, 1), L"1") << "an unsent row keeps its tick";
     EXPECT_EQ(s->m_staticLog.GetWindowText(), L" 신청취소 되었습니다.");
+    EXPECT_EQ(RequestCount(PKT_ADMIN_DEPOSIT_LIST_REQ), 1u) << "a stopped batch keeps the list as it stands";
 }
 
 TEST_F(RequestScreens, PushesAlertEveryOpenScreenOnItsOwnThreadAndAQueryClearsIt)
