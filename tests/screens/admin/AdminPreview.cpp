@@ -5,7 +5,12 @@
 //   admin_preview.exe 9999 | 1504 | 2504 | 1407   (the risk views)
 //                     | 1106-zip (1106 with its postal-code lookup showing a search)
 //   admin_preview.exe 1505 | 1505-popup | 2505 | 1602   (open positions and deposit valuations)
+//   admin_preview.exe 1108-reg (an administrator registered, the list asked again)
+//   admin_preview.exe 1405-ask | 1405-done   (two requests ticked and 입금처리: its question, or
+//                     the question answered and the list asked again)
 #include "core/global/Global.h"
+#include "screens/admin/Admin1108Dlg.h"
+#include "screens/admin/Admin1405Dlg.h"
 #include "screens/admin/AdminScreens.h"
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tests/support/Preview.h"
@@ -117,6 +122,43 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
             ::GetWindowRect(popup, &r);
             ::SetWindowPos(popup, nullptr, r.left + 280, r.top + 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         }
+    }
+    if (auto* admins = dynamic_cast<CAdmin1108Dlg*>(screen); admins && what == L"1108-reg") {
+        CAdmin1108Page1& page = admins->m_Page1;
+        page.SetDlgItemText(10030, L"admin77");
+        page.SetDlgItemText(10042, L"newadmin77");
+        page.SetDlgItemText(10043, L"새관리자");
+        AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+        ::PostMessageW(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(10057, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(page.GetDlgItem(10057)->GetSafeHwnd()));
+    }
+    if (auto* deposits = dynamic_cast<CAdmin1405Dlg*>(screen); deposits && (what == L"1405-ask" || what == L"1405-done")) {
+        CGridCtrl& grid = deposits->m_Grid;
+        int ticked = 0;
+        for (int r = 1; r < grid.GetRowCount() && ticked < 2; ++r)
+            if (grid.GetCellText(r, 1) == L"0" &&
+                (grid.GetCellText(r, 6) == L"신규입금" || grid.GetCellText(r, 6) == L"추가입금")) {
+                grid.SetCellCheckBox(r, 1, 1);
+                deposits->OnDepositRowChecked(r);
+                ++ticked;
+            }
+        grid.Invalidate();
+        if (what == L"1405-done")
+            AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+        else
+            // The question, moved off the screen's centre, where Xvfb without a window manager
+            // leaves it black.
+            ::SetTimer(nullptr, 0, 700, [](HWND, UINT, UINT_PTR id, DWORD) {
+                if (HWND box = ::FindWindowW(L"#32770", L"입금신청현황")) {
+                    ::KillTimer(nullptr, id);
+                    RECT r{};
+                    ::GetWindowRect(box, &r);
+                    ::SetWindowPos(box, nullptr, r.left + 300, r.top + 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                }
+            });
+        // Posted: the question's own loop runs while the preview's loop waits.
+        ::PostMessageW(screen->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(60730, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(screen->GetDlgItem(60730)->GetSafeHwnd()));
     }
     return preview::RunMessageLoop();
 }

@@ -1,8 +1,9 @@
-// Screens 1502, 1503 and 1102 in a real window against the in-process test server, for a look
-// under Xvfb:
-//   ACCOUNT_PREVIEW=1502|1502admin|1503|1102|1102order scripts/screenshot.sh ... customer_account_preview.exe
+// Screens 1502, 1503, 1102 and 2104 in a real window against the in-process test server, for a
+// look under Xvfb:
+//   ACCOUNT_PREVIEW=1502|1502admin|1503|1102|1102order|2104 scripts/screenshot.sh ... customer_account_preview.exe
 #include "tests/screens/customer/CustomerFixture.h"
 
+#include "screens/customer/collateral/CollateralDlg.h"
 #include "screens/customer/lots/LotsChangeDlg.h"
 #include "screens/customer/lots/LotsHistoryDlg.h"
 #include "screens/customer/password/PasswordDlg.h"
@@ -34,6 +35,9 @@ TEST_F(Preview, Show)
         ASSERT_NE(h, nullptr);
         h->m_dtpStart.SetTime(CTime(CTime::GetCurrentTime().GetTime() - 30 * 86400));
         test::Click(h->GetDlgItem(60005));
+    } else if (mode == "2104") {
+        g_pGlobal->m_pVirtualAccount->SetPasswordVerified(L"100031000001");
+        ASSERT_NE(Open<CUser2104Dlg>(2104), nullptr);
     } else if (mode == "1102" || mode == "1102order") {
         auto* p = Open<CUser1102Dlg>(1102);
         ASSERT_NE(p, nullptr);
