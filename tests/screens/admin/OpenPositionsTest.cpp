@@ -352,7 +352,9 @@ TEST_F(OpenPositions, ThePopupPreselectsTheScreensMarketAndShowsTheParentAccount
     EXPECT_EQ(At<std::int32_t>(*positionsAsk, 8), MARKET_DOMESTIC);
     EXPECT_EQ(TextAt(*positionsAsk, 12, 21), "7001000101");
     EXPECT_EQ(popup.Heading(), L"모계좌 : hangyeol  B01  hangyeol-main");
-    ASSERT_TRUE(test::PumpUntil([&] { return popup.m_Grid.GetRowCount() == 16; }));
+    // The grid already holds the overseas answer's 16 rows: done is said by this answer only.
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return popup.StatusText() == L"조회가 완료되었습니다." && popup.m_Grid.GetRowCount() == 16; }));
     EXPECT_EQ(popup.m_Grid.GetColumnWidth(0), 86);
     EXPECT_EQ(popup.m_Grid.GetColumnWidth(3), 68);
     EXPECT_EQ(popup.m_Grid.GetHighlightedRow(), 1);
