@@ -2,9 +2,11 @@
 // double-click and key forwarding, row and cell highlights, hover frames, cell buttons, check
 // boxes, ladder marks and the spreadsheet export.
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridExport.h"
 #include "controls/grid/GridMessages.h"
 #include "controls/grid/GridRules.h"
 #include "controls/grid/GridText.h"
+#include "core/ini/SafeFile.h"
 #include "platform/tamolib/Tamo.h"
 
 using namespace gridrules;
@@ -594,47 +596,41 @@ void CGridCtrl::EnableExcelMenu()
         ::AppendMenuW(m_hPopupMenu, MF_STRING, kExcelCommandId, L"엑셀로 보내기");
 }
 
-BOOL CGridCtrl::ExportToFile(const std::wstring& path)
+gridtext::SheetData CGridCtrl::ExportSheet()
 {
+    // Hidden columns (width 0) and tick-box columns are no data a spreadsheet can use.
+    std::vector<int> cols;
+    for (int c = 0; c < m_nCols; ++c)
+        if (GetColumnWidth(c) > 0)
+            cols.push_back(c);
+    for (const auto& [key, box] : m_mapCheckBox)
+        std::erase(cols, box.col);
     gridtext::SheetData sheet;
-    for (int c = 0; c < m_nCols; ++c) {
+    for (int c : cols) {
         sheet.headings.push_back(m_nRows > 0 ? GetCellText(0, c) : std::wstring());
         sheet.widths.push_back(GetColumnWidth(c));
     }
     for (int r = 1; r < m_nRows; ++r) {
-        std::vector<std::wstring> row;
-        row.reserve(m_nCols);
-        for (int c = 0; c < m_nCols; ++c)
+        std::vector<std::wstring>& row = sheet.rows.emplace_back();
+        row.reserve(cols.size());
+        for (int c : cols)
             row.push_back(GetCellText(r, c));
-        sheet.rows.push_back(std::move(row));
     }
-    std::string xml = gridtext::BuildSpreadsheetXml(sheet);
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return FALSE;
-    DWORD written = 0;
-    BOOL ok = ::WriteFile(file, xml.data(), static_cast<DWORD>(xml.size()), &written, nullptr) &&
-              written == xml.size();
-    ::CloseHandle(file);
-    if (!ok)
-        ::DeleteFileW(path.c_str());
-    return ok;
+    return sheet;
+}
+
+BOOL CGridCtrl::ExportToFile(const std::wstring& path)
+{
+    return safefile::Replace(path, gridtext::BuildSpreadsheetXml(ExportSheet()));
 }
 
 std::wstring CGridCtrl::ExportToExcel()
 {
-    wchar_t dir[MAX_PATH];
-    DWORD n = ::GetTempPathW(MAX_PATH, dir);
-    if (n == 0 || n >= MAX_PATH)
+    const std::wstring path = gridexport::WriteSheet(std::to_wstring(m_nGridID), ExportSheet());
+    if (path.empty()) {
+        gridexport::TellNotWritten(m_hWnd);
         return {};
-    SYSTEMTIME st;
-    ::GetLocalTime(&st);
-    wchar_t name[96];
-    swprintf(name, 96, L"Tavrin_%d_%04d%02d%02d_%02d%02d%02d_%03d.xls", m_nGridID, st.wYear, st.wMonth, st.wDay,
-             st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
-    std::wstring path = std::wstring(dir) + name;
-    if (!ExportToFile(path))
-        return {};
-    GetGridServices().OpenDocument(path);
+    }
+    gridexport::OpenOrTell(m_hWnd, path);
     return path;
 }

@@ -22,6 +22,7 @@
 #include "controls/grid/GridCellId.h"
 #include "controls/grid/GridRules.h"
 #include "controls/grid/GridServices.h"
+#include "controls/grid/GridText.h"
 
 class CTitleTip;
 class CGridDropTarget;
@@ -469,9 +470,13 @@ public:
     void EnableExcelMenu();
     BOOL IsContextMenuEnabled() const { return m_bContextMenu; }
     HMENU GetPopupMenu() const { return m_hPopupMenu; }
+    // The sheet exported: the heading row and the body rows of the shown columns that are not
+    // tick boxes.
+    gridtext::SheetData ExportSheet();
     // Writes the spreadsheet file; false when it cannot be written.
     BOOL ExportToFile(const std::wstring& path);
     // Writes the spreadsheet to the temporary folder and opens it; the path written, or empty.
+    // The user is told when it cannot be written, and where it is when it cannot be opened.
     std::wstring ExportToExcel();
 
     BOOL ForwardCellButton(BOOL pressed, int row, int col);

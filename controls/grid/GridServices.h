@@ -70,10 +70,12 @@ public:
     {
         return AfxShowMessageBox(owner, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION);
     }
-    // Opens an exported spreadsheet file with the program the user has for it.
-    virtual void OpenDocument(const std::wstring& path)
+    // Opens an exported spreadsheet file with the program the user has for it; false when no
+    // program took it.
+    virtual bool OpenDocument(const std::wstring& path)
     {
-        ::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        return reinterpret_cast<INT_PTR>(
+                   ::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
     }
     // Message box of the grid's start-up failures.
     virtual void ShowMessage(const std::wstring& text) { AfxShowMessageBox(nullptr, text.c_str(), L"Tavrin", MB_OK); }

@@ -172,20 +172,125 @@ static std::string XmlText(const std::wstring& s)
     return out;
 }
 
-static void AppendRow(std::string& xml, const std::vector<std::wstring>& cells, bool heading)
+bool ReadSheetNumber(const std::wstring& text, SheetNumber& number)
+{
+    const std::wstring t = Trim(text);
+    size_t i = 0;
+    bool plus = false;
+    std::string digits;
+    if (i < t.size() && (t[i] == L'+' || t[i] == L'-')) {
+        plus = t[i] == L'+';
+        if (t[i] == L'-')
+            digits.push_back('-');
+        ++i;
+    }
+    // The whole part: plain digits, or groups of three after a first group of one to three.
+    size_t whole = 0, group = 0;
+    bool commas = false;
+    for (; i < t.size(); ++i) {
+        const wchar_t c = t[i];
+        if (c >= L'0' && c <= L'9') {
+            digits.push_back(static_cast<char>(c));
+            ++whole;
+            ++group;
+            if (commas && group > 3)
+                return false;
+        } else if (c == L',') {
+            if (group == 0 || group > 3 || (commas && group != 3))
+                return false;
+            commas = true;
+            group = 0;
+        } else {
+            break;
+        }
+    }
+    if (whole == 0 || (commas && group != 3))
+        return false;
+    // "0012" is a code, not twelve.
+    const size_t first = digits.size() - whole;
+    if (whole > 1 && digits[first] == '0')
+        return false;
+    size_t decimals = 0;
+    if (i < t.size() && t[i] == L'.') {
+        digits.push_back('.');
+        for (++i; i < t.size() && t[i] >= L'0' && t[i] <= L'9'; ++i) {
+            digits.push_back(static_cast<char>(t[i]));
+            ++decimals;
+        }
+        if (decimals == 0)
+            return false;
+    }
+    const bool percent = i < t.size() && t[i] == L'%';
+    if (percent)
+        ++i;
+    // Past fifteen digits a spreadsheet no longer holds the number exactly.
+    if (i != t.size() || whole + decimals > 15)
+        return false;
+
+    std::string shown = commas ? "#,##0" : "0";
+    if (decimals > 0)
+        shown += "." + std::string(decimals, '0');
+    if (percent) {
+        shown += "%";
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals + 2), std::strtod(digits.c_str(), nullptr) / 100);
+        digits = buf;
+    }
+    number.value = digits;
+    number.format = plus ? "+" + shown + ";-" + shown + ";" + shown : shown;
+    return true;
+}
+
+namespace {
+
+// The number formats of a sheet, each a style "n<index>".
+struct SheetStyles {
+    std::vector<std::string> formats;
+    std::string StyleOf(const std::string& format)
+    {
+        for (size_t i = 0; i < formats.size(); ++i)
+            if (formats[i] == format)
+                return "n" + std::to_string(i);
+        formats.push_back(format);
+        return "n" + std::to_string(formats.size() - 1);
+    }
+};
+
+void AppendRow(std::string& xml, const std::vector<std::wstring>& cells, bool heading, SheetStyles& styles)
 {
     xml += "   <Row>\n";
+    SheetNumber number;
     for (const auto& text : cells) {
-        xml += heading ? "    <Cell ss:StyleID=\"h\">" : "    <Cell>";
-        xml += "<Data ss:Type=\"String\">";
-        xml += XmlText(text);
+        if (!heading && ReadSheetNumber(text, number)) {
+            xml += "    <Cell ss:StyleID=\"" + styles.StyleOf(number.format) + "\"><Data ss:Type=\"Number\">";
+            xml += number.value;
+        } else {
+            xml += heading ? "    <Cell ss:StyleID=\"h\">" : "    <Cell>";
+            xml += "<Data ss:Type=\"String\">";
+            xml += XmlText(text);
+        }
         xml += "</Data></Cell>\n";
     }
     xml += "   </Row>\n";
 }
 
+} // namespace
+
 std::string BuildSpreadsheetXml(const SheetData& sheet)
 {
+    // The styles stand before the sheet: the rows are written first and put after them.
+    SheetStyles styles;
+    std::string table;
+    for (int w : sheet.widths) {
+        // Pixels to points at 96 dpi.
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "   <Column ss:Width=\"%.2f\"/>\n", (w < 0 ? 0 : w) * 0.75);
+        table += buf;
+    }
+    AppendRow(table, sheet.headings, true, styles);
+    for (const auto& row : sheet.rows)
+        AppendRow(table, row, false, styles);
+
     std::string xml;
     xml += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     xml += "<?mso-application progid=\"Excel.Sheet\"?>\n";
@@ -194,18 +299,14 @@ std::string BuildSpreadsheetXml(const SheetData& sheet)
            " xmlns:x=\"urn:schemas-microsoft-com:office:excel\"\n"
            " xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n";
     xml += " <Styles>\n  <Style ss:ID=\"Default\" ss:Name=\"Normal\"/>\n"
-           "  <Style ss:ID=\"h\"><Font ss:Bold=\"1\"/></Style>\n </Styles>\n";
+           "  <Style ss:ID=\"h\"><Font ss:Bold=\"1\"/></Style>\n";
+    for (size_t i = 0; i < styles.formats.size(); ++i)
+        xml += "  <Style ss:ID=\"n" + std::to_string(i) + "\"><NumberFormat ss:Format=\"" +
+               XmlText(std::wstring(styles.formats[i].begin(), styles.formats[i].end())) + "\"/></Style>\n";
+    xml += " </Styles>\n";
     std::wstring name = sheet.name.empty() ? L"Sheet1" : sheet.name;
     xml += " <Worksheet ss:Name=\"" + XmlText(name) + "\">\n  <Table>\n";
-    for (int w : sheet.widths) {
-        // Pixels to points at 96 dpi.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "   <Column ss:Width=\"%.2f\"/>\n", (w < 0 ? 0 : w) * 0.75);
-        xml += buf;
-    }
-    AppendRow(xml, sheet.headings, true);
-    for (const auto& row : sheet.rows)
-        AppendRow(xml, row, false);
+    xml += table;
     xml += "  </Table>\n </Worksheet>\n</Workbook>\n";
     return xml;
 }

@@ -37,8 +37,22 @@ struct SheetData {
     std::vector<int> widths;
 };
 
-// A SpreadsheetML workbook (UTF-8 XML) holding the sheet. Every cell is written as a text cell,
-// so a cell that starts with "=", "+", "-" or "@" never becomes a formula; headings are bold.
+// A body cell that shows a number (an amount, a quantity, a price, a rate): its value as the
+// spreadsheet stores it (plain digits, "." decimals, a rate in hundredths) and the number format
+// that shows it as the grid does ("#,##0", "0.00", "0.00%", ...). Codes and account numbers
+// (a leading zero), dates, times and every other text are no number.
+struct SheetNumber {
+    std::string value;
+    std::string format;
+};
+bool ReadSheetNumber(const std::wstring& text, SheetNumber& number);
+
+// The file name extension of the export's format, with its dot.
+inline constexpr const wchar_t* kSheetExtension = L".xml";
+
+// A SpreadsheetML workbook (UTF-8 XML) holding the sheet. Body cells that show numbers are
+// number cells in the grid's number format; every other cell, and every heading, is a text
+// cell, so a cell that starts with "=", "+", "-" or "@" never becomes a formula; headings are bold.
 std::string BuildSpreadsheetXml(const SheetData& sheet);
 
 } // namespace gridtext

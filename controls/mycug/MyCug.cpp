@@ -1,11 +1,11 @@
 #include "controls/mycug/MyCug.h"
 
+#include "controls/grid/GridExport.h"
 #include "controls/grid/GridText.h"
 #include "controls/mycug/MyCugRules.h"
+#include "core/ini/SafeFile.h"
 
 #include <cwchar>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -310,50 +310,49 @@ void MyCug::DrawFocusRect(CDC* dc, RECT* rect)
 
 // ---------------------------------------------------------------- export
 
-bool MyCug::ExportToFile(const std::wstring& path)
+gridtext::SheetData MyCug::ExportSheet()
 {
-    if (GetNumberCols() <= 0)
-        return false;
+    // Hidden columns (width 0) and tick-box columns are no data a spreadsheet can use.
+    std::vector<int> cols;
+    CUGCell cell;
+    for (int c = 0; c < GetNumberCols(); ++c) {
+        bool shown = GetColWidth(c) > 0;
+        for (long r = 0; shown && r < GetNumberRows(); ++r)
+            shown = GetCell(c, r, &cell) == 0 || cell.GetCellType() != UGCT_CHECKBOX;
+        if (shown)
+            cols.push_back(c);
+    }
     gridtext::SheetData sheet;
     sheet.name = L"Sheet1";
-    for (int c = 0; c < GetNumberCols(); ++c) {
+    for (int c : cols) {
         LPCWSTR heading = QuickGetText(c, -1);
         sheet.headings.emplace_back(heading ? heading : L"");
         sheet.widths.push_back(GetColWidth(c));
     }
     for (long r = 0; r < GetNumberRows(); ++r) {
         std::vector<std::wstring>& line = sheet.rows.emplace_back();
-        for (int c = 0; c < GetNumberCols(); ++c) {
+        for (int c : cols) {
             LPCWSTR text = QuickGetText(c, r);
             line.emplace_back(text ? text : L"");
         }
     }
-    const std::string xml = gridtext::BuildSpreadsheetXml(sheet);
-    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-    if (!out.write(xml.data(), static_cast<std::streamsize>(xml.size())) || !out.flush()) {
-        out.close();
-        std::error_code ignored;
-        std::filesystem::remove(std::filesystem::path(path), ignored);
-        return false;
-    }
-    return true;
+    return sheet;
+}
+
+bool MyCug::ExportToFile(const std::wstring& path)
+{
+    return GetNumberCols() > 0 && safefile::Replace(path, gridtext::BuildSpreadsheetXml(ExportSheet()));
 }
 
 std::wstring MyCug::ExportToExcel()
 {
-    std::error_code error;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path(error);
-    if (error || GetNumberCols() <= 0)
+    if (GetNumberCols() <= 0)
         return {};
-    SYSTEMTIME st;
-    ::GetLocalTime(&st);
-    wchar_t name[80];
-    swprintf(name, 80, L"Tavrin_grid%d_%02d%02d%02d%03d.xls", gridId, st.wHour, st.wMinute, st.wSecond,
-             st.wMilliseconds);
-    const std::wstring path = (dir / name).wstring();
-    // A file that cannot be written does nothing, as a missing spreadsheet program does.
-    if (!ExportToFile(path))
+    const std::wstring path = gridexport::WriteSheet(L"grid" + std::to_wstring(gridId), ExportSheet());
+    if (path.empty()) {
+        gridexport::TellNotWritten(m_hWnd);
         return {};
-    GetGridServices().OpenDocument(path);
+    }
+    gridexport::OpenOrTell(m_hWnd, path);
     return path;
 }

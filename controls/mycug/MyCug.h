@@ -5,6 +5,7 @@
 // per-grid-id reactions of MyCugRules.h, which reach the screens through IGridOwner and the
 // installed grid services.
 #include "controls/grid/GridServices.h"
+#include "controls/grid/GridText.h"
 #include "controls/mycug/UGButtonType.h"
 #include "controls/mycug/UGExpandType.h"
 #include "controls/mycug/UGMultiFontType.h"
@@ -35,9 +36,11 @@ public:
     // Shades one cell (grid 2023); a negative row or column clears the shaded cell.
     void HighlightCell(int row, int col);
 
-    // Writes the headings and every cell as text into a spreadsheet file and opens it; the path,
-    // or empty when there was nothing to write (no columns) or the file could not be written.
+    // Writes the headings and the cells of the shown columns that are not tick boxes into a
+    // spreadsheet file and opens it; the path, or empty when there was nothing to write (no
+    // columns) or the file could not be written (the user is told then).
     std::wstring ExportToExcel();
+    gridtext::SheetData ExportSheet();
     bool ExportToFile(const std::wstring& path);
 
     int GetSortColumn() const { return m_sortColumn; }

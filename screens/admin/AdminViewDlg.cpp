@@ -1,5 +1,6 @@
 #include "screens/admin/AdminViewDlg.h"
 
+#include "controls/grid/GridExport.h"
 #include "controls/grid/GridServices.h"
 #include "core/global/Global.h"
 #include "core/net/PacketTypes.h"
@@ -241,30 +242,14 @@ void CAdminViewDlg::ClickedButtonViewToExcel()
         m_Frame.Box(kExportFailed);
         return;
     }
-    GetGridServices().OpenDocument(m_strLastExport);
+    gridexport::OpenOrTell(GetSafeHwnd(), m_strLastExport);
 }
 
 bool CAdminViewDlg::WriteExport(const gridtext::SheetData& sheet)
 {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error)
+    const std::wstring path = gridexport::WriteSheet(L"9999", sheet);
+    if (path.empty())
         return false;
-    SYSTEMTIME st;
-    ::GetLocalTime(&st);
-    wchar_t name[80];
-    std::swprintf(name, 80, L"Tavrin_9999_%04d%02d%02d_%02d%02d%02d_%03d.xls", st.wYear, st.wMonth, st.wDay, st.wHour,
-                  st.wMinute, st.wSecond, st.wMilliseconds);
-    const std::wstring path = (folder / name).wstring();
-    const std::string xml = gridtext::BuildSpreadsheetXml(sheet);
-    FILE* file = _wfopen(path.c_str(), L"wb");
-    if (!file)
-        return false;
-    const bool whole = std::fwrite(xml.data(), 1, xml.size(), file) == xml.size();
-    if (std::fclose(file) != 0 || !whole) {
-        ::DeleteFileW(path.c_str());
-        return false;
-    }
     m_strLastExport = path;
     return true;
 }

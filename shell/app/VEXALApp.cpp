@@ -1,5 +1,6 @@
 #include "shell/app/VEXALApp.h"
 
+#include "controls/grid/GridExport.h"
 #include "core/global/Global.h"
 #include "core/market/MarketContext.h"
 #include "shell/app/ProgramServices.h"
@@ -64,6 +65,8 @@ BOOL CVEXALApp::InitInstance()
     g_pGlobal->LoadAppIcons();
     // Grids reach their screens and the network client, and handler exceptions the main log.
     InstallProgramServices(*g_pGlobal);
+    // Exports may hold customers' personal data: a day after they were made they go.
+    gridexport::RemoveOldExports();
 
     InstallMenuWindow();
     // Each screen library adds the creators of its screens; a number none of them registers

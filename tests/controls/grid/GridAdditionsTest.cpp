@@ -7,6 +7,7 @@
 
 #include "GridTestHost.h"
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridExport.h"
 #include "controls/grid/GridMessages.h"
 #include "controls/grid/GridText.h"
 #include "platform/tamolib/Tamo.h"
@@ -21,6 +22,7 @@ struct TestServices : IGridServices {
     std::vector<std::wstring> questions;
     std::vector<std::wstring> opened;
     int answer = IDYES;
+    bool opens = true; // a program is registered for the export
     HWND FindScreenWindow(int key) override { return key == kScreenKey ? screen : nullptr; }
     void SendNoticeDetailRequest(int key, int no) override
     {
@@ -39,7 +41,11 @@ struct TestServices : IGridServices {
         questions.push_back(text);
         return answer;
     }
-    void OpenDocument(const std::wstring& path) override { opened.push_back(path); }
+    bool OpenDocument(const std::wstring& path) override
+    {
+        opened.push_back(path);
+        return opens;
+    }
 };
 
 struct TestOwner : IGridOwner {
@@ -464,39 +470,110 @@ TEST_F(GridById, EndOfEditTellsTheLadderScreen)
     EXPECT_EQ(grid->GetCellText(2, 1), L"5");
 }
 
-TEST_F(GridById, ExcelMenuAndExportWriteEveryColumnAsText)
+TEST_F(GridById, ExcelMenuAndExportWriteTheShownColumns)
 {
     Make(2010);
     grid->EnableExcelMenu();
     EXPECT_FALSE(grid->IsContextMenuEnabled()) << "2010 is not a list grid";
 
-    Make(2011, 4, 30);
+    Make(3004, 4, 30);
     grid->EnableExcelMenu();
     ASSERT_TRUE(grid->IsContextMenuEnabled());
     wchar_t item[64] = {};
     ::GetMenuStringW(grid->GetPopupMenu(), kExcelCommandId, item, 64, MF_BYCOMMAND);
     EXPECT_STREQ(item, L"엑셀로 보내기");
 
+    // A request list: a tick-box column (heading box "0", rows "-1" or "0"), a hidden number column.
+    for (int r = 0; r < 4; ++r)
+        grid->SetCellCheckBox(r, 0, r == 1 ? -1 : 0);
+    grid->SetColumnWidth(1, 0);
+    grid->SetCellText(0, 1, L"번호");
     grid->SetCellText(0, 27, L"평가손익");
-    grid->SetCellText(1, 0, L"=HYPERLINK(\"x\")");
-    grid->SetCellText(2, 0, L"-1,234");
-    grid->SetColumnWidth(1, 100);
+    grid->SetCellText(1, 2, L"=HYPERLINK(\"x\")");
+    grid->SetCellText(2, 2, L"-1,234");
+    grid->SetCellText(3, 2, L"00012345");
+    grid->SetColumnWidth(3, 100);
     ::SendMessageW(grid->GetSafeHwnd(), WM_COMMAND, kExcelCommandId, 0);
     ASSERT_EQ(services.opened.size(), 1u);
-    std::ifstream in(services.opened[0].c_str(), std::ios::binary);
+    const std::wstring path = services.opened[0];
+    EXPECT_EQ(path.substr(path.size() - 4), L".xml") << "the extension of the file's format";
+    std::ifstream in(path.c_str(), std::ios::binary);
     ASSERT_TRUE(in.good());
     std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    ::DeleteFileW(services.opened[0].c_str());
+    ::DeleteFileW(path.c_str());
     EXPECT_EQ(xml.find("Formula"), std::string::npos);
     EXPECT_NE(xml.find("<Data ss:Type=\"String\">=HYPERLINK(&quot;x&quot;)</Data>"), std::string::npos);
-    EXPECT_NE(xml.find("<Data ss:Type=\"String\">-1,234</Data>"), std::string::npos);
+    EXPECT_NE(xml.find("<Data ss:Type=\"Number\">-1234</Data>"), std::string::npos);
+    EXPECT_NE(xml.find("<Data ss:Type=\"String\">00012345</Data>"), std::string::npos);
     EXPECT_NE(xml.find(gridtext::ToUtf8(L"평가손익")), std::string::npos) << "columns past Z are kept";
+    EXPECT_EQ(xml.find(gridtext::ToUtf8(L"번호")), std::string::npos) << "the hidden column stays out";
+    EXPECT_EQ(xml.find("-1</Data>"), std::string::npos) << "the tick-box column stays out";
     EXPECT_NE(xml.find("ss:Width=\"75.00\""), std::string::npos) << "the grid's column widths";
-    size_t rows = 0;
+    size_t rows = 0, cols = 0;
     for (size_t p = 0; (p = xml.find("<Row>", p)) != std::string::npos; ++p)
         ++rows;
+    for (size_t p = 0; (p = xml.find("<Column ", p)) != std::string::npos; ++p)
+        ++cols;
     EXPECT_EQ(rows, 4u) << "heading row and three body rows";
+    EXPECT_EQ(cols, 28u) << "30 columns but the tick boxes and the hidden one";
+}
+
+TEST_F(GridById, ExportTellsWhereTheFileIsWhenNoProgramOpensIt)
+{
+    Make(2011, 2, 2);
+    grid->SetCellText(1, 0, L"325,000");
+    services.opens = false;
+    std::vector<MessageBoxRequest> boxes;
+    MessageBoxHook previous = AfxSetMessageBoxHook([&](const MessageBoxRequest& box) {
+        boxes.push_back(box);
+        return IDOK;
+    });
+    const std::wstring path = grid->ExportToExcel();
+    AfxSetMessageBoxHook(previous);
+    ASSERT_FALSE(path.empty());
+    ::DeleteFileW(path.c_str());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(std::wstring(boxes[0].text.GetString()).find(path), std::wstring::npos) << "the box names the file";
+    EXPECT_EQ(boxes[0].owner, grid->GetSafeHwnd());
+}
+
+TEST(GridExport, OnlyTheProgramsExportsOlderThanADayAreRemoved)
+{
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring dir = std::wstring(temp) + L"grid-export-age\\";
+    ::CreateDirectoryW(dir.c_str(), nullptr);
+    struct Case {
+        const wchar_t* name;
+        int hoursOld;
+        bool removed;
+    } const cases[] = {
+        {L"Tavrin_1106_20261227_090000_000.xml", 25, true},
+        {L"Tavrin_1108_20261227_090000_000.xls", 30, true}, // written by an earlier version
+        {L"Tavrin_1106_20261228_090000_000.xml", 23, false},
+        {L"Other_1106_20261227_090000_000.xml", 48, false},
+        {L"Tavrin_notes.txt", 48, false},
+    };
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    for (const Case& c : cases) {
+        const std::wstring path = dir + c.name;
+        HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        ULARGE_INTEGER t{{now.dwLowDateTime, now.dwHighDateTime}};
+        t.QuadPart -= static_cast<ULONGLONG>(c.hoursOld) * 3600 * 10000000;
+        FILETIME written{t.LowPart, t.HighPart};
+        ::SetFileTime(h, nullptr, nullptr, &written);
+        ::CloseHandle(h);
+    }
+    EXPECT_EQ(gridexport::RemoveOldExports(dir), 2);
+    for (const Case& c : cases) {
+        const std::wstring path = dir + c.name;
+        EXPECT_EQ(::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES, c.removed) << gridtext::ToUtf8(c.name);
+        ::DeleteFileW(path.c_str());
+    }
+    ::RemoveDirectoryW(dir.c_str());
 }
 
 // ---------------------------------------------------------------- printing

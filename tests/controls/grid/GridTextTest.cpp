@@ -40,18 +40,72 @@ TEST(GridText, CellKeysAndNumbers)
     EXPECT_EQ(CompareText(L"가", L"가"), 0);
 }
 
-TEST(GridText, SpreadsheetWritesEveryCellAsText)
+TEST(GridText, SheetNumbersAreTheShownAmountsQuantitiesPricesAndRates)
+{
+    struct Case {
+        const wchar_t* text;
+        const char* value; // nullptr: a text cell
+        const char* format;
+    } const cases[] = {
+        {L"325,000", "325000", "#,##0"},
+        {L"-1,250,000", "-1250000", "#,##0"},
+        {L" 2 ", "2", "0"},
+        {L"0", "0", "0"},
+        {L"325.05", "325.05", "0.00"},
+        {L"1,234.5", "1234.5", "#,##0.0"},
+        {L"-3.21%", "-0.0321", "0.00%"},
+        {L"+12", "12", "+0;-0;0"},
+        {L"0.75", "0.75", "0.00"},
+        // Codes, account numbers, dates, times and cut groups stay text.
+        {L"00012345", nullptr, nullptr},
+        {L"101S3000", nullptr, nullptr},
+        {L"2026/12/28", nullptr, nullptr},
+        {L"2026-12-28", nullptr, nullptr},
+        {L"10:31:57", nullptr, nullptr},
+        {L"1,23,456", nullptr, nullptr},
+        {L"1234,567", nullptr, nullptr},
+        {L"1,", nullptr, nullptr},
+        {L"1.", nullptr, nullptr},
+        {L".5", nullptr, nullptr},
+        {L"-", nullptr, nullptr},
+        {L"", nullptr, nullptr},
+        {L"=1+2", nullptr, nullptr},
+        {L"1e5", nullptr, nullptr},
+        {L"1234567890123456", nullptr, nullptr}, // past what a spreadsheet holds exactly
+        {L"매수", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SheetNumber n;
+        const bool number = ReadSheetNumber(c.text, n);
+        ASSERT_EQ(number, c.value != nullptr) << ToUtf8(c.text);
+        if (number) {
+            EXPECT_EQ(n.value, c.value) << ToUtf8(c.text);
+            EXPECT_EQ(n.format, c.format) << ToUtf8(c.text);
+        }
+    }
+}
+
+TEST(GridText, SpreadsheetHasNumberCellsAndTextCellsButNoFormula)
 {
     SheetData sheet;
-    sheet.headings = {L"종목", L"금액"};
-    sheet.widths = {80, 40};
-    sheet.rows = {{L"=1+2", L"+3"}, {L"-4", L"@SUM(A1)"}, {L"<a&b>", L"1,234"}};
-    std::string xml = BuildSpreadsheetXml(sheet);
+    sheet.headings = {L"종목", L"금액", L"1"};
+    sheet.widths = {80, 40, 10};
+    sheet.rows = {{L"=1+2", L"325,000", L"-4"}, {L"@SUM(A1)", L"1,234", L"12.50%"}, {L"<a&b>", L"", L"00012"}};
+    const std::string xml = BuildSpreadsheetXml(sheet);
     EXPECT_EQ(xml.find("Formula"), std::string::npos) << "no cell becomes a formula";
-    EXPECT_EQ(xml.find("ss:Type=\"Number\""), std::string::npos);
     EXPECT_NE(xml.find("<Data ss:Type=\"String\">=1+2</Data>"), std::string::npos);
     EXPECT_NE(xml.find("<Data ss:Type=\"String\">&lt;a&amp;b&gt;</Data>"), std::string::npos);
+    EXPECT_NE(xml.find("<Data ss:Type=\"String\">00012</Data>"), std::string::npos);
+    EXPECT_NE(xml.find("<Cell ss:StyleID=\"h\"><Data ss:Type=\"String\">1</Data>"), std::string::npos)
+        << "a heading is text, and bold";
+    // One style per number format, declared before the sheet that uses it.
+    const size_t style = xml.find("<Style ss:ID=\"n0\"><NumberFormat ss:Format=\"#,##0\"/></Style>");
+    ASSERT_NE(style, std::string::npos);
+    EXPECT_LT(style, xml.find("<Worksheet"));
+    EXPECT_NE(xml.find("<Cell ss:StyleID=\"n0\"><Data ss:Type=\"Number\">325000</Data>"), std::string::npos);
+    EXPECT_NE(xml.find("<Cell ss:StyleID=\"n0\"><Data ss:Type=\"Number\">1234</Data>"), std::string::npos);
+    EXPECT_NE(xml.find("<Data ss:Type=\"Number\">0.1250</Data>"), std::string::npos);
+    EXPECT_EQ(xml.find("ss:ID=\"n3\""), std::string::npos) << "three formats: #,##0, 0 and 0.00%";
     EXPECT_NE(xml.find(ToUtf8(L"종목")), std::string::npos);
     EXPECT_NE(xml.find("ss:Width=\"60.00\""), std::string::npos) << "80 pixels as points";
-    EXPECT_NE(xml.find("<Cell ss:StyleID=\"h\">"), std::string::npos) << "headings are bold";
 }

@@ -73,7 +73,11 @@ public:
         auto it = screens.find(key);
         return it == screens.end() ? nullptr : it->second.owner;
     }
-    void OpenDocument(const std::wstring& path) override { opened.push_back(path); }
+    bool OpenDocument(const std::wstring& path) override
+    {
+        opened.push_back(path);
+        return true;
+    }
 };
 
 // Stands in for screens 1101 and 1106: it holds a postal-code dialog with grid 1002.

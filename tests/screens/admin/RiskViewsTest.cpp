@@ -369,7 +369,11 @@ TEST_F(RiskViews, ViewReplyCountsOnlyTheChunksItHolds)
 
 struct ExportCapture : IGridServices {
     std::vector<std::wstring> opened;
-    void OpenDocument(const std::wstring& path) override { opened.push_back(path); }
+    bool OpenDocument(const std::wstring& path) override
+    {
+        opened.push_back(path);
+        return true;
+    }
 };
 
 std::string FileText(const std::wstring& path)
