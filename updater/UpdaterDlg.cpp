@@ -10,6 +10,7 @@
 #include "updater/XMLProcessor.h"
 #include "updater/resource.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -89,6 +90,7 @@ BOOL CUpdaterDlg::OnInitDialog()
     m_CodeFile = m_SysDir + L"code.dat";
     m_StaffLibrary = m_ProgramDir + staff::kLibraryFile;
     m_Settings = UpdaterSettings::Read(m_SysDir);
+    LogStart();
     ApplySkin();
 
     m_Images.Create(32, 32, ILC_COLOR32 | ILC_MASK, 3, 1);
@@ -103,6 +105,21 @@ BOOL CUpdaterDlg::OnInitDialog()
 
     SetTimer(TIMER_START, 10);
     return TRUE;
+}
+
+void CUpdaterDlg::LogStart()
+{
+    SYSTEMTIME st;
+    ::GetLocalTime(&st);
+    wchar_t stamp[32];
+    std::swprintf(stamp, 32, L"%04d-%02d-%02d %02d:%02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute,
+                  st.wSecond);
+    std::wstring line = std::wstring(stamp) + L" Updater " + updater::FileVersionOf(handoff::OwnProgramPath());
+    if (m_Settings.listHost.empty())
+        line += L", no list host (Sys\\updater.ini, [UPDATER] LIST_HOST): no server list is fetched";
+    else
+        line += L", list host " + updater::Widen(m_Settings.listHost);
+    updater::AppendLogLine(m_ProgramDir + kLogFile, line);
 }
 
 void CUpdaterDlg::ApplySkin()

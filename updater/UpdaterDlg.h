@@ -22,6 +22,8 @@ public:
     // No update host is built in: a name we do not run would let its owner serve updates. The
     // host comes from the server record or from the settings.
     static constexpr char kDefaultUpdateHost[] = "";
+    // One line per start: the Updater's version and the list host it asks.
+    static constexpr wchar_t kLogFile[] = L"Log\\Updater.log";
 
     explicit CUpdaterDlg(CWnd* parent = nullptr);
     ~CUpdaterDlg() override;
@@ -70,6 +72,7 @@ protected:
     void StartUpdate();
     void DownloadAll();
     void ApplySkin();
+    void LogStart();
     void KillUnansweringMainProgram();
     std::wstring MainProgramPath() const { return m_ProgramDir + handoff::kMainProgramFile; }
     // Tavrin's window, when the installed Tavrin runs.

@@ -17,3 +17,14 @@ std::string Utf8ToAnsi(std::string_view utf8);
 bool ReadWholeFile(const std::wstring& path, std::string& out, std::size_t limit);
 
 } // namespace updater
+
+namespace updater {
+
+// The file version ("1.0.0.1") of a program or DLL from its version resource; empty when it has none.
+std::wstring FileVersionOf(const std::wstring& path);
+
+// Adds one line (UTF-8, CR LF) to the log file `path`; a log past `limit` bytes starts again.
+// A log that cannot be written costs nothing else.
+void AppendLogLine(const std::wstring& path, const std::wstring& line, unsigned long limit = 256 * 1024);
+
+} // namespace updater

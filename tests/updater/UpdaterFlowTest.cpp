@@ -405,6 +405,12 @@ TEST_F(UpdaterFlow, WithoutSettingsNothingIsFetchedAndTavrinStartsAtOnce)
     EXPECT_TRUE(run.boxes.empty());
     EXPECT_EQ(fixture.Requests("/tavrin.xml"), before);
     EXPECT_FALSE(Exists(install.dir + L"Update.txt"));
+    // Its log says which version ran and that the folder names no list host.
+    ::CreateDirectoryW((install.dir + L"Log").c_str(), nullptr);
+    ASSERT_TRUE(install.Start().ended);
+    const std::string log = ReadFile(install.dir + L"Log\\Updater.log");
+    EXPECT_NE(log.find(std::string(" Updater ") + TAVRIN_VERSION_TEXT + ", no list host"), std::string::npos) << log;
+    EXPECT_NE(log.find("LIST_HOST"), std::string::npos);
 }
 
 TEST_F(UpdaterFlow, AFileThatDoesNotMatchIsNotInstalledAndTheUserIsTold)
