@@ -212,9 +212,11 @@ int CVEXALLoginDlg::ProbeHost(const CString& host, int port)
 {
     int resolveError = 0;
     int r = ProbeHostRaw(host.GetString(), port, 4000, &resolveError);
-    if (r == PROBE_UNRESOLVED) {
+    if (r == PROBE_UNRESOLVED && !m_bUnresolvedTold) {
+        m_bUnresolvedTold = true;
         CString text;
-        text.Format(L"ERROR(getaddrinfo): %d", resolveError);
+        text.Format(L"ERROR(getaddrinfo): %d\n\n서버 %s (포트 %d)의 주소를 찾지 못했습니다.", resolveError,
+                    host.GetString(), port);
         Message(text);
     }
     return r;
@@ -258,6 +260,7 @@ void CVEXALLoginDlg::OnTimer(UINT_PTR id)
 {
     if (id == TIMER_PROBE) {
         KillTimer(TIMER_PROBE);
+        m_bUnresolvedTold = false;
         ::Sleep(m_nProbeDelayMs);
         CGlobal& g = *g_pGlobal;
         if (ProbeHost(g.m_strServerIP1, g.m_nServerPort) == PROBE_OK)
@@ -321,6 +324,7 @@ void CVEXALLoginDlg::OnIdKillFocus()
 
 void CVEXALLoginDlg::OnOK()
 {
+    m_bUnresolvedTold = false;
     CString id = TrimmedText(IDC_USER_ID);
     CString password = TrimmedText(IDC_PASSWORD);
     if (id.IsEmpty()) {
@@ -598,17 +602,30 @@ HBRUSH CVEXALLoginDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 
 void CVEXALLoginDlg::OnService()
 {
-    ::ShellExecuteW(m_hWnd, L"open", L"IEXPLORE.EXE", kHomePage, nullptr, SW_SHOW);
+    // Where Internet Explorer is gone the user's own browser takes the page.
+    if (!Started(::ShellExecuteW(m_hWnd, L"open", L"IEXPLORE.EXE", kHomePage, nullptr, SW_SHOW)))
+        OpenAddress(kHomePage);
 }
 
 void CVEXALLoginDlg::OnFind()
 {
-    ::ShellExecuteW(m_hWnd, nullptr, kMemberPage, nullptr, nullptr, SW_SHOWNORMAL);
+    OpenAddress(kMemberPage);
 }
 
 void CVEXALLoginDlg::OnRemote()
 {
-    ::ShellExecuteW(m_hWnd, nullptr, kRemotePage, nullptr, nullptr, SW_SHOWNORMAL);
+    OpenAddress(kRemotePage);
+}
+
+bool CVEXALLoginDlg::Started(HINSTANCE result)
+{
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+void CVEXALLoginDlg::OpenAddress(const wchar_t* address)
+{
+    if (!Started(::ShellExecuteW(m_hWnd, nullptr, address, nullptr, nullptr, SW_SHOWNORMAL)))
+        Message((std::wstring(kNoBrowser) + address).c_str());
 }
 
 // ---- the web account check's surroundings ----

@@ -19,6 +19,8 @@ public:
     enum { IDD = 129 };
     static constexpr int kDefaultPort = 20010;
     static constexpr wchar_t kDefaultServer[] = L"trade.tavrin.co.kr";
+    // A link no browser could be started for.
+    static constexpr wchar_t kNoBrowser[] = L"웹 브라우저를 시작하지 못했습니다. 다음 주소를 브라우저에서 열어 주세요:\n";
 
     // The menu window that a successful login opens; set by the menu module. Null: none yet.
     using MenuFactory = CDialog* (*)(CVEXALDlg* main);
@@ -29,7 +31,12 @@ public:
 
     void LoadServerConfig();
     // Reachability of host:port: 0 answers, -1 no answer in 4 s, -2 socket error, -100 unknown name.
+    // A host whose name does not resolve is told once per attempt (the start-up probe of both
+    // addresses, a press of the login button), naming the host, however many probes fail.
     int ProbeHost(const CString& host, int port);
+    static bool Started(HINSTANCE shellExecuteResult);
+    // Opens a web address with the user's browser; says so when none could be started.
+    void OpenAddress(const wchar_t* address);
     bool ConnectServer();
 
     uint32_t m_nTimeoutTicks = 0;
@@ -45,6 +52,7 @@ public:
     DWORD m_nProbeDelayMs = 500;
     // Whether the web account check is running, and when it must be over (GetTickCount64).
     bool m_bChecking = false;
+    bool m_bUnresolvedTold = false;
     std::uint64_t m_nCheckDeadline = 0;
 
 protected:

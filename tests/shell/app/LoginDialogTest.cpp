@@ -239,6 +239,19 @@ TEST_F(LoginDialog, NoAnsweringServerEndsTheProgramAtTheLoginPress)
     EXPECT_TRUE(test::PumpUntil([&] { return !Alive(); }, 5000));
 }
 
+TEST_F(LoginDialog, AServerNameThatDoesNotResolveIsToldOncePerAttemptByName)
+{
+    // A folder that was pointed at no server: both addresses are a name nobody resolves.
+    WriteServerIni("no-such-host.invalid", "no-such-host.invalid", "20010");
+    Open();
+    ASSERT_EQ(boxes.Count(), 1) << "one box for the start-up probe of both addresses";
+    const std::wstring text = boxes.LastText().GetString();
+    EXPECT_EQ(text.rfind(L"ERROR(getaddrinfo): ", 0), 0u);
+    EXPECT_NE(text.find(L"no-such-host.invalid"), std::wstring::npos) << "the box names the server";
+    EXPECT_NE(text.find(L"20010"), std::wstring::npos);
+    EXPECT_EQ(dlg->m_nServerIndex, 0);
+}
+
 TEST_F(LoginDialog, AnAdministratorRecordLogsInAsAdministratorWithoutTheWebCheck)
 {
     _server_info& rec = g_pGlobal->m_ServerInfo;
