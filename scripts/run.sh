@@ -8,7 +8,9 @@ set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset ci >/dev/null
-cmake --build --preset ci -j "${JOBS:-$(nproc)}"
+# Only what the run needs; scripts/test.sh builds the tests.
+echo "run: building the program (Tavrin, Updater, Clock, Admpane, Custpane, their DLLs), the test trading server and the staff library"
+cmake --build --preset ci -j "${JOBS:-$(nproc)}" --target tavrin_run
 install=$PWD/build/ci/install
 cmake --install build/ci --prefix "$install" >/dev/null
 export WINEPREFIX=$PWD/build/ci/wineprefix-x11 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
