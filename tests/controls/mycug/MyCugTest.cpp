@@ -382,4 +382,24 @@ TEST_F(PostalGridTest, ExportWritesEveryCellAsTextFromTheMenu)
     EXPECT_EQ(services.opened.size(), 2u);
 }
 
+TEST_F(PostalGridTest, ExportLeavesOutHiddenAndTickBoxColumnsAndKeepsNumbers)
+{
+    MyCug& g = screen.grid;
+    g.SetNumberCols(4);
+    g.SetColWidth(2, 0); // hidden
+    g.QuickSetCellType(3, 0, UGCT_CHECKBOX);
+    g.QuickSetText(2, -1, L"일련");
+    g.QuickSetText(3, -1, L"선택");
+    g.QuickSetText(1, 0, L"1,250,000");
+    const std::wstring path = g.ExportToExcel();
+    ASSERT_FALSE(path.empty());
+    const std::string xml = ReadFile(path);
+    ::DeleteFileW(path.c_str());
+    EXPECT_EQ(path.substr(path.size() - 4), L".xml");
+    EXPECT_EQ(CountOf(xml, "<Column "), 2) << "the hidden and the tick-box column stay out";
+    EXPECT_EQ(xml.find(gridtext::ToUtf8(L"일련")), std::string::npos);
+    EXPECT_EQ(xml.find(gridtext::ToUtf8(L"선택")), std::string::npos);
+    EXPECT_NE(xml.find("<Data ss:Type=\"Number\">1250000</Data>"), std::string::npos);
+}
+
 } // namespace
