@@ -10,6 +10,7 @@
 #include "controls/grid/GridExport.h"
 #include "controls/grid/GridMessages.h"
 #include "controls/grid/GridText.h"
+#include "core/ini/SafeFile.h"
 #include "platform/tamolib/Tamo.h"
 
 namespace {
@@ -536,6 +537,40 @@ TEST_F(GridById, ExportTellsWhereTheFileIsWhenNoProgramOpensIt)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(std::wstring(boxes[0].text.GetString()).find(path), std::wstring::npos) << "the box names the file";
     EXPECT_EQ(boxes[0].owner, grid->GetSafeHwnd());
+}
+
+TEST_F(GridById, AnExportThatDoesNotFitTheDiskLeavesNoFileAndSaysSo)
+{
+    Make(2011, 40, 4);
+    for (int r = 1; r < 40; ++r)
+        grid->SetCellText(r, 0, L"1,250,000");
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    auto exports = [&] {
+        int n = 0;
+        WIN32_FIND_DATAW found;
+        HANDLE h = ::FindFirstFileW((std::wstring(temp) + L"Tavrin_2011_*").c_str(), &found);
+        for (BOOL more = h != INVALID_HANDLE_VALUE; more; more = ::FindNextFileW(h, &found))
+            ++n;
+        if (h != INVALID_HANDLE_VALUE)
+            ::FindClose(h);
+        return n;
+    };
+    const int before = exports();
+    std::vector<MessageBoxRequest> boxes;
+    MessageBoxHook previous = AfxSetMessageBoxHook([&](const MessageBoxRequest& box) {
+        boxes.push_back(box);
+        return IDOK;
+    });
+    safefile::SetDiskRoomForTest(512);
+    const std::wstring path = grid->ExportToExcel();
+    safefile::SetDiskRoomForTest(std::nullopt);
+    AfxSetMessageBoxHook(previous);
+    EXPECT_TRUE(path.empty());
+    EXPECT_TRUE(services.opened.empty()) << "nothing half-written is opened";
+    EXPECT_EQ(exports(), before) << "no cut file is left";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_STREQ(boxes[0].text.GetString(), gridexport::kNotWritten);
 }
 
 TEST(GridExport, OnlyTheProgramsExportsOlderThanADayAreRemoved)
