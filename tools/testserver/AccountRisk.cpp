@@ -127,11 +127,17 @@ double CAccountRisk::PathPrice(const std::string& code, std::uint32_t step)
 
 void CAccountRisk::Value(RiskAccount& a, std::uint32_t step)
 {
+    for (RiskPosition& p : a.positions)
+        p.current = PathPrice(p.code, step);
+    ValueAtCurrent(a);
+}
+
+void CAccountRisk::ValueAtCurrent(RiskAccount& a)
+{
     a.valuationPnl = 0;
     double liquidation = 0, margin = 0;
     std::fill(std::begin(a.openInterest), std::end(a.openInterest), 0);
     for (RiskPosition& p : a.positions) {
-        p.current = PathPrice(p.code, step);
         const double perPoint = WonPerPoint(p.productKind);
         const double move = (p.current - p.average) * (p.side == 62 ? 1 : -1);
         p.pnl = Round(move * p.quantity * perPoint);
@@ -301,10 +307,40 @@ std::size_t CAccountRisk::Size() const
     return m_Accounts.size();
 }
 
-std::vector<RiskAccount> CAccountRisk::Accounts() const
+void CAccountRisk::AttachDay(const CTradingDay* day)
 {
     std::lock_guard lock(m_Lock);
-    return m_Accounts;
+    m_pDay = day;
+}
+
+RiskAccount CAccountRisk::Live(const RiskAccount& account) const
+{
+    RiskAccount a = account;
+    const std::optional<CTradingDay::Book> book = m_pDay ? m_pDay->BookOf(a.account) : std::nullopt;
+    if (!book)
+        return a;
+    a.positions.clear();
+    for (const CTradingDay::HeldPosition& h : book->positions) {
+        RiskPosition p{h.code, h.productKind, h.quantity < 0 ? 61 : 62, std::abs(h.quantity), h.average};
+        p.current = h.current;
+        a.positions.push_back(p);
+    }
+    std::fill(std::begin(a.fees), std::end(a.fees), 0);
+    a.todayRealised = 0;
+    for (const CTradingDay::DayFill& f : book->fills) {
+        a.fees[TermsOf(InstrumentOf(f.code).productKind).group] += f.fee;
+        a.todayRealised += f.realised;
+    }
+    a.todayFees = 0;
+    for (std::int32_t f : a.fees)
+        a.todayFees += f;
+    ValueAtCurrent(a);
+    return a;
+}
+
+std::vector<RiskAccount> CAccountRisk::Accounts() const
+{
+    return Filter([](const RiskAccount&) { return true; });
 }
 
 std::optional<RiskAccount> CAccountRisk::Account(const std::string& number) const
@@ -312,7 +348,7 @@ std::optional<RiskAccount> CAccountRisk::Account(const std::string& number) cons
     std::lock_guard lock(m_Lock);
     for (const RiskAccount& a : m_Accounts)
         if (a.account == number)
-            return a;
+            return Live(a);
     return std::nullopt;
 }
 
@@ -320,9 +356,11 @@ std::vector<RiskAccount> CAccountRisk::Filter(const std::function<bool(const Ris
 {
     std::lock_guard lock(m_Lock);
     std::vector<RiskAccount> out;
-    for (const RiskAccount& a : m_Accounts)
+    for (const RiskAccount& stored : m_Accounts) {
+        RiskAccount a = Live(stored);
         if (keep(a))
-            out.push_back(a);
+            out.push_back(std::move(a));
+    }
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "core/net/ReplyRecords.h"
 #include "tools/testserver/AdminBackOffice.h"
 #include "tools/testserver/ReplyParts.h"
+#include "tools/testserver/TradingDay.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -116,6 +117,10 @@ public:
     static bool InLosscutClass(const RiskAccount& a, std::int32_t code);
     std::vector<RiskAccount> LosscutList(std::int32_t code, const std::string& admin) const;
 
+    // The trading day whose book the accounts it holds follow: their positions at the day's last
+    // trades, today's realised profit and fees from the day's fills. Every read takes them anew.
+    void AttachDay(const CTradingDay* day);
+
     // Moves every instrument to its price of `step` on a fixed path (0: the opening prices) and
     // values every account again. The loss-cut line stays, so accounts cross it as prices move.
     void Revalue(std::uint32_t step);
@@ -126,6 +131,11 @@ public:
 private:
     void Build(const CAdminBackOffice& office, Scale scale);
     static void Value(RiskAccount& a, std::uint32_t step);
+    // The figures that follow from the positions at their current prices.
+    static void ValueAtCurrent(RiskAccount& a);
+    // An account as the attached day's book has it now (unchanged for an account the day lacks).
+    RiskAccount Live(const RiskAccount& a) const;
+    const CTradingDay* m_pDay = nullptr; // under m_Lock
 
     mutable std::mutex m_Lock;
     std::vector<RiskAccount> m_Accounts;

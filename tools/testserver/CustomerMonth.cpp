@@ -103,7 +103,7 @@ int GroupOf(std::int32_t productKind, bool overseas)
 
 template <class Reply>
 Bytes CollateralBytes(const std::string& number, std::uint32_t key, std::uint32_t result, const MonthAccount* account,
-                      bool overseas)
+                      bool overseas, const std::optional<CTradingDay::Book>& today)
 {
     Reply r{};
     r.type = overseas ? PKT_COLLATERAL_QUERY_OS_RES : PKT_COLLATERAL_QUERY_RES;
@@ -119,45 +119,64 @@ Bytes CollateralBytes(const std::string& number, std::uint32_t key, std::uint32_
         r.gate_money = account->index == 0 ? 1000000 : 0;
         // Days go out as every list of the month writes them.
         PutText(r.start_date, account->deposits ? Dashed("20261201") : std::string());
+        // The positions: the day's book as it stands, or the sample ones at their base prices.
+        std::vector<CTradingDay::HeldPosition> held;
+        if (today)
+            held = today->positions;
+        else
+            for (const auto& p : SamplePositions())
+                if (number == p.account)
+                    if (const SampleInstrument* s = FindSampleInstrument(p.code)) {
+                        const double move = (s->price - p.averagePrice) * p.quantity;
+                        held.push_back({p.code, s->productKind, p.quantity, p.averagePrice, s->price,
+                                        static_cast<std::int64_t>(std::llround(move * Multiplier(s->productKind)))});
+                    }
         std::int64_t valuation = 0;
         std::int64_t lots = 0;
-        for (const auto& p : SamplePositions()) {
-            if (number != p.account)
-                continue;
-            const SampleInstrument* s = FindSampleInstrument(p.code);
-            if (!s)
-                continue;
-            const double mult = Multiplier(s->productKind);
+        for (const auto& p : held) {
+            const double mult = Multiplier(p.productKind);
             const std::int32_t quantity = p.quantity < 0 ? -p.quantity : p.quantity;
-            const double move = (s->price - p.averagePrice) * (p.quantity < 0 ? -1 : 1);
-            const auto profit = static_cast<std::int64_t>(std::llround(move * quantity * mult));
             collateral_position_row row{};
             PutText(row.code, p.code);
             row.side = p.quantity < 0 ? 61 : 62;
             row.quantity = quantity;
-            row.average_price = p.averagePrice;
-            row.profit = profit;
-            const double invested = p.averagePrice * quantity * mult;
-            row.rate = invested > 0 ? static_cast<double>(profit) / invested * 100.0 : 0.0;
+            row.average_price = p.average;
+            row.profit = p.profit;
+            const double invested = p.average * quantity * mult;
+            row.rate = invested > 0 ? static_cast<double>(p.profit) / invested * 100.0 : 0.0;
             rows.push_back(row);
-            valuation += profit;
+            valuation += p.profit;
             lots += quantity;
-            const int group = GroupOf(s->productKind, overseas);
+            const int group = GroupOf(p.productKind, overseas);
             if (group >= 0) {
-                r.valuation[group] += profit;
-                r.fees[group] += static_cast<std::int32_t>(quantity * 1500);
+                r.valuation[group] += p.profit;
+                if (!today)
+                    r.fees[group] += CTradingDay::kFeePerContract * quantity;
             }
         }
-        for (std::int32_t f : r.fees)
-            r.fee_total += f;
-        if (account->index == 0) {
+        // Today's fees and realised profit: those of the day's fills.
+        if (today) {
+            for (const auto& f : today->fills) {
+                const SampleInstrument* s = FindSampleInstrument(f.code);
+                const int group = s ? GroupOf(s->productKind, overseas) : -1;
+                if (group >= 0) {
+                    r.fees[group] += f.fee;
+                    r.realised[group] += f.realised;
+                }
+            }
+        } else if (account->index == 0) {
             r.realised[0] = 1250000;
             r.realised[1] = -340000;
         }
+        std::int64_t realised = 0;
+        for (std::int64_t v : r.realised)
+            realised += v;
+        for (std::int32_t f : r.fees)
+            r.fee_total += f;
         r.lots = static_cast<std::int32_t>(lots);
         r.consign_margin = lots * 1800000;
         r.order_margin = r.consign_margin;
-        r.valued_deposit = open + valuation - r.fee_total;
+        r.valued_deposit = open + (today ? realised : 0) + valuation - r.fee_total;
         r.collateral = open;
         r.orderable_total = r.valued_deposit - r.order_margin;
         r.losscut_left = r.valued_deposit - r.losscut_setting;
@@ -193,9 +212,32 @@ std::string Price(double price, int decimals)
 
 } // namespace
 
+std::optional<CTradingDay::Book> CCustomerMonth::TodayOf(const std::string& account) const
+{
+    return m_pDay ? m_pDay->BookOf(account) : std::nullopt;
+}
+
 std::vector<CCustomerMonth::Fill> CCustomerMonth::Fills(const std::string& account) const
 {
     std::vector<Fill> out;
+    // Today's fills, the newest first, as the day's book holds them.
+    if (const std::optional<CTradingDay::Book> today = TodayOf(account)) {
+        const std::string day = LocalDayText(Today());
+        for (auto it = today->fills.rbegin(); it != today->fills.rend(); ++it) {
+            Fill f;
+            f.account = account;
+            f.code = it->code;
+            f.day = day;
+            f.side = it->side;
+            f.quantity = it->quantity;
+            f.orderKind = it->market ? 63 : 64;
+            f.orderPrice = it->orderPrice;
+            f.fillPrice = it->price;
+            f.profit = it->realised;
+            std::sscanf(it->time, "%2d%2d%2d", &f.hour, &f.minute, &f.second);
+            out.push_back(f);
+        }
+    }
     std::vector<const SampleInstrument*> codes;
     for (const auto& p : SamplePositions())
         if (account == p.account)
@@ -285,7 +327,7 @@ std::vector<CCustomerMonth::Day> CCustomerMonth::Days(const std::string& account
         const int group = s ? GroupOf(s->productKind, overseas) : -1;
         if (group >= 0)
             d.pnl[static_cast<std::size_t>(group)] += f.profit;
-        d.commission += 1500 * f.quantity;
+        d.commission += CTradingDay::kFeePerContract * f.quantity;
     }
     // The month's money: the deposits and the withdrawal of the ledger, on business days.
     const std::int64_t today = Today();
@@ -735,8 +777,8 @@ std::vector<Bytes> CCustomerMonth::AnswerCollateral(const std::optional<Login>& 
     else if ((account->index % 2 != 0) != overseas)
         result = 2; // a domestic query of an overseas account, or the other way round
     if (overseas)
-        return {CollateralBytes<collateral_os_reply>(number, request.Key(), result, account, true)};
-    return {CollateralBytes<collateral_reply>(number, request.Key(), result, account, false)};
+        return {CollateralBytes<collateral_os_reply>(number, request.Key(), result, account, true, TodayOf(number))};
+    return {CollateralBytes<collateral_reply>(number, request.Key(), result, account, false, TodayOf(number))};
 }
 
 std::optional<std::int64_t> CCustomerMonth::LedgerCollateral(const std::string& account) const

@@ -3,6 +3,7 @@
 // collateral and positions. Requests are answered only for the connection's own accounts (any
 // for an administrator login); another account's request gets result 4.
 #include "tools/testserver/TestServer.h"
+#include "tools/testserver/TradingDay.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,10 @@ namespace testserver {
 class CCustomerMonth {
 public:
     explicit CCustomerMonth(CTestServer& server) : m_Server(server) {}
+    // The trading day whose book gives today: the accounts' positions and today's fills in the
+    // balances (60, 200), the fills by time (62) and the day's row of the period lists (64, 202).
+    // Without one, the sample positions stand and the month ends yesterday.
+    void AttachDay(const CTradingDay* day) { m_pDay = day; }
     // Answers 60, 62, 64, 66, 68, 70, 72, 74, 132, 134, 181, 200 and 202 on the server from now on.
     void Install();
     // A request the customer filed and the server took: a deposit request (66), a withdrawal (72)
@@ -110,7 +115,10 @@ private:
     };
     std::int64_t Today() const;
 
+    std::optional<CTradingDay::Book> TodayOf(const std::string& account) const;
+
     CTestServer& m_Server;
+    const CTradingDay* m_pDay = nullptr;
     std::int64_t m_nToday = 0;
     mutable std::mutex m_Lock;
     std::vector<Request> m_Requests; // taken today, in progress

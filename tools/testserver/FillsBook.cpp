@@ -21,18 +21,8 @@ CFillsBook::CFillsBook(CTestServer& server, CTradingDay& day) : m_Server(server)
 
 void CFillsBook::Install()
 {
-    m_Day.SetFillObserver([this](const CTradingDay::DayFill& fill) {
-        std::lock_guard lock(m_Lock);
-        m_Fills.push_back(fill);
-    });
     m_Server.SetSessionResponder(PKT_FILLS_QUERY_REQ, [this](ConnectionId, const std::optional<Login>& login,
                                                             const Packet& p) { return AnswerFills(login, p); });
-}
-
-std::size_t CFillsBook::Count() const
-{
-    std::lock_guard lock(m_Lock);
-    return m_Fills.size();
 }
 
 std::vector<Bytes> CFillsBook::AnswerFills(const std::optional<Login>& login, const Packet& request)
@@ -49,10 +39,8 @@ std::vector<Bytes> CFillsBook::AnswerFills(const std::optional<Login>& login, co
     } else {
         const std::uint32_t want = std::min(in->rows ? in->rows : kMaxRows, kMaxRows);
         std::uint32_t index = 0;
-        std::lock_guard lock(m_Lock);
-        for (const auto& f : m_Fills) {
-            if (f.account != account)
-                continue;
+        const std::optional<CTradingDay::Book> book = m_Day.BookOf(account);
+        for (const auto& f : book ? book->fills : std::vector<CTradingDay::DayFill>{}) {
             if (index++ < in->start)
                 continue;
             if (static_cast<std::uint32_t>(h.count) >= want)

@@ -169,9 +169,9 @@ CTradingDay::Account* CTradingDay::FindAccount(const std::string& number)
     return it == m_Accounts.end() ? nullptr : &it->second;
 }
 
-double CTradingDay::Multiplier(const SampleInstrument& s) const
+double CTradingDay::WonPerPoint(std::int32_t productKind)
 {
-    switch (s.productKind) {
+    switch (productKind) {
     case PRODUCT_INDEX_FUTURES:
     case PRODUCT_INDEX_OPTIONS:
         return 250000;
@@ -321,6 +321,11 @@ void CTradingDay::Fill(Order& order, double price, std::int32_t quantity, std::v
     Account* a = FindAccount(order.account);
     const Market& m = m_Markets[order.code];
     order.unfilled -= quantity;
+    DayFill f{order.number, order.account, order.code, order.side, quantity, price};
+    PutTime(f.time);
+    f.market = order.market;
+    f.orderPrice = order.market ? 0 : order.price;
+    f.fee = kFeePerContract * quantity;
     if (a) {
         Position& p = a->positions[order.code];
         const std::int32_t signedQty = order.side == SIDE_SELL ? -quantity : quantity;
@@ -329,7 +334,8 @@ void CTradingDay::Fill(Order& order, double price, std::int32_t quantity, std::v
             p.average = (p.average * std::abs(p.quantity) + price * quantity) / (std::abs(p.quantity) + quantity);
         } else {
             const std::int32_t closed = std::min(std::abs(p.quantity), quantity);
-            a->cash += (price - p.average) * closed * (p.quantity > 0 ? 1 : -1) * Multiplier(*m.instrument);
+            f.realised = std::llround((price - p.average) * closed * (p.quantity > 0 ? 1 : -1) * Multiplier(*m.instrument));
+            a->cash += static_cast<double>(f.realised);
             if (quantity > std::abs(p.quantity))
                 p.average = price; // turned over: the rest opens at the fill price
         }
@@ -337,11 +343,7 @@ void CTradingDay::Fill(Order& order, double price, std::int32_t quantity, std::v
         if (p.quantity == 0)
             a->positions.erase(order.code);
     }
-    if (m_FillObserver) {
-        DayFill f{order.number, order.account, order.code, order.side, quantity, price};
-        PutTime(f.time);
-        m_FillObserver(f);
-    }
+    m_Fills.push_back(f);
     out.push_back({order.account, EventPush(ORDER_EVENT_FILL, order, {}, quantity, price)});
     position_update_push u{};
     u.type = PKT_POSITION_UPDATE_PUSH;
@@ -415,6 +417,7 @@ std::vector<Bytes> CTradingDay::AnswerOrder(const std::optional<Login>& login, c
                 const bool market = in.value4 == PRICE_TYPE_MARKET;
                 const std::int64_t units = market ? 0 : m->grid.ToUnits(in.price);
                 o.price = in.price;
+                o.market = market;
                 // Market and marketable orders fill at once at the best quote of the other side.
                 if (o.side == SIDE_BUY && (market || units >= ask))
                     Fill(o, m->grid.ToPrice(ask), o.unfilled, pushes);
@@ -726,10 +729,36 @@ Bytes CTradingDay::TickPush(const Market& m, std::size_t count, std::int32_t mar
     return out;
 }
 
-void CTradingDay::SetFillObserver(std::function<void(const DayFill&)> observer)
+std::size_t CTradingDay::FillCount() const
 {
     std::lock_guard lock(m_Lock);
-    m_FillObserver = std::move(observer);
+    return m_Fills.size();
+}
+
+std::optional<CTradingDay::Book> CTradingDay::BookOf(const std::string& account) const
+{
+    std::lock_guard lock(m_Lock);
+    auto a = m_Accounts.find(account);
+    if (a == m_Accounts.end())
+        return std::nullopt;
+    Book book;
+    for (const auto& [code, p] : a->second.positions) {
+        auto m = m_Markets.find(code);
+        if (m == m_Markets.end())
+            continue;
+        HeldPosition h;
+        h.code = code;
+        h.productKind = m->second.instrument->productKind;
+        h.quantity = p.quantity;
+        h.average = p.average;
+        h.current = m->second.grid.ToPrice(m->second.last);
+        h.profit = std::llround((h.current - p.average) * p.quantity * Multiplier(*m->second.instrument));
+        book.positions.push_back(h);
+    }
+    for (const DayFill& f : m_Fills)
+        if (f.account == account)
+            book.fills.push_back(f);
+    return book;
 }
 
 void CTradingDay::SetWalk(std::function<int(const std::string& code)> walk)

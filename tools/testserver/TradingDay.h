@@ -65,7 +65,31 @@ public:
         std::int32_t side = 0, quantity = 0;
         double price = 0;
         char time[9] = {}; // "HHMMSS"
+        bool market = false;       // the order was a market order
+        double orderPrice = 0;     // its limit (0 for a market order)
+        std::int64_t realised = 0; // the profit or loss of the part of a position it closed, won
+        std::int32_t fee = 0;      // what it cost, won
     };
+    // What every contract filled costs.
+    static constexpr std::int32_t kFeePerContract = 1500;
+    // An open position of an account, valued at the code's last trade.
+    struct HeldPosition {
+        std::string code;
+        std::int32_t productKind = 0;
+        std::int32_t quantity = 0; // signed: below 0 short
+        double average = 0, current = 0;
+        std::int64_t profit = 0; // valuation profit or loss, won
+    };
+    // One account's book as every query answers it: its open positions and today's fills in the
+    // order they happened. None for an account the day does not hold.
+    struct Book {
+        std::vector<HeldPosition> positions;
+        std::vector<DayFill> fills;
+    };
+    std::optional<Book> BookOf(const std::string& account) const;
+    std::size_t FillCount() const;
+    // The won value of one point of a code's price (1 for a code the day does not trade).
+    static double WonPerPoint(std::int32_t productKind);
     // Reply 10 for an administrator's login: the rows of the accounts it may see (from the back
     // office); without it an administrator gets every account of the day.
     using StaffAccounts = std::function<std::vector<tag_pk_virtual_account_list>(const std::string& adminId)>;
@@ -73,8 +97,6 @@ public:
     // The customer closed the account: from now on no login may see or use it.
     void CloseAccount(const std::string& account);
 
-    // Told of every fill, under the day's lock (it must not call back into the day).
-    void SetFillObserver(std::function<void(const DayFill&)> observer);
     // Decides each market step's move of a code (+1, -1 or 0 ticks) in place of the random walk.
     void SetWalk(std::function<int(const std::string& code)> walk);
     // Whether the login may see the account.
@@ -115,6 +137,7 @@ private:
         std::string account, code;
         std::int32_t side = 0, orderQuantity = 0, unfilled = 0;
         double price = 0;
+        bool market = false;
     };
     struct Market {
         const SampleInstrument* instrument = nullptr;
@@ -143,7 +166,7 @@ private:
     Bytes EventPush(std::uint32_t event, const Order& order, const std::string& original, std::int32_t quantity,
                     double price) const;
     void Deliver(const std::vector<AccountPush>& pushes);
-    double Multiplier(const SampleInstrument& s) const;
+    double Multiplier(const SampleInstrument& s) const { return WonPerPoint(s.productKind); }
 
     CTestServer& m_Server;
     mutable std::mutex m_Lock;
@@ -153,7 +176,7 @@ private:
     std::map<std::int32_t, Order> m_Orders; // open orders by number
     std::int32_t m_nNextOrder = kFirstSampleOrder + 100;
     std::mt19937 m_Random{20270302};
-    std::function<void(const DayFill&)> m_FillObserver;
+    std::vector<DayFill> m_Fills; // today's, in the order they happened
     std::function<int(const std::string&)> m_Walk;
 };
 

@@ -14,26 +14,11 @@
 //              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0 off)
 //              [--scripted-walk]          every code walks a fixed table of rises and pullbacks (the demo)
 #include "core/net/PacketTypes.h"
-#include "tools/testserver/AccountRisk.h"
-#include "tools/testserver/LosscutAnswers.h"
-#include "tools/testserver/AdminBackOffice.h"
-#include "tools/testserver/ChartBars.h"
-#include "tools/testserver/FillsBook.h"
 #include "tools/testserver/HostileModes.h"
-#include "tools/testserver/OptionBoardFeed.h"
-#include "tools/testserver/OpenPositionAnswers.h"
-#include "tools/testserver/OrderWindowQueries.h"
-#include "tools/testserver/QuoteStream.h"
 #include "tools/testserver/SampleData.h"
+#include "tools/testserver/SampleServer.h"
 #include "tools/testserver/ScriptedWalk.h"
 #include "tools/testserver/StartupDownload.h"
-#include "tools/testserver/TestServer.h"
-#include "tools/testserver/TradingDay.h"
-#include "tools/testserver/CustomerDesk.h"
-#include "tools/testserver/CustomerMonth.h"
-#include "tools/testserver/AccountChanges.h"
-#include "tools/testserver/RiskViews.h"
-#include "tools/testserver/CustomerRecords.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,49 +75,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "testserver: bad port %d\n", port);
         return 2;
     }
-    testserver::CTestServer server;
-    testserver::LoadSampleData(server);
-    testserver::InstallStartupDownload(server);
-    testserver::CTradingDay day(server);
-    day.SetAccountPassword(accountPassword);
-    day.Install();
-    testserver::InstallOrderWindowQueries(server, day);
-    testserver::CFillsBook fills(server, day);
-    fills.Install();
-    testserver::CScriptedWalk walk;
+    testserver::CScriptedWalk walk; // outlives the day that asks it
+    testserver::CSampleServer sample;
+    testserver::CTestServer& server = sample.server;
+    sample.day.SetAccountPassword(accountPassword);
     if (scriptedWalk)
-        walk.Install(day);
+        walk.Install(sample.day);
     server.SetQuoteRate(quoteRate > 0 ? static_cast<unsigned>(quoteRate) : 1u);
-    testserver::CQuoteStream quotes(server, day);
-    quotes.Install();
-    testserver::CCustomerMonth month(server);
-    month.Install();
-    testserver::CAccountChanges accountChanges(server, day, month);
-    accountChanges.Install();
-    testserver::COptionBoardFeed board(server);
-    board.Install();
-    testserver::CAdminBackOffice backOffice(server);
-    backOffice.Install();
-    // The risk book of the back office's accounts, for the risk screens' answers.
-    testserver::CAccountRisk risk(backOffice);
-    testserver::InstallLosscutAnswers(server, risk);
-    testserver::CRiskViews riskViews(server, backOffice, risk);
-    riskViews.Install();
-    testserver::CCustomerRecords customerRecords(server, &backOffice);
-    customerRecords.Install();
-    testserver::CCustomerDesk desk(server, month);
-    desk.Install();
-    testserver::AddMonthNotices(backOffice);
-    // The customer's own requests reach the back office; administrators get its account list;
-    // an account the customer closes leaves every list.
-    month.SetRequestSink([&backOffice](const testserver::CCustomerMonth::Filed& f) { backOffice.FileCustomerRequest(f); });
-    day.SetStaffAccounts([&backOffice](const std::string& admin) { return backOffice.AccountsFor(admin); });
-    month.SetClosureSink([&day, &backOffice](const std::string& account) {
-        day.CloseAccount(account);
-        backOffice.CloseAccount(account);
-    });
-    testserver::InstallOpenPositionAnswers(server, backOffice, risk);
-    testserver::InstallChartBars(server);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
     if (repeatAccounts > 1)
@@ -147,7 +96,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "testserver: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
-    backOffice.StartFiling(std::chrono::seconds(fileRequests > 0 ? fileRequests : 0));
+    sample.backOffice.StartFiling(std::chrono::seconds(fileRequests > 0 ? fileRequests : 0));
     std::printf("testserver: listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.GetPort()));
     std::fflush(stdout);
 
