@@ -158,6 +158,9 @@ void CUser1302Dlg::InitControls()
 void CUser1302Dlg::InitGrid()
 {
     m_gridStrip.SubclassDlgItem(60034, m_hWnd);
+    // The grid is attached only now (after InitControls laid out the rest): at its template
+    // height it would lie over the month buttons and the view toggle and take their clicks.
+    m_gridStrip.MoveWindow(kMargin, kMargin, kPanelWidth - 8, kStripHeight);
     m_gridStrip.SetEditable(FALSE);
     DisableGridSelection(m_gridStrip);
     m_gridStrip.SetColumnCount(11);
@@ -223,7 +226,6 @@ void CUser1302Dlg::CreatePanels()
     m_pBoardPanel->MoveWindow(&m_rcBoardPlace);
     m_pOrderPanel->ShowWindow(SW_SHOW);
     m_pBoardPanel->ShowWindow(SW_SHOW);
-    m_gridStrip.MoveWindow(kMargin, kMargin, kPanelWidth - 8, kStripHeight);
     for (int i = 0; i < 4; ++i)
         m_btnMonth[i].MoveWindow(kMargin + i * 76, kButtonTop, 72, kButtonHeight);
     m_btnChange.MoveWindow(kMargin + kPanelWidth - 110, kButtonTop, 110, kButtonHeight);

@@ -263,6 +263,60 @@ TEST_F(OptionBoardScreen, MonthButtonsRegisterAndReleaseOnlyTheLastBoardsMonth)
     EXPECT_EQ(board->BoardPanel().Strikes().size(), static_cast<std::size_t>(kStrikes));
 }
 
+TEST_F(OptionBoardScreen, TheToggleShowsTheOrderPanelAndBack)
+{
+    CUser1302Dlg* d = Open(1302);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return d->GetCenterPrice() == kCentre; }));
+    CUser1302Panel2& orders = *d->OrderPanel();
+    CWnd* toggle = d->GetDlgItem(60084);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->GetWindowText(), L"옵션동시주문");
+    EXPECT_FALSE(::IsWindowVisible(orders.GetSafeHwnd()));
+    // The call window takes a code while the board is alone: the toggle then registers it.
+    ::SendMessageW(d->GetSafeHwnd(), UM_CALL_GRID_CLICK, 0, CUser1302Panel1::kFirstDataRow + 5);
+    server.ClearReceived();
+
+    // The mouse reaches the toggle and the month buttons: nothing lies over them.
+    for (int id : {60084, 60241, 60244}) {
+        RECT r{};
+        ::GetWindowRect(d->GetDlgItem(id)->GetSafeHwnd(), &r);
+        const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        const HWND hit = ::WindowFromPoint(centre);
+        EXPECT_EQ(hit, d->GetDlgItem(id)->GetSafeHwnd()) << "button " << id << " lies under control " << ::GetDlgCtrlID(hit);
+    }
+    test::Click(toggle);
+    test::PumpPending();
+    EXPECT_EQ(d->GetViewMode(), 1);
+    EXPECT_EQ(toggle->GetWindowText(), L"옵션전광판");
+    EXPECT_TRUE(::IsWindowVisible(orders.GetSafeHwnd()));
+    EXPECT_EQ(d->BoardPanel().VisibleRows(), 11);
+    // The order panel lies inside the screen, below the board, and the screen grew to hold it.
+    RECT open{}, panel{}, board{};
+    ::GetWindowRect(d->GetSafeHwnd(), &open);
+    ::GetWindowRect(orders.GetSafeHwnd(), &panel);
+    ::GetWindowRect(d->BoardPanel().GetSafeHwnd(), &board);
+    EXPECT_GE(panel.top, board.bottom);
+    EXPECT_LE(panel.bottom, open.bottom);
+    EXPECT_LE(panel.right, open.right);
+    const std::string call = d->LegCode(kCallLeg);
+    if (!call.empty()) {
+        ASSERT_TRUE(test::PumpUntil([&] {
+            for (const auto& s : Subscriptions())
+                if (std::get<0>(s) == call && std::get<1>(s) == 17u && std::get<2>(s) == 5u)
+                    return true;
+            return false;
+        }));
+    }
+
+    test::Click(toggle);
+    test::PumpPending();
+    EXPECT_EQ(d->GetViewMode(), 0);
+    EXPECT_EQ(toggle->GetWindowText(), L"옵션동시주문");
+    EXPECT_FALSE(::IsWindowVisible(orders.GetSafeHwnd()));
+    EXPECT_EQ(d->BoardPanel().VisibleRows(), 24);
+}
+
 TEST_F(OptionBoardScreen, StrikeWindowScrollsWithinTheList)
 {
     CUser1302Dlg* d = Open(1209);
