@@ -145,7 +145,7 @@ std::vector<Bytes> CAccountChanges::AnswerLotsChange(const std::optional<Login>&
         r.result = 2;
     } else if (!product || !ledger || !m_Day.MayUseAccount(login, account)) {
         r.result = 4;
-    } else if (CCustomerMonth::HasPositions(account)) {
+    } else if (m_Month.HasPositions(account)) {
         r.result = 6;
     } else if (in.value2 != product->collateral.value_or(*ledger)) {
         r.result = 8;

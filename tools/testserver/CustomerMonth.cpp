@@ -508,14 +508,6 @@ namespace {
 
 constexpr const char* kRegisteredBankAccount = "123-45-678901";
 
-bool HoldsPositions(const std::string& account)
-{
-    for (const auto& p : SamplePositions())
-        if (account == p.account)
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::int64_t CCustomerMonth::Withdrawable(const std::string& account) const
@@ -572,7 +564,7 @@ std::vector<Bytes> CCustomerMonth::AnswerWithdrawApply(const std::optional<Login
         // Money goes only to the registered bank account, whatever the request names.
         r.result = 2;
         PutText(r.message, Cp949(L"등록된 은행계좌로만 출금할 수 있습니다."));
-    } else if (HoldsPositions(number)) {
+    } else if (HasPositions(number)) {
         r.result = 5;
     } else if (in.amount < 500 || in.amount > Withdrawable(number)) {
         r.result = 2;
@@ -609,7 +601,7 @@ std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& log
         result = 2;
     else if (!a || !MayUse(login) || IsClosed(number))
         result = 4;
-    else if (HoldsPositions(number))
+    else if (HasPositions(number))
         result = 6;
     else if (a->depositPending)
         result = 7;
@@ -673,7 +665,7 @@ std::vector<Bytes> CCustomerMonth::AnswerTransfer(const std::optional<Login>& lo
         !MayUse(login) || source == target) {
         r.result = 2;
         PutText(r.message, Cp949(L"본인 계좌간에만 대체할 수 있습니다."));
-    } else if (HoldsPositions(source)) {
+    } else if (HasPositions(source)) {
         r.result = 5;
     } else if (amount < 1 || amount > Withdrawable(source)) {
         r.result = 2;
@@ -789,9 +781,14 @@ std::optional<std::int64_t> CCustomerMonth::LedgerCollateral(const std::string& 
     return a->deposits - a->withdrawals;
 }
 
-bool CCustomerMonth::HasPositions(const std::string& account)
+bool CCustomerMonth::HasPositions(const std::string& account) const
 {
-    return HoldsPositions(account);
+    if (const std::optional<CTradingDay::Book> today = TodayOf(account))
+        return !today->positions.empty();
+    for (const auto& p : SamplePositions())
+        if (account == p.account)
+            return true;
+    return false;
 }
 
 } // namespace testserver

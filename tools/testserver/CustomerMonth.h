@@ -95,7 +95,7 @@ public:
     // For the product and lots changes: the account's collateral by the ledger (deposits less
     // withdrawals), none for an account not of the month; whether it holds positions.
     std::optional<std::int64_t> LedgerCollateral(const std::string& account) const;
-    static bool HasPositions(const std::string& account);
+    bool HasPositions(const std::string& account) const;
     // ---- point exchanges ----
     // Points exchanged today: they join today's day of the ledger as collateral and as its
     // exchanged points.

@@ -8,6 +8,7 @@
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 #include "tools/testserver/ReplyParts.h"
+#include "tools/testserver/SampleData.h"
 #include "tools/testserver/SampleServer.h"
 
 #include <gtest/gtest.h>
@@ -219,5 +220,26 @@ TEST_P(AccountBook, EveryQueryTellsTheSameFillsPositionAndProfit)
 
 INSTANTIATE_TEST_SUITE_P(Screens, AccountBook, ::testing::ValuesIn(kMarkets),
                          [](const ::testing::TestParamInfo<Market>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The money screens refuse a closure or a transfer while positions are held: they go by the same book.
+TEST(AccountBookPositions, TheMoneyScreensSeeThePositionsTheDayHolds)
+{
+    testserver::CSampleServer sample;
+    ASSERT_TRUE(sample.server.Start(0));
+    const std::string account = testserver::SampleAccountNumber(2); // domestic, nothing held at the start
+    EXPECT_FALSE(sample.month.HasPositions(account));
+    WireClient client(sample.server.GetPort());
+    client.Login("demo01", "demo1234");
+    client.Send(OrderRequest(account.c_str(), "KR4101W30000", SIDE_BUY, 1, 0, PRICE_TYPE_MARKET));
+    ASSERT_TRUE(client.Wait(PKT_ORDER_RES));
+    EXPECT_TRUE(sample.month.HasPositions(account));
+    client.Send(OrderRequest(account.c_str(), "KR4101W30000", SIDE_SELL, 1, 0, PRICE_TYPE_MARKET));
+    ASSERT_TRUE(client.Wait(PKT_ORDER_RES));
+    EXPECT_FALSE(sample.month.HasPositions(account));
+}
 
 } // namespace
