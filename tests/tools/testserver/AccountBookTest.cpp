@@ -83,7 +83,7 @@ const Market kMarkets[] = {
     // June index futures: group 0 (futures) in both lists.
     {"Domestic", kDomestic, "KR4101W60007", 250000, PKT_COLLATERAL_QUERY_REQ, PKT_PERIOD_PNL_REQ, 251, 123, 167, 87, 11, 83},
     // E-mini S&P 500: the fourth overseas group.
-    {"Overseas", kOverseas, "ESH27", 50 * 1325.5, PKT_COLLATERAL_QUERY_OS_REQ, PKT_PERIOD_PNL_OS_REQ, 231, 115 + 3 * 8, 151 + 3 * 4, 83,
+    {"Overseas", kOverseas, "ESH270001", 50 * 1325.5, PKT_COLLATERAL_QUERY_OS_REQ, PKT_PERIOD_PNL_OS_REQ, 231, 115 + 3 * 8, 151 + 3 * 4, 83,
      35, 75},
 };
 
