@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -249,6 +250,9 @@ public:
 
     BOOL RedrawCell(int row, int col);
     BOOL RedrawRange(const CCellRange& range);
+    // Invalidates the shown part of every row whose flag is set (flags by row, fixed rows
+    // included; rows past the flags are clear), full width, with one request to the window.
+    BOOL InvalidateRows(const std::vector<std::uint8_t>& rowFlags);
     BOOL RedrawCellNow(int row, int col, HDC dc = nullptr);
     void Refresh();
     void ResetScrollBars();

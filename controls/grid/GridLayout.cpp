@@ -866,6 +866,50 @@ BOOL CGridCtrl::RedrawRange(const CCellRange& range)
     return InvalidateCellRect(vis);
 }
 
+BOOL CGridCtrl::InvalidateRows(const std::vector<std::uint8_t>& rowFlags)
+{
+    if (!m_bAllowDraw || !m_hWnd)
+        return FALSE;
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    // Runs of flagged rows become bands of the client area; a row's band takes the grid line
+    // below it, as a cell's rectangle does.
+    std::vector<RECT> bands;
+    int y = 0, bandTop = -1;
+    auto visit = [&](int row) {
+        const bool flagged = row < static_cast<int>(rowFlags.size()) && rowFlags[static_cast<std::size_t>(row)];
+        if (flagged && bandTop < 0)
+            bandTop = y;
+        else if (!flagged && bandTop >= 0) {
+            bands.push_back({0, bandTop, client.right, y + 1});
+            bandTop = -1;
+        }
+        y += GetRowHeight(row);
+    };
+    const int fixedRows = std::min(GetFixedRowCount(TRUE), m_nRows);
+    for (int r = 0; r < fixedRows; ++r)
+        visit(r);
+    for (int r = std::max(GetTopLeftNonFixedCell().row, fixedRows); r < m_nRows && y < client.bottom; ++r)
+        visit(r);
+    if (bandTop >= 0)
+        bands.push_back({0, bandTop, client.right, y + 1});
+    if (bands.empty())
+        return FALSE;
+    if (bands.size() == 1) {
+        ::InvalidateRect(m_hWnd, &bands[0], FALSE);
+        return TRUE;
+    }
+    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    for (const RECT& band : bands) {
+        HRGN part = ::CreateRectRgnIndirect(&band);
+        ::CombineRgn(region, region, part, RGN_OR);
+        ::DeleteObject(part);
+    }
+    ::InvalidateRgn(m_hWnd, region, FALSE);
+    ::DeleteObject(region);
+    return TRUE;
+}
+
 BOOL CGridCtrl::InvalidateCellRect(const CCellRange& range)
 {
     RECT rect;

@@ -2,6 +2,7 @@
 
 #include "core/net/LadderPushes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -9,8 +10,22 @@ CLadderIntake::Slot::Slot(std::uint32_t size) : capacity(size), buffer(new std::
 {
 }
 
-CLadderIntake::CLadderIntake(DropLog log) : m_Depth(kDepthPushSize10), m_Price(kPricePushBytes), m_Log(std::move(log))
+CLadderIntake::CLadderIntake(DropLog log, std::size_t jobLimit)
+    : m_Depth(kDepthPushSize10), m_Price(kPricePushBytes), m_nJobLimit(std::max<std::size_t>(jobLimit, 2)),
+      m_Log(std::move(log))
 {
+}
+
+void CLadderIntake::JobList::DropOldest(std::size_t count)
+{
+    count = std::min(count, jobs.size());
+    if (count == 0)
+        return;
+    const std::uint32_t cut = count < jobs.size() ? jobs[count].offset : static_cast<std::uint32_t>(bytes.size());
+    bytes.erase(bytes.begin(), bytes.begin() + cut);
+    jobs.erase(jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(count));
+    for (Job& job : jobs)
+        job.offset -= cut;
 }
 
 CLadderIntake::~CLadderIntake() = default;
@@ -64,13 +79,19 @@ void CLadderIntake::EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_
         Drop("queued", kind, length);
         return;
     }
-    // The node and its copy are made before the lock; under it the node is only linked in.
-    std::list<Job> node;
-    node.push_back(Job{kind, std::vector<std::uint8_t>(bytes, bytes + length)});
     std::lock_guard lock(m_ListLock);
     if (IsRealtimeStopped())
         return;
-    m_Jobs.splice(m_Jobs.end(), node);
+    // A drain this late shows the newest pushes, not a second of old ones: the older half goes
+    // (once per half a list, so a push still costs a copy).
+    if (m_Jobs.jobs.size() >= m_nJobLimit) {
+        const std::size_t half = m_nJobLimit / 2;
+        m_Jobs.DropOldest(half);
+        m_nDropped += half;
+    }
+    const auto offset = static_cast<std::uint32_t>(m_Jobs.bytes.size());
+    m_Jobs.bytes.insert(m_Jobs.bytes.end(), bytes, bytes + length);
+    m_Jobs.jobs.push_back({kind, offset, length});
 }
 
 void CLadderIntake::DrainJobQueue(ILadderJobSink& sink)
@@ -99,20 +120,28 @@ void CLadderIntake::DrainJobQueue(ILadderJobSink& sink)
     if (const std::uint32_t n = Take(m_Depth, copy.data(), kind, holdSnapshot); n && !IsRealtimeStopped())
         sink.DispatchJob(kind, copy.data(), n);
 
-    std::list<Job> jobs;
+    std::size_t dropped = 0;
+    m_Taken.Clear();
     {
         std::lock_guard lock(m_ListLock);
-        jobs.splice(jobs.end(), m_Jobs);
+        std::swap(m_Jobs, m_Taken);
+        std::swap(dropped, m_nDropped);
     }
-    if (jobs.empty())
+    if (m_Taken.jobs.empty())
         return;
-    for (const Job& job : jobs) {
+    if (dropped && m_Log)
+        m_Log("ladder job list overflowed: " + std::to_string(dropped) + " older pushes dropped, the tick list rebuilt from the newest " +
+              std::to_string(m_Taken.jobs.size()));
+    sink.OnJobListTaken(dropped != 0);
+    for (const JobList::Job& job : m_Taken.jobs) {
         if (IsRealtimeStopped())
-            return;
+            break;
         if (job.kind == kLadderJobDepth || job.kind == kLadderJobTicks || job.kind == kLadderJobPrice)
-            sink.DispatchJob(job.kind, job.bytes.data(), static_cast<std::uint32_t>(job.bytes.size()));
+            sink.DispatchJob(job.kind, m_Taken.bytes.data() + job.offset, job.length);
     }
+    // The display's batch ends even when a job stopped the screen.
     sink.OnJobListDrained();
+    m_Taken.Clear();
 }
 
 std::uint32_t CLadderIntake::Take(Slot& slot, std::uint8_t* out, int& kind, bool holdSnapshot)
@@ -132,10 +161,11 @@ std::uint32_t CLadderIntake::Take(Slot& slot, std::uint8_t* out, int& kind, bool
 
 void CLadderIntake::ClearJobQueue()
 {
-    std::list<Job> jobs;
+    JobList jobs;
     {
         std::lock_guard lock(m_ListLock);
-        jobs.splice(jobs.end(), m_Jobs);
+        std::swap(jobs, m_Jobs);
+        m_nDropped = 0;
     }
 }
 
@@ -170,5 +200,5 @@ bool CLadderIntake::IsPricePending() const
 std::size_t CLadderIntake::GetQueuedJobCount() const
 {
     std::lock_guard lock(m_ListLock);
-    return m_Jobs.size();
+    return m_Jobs.jobs.size();
 }

@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,12 +22,19 @@ inline constexpr int kLadderJobDepth = 1;
 inline constexpr int kLadderJobTicks = 2;
 inline constexpr int kLadderJobPrice = 3;
 
+// The most jobs the list holds. A drain that comes later than that many pushes finds the newest
+// half of them; the older half was dropped, and the screen rebuilds its tick list from what is
+// left (the slots always hold the newest depth and price).
+inline constexpr std::size_t kLadderJobLimit = 8192;
+
 // What the drain hands its jobs to: the screen's job processor.
 class ILadderJobSink {
 public:
     virtual ~ILadderJobSink() = default;
     // A depth snapshot (marker 50) stays in its slot until this is true.
     virtual bool IsReadyToShowDepth() const = 0;
+    // Before the jobs a drain took from the list; `overflowed` when older ones were dropped.
+    virtual void OnJobListTaken(bool overflowed) { (void)overflowed; }
     // The bytes are the drain's copy, valid for the call only.
     virtual void DispatchJob(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
     // After a drain that took jobs from the list: the tick list repaints once.
@@ -39,7 +45,7 @@ class CLadderIntake : public ILadderIntake {
 public:
     using DropLog = std::function<void(const std::string&)>;
 
-    explicit CLadderIntake(DropLog log = {});
+    explicit CLadderIntake(DropLog log = {}, std::size_t jobLimit = kLadderJobLimit);
     ~CLadderIntake() override;
     CLadderIntake(const CLadderIntake&) = delete;
     CLadderIntake& operator=(const CLadderIntake&) = delete;
@@ -72,9 +78,22 @@ private:
         std::unique_ptr<std::uint8_t[]> buffer;
         explicit Slot(std::uint32_t size);
     };
-    struct Job {
-        int kind;
+    // Queued pushes back to back in one buffer: a push costs a copy, not an allocation, and a
+    // drain takes the whole list by a swap.
+    struct JobList {
+        struct Job {
+            int kind;
+            std::uint32_t offset, length;
+        };
         std::vector<std::uint8_t> bytes;
+        std::vector<Job> jobs;
+        void Clear()
+        {
+            bytes.clear();
+            jobs.clear();
+        }
+        // Drops the oldest `count` jobs.
+        void DropOldest(std::size_t count);
     };
 
     void Put(Slot& slot, int kind, const std::uint8_t* bytes, std::uint32_t length);
@@ -86,7 +105,10 @@ private:
     Slot m_Depth;
     Slot m_Price;
     mutable std::mutex m_ListLock;
-    std::list<Job> m_Jobs;
+    JobList m_Jobs;              // under m_ListLock
+    std::size_t m_nDropped = 0;  // jobs dropped since the last drain, under m_ListLock
+    JobList m_Taken;             // the drain's, emptied (its room kept) after each
+    std::size_t m_nJobLimit;
     bool m_bDraining = false;
     DropLog m_Log;
 };

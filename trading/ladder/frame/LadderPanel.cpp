@@ -4,12 +4,17 @@
 #include "core/market/PriceHelpers.h"
 #include "trading/ladder/frame/LadderFrame.h"
 
+#include <algorithm>
 #include <map>
 
 void CLadderPanel::SetCell(LadderGrid grid, int row, int column, const std::wstring& text, std::uint32_t color)
 {
     CGridCtrl& g = Grid(grid);
     if (!g.GetSafeHwnd() || row < 0 || column < 0 || row >= g.GetRowCount() || column >= g.GetColumnCount())
+        return;
+    // A cell that already shows this is not painted again.
+    if (const CGridCellBase* cell = g.GetCell(row, column);
+        cell && cell->GetText() == text && cell->GetTextColour() == static_cast<COLORREF>(color))
         return;
     g.SetCellText(row, column, text);
     g.SetCellTextColour(row, column, static_cast<COLORREF>(color));
@@ -18,16 +23,45 @@ void CLadderPanel::SetCell(LadderGrid grid, int row, int column, const std::wstr
 
 void CLadderPanel::CellChanged(LadderGrid grid, int row, int column)
 {
-    if (m_bBatch)
-        m_nDirtyGrids |= 1u << static_cast<unsigned>(grid);
-    else
+    if (m_bBatch) {
+        // A merged cell paints as one: all of its rows.
+        const CGridCtrl& g = GridOf(grid);
+        const int merged = g.FindMergedRange(row, column);
+        if (merged >= 0) {
+            const CCellRange& range = g.GetMergedRanges()[static_cast<std::size_t>(merged)];
+            RowsChanged(grid, range.minRow, range.maxRow);
+        } else {
+            RowsChanged(grid, row, row);
+        }
+    } else
         Grid(grid).RedrawCell(row, column);
+}
+
+void CLadderPanel::RowsChanged(LadderGrid grid, int first, int last)
+{
+    CGridCtrl& g = Grid(grid);
+    first = std::max(first, 0);
+    last = std::min(last, g.GetRowCount() - 1);
+    if (first > last)
+        return;
+    if (!m_bBatch) {
+        if (g.GetSafeHwnd())
+            g.RedrawRange(CCellRange(first, 0, last, g.GetColumnCount() - 1));
+        return;
+    }
+    DirtyRows& dirty = m_Dirty[static_cast<int>(grid)];
+    if (dirty.whole)
+        return;
+    if (dirty.rows.size() <= static_cast<std::size_t>(last))
+        dirty.rows.resize(static_cast<std::size_t>(last) + 1, 0);
+    std::fill(dirty.rows.begin() + first, dirty.rows.begin() + last + 1, std::uint8_t{1});
+    dirty.any = true;
 }
 
 void CLadderPanel::GridChanged(LadderGrid grid)
 {
     if (m_bBatch)
-        m_nDirtyGrids |= 1u << static_cast<unsigned>(grid);
+        m_Dirty[static_cast<int>(grid)].whole = true;
     else if (Grid(grid).GetSafeHwnd())
         Grid(grid).Invalidate(FALSE);
 }
@@ -35,12 +69,18 @@ void CLadderPanel::GridChanged(LadderGrid grid)
 void CLadderPanel::EndPaintBatch()
 {
     m_bBatch = false;
-    for (LadderGrid g : {LadderGrid::Ladder, LadderGrid::Totals, LadderGrid::Summary, LadderGrid::Ticks,
-                         LadderGrid::AccountSummary, LadderGrid::Presets}) {
-        if ((m_nDirtyGrids & (1u << static_cast<unsigned>(g))) && Grid(g).GetSafeHwnd())
-            Grid(g).Invalidate(FALSE);
+    for (int i = 0; i < kGridCount; ++i) {
+        DirtyRows& dirty = m_Dirty[i];
+        CGridCtrl& g = Grid(static_cast<LadderGrid>(i));
+        if (g.GetSafeHwnd()) {
+            if (dirty.whole)
+                g.Invalidate(FALSE);
+            else if (dirty.any)
+                g.InvalidateRows(dirty.rows);
+        }
+        dirty.whole = dirty.any = false;
+        std::fill(dirty.rows.begin(), dirty.rows.end(), std::uint8_t{0});
     }
-    m_nDirtyGrids = 0;
 }
 
 std::wstring CLadderPanel::GetCell(LadderGrid grid, int row, int column) const
@@ -60,7 +100,7 @@ int CLadderPanel::GetRowCount(LadderGrid grid) const
 void CLadderPanel::SetRowCount(LadderGrid grid, int rows)
 {
     CGridCtrl& g = Grid(grid);
-    if (g.GetSafeHwnd())
+    if (g.GetSafeHwnd() && g.GetRowCount() != rows)
         g.SetRowCount(rows);
 }
 

@@ -105,20 +105,35 @@ public:
     void MarkNearestStrikeOnTabs(double price) override;
     void ClearHighlightOnTabs() override;
 
-    // Around the frame's drain: cell changes only mark their grid, and the end invalidates each
-    // marked grid once, so a tick of many pushes costs one paint per grid, not one per cell.
+    // The stop marks again from the book, onto the ladder's present rows.
+    void RefreshStopMarks() override { RepaintStopMarks(StopBook().Marks()); }
+    // The price column's marks (background, the marked row) move with the prices; the default
+    // panel has none.
+    void MovePriceMarks(const std::vector<int>&) override {}
+
+    // Around the frame's drain: cell changes only mark their rows, and the end invalidates the
+    // marked rows of each grid with one request, so a tick of many pushes costs one paint per
+    // grid, of what changed, not one per cell.
     void BeginPaintBatch() { m_bBatch = true; }
     void EndPaintBatch();
 
 protected:
     CGridCtrl& GridOf(LadderGrid grid) const { return const_cast<CLadderPanel*>(this)->Grid(grid); }
-    // A cell of a grid changed: redrawn now, or with the batch's end.
+    // A cell, rows `first` to `last` or the whole of a grid changed: redrawn now, or with the
+    // batch's end.
     void CellChanged(LadderGrid grid, int row, int column);
+    void RowsChanged(LadderGrid grid, int first, int last);
     void GridChanged(LadderGrid grid);
 
 private:
+    struct DirtyRows {
+        bool whole = false;
+        bool any = false;
+        std::vector<std::uint8_t> rows; // by row
+    };
+    static constexpr int kGridCount = 6;
     bool m_bBatch = false;
-    unsigned m_nDirtyGrids = 0; // bits by LadderGrid
+    DirtyRows m_Dirty[kGridCount]; // by LadderGrid
     CLadderFrame* m_pFrame = nullptr;
     std::uint32_t m_nKey = 0;
     UINT m_nTemplateId;

@@ -56,9 +56,13 @@ public:
     virtual void SetTickRows(int rows) = 0;
     virtual void AddTradeTick(const TradeEntry& entry, bool insertTop, int row, std::int32_t quantity,
                               std::uint8_t side, double price) = 0;
-    // After each trade-tick job: marks the price row and checks the stop orders once.
+    // After each trade-tick job: marks the price row and checks every trade of the job against
+    // the stop orders, in order.
     virtual void EndTradeTicks() = 0;
-    // Once a drain has taken jobs from the list: the tick list repaints, without erasing.
+    // Before the jobs a drain took from the list; `rebuild` when older jobs were dropped, so
+    // the tick list starts again from the jobs that follow.
+    virtual void BeginTickBatch(bool rebuild) { (void)rebuild; }
+    // Once a drain has handled the jobs it took: the tick list is written, once.
     virtual void RepaintTickList() = 0;
 };
 
@@ -72,6 +76,7 @@ public:
 
     bool IsReadyToShowDepth() const override { return m_Display.IsReadyToShowDepth(); }
     void DispatchJob(int kind, const std::uint8_t* bytes, std::uint32_t length) override;
+    void OnJobListTaken(bool overflowed) override { m_Display.BeginTickBatch(overflowed); }
     void OnJobListDrained() override { m_Display.RepaintTickList(); }
 
     void ApplyDepthJob(const std::uint8_t* bytes, std::uint32_t length);

@@ -5,8 +5,10 @@
 #include "core/market/MarketRecords.h"
 #include "core/market/PriceHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -53,8 +55,15 @@ void CLadderThreadState::ResetDisplay()
     m_nBaseRow = -2;
     m_AskRows.clear();
     m_BidRows.clear();
+    m_PushTrades.clear();
+    m_bEvaluatePending = false;
     for (LadderGrid g : {LadderGrid::Summary, LadderGrid::Ticks, LadderGrid::Totals})
         m_Panel.ClearValues(g);
+    // The grid's tick rows are empty now, and so is what they are to show.
+    m_Ticks.clear();
+    SyncTickRows();
+    for (TickRow& row : m_Ticks)
+        row.written = true;
     const int rows = m_Panel.GetRowCount(LadderGrid::Ladder);
     for (int r = 1; r < rows; ++r) {
         for (int c : {0, 1, 2, 4, 5, 6})
@@ -111,11 +120,32 @@ bool CLadderThreadState::RepricesOnDepth() const
     return m_nLadderMode == 0 || m_bOverseas;
 }
 
+void CLadderThreadState::BlankDepth()
+{
+    for (int row : m_AskRows)
+        m_Panel.SetCell(LadderGrid::Ladder, row, 2, L"");
+    for (int row : m_BidRows)
+        m_Panel.SetCell(LadderGrid::Ladder, row, 4, L"");
+    m_AskRows.clear();
+    m_BidRows.clear();
+}
+
 void CLadderThreadState::Reprice(double anchor, int anchorRow)
 {
     const int rows = m_Panel.GetRowCount(LadderGrid::Ladder);
     const char* code = m_Code.c_str();
+    // The depth quantities stand beside the old prices: they go before the prices move.
+    BlankDepth();
+    // Where each old price stood, so the marks of the price column can follow it.
+    std::vector<std::int32_t> oldUnits(static_cast<std::size_t>(std::max(rows, 0)), 0);
+    for (int r = 1; r < rows; ++r) {
+        const std::wstring text = m_Panel.GetCell(LadderGrid::Ladder, r, 3);
+        if (!text.empty())
+            oldUnits[static_cast<std::size_t>(r)] = PriceToUnits(code, ParseNumberText(text));
+    }
+    std::vector<int> fromRow(static_cast<std::size_t>(std::max(rows, 0)), -1);
     double above = 0;
+    int old = 1; // both ladders run from the highest price down
     for (int r = 1; r < rows; ++r) {
         const double price = StepPriceByTicks(code, anchorRow - r, anchor);
         // At a limit the step is clamped: the rows past it stay empty rather than repeat.
@@ -125,15 +155,21 @@ void CLadderThreadState::Reprice(double anchor, int anchorRow)
             break;
         }
         std::wstring text;
-        FormatPriceFixedWidth(code, text, PriceToUnits(code, price));
+        const std::int32_t units = PriceToUnits(code, price);
+        FormatPriceFixedWidth(code, text, units);
         m_Panel.SetCell(LadderGrid::Ladder, r, 3, text, ColorAgainst(price, m_dReference));
+        while (old < rows && (oldUnits[static_cast<std::size_t>(old)] == 0 || oldUnits[static_cast<std::size_t>(old)] > units))
+            ++old;
+        if (old < rows && oldUnits[static_cast<std::size_t>(old)] == units)
+            fromRow[static_cast<std::size_t>(r)] = old;
         above = price;
     }
     m_nCentreRow = anchorRow;
     m_nBaseRow = m_dReference > 0 ? m_Panel.FindPriceRow(m_dReference) : -2;
-    m_AskRows.clear();
-    m_BidRows.clear();
+    // Every mark follows its price to the new rows.
+    m_Panel.MovePriceMarks(fromRow);
     m_Panel.RefreshOrderMarks();
+    m_Panel.RefreshStopMarks();
     if (m_dLastPrice > 0)
         m_Panel.MarkPriceRow(m_Panel.FindPriceRow(m_dLastPrice), true);
 }
@@ -168,12 +204,7 @@ void CLadderThreadState::ShowDepth(const depth_data& depth)
         }
     }
 
-    for (int row : m_AskRows)
-        m_Panel.SetCell(LadderGrid::Ladder, row, 2, L"");
-    for (int row : m_BidRows)
-        m_Panel.SetCell(LadderGrid::Ladder, row, 4, L"");
-    m_AskRows.clear();
-    m_BidRows.clear();
+    BlankDepth();
     for (int k = 0; k < depth.levels; ++k) {
         if (depth.askPrice[k] > 0) {
             if (const int row = m_Panel.FindPriceRow(depth.askPrice[k]); row >= 1) {
@@ -235,11 +266,30 @@ void CLadderThreadState::ShowPrice(const price_data& price)
         m_Panel.RefreshAccountData();
     }
     m_Panel.EvaluatePosition(m_dLastPrice);
+    m_bEvaluatePending = false;
 }
 
 void CLadderThreadState::SetTickRows(int rows)
 {
     m_Panel.SetRowCount(LadderGrid::Ticks, rows + 1); // and the heading row
+    SyncTickRows();
+}
+
+void CLadderThreadState::SyncTickRows()
+{
+    const std::size_t rows = static_cast<std::size_t>(std::max(m_Panel.GetRowCount(LadderGrid::Ticks) - 1, 0));
+    // Rows the grid adds come empty; rows it drops go.
+    while (m_Ticks.size() < rows) {
+        m_Ticks.emplace_back();
+        m_Ticks.back().written = true;
+    }
+    m_Ticks.resize(rows);
+}
+
+void CLadderThreadState::ClearTickList()
+{
+    for (TickRow& row : m_Ticks)
+        row = TickRow{};
 }
 
 void CLadderThreadState::AddTradeTick(const TradeEntry& entry, bool insertTop, int row, std::int32_t quantity,
@@ -247,38 +297,99 @@ void CLadderThreadState::AddTradeTick(const TradeEntry& entry, bool insertTop, i
 {
     if (row < 1 || row > kTradeEntriesShown)
         return;
-    if (insertTop)
-        m_Panel.InsertRow(LadderGrid::Ticks, 1);
-    const std::string t(entry.time);
-    std::wstring time;
-    if (t.size() >= 6)
-        time = std::wstring(t.begin(), t.begin() + 2) + L":" + std::wstring(t.begin() + 2, t.begin() + 4) + L":" +
-               std::wstring(t.begin() + 4, t.begin() + 6);
-    const std::uint32_t color = m_dBestAsk > 0 && price >= m_dBestAsk   ? kLadderRed
-                                : m_dBestBid > 0 && price <= m_dBestBid ? kLadderBlue
-                                                                        : kLadderBlack;
-    m_Panel.SetCell(LadderGrid::Ticks, row, 0, time, color);
-    m_Panel.SetCell(LadderGrid::Ticks, row, 1, PriceText(price), color);
-    m_Panel.SetCell(LadderGrid::Ticks, row, 2, FormatIntWithCommas(quantity), color);
+    SyncTickRows();
+    // The list keeps its row count: a row in at the top, the last one out.
+    if (insertTop && !m_Ticks.empty()) {
+        m_Ticks.pop_back();
+        m_Ticks.emplace_front();
+        for (TickRow& t : m_Ticks)
+            t.written = false;
+    }
+    if (row <= static_cast<int>(m_Ticks.size())) {
+        TickRow& tick = m_Ticks[static_cast<std::size_t>(row - 1)];
+        tick = TickRow{};
+        tick.filled = true;
+        tick.hasTime = std::strlen(entry.time) >= 6;
+        std::memcpy(tick.time, entry.time, sizeof tick.time);
+        tick.quantity = quantity;
+        tick.price = price;
+        tick.color = m_dBestAsk > 0 && price >= m_dBestAsk   ? kLadderRed
+                     : m_dBestBid > 0 && price <= m_dBestBid ? kLadderBlue
+                                                             : kLadderBlack;
+    }
+    if (!m_bInBatch)
+        WriteTickList();
     if (price > 0) {
         m_dLastPrice = price;
+        m_PushTrades.push_back(price);
         UpdateReady();
+    }
+}
+
+void CLadderThreadState::WriteTickRow(int row, TickRow& tick)
+{
+    std::wstring time, price, quantity;
+    if (tick.filled) {
+        if (tick.hasTime) {
+            const char* t = tick.time;
+            time = {wchar_t(t[0]), wchar_t(t[1]), L':', wchar_t(t[2]), wchar_t(t[3]), L':', wchar_t(t[4]), wchar_t(t[5])};
+        }
+        price = PriceText(tick.price);
+        quantity = FormatIntWithCommas(tick.quantity);
+    }
+    m_Panel.SetCell(LadderGrid::Ticks, row, 0, time, tick.color);
+    m_Panel.SetCell(LadderGrid::Ticks, row, 1, price, tick.color);
+    m_Panel.SetCell(LadderGrid::Ticks, row, 2, quantity, tick.color);
+    tick.written = true;
+}
+
+void CLadderThreadState::WriteTickList()
+{
+    for (std::size_t i = 0; i < m_Ticks.size(); ++i) {
+        if (!m_Ticks[i].written)
+            WriteTickRow(static_cast<int>(i) + 1, m_Ticks[i]);
     }
 }
 
 void CLadderThreadState::EndTradeTicks()
 {
+    std::vector<double> trades;
+    trades.swap(m_PushTrades);
     if (!m_bReady)
         return;
     const int lastRow = m_Panel.FindPriceRow(m_dLastPrice);
     m_Panel.MarkPriceRow(lastRow, false);
-    // 1201's full ladder holds every price of the day: it is centred on the last trade's row.
-    if (m_nLadderMode == 1 && !m_bOverseas && lastRow >= 1)
+    // A full ladder holds every price from its build: it is centred on the last trade's row.
+    if (m_nLadderMode == 1 && lastRow >= 1)
         m_nCentreRow = lastRow;
     if (!m_bLaidOut) {
         m_Panel.LayoutLadder(m_nCentreRow);
         m_bLaidOut = true;
     }
-    m_Panel.CheckStopOrders(m_dLastPrice);
-    m_Panel.EvaluatePosition(m_dLastPrice);
+    // Each trade of the push in the order it traded: a price through a stop and back within
+    // one push still reaches it. A fired stop leaves the book, so it fires once.
+    for (double price : trades)
+        m_Panel.CheckStopOrders(price);
+    if (m_bInBatch)
+        m_bEvaluatePending = true;
+    else
+        m_Panel.EvaluatePosition(m_dLastPrice);
+}
+
+void CLadderThreadState::BeginTickBatch(bool rebuild)
+{
+    m_bInBatch = true;
+    if (rebuild) {
+        SyncTickRows();
+        ClearTickList();
+    }
+}
+
+void CLadderThreadState::RepaintTickList()
+{
+    m_bInBatch = false;
+    WriteTickList();
+    if (m_bEvaluatePending && m_bReady)
+        m_Panel.EvaluatePosition(m_dLastPrice);
+    m_bEvaluatePending = false;
 }

@@ -7,6 +7,7 @@
 #include "trading/ladder/frame/LadderProcessor.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,13 @@ public:
     virtual void EvaluatePosition(double last) = 0;
     virtual void QueryLadderAtPrice(double last) = 0;
     virtual void RefreshAccountData() = 0;
-    // Own-order quantities and stop marks onto the ladder's present rows.
+    // Own-order quantities onto the ladder's present rows.
     virtual void RefreshOrderMarks() = 0;
+    // The stop book's marks onto the ladder's present rows.
+    virtual void RefreshStopMarks() = 0;
+    // After the ladder re-priced: new row r shows the price column's marks of old row
+    // fromRow[r] (-1: of none), as its price moved there.
+    virtual void MovePriceMarks(const std::vector<int>& fromRow) = 0;
     virtual void MarkNearestStrikeOnTabs(double price) = 0;
     virtual void ClearHighlightOnTabs() = 0;
     // The stop-order book: fired stops go out after the book's lock is released.
@@ -68,7 +74,8 @@ public:
     void AddTradeTick(const TradeEntry& entry, bool insertTop, int row, std::int32_t quantity, std::uint8_t side,
                       double price) override;
     void EndTradeTicks() override;
-    void RepaintTickList() override {}
+    void BeginTickBatch(bool rebuild) override;
+    void RepaintTickList() override;
 
     void SetCode(const std::string& code);
     // A quote-type change: the panel's old floating flag becomes the ladder mode.
@@ -89,7 +96,24 @@ public:
     std::uint32_t GetRequesterKey() const { return m_nKey; }
 
 private:
+    // One row of the tick list as it is to be shown; formatted when it is written.
+    struct TickRow {
+        bool filled = false;
+        bool written = false; // the grid shows this row as it stands
+        char time[6] = {};
+        bool hasTime = false;
+        std::int32_t quantity = 0;
+        double price = 0;
+        std::uint32_t color = kLadderBlack;
+    };
+
     void ResetDisplay();
+    void ClearTickList();
+    // The tick list's rows follow the grid's row count (less the heading).
+    void SyncTickRows();
+    void WriteTickList();
+    void WriteTickRow(int row, TickRow& tick);
+    void BlankDepth();
     void Build();
     bool RepricesOnDepth() const;
     void Reprice(double anchor, int anchorRow);
@@ -117,6 +141,12 @@ private:
     int m_nBaseRow = -2;
     int m_nCentreRow = kShortLadderCentre;
     std::vector<int> m_AskRows, m_BidRows; // written last
+    // The tick list as it is to be shown, row 1 first; written to the grid at the end of a
+    // batch (or at once outside one), so a drain of many trades writes the list once.
+    std::deque<TickRow> m_Ticks;
+    bool m_bInBatch = false;
+    bool m_bEvaluatePending = false;
+    std::vector<double> m_PushTrades; // the trades of the present push, oldest first
 };
 
 class CVEXAL1201Thread : public CLadderThreadState {

@@ -787,7 +787,7 @@ void CLadderPage::MarkPriceRow(int row, bool force)
     if (row < 1) {
         if (previousValid) {
             m_gridLadder.SetCellBackColour(previous, 3, MarkedPriceInRange() ? kInRangeCell : kPriceCell);
-            m_gridLadder.RedrawCell(previous, 3);
+            CellChanged(LadderGrid::Ladder, previous, 3);
         }
     } else {
         if (previousValid && previous != row) {
@@ -796,14 +796,14 @@ void CLadderPage::MarkPriceRow(int row, bool force)
                 const LOGFONTW plain = LadderFont(false);
                 m_gridLadder.SetCellFont(previous, 3, &plain);
             }
-            m_gridLadder.RedrawCell(previous, 3);
+            CellChanged(LadderGrid::Ladder, previous, 3);
         }
         m_gridLadder.SetCellBackColour(row, 3, kMarkedPrice);
         if (!m_bBoldPrice) {
             const LOGFONTW bold = LadderFont(true);
             m_gridLadder.SetCellFont(row, 3, &bold);
         }
-        m_gridLadder.RedrawCell(row, 3);
+        CellChanged(LadderGrid::Ladder, row, 3);
     }
     m_nPreviousMarkedRow = row;
 }
@@ -816,9 +816,7 @@ void CLadderPage::RestorePriceColumn(int from, int to)
     for (int r = from; r != to; r += step)
         if (r >= 1 && r < rows)
             m_gridLadder.SetCellBackColour(r, 3, colour);
-    const int lo = std::max(1, std::min(from, to)), hi = std::min(rows - 1, std::max(from, to));
-    if (lo <= hi)
-        m_gridLadder.RedrawRange(CCellRange(lo, 3, hi, 3));
+    RowsChanged(LadderGrid::Ladder, std::max(1, std::min(from, to)), std::min(rows - 1, std::max(from, to)));
 }
 
 void CLadderPage::SetPriceColumnBold(bool bold)
@@ -896,7 +894,7 @@ void CLadderPage::ClearValues(LadderGrid grid)
                 g->SetCellText(r, c, L"");
         }
     }
-    g->Invalidate(FALSE);
+    GridChanged(grid);
 }
 
 bool CLadderPage::OnGridAction(int gridId, GridAction action, const GridActionCell& cell)
@@ -954,9 +952,35 @@ void CLadderPage::RefreshOrderMarks()
     m_gridTotals.SetCellText(1, 4, shown(buyCount));
     m_gridAccount.SetCellText(1, 1, shown(sellTotal));
     m_gridAccount.SetCellText(2, 1, shown(buyTotal));
-    m_gridLadder.Invalidate(FALSE);
-    m_gridTotals.Invalidate(FALSE);
-    m_gridAccount.Invalidate(FALSE);
+    for (LadderGrid g : {LadderGrid::Ladder, LadderGrid::Totals, LadderGrid::AccountSummary})
+        GridChanged(g);
+}
+
+void CLadderPage::MovePriceMarks(const std::vector<int>& fromRow)
+{
+    const int rows = m_gridLadder.GetSafeHwnd() ? m_gridLadder.GetRowCount() : 0;
+    if (rows < 2)
+        return;
+    std::vector<COLORREF> before(static_cast<std::size_t>(rows), kPriceCell);
+    for (int r = 1; r < rows; ++r)
+        if (const CGridCellBase* cell = m_gridLadder.GetCell(r, 3))
+            before[static_cast<std::size_t>(r)] = cell->GetBackColour();
+    auto moved = [&](int oldRow) {
+        for (int r = 1; r < rows && r < static_cast<int>(fromRow.size()); ++r)
+            if (fromRow[static_cast<std::size_t>(r)] == oldRow && oldRow >= 1)
+                return r;
+        return -1;
+    };
+    const int marked = moved(m_nMarkedRow), previous = moved(m_nPreviousMarkedRow);
+    const LOGFONTW plain = LadderFont(m_bBoldPrice), bold = LadderFont(true);
+    for (int r = 1; r < rows; ++r) {
+        const int from = r < static_cast<int>(fromRow.size()) ? fromRow[static_cast<std::size_t>(r)] : -1;
+        m_gridLadder.SetCellBackColour(r, 3, from >= 1 && from < rows ? before[static_cast<std::size_t>(from)] : kPriceCell);
+        m_gridLadder.SetCellFont(r, 3, r == marked ? &bold : &plain);
+    }
+    m_nMarkedRow = marked;
+    m_nPreviousMarkedRow = previous;
+    GridChanged(LadderGrid::Ladder);
 }
 
 // ---- the order form
@@ -1304,7 +1328,7 @@ void CLadderPage::EvaluatePosition(double price)
         m_gridAccount.SetCellText(r, 9, Percent(rate));
         m_gridAccount.SetCellTextColour(r, 9, SignColour(PriceToHundredths(rate)));
     }
-    m_gridAccount.RedrawRange(CCellRange(1, 8, 2, 9));
+    RowsChanged(LadderGrid::AccountSummary, 1, 2);
 }
 
 void CLadderPage::ClearPositionRows()

@@ -79,6 +79,7 @@ public:
     void QueryLadderAtPrice(double price) override;
     void RefreshAccountData() override;
     void RefreshOrderMarks() override;
+    void MovePriceMarks(const std::vector<int>& fromRow) override;
 
     // ---- IGridOwner: the ladder grid's heading click and stop drags
     bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;

@@ -36,10 +36,14 @@ public:
         std::memcpy(&s.marker, bytes + 4, 4);
         std::memcpy(&s.first, bytes + (kind == kLadderJobPrice ? 25 : 40), 8);
         jobs.push_back(s);
+        copies.emplace_back(bytes, bytes + length);
         if (reenter)
             reenter->DrainJobQueue(*this);
     }
+    void OnJobListTaken(bool overflowed) override { taken.push_back(overflowed); }
     void OnJobListDrained() override { ++listDrains; }
+    std::vector<bool> taken;
+    std::vector<std::vector<std::uint8_t>> copies;
 };
 
 TEST(LadderIntake, KeepsTheNewestOfEachSlotAndDrainsPriceThenDepthThenTicks)
@@ -174,6 +178,36 @@ TEST(LadderIntake, IsNotReenteredFromAJob)
     intake.DrainJobQueue(sink);
     EXPECT_EQ(sink.jobs.size(), 2u);
     EXPECT_EQ(sink.listDrains, 1);
+}
+
+TEST(LadderIntake, AListPastItsBoundKeepsTheNewestPushesInOrderAndSaysSo)
+{
+    std::vector<std::string> log;
+    CLadderIntake intake([&](const std::string& line) { log.push_back(line); }, 8);
+    for (int i = 0; i < 21; ++i) {
+        const auto t = Ticks("101V3000", {{"090001", 1, 350.0 + i, '1'}});
+        intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+        EXPECT_LE(intake.GetQueuedJobCount(), 8u);
+    }
+    RecordingSink sink;
+    intake.DrainJobQueue(sink);
+    EXPECT_EQ(sink.taken, std::vector<bool>{true});
+    ASSERT_EQ(sink.jobs.size(), 5u);
+    for (std::size_t k = 0; k < sink.copies.size(); ++k) {
+        double price = 0;
+        ASSERT_EQ(sink.copies[k].size(), kTradePushHeaderBytes + kTradeEntryBytes);
+        std::memcpy(&price, sink.copies[k].data() + kTradePushHeaderBytes + 13, 8);
+        EXPECT_DOUBLE_EQ(price, 366.0 + double(k)) << "the newest five, oldest first";
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("16 older pushes dropped"), std::string::npos) << log[0];
+
+    // The next drain is an ordinary one again.
+    const auto t = Ticks("101V3000", {{"090002", 1, 351.0, '1'}});
+    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.DrainJobQueue(sink);
+    EXPECT_EQ(sink.taken, (std::vector<bool>{true, false}));
+    EXPECT_EQ(log.size(), 1u);
 }
 
 // Receive threads push while the screen drains, stops and frees its slots: under the sanitizers

@@ -97,13 +97,37 @@ TEST_F(LadderThreadStateTest, ATradeJobMarksThePriceRowLaysOutOnceAndChecksStops
     Push(kLadderJobDepth, Depth(code, 350.05, 0.05));
     Push(kLadderJobTicks, Ticks(code, {{"090002", 3, 350.05, '1'}, {"090001", 1, 350.0, '2'}}));
     Push(kLadderJobTicks, Ticks(code, {{"090003", 2, 350.0, '2'}}));
-    ASSERT_EQ(panel.stopChecks.size(), 2u);
-    EXPECT_DOUBLE_EQ(panel.stopChecks[0], 350.05); // entry 1, the newest, is written last
+    // Every trade in the order it traded: entry 1 is the newest.
+    EXPECT_EQ(panel.stopChecks, (std::vector<double>{350.0, 350.05, 350.0}));
     EXPECT_EQ(panel.layouts, std::vector<int>{30});
     EXPECT_EQ(panel.marks.back(), std::make_pair(panel.FindPriceRow(350.0), false));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 1, 0), L"09:00:03");
     EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 2, 0), L"09:00:02");
     EXPECT_EQ(panel.Color(LadderGrid::Ticks, 2, 1), kLadderRed); // at the best ask
+}
+
+TEST_F(LadderThreadStateTest, ABatchWritesTheTickListAtItsEndAndARebuildKeepsOnlyItsTrades)
+{
+    Push(kLadderJobPrice, Price(code, 350.0, 349.0));
+    Push(kLadderJobTicks, Ticks(code, {{"090001", 1, 350.0, '1'}}));
+    Push(kLadderJobTicks, Ticks(code, {{"090002", 2, 350.05, '1'}}));
+    state.BeginTickBatch(false);
+    Push(kLadderJobTicks, Ticks(code, {{"090003", 3, 350.1, '1'}}));
+    EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 1, 0), L"09:00:02") << "written at the batch's end";
+    const int evaluations = panel.evaluations;
+    Push(kLadderJobTicks, Ticks(code, {{"090004", 4, 350.15, '1'}}));
+    state.RepaintTickList();
+    EXPECT_EQ(panel.evaluations, evaluations + 1) << "the position valued once, at the last price";
+    for (auto [row, time] : {std::pair{1, L"09:00:04"}, {2, L"09:00:03"}, {3, L"09:00:02"}, {4, L"09:00:01"}})
+        EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, row, 0), time) << row;
+
+    // Older pushes were dropped: the list shows only the trades that came with the batch.
+    state.BeginTickBatch(true);
+    Push(kLadderJobTicks, Ticks(code, {{"090010", 5, 350.2, '1'}}));
+    state.RepaintTickList();
+    EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 1, 0), L"09:00:10");
+    EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 2, 0), L"");
+    EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 2, 2), L"");
 }
 
 TEST_F(LadderThreadStateTest, ACodeChangeEmptiesTheDisplayAndTheStops)

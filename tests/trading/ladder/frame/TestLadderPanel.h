@@ -24,7 +24,8 @@ public:
     std::vector<double> stopChecks;
     std::vector<std::pair<int, bool>> marks;
     std::vector<int> layouts;
-    int repricedMarks = 0, stopClears = 0, accountRefreshes = 0, queries = 0, evaluations = 0;
+    std::vector<std::vector<int>> movedMarks;
+    int repricedMarks = 0, stopMarkRefreshes = 0, stopClears = 0, accountRefreshes = 0, queries = 0, evaluations = 0;
 
     struct Cell {
         std::wstring text;
@@ -106,6 +107,8 @@ public:
     void QueryLadderAtPrice(double) override { ++queries; }
     void RefreshAccountData() override { ++accountRefreshes; }
     void RefreshOrderMarks() override { ++repricedMarks; }
+    void RefreshStopMarks() override { ++stopMarkRefreshes; }
+    void MovePriceMarks(const std::vector<int>& fromRow) override { movedMarks.push_back(fromRow); }
     void MarkNearestStrikeOnTabs(double) override {}
     void ClearHighlightOnTabs() override {}
     void CheckStopOrders(double last) override { stopChecks.push_back(last); }
