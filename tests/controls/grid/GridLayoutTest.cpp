@@ -130,6 +130,42 @@ TEST(GridLayout, EnsureVisibleAndScrollToRow)
     EXPECT_EQ(g.GetScrollPos32(SB_VERT), 100 * mx / 200);
 }
 
+TEST(GridLayout, InvalidateRowsMarksOnlyTheShownFlaggedRowsInOneRegion)
+{
+    GridTestHost host;
+    CGridCtrl g;
+    MakeGrid(g, host, 100, 200, 4, 1, 1, RECT{0, 0, 300, 200});
+    g.ScrollToRow(10);
+    const HWND wnd = g.GetSafeHwnd();
+    auto rowRect = [&](int row) {
+        RECT r{};
+        EXPECT_TRUE(g.GetCellRect(row, 1, r)) << row;
+        r.top += 2; // inside the row: a band takes the grid line below its last row
+        return r;
+    };
+    auto pending = [&](const RECT& r) {
+        HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+        ::GetUpdateRgn(wnd, region, FALSE);
+        const BOOL in = ::RectInRegion(region, &r);
+        ::DeleteObject(region);
+        return in != FALSE;
+    };
+    ::ValidateRect(wnd, nullptr);
+    std::vector<std::uint8_t> flags(200, 0);
+    EXPECT_FALSE(g.InvalidateRows(flags)) << "nothing flagged";
+    flags[0] = flags[11] = flags[12] = flags[15] = flags[150] = 1; // 150 lies below the window
+    EXPECT_TRUE(g.InvalidateRows(flags));
+    for (int row : {0, 11, 12, 15})
+        EXPECT_TRUE(pending(rowRect(row))) << row;
+    for (int row : {10, 13, 14, 16})
+        EXPECT_FALSE(pending(rowRect(row))) << row;
+
+    ::ValidateRect(wnd, nullptr);
+    flags.assign(200, 0);
+    flags[150] = 1;
+    EXPECT_FALSE(g.InvalidateRows(flags)) << "a row out of sight asks for no paint";
+}
+
 TEST(GridLayout, VirtualModeHintsAndSortsRows)
 {
     GridTestHost host;

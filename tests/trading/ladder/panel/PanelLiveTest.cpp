@@ -216,6 +216,11 @@ TEST_F(PanelLiveTest, EveryTradeOfAPushMeetsTheStopsInOrderAndEachStopFiresOnce)
     EXPECT_EQ(OrderSides(), (std::vector<std::uint32_t>{62, 61})) << "the buy stop was reached first";
     EXPECT_EQ(page.StopBook().Count(), 0);
     EXPECT_EQ(page.m_gridTicks.GetCellText(5, 1), page.m_gridTicks.GetCellText(1, 1));
+    // The fired stops' marks are gone with them.
+    for (int r = 1; r < page.m_gridLadder.GetRowCount(); ++r)
+        for (int c : {0, 6})
+            EXPECT_EQ(page.m_gridLadder.GetCellText(r, c), L"") << "row " << r << ", column " << c;
+    EXPECT_TRUE(page.m_gridLadder.GetLadderMarks().empty());
 }
 
 TEST_F(PanelLiveTest, ThePriceHeadingBringsTheLastTradeBackOnBothScreens)
