@@ -1,9 +1,10 @@
 #pragma once
 // The live display state of a quote ladder: what the job processor paints through. It keeps the
 // code's day range, best quotes and last price, re-prices the short ladder (and 2101's full one)
-// around the best ask, and after each trade-tick job marks the price row and checks the stop
-// orders once. It reaches the panel only through ILadderPanel. Win32-free; the user-interface
-// thread only.
+// around the best ask, and after each trade-tick job marks the price row and checks each of the
+// job's trades against the stop orders. Within a drain's batch the tick list and the position's
+// valuation are written once, at its end. It reaches the panel only through ILadderPanel.
+// Win32-free; the user-interface thread only.
 #include "trading/ladder/frame/LadderProcessor.h"
 
 #include <cstdint>
