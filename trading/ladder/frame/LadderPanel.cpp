@@ -161,7 +161,9 @@ bool CLadderPanel::IsLadderDragArmed() const
 
 void CLadderPanel::CheckStopOrders(double last)
 {
-    StopBook().CheckTradePrice(last);
+    // Asked for every trade: an empty book answers without looking the code up.
+    if (StopBook().Count() > 0)
+        StopBook().CheckTradePrice(last);
 }
 
 void CLadderPanel::RemoveAllStopOrders()
