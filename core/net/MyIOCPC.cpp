@@ -192,12 +192,13 @@ void MyIOCPC::HandlePacket(const std::uint8_t* payload, std::uint32_t size, std:
         Log(L"packet " + std::to_wstring(type) + L" dropped: " + std::to_wstring(size) + L" bytes");
         return;
     }
-    if (size > MaxReceivedSize(type)) {
+    const ReceiveEntry& entry = FindReceiveEntry(type);
+    if (size > entry.maxSize) {
         Log(L"packet " + std::to_wstring(type) + L" dropped: " + std::to_wstring(size) + L" bytes, longer than " +
-            std::to_wstring(MaxReceivedSize(type)));
+            std::to_wstring(entry.maxSize));
         return;
     }
-    const ReceiveRoute route = FindReceiveRoute(type);
+    const ReceiveRoute route{entry.message, entry.target};
     switch (route.target) {
     case PacketInfo::Target::Inline:
         HandleInline(payload, size, type);

@@ -157,42 +157,84 @@ constexpr PacketInfo kCatalogue[] = {
 static_assert(std::is_sorted(std::begin(kCatalogue), std::end(kCatalogue),
                              [](const PacketInfo& a, const PacketInfo& b) { return a.type < b.type; }));
 
+// Types run from 0 to one past the last request's reply; every lookup is one index into a table
+// made at compile time, so the receive path pays no search per packet.
+constexpr std::size_t kTypeCount = [] {
+    std::uint32_t last = PKT_SERVER_TIME_RES;
+    for (const PacketInfo& p : kCatalogue)
+        last = std::max({last, p.type, p.replyType});
+    return std::size_t{last} + 1;
+}();
+static_assert(std::size(kCatalogue) < 255);
+
+// Row of each type in the catalogue, plus one; 0 where the type has no row.
+constexpr std::array<std::uint8_t, kTypeCount> kRowOfType = [] {
+    std::array<std::uint8_t, kTypeCount> rows{};
+    for (std::size_t i = 0; i < std::size(kCatalogue); ++i)
+        rows[kCatalogue[i].type] = static_cast<std::uint8_t>(i + 1);
+    return rows;
+}();
+
+constexpr const PacketInfo* RowOf(std::uint32_t type)
+{
+    return type < kTypeCount && kRowOfType[type] ? &kCatalogue[kRowOfType[type] - 1] : nullptr;
+}
+
+// The row that describes a received type: the push itself, or the request it answers.
+constexpr const PacketInfo* ReceivedRowOf(std::uint32_t type)
+{
+    if (const PacketInfo* push = RowOf(type); push && push->kind == PacketInfo::Kind::Push)
+        return push;
+    if (const PacketInfo* req = type > 0 ? RowOf(type - 1) : nullptr;
+        req && req->kind == PacketInfo::Kind::Request && req->replyType == type)
+        return req;
+    return nullptr;
+}
+
+constexpr ReceiveEntry EntryOf(std::uint32_t type)
+{
+    const PacketInfo* info = ReceivedRowOf(type);
+    std::uint32_t longest = 0;
+    if (info)
+        longest = info->maxReceived ? info->maxReceived
+                                    : info->kind == PacketInfo::Kind::Push ? kDefaultMaxPush : kDefaultMaxReply;
+    if (type == PKT_SERVER_TIME_RES)
+        return {0, Target::Inline, longest};
+    if (!info)
+        return {0, Target::Unhandled, 0};
+    return {info->message, info->target, longest};
+}
+
+constexpr std::array<ReceiveEntry, kTypeCount> kReceiveEntries = [] {
+    std::array<ReceiveEntry, kTypeCount> entries{};
+    for (std::uint32_t t = 0; t < kTypeCount; ++t)
+        entries[t] = EntryOf(t);
+    return entries;
+}();
+
+constexpr ReceiveEntry kNotReceived{0, Target::Unhandled, 0};
+
 } // namespace
 
 const PacketInfo* FindPacketInfo(std::uint32_t type)
 {
-    auto it = std::lower_bound(std::begin(kCatalogue), std::end(kCatalogue), type,
-                               [](const PacketInfo& p, std::uint32_t t) { return p.type < t; });
-    return (it != std::end(kCatalogue) && it->type == type) ? &*it : nullptr;
+    return RowOf(type);
+}
+
+const ReceiveEntry& FindReceiveEntry(std::uint32_t type)
+{
+    return type < kTypeCount ? kReceiveEntries[type] : kNotReceived;
 }
 
 ReceiveRoute FindReceiveRoute(std::uint32_t type)
 {
-    if (type == PKT_SERVER_TIME_RES)
-        return {0, PacketInfo::Target::Inline};
-    if (const PacketInfo* push = FindPacketInfo(type); push && push->kind == PacketInfo::Kind::Push)
-        return {push->message, push->target};
-    if (type > 0) {
-        if (const PacketInfo* req = FindPacketInfo(type - 1);
-            req && req->kind == PacketInfo::Kind::Request && req->replyType == type)
-            return {req->message, req->target};
-    }
-    return {0, PacketInfo::Target::Unhandled};
+    const ReceiveEntry& e = FindReceiveEntry(type);
+    return {e.message, e.target};
 }
 
 std::uint32_t MaxReceivedSize(std::uint32_t type)
 {
-    const PacketInfo* info = nullptr;
-    if (const PacketInfo* push = FindPacketInfo(type); push && push->kind == PacketInfo::Kind::Push)
-        info = push;
-    else if (const PacketInfo* req = type > 0 ? FindPacketInfo(type - 1) : nullptr;
-             req && req->kind == PacketInfo::Kind::Request && req->replyType == type)
-        info = req;
-    if (!info)
-        return 0;
-    if (info->maxReceived)
-        return info->maxReceived;
-    return info->kind == PacketInfo::Kind::Push ? kDefaultMaxPush : kDefaultMaxReply;
+    return FindReceiveEntry(type).maxSize;
 }
 
 std::span<const PacketInfo> PacketCatalogue()

@@ -43,7 +43,16 @@ struct ReceiveRoute {
     PacketInfo::Target target;
 };
 
+// What the receive side needs of a type, in one lookup: its route and the longest packet taken
+// (0 for a type nobody receives).
+struct ReceiveEntry {
+    std::uint32_t message;
+    PacketInfo::Target target;
+    std::uint32_t maxSize;
+};
+
 const PacketInfo* FindPacketInfo(std::uint32_t type);
+const ReceiveEntry& FindReceiveEntry(std::uint32_t type);
 ReceiveRoute FindReceiveRoute(std::uint32_t type);
 // The longest packet of a received type that is taken (0 for a type nobody receives).
 std::uint32_t MaxReceivedSize(std::uint32_t type);

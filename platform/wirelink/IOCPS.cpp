@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -62,7 +63,11 @@ void IOCPS::NotifyReceivedPackage(CIOCPBuffer* buffer, int size, ClientContext* 
     std::uint32_t type = 0;
     std::memcpy(&type, buffer->m_pData, sizeof type);
     job.packetType = type;
-    QueueReceivedJob(job, context);
+    // A package cut by the reader joins the jobs of its read, which go to the workers together.
+    if (buffer->m_bInRead)
+        context->m_Pending.push_back(job);
+    else
+        QueueReceivedJob(job, context);
 }
 
 // ---------------------------------------------------------------- receive blocks
@@ -292,6 +297,7 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
                 package.m_pData = body;
                 package.m_nSize = static_cast<std::uint32_t>(length);
                 package.m_pBlock = block;
+                package.m_bInRead = true;
                 ++cutHere;
                 NotifyReceivedPackage(&package, static_cast<int>(length), context.get());
             });
@@ -353,6 +359,11 @@ bool IOCPS::AppendJob(Job&& job)
     } else {
         m_Overflow.push_back(std::move(job));
     }
+    return ShouldWake(wasEmpty);
+}
+
+bool IOCPS::ShouldWake(bool wasEmpty) const
+{
     // A busy worker finds new jobs when it comes back for more; more workers may share them.
     return m_nIdleWorkers > 0 && (wasEmpty || m_nWorkers > 1);
 }
@@ -380,12 +391,35 @@ void IOCPS::FlushPending(const std::shared_ptr<ClientContext>& context)
             if (m_bStopWorkers)
                 break;
             // Past the bound only when the connection is closing, so its last jobs are not lost.
-            while (next < pending.size() && (QueuedJobs() < bound || context->m_bClosing)) {
-                Job j;
-                j.job = pending[next++];
+            const std::size_t queued = QueuedJobs();
+            std::size_t count = pending.size() - next;
+            if (!context->m_bClosing)
+                count = queued < bound ? std::min(count, bound - queued) : 0;
+            // The ring takes what fits while nothing has overflowed, in one pass over its slots;
+            // once anything has overflowed, later jobs follow it there, so the order holds.
+            const std::size_t size = m_Ring.size();
+            const std::size_t toRing = m_Overflow.empty() ? std::min(count, size - m_nRingCount) : 0;
+            std::size_t slot = m_nRingHead + m_nRingCount;
+            if (slot >= size)
+                slot -= size;
+            for (std::size_t i = 0; i < toRing; ++i) {
+                Job& j = m_Ring[slot];
+                j.job = pending[next + i];
                 j.context = context.get();
-                wake = AppendJob(std::move(j)) || wake;
+                j.keep.reset();
+                j.disconnected = false;
+                if (++slot == size)
+                    slot = 0;
             }
+            m_nRingCount += toRing;
+            for (std::size_t i = toRing; i < count; ++i) {
+                Job j;
+                j.job = pending[next + i];
+                j.context = context.get();
+                m_Overflow.push_back(std::move(j));
+            }
+            next += count;
+            wake = count > 0 && ShouldWake(queued == 0);
         }
         if (wake)
             WakeWorker();
@@ -442,15 +476,18 @@ void IOCPS::WorkerLoop()
                 return;
             // With one worker the whole backlog is taken at once, in order. More workers share it.
             const std::size_t take = m_nWorkers <= 1 ? QueuedJobs() : 1;
-            for (std::size_t i = 0; i < take; ++i) {
-                if (m_nRingCount) {
-                    batch.push_back(std::move(m_Ring[m_nRingHead]));
-                    m_nRingHead = (m_nRingHead + 1) % m_Ring.size();
-                    --m_nRingCount;
-                } else {
-                    batch.push_back(std::move(m_Overflow.front()));
-                    m_Overflow.erase(m_Overflow.begin());
-                }
+            // The ring's jobs come before the overflow's.
+            const std::size_t fromRing = std::min(take, m_nRingCount);
+            for (std::size_t i = 0; i < fromRing; ++i) {
+                batch.push_back(std::move(m_Ring[m_nRingHead]));
+                if (++m_nRingHead == m_Ring.size())
+                    m_nRingHead = 0;
+            }
+            m_nRingCount -= fromRing;
+            if (const std::size_t fromOverflow = take - fromRing) {
+                const auto end = m_Overflow.begin() + static_cast<std::ptrdiff_t>(fromOverflow);
+                std::move(m_Overflow.begin(), end, std::back_inserter(batch));
+                m_Overflow.erase(m_Overflow.begin(), end);
             }
             roomMade = m_nRoomWaiters > 0;
         }

@@ -25,6 +25,8 @@ struct CIOCPBuffer {
     const std::uint8_t* m_pData = nullptr;
     std::uint32_t m_nSize = 0;
     CReceiveBlock* m_pBlock = nullptr;
+    // Cut by the connection's reader in the read under way: its job joins that read's jobs.
+    bool m_bInRead = false;
 };
 
 // What the worker hands to the job handler. Kind 5 is one received package. `block` is what
@@ -181,6 +183,7 @@ private:
     void PushJob(Job&& job, bool wait);
     // Under m_JobLock: appends a job; true when a sleeping worker must be woken.
     bool AppendJob(Job&& job);
+    bool ShouldWake(bool wasEmpty) const;
     std::size_t QueuedJobs() const { return m_nRingCount + m_Overflow.size(); }
     void WakeWorker();
     void FlushPending(const std::shared_ptr<ClientContext>& context);

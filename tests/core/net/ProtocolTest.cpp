@@ -236,3 +236,44 @@ TEST(Catalogue, EachReceivedTypeHasItsOwnLimit)
         }
     }
 }
+
+// The receive side's table must say of every type what its catalogue row says: the push itself,
+// or the request whose reply it is; types beyond the table are not received.
+TEST(Catalogue, EveryTypeLooksUpAsItsRowSays)
+{
+    const auto rows = PacketCatalogue();
+    auto rowOf = [&](std::uint32_t type) -> const PacketInfo* {
+        for (const PacketInfo& p : rows)
+            if (p.type == type)
+                return &p;
+        return nullptr;
+    };
+    std::vector<std::uint32_t> types;
+    for (std::uint32_t t = 0; t < 600; ++t)
+        types.push_back(t);
+    types.insert(types.end(), {0x7fffffffu, 0xfffffffeu, 0xffffffffu});
+    for (std::uint32_t t : types) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(FindPacketInfo(t), rowOf(t));
+        const PacketInfo* push = rowOf(t);
+        const PacketInfo* req = t > 0 ? rowOf(t - 1) : nullptr;
+        const PacketInfo* info = push && push->kind == PacketInfo::Kind::Push ? push
+                                 : req && req->kind == PacketInfo::Kind::Request && req->replyType == t ? req
+                                                                                                          : nullptr;
+        const ReceiveEntry& e = FindReceiveEntry(t);
+        const std::uint32_t longest =
+            !info ? 0 : info->maxReceived ? info->maxReceived : push == info ? kDefaultMaxPush : kDefaultMaxReply;
+        EXPECT_EQ(e.maxSize, longest);
+        if (t == PKT_SERVER_TIME_RES) {
+            EXPECT_EQ(e.target, PacketInfo::Target::Inline);
+            EXPECT_EQ(e.message, 0u);
+        } else {
+            EXPECT_EQ(e.target, info ? info->target : PacketInfo::Target::Unhandled);
+            EXPECT_EQ(e.message, info ? info->message : 0u);
+        }
+        const ReceiveRoute route = FindReceiveRoute(t);
+        EXPECT_EQ(route.target, e.target);
+        EXPECT_EQ(route.message, e.message);
+        EXPECT_EQ(MaxReceivedSize(t), e.maxSize);
+    }
+}
