@@ -2,7 +2,10 @@
 # Builds the optimised (release) preset and runs every benchmark under Wine, then prints one
 # table of their figures. Each benchmark prints its own details and, for the table, lines of the
 # form "FIGURE<TAB>what<TAB>value<TAB>limit, same run<TAB>ratio<TAB>target".
+# The pushes of the receive, ladder and option board benches come from the native push sender
+# (bench/receive/PushSender.cpp), built here and run in a process of its own.
 # Usage: scripts/bench.sh [name...]   (names: receive market grid startup optionboard ladder chart losscut; default all)
+#        TAVRIN_BENCH_SECONDS=N scripts/bench.sh ladder   (the ladder's run at each rate; default 60)
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,10 +13,8 @@ benches=("$@")
 [ ${#benches[@]} -gt 0 ] || benches=(receive market grid startup optionboard ladder chart losscut)
 targets=()
 for b in "${benches[@]}"; do targets+=("${b}_bench"); done
-# The ladder bench streams from the test server in a process of its own.
-[ "${benches[*]}" = "${benches[*]/ladder/}" ] || targets+=(testserver)
 cmake --preset release >/dev/null
-cmake --build --preset release -j 4 --target "${targets[@]}"
+cmake --build --preset release -j 6 --target "${targets[@]}"
 bin=$PWD/build/release/bin
 export WINEPREFIX=$PWD/build/release/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cmake/wine-prefix.sh "$WINEPREFIX"
@@ -31,14 +32,12 @@ done
 out=$(mktemp)
 sender_pid=
 trap 'rm -f "$out" "$out.ports"; [ -z "$sender_pid" ] || kill "$sender_pid" 2>/dev/null || true' EXIT
-if [ "${benches[*]}" != "${benches[*]/receive/}" ]; then
-  # The paced pushes come from a native process, so its own system calls stay out of the figures.
-  c++ -O2 -std=c++20 -pthread -o build/release/push_sender bench/receive/PushSender.cpp
-  build/release/push_sender "$out.ports" &
-  sender_pid=$!
-  for _ in $(seq 50); do [ -s "$out.ports" ] && break; sleep 0.1; done
-  export TAVRIN_PUSH_SENDER_PORTS=$(cat "$out.ports")
-fi
+# The pushes come from a native process, so its own system calls stay out of the figures.
+c++ -O2 -std=c++20 -pthread -o build/release/push_sender bench/receive/PushSender.cpp
+build/release/push_sender "$out.ports" &
+sender_pid=$!
+for _ in $(seq 50); do [ -s "$out.ports" ] && break; sleep 0.1; done
+export TAVRIN_PUSH_SENDER_PORTS=$(cat "$out.ports")
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 for b in "${benches[@]}"; do
   echo "== $b"

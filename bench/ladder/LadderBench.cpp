@@ -1,92 +1,55 @@
-// One quote ladder (screen 1201 with its own panel, CVEXAL1201Page2) on one code, fed by the test trading
-// server in its own process over loopback at 10,000 and 50,000 pushes a second. Per 50 ms tick:
-// the drain's time and the paints of the ladder and tick grids; CPU per push; private bytes over
-// a longer run. Limits from the same run: a bare intake beside the screen on the same code,
-// whose drain only copies the slots and splices the list, and a run with that bare intake alone
-// (filled, never drained) for the CPU.
+// One quote ladder (screen 1201 with its own panel, CVEXAL1201Page2) on one code, fed by the
+// native push sender at a true 10,000 pushes a second (one per segment) and 50,000 (in 1 ms
+// bursts): the test trading day's own market steps (171, 172, 173), each push stamped with its
+// send time. Per 50 ms tick: the drain and the paints of the ladder and tick grids; per push:
+// from its send to the end of the ladder grid's paint that shows it, beside the tick's own floor
+// (from its send to the start of the drain that takes it). A drain longer than its tick, and
+// whether the next ten catch up. Limit of the drain, in the same tick: a bare intake on the same
+// code takes the same pushes, and its drain writes the cells the screen shows into plain arrays
+// and paints the ladder grid once into a memory dc. CPU per push and private bytes over the run.
+#include "bench/support/BenchClock.h"
+#include "bench/support/ProcessMeters.h"
+#include "bench/support/SenderLink.h"
+#include "bench/support/TickFigures.h"
+
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
+#include "core/net/LadderPushes.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
+#include "tools/testserver/TestServer.h"
+#include "tools/testserver/TradingDay.h"
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/frame/LadderPlugins.h"
 #include "trading/ladder/panel/LadderPage.h"
 
 #include <commctrl.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-double ProcessCpu()
-{
-    FILETIME created, exited, kernel, user;
-    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
-    auto s = [](const FILETIME& f) {
-        return static_cast<double>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime) * 1e-7;
-    };
-    return s(kernel) + s(user);
-}
-
-// As the receive bench counts it: this process and the prefix's wineserver (scripts/bench.sh).
-double WineserverCpu()
-{
-    const char* pid = std::getenv("TAVRIN_WINESERVER_PID");
-    if (!pid || !*pid)
-        return 0;
-    const std::string path = std::string("Z:\\proc\\") + pid + "\\schedstat";
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (!f)
-        return 0;
-    unsigned long long ns = 0;
-    const int got = std::fscanf(f, "%llu", &ns);
-    std::fclose(f);
-    return got == 1 ? static_cast<double>(ns) * 1e-9 : 0;
-}
-
-double MachineCpu()
-{
-    return ProcessCpu() + WineserverCpu();
-}
-
-std::size_t PrivateBytes()
-{
-    PROCESS_MEMORY_COUNTERS pmc{};
-    pmc.cb = sizeof pmc;
-    K32GetProcessMemoryInfo(::GetCurrentProcess(), &pmc, sizeof pmc);
-    return pmc.PagefileUsage;
-}
+constexpr double kTick = 0.05; // the frame's drain timer
 
 void Pump(double seconds)
 {
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (Clock::now() < end) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
+    const double end = bench::Now() + seconds;
+    while (bench::Now() < end) {
+        bench::Pump();
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
     }
 }
 
-// The screens' host, as small as the frame needs: register, create, show; unregister, destroy.
 class BenchHost : public IScreenHost {
 public:
     std::uint32_t NextRequesterKey() const override { return m_nNext; }
@@ -123,116 +86,234 @@ private:
     std::uint32_t m_nNext = 100;
 };
 
-// An intake that counts what reaches it; its drain copies and splices only.
-class CountingIntake : public CLadderIntake {
+// Where the sender writes a push's send time: bytes no reader of the push looks at.
+constexpr std::uint32_t kDepthStampAt = offsetof(depth_push, ask) + offsetof(depth_level, reserved);
+constexpr std::uint32_t kPriceStampAt = offsetof(price_push, reserved);
+
+std::uint32_t TypeOf(const std::uint8_t* b)
+{
+    std::uint32_t t;
+    std::memcpy(&t, b, 4);
+    return t;
+}
+
+std::uint32_t StampOf(const std::uint8_t* b, std::uint32_t n)
+{
+    const std::uint32_t type = TypeOf(b);
+    const std::uint32_t at = type == PKT_REALTIME_171 ? kDepthStampAt : type == PKT_REALTIME_173 ? kPriceStampAt : n - 4;
+    std::uint32_t s = 0;
+    if (at + 4 <= n)
+        std::memcpy(&s, b + at, 4);
+    return s;
+}
+
+// An intake beside the screen's on the same code: it counts the pushes and keeps their stamps
+// until the next tick takes them.
+class StampingIntake : public CLadderIntake {
 public:
     std::atomic<std::size_t> pushes{0};
+    std::atomic<bool> stamping{false};
+
+    StampingIntake()
+    {
+        m_arrived.reserve(1 << 20);
+        m_taken.reserve(1 << 20);
+    }
     void PutLatestJob(int k, const std::uint8_t* b, std::uint32_t n) override
     {
-        ++pushes;
+        Note(b, n);
         CLadderIntake::PutLatestJob(k, b, n);
     }
     void PutLatestJob2(int k, const std::uint8_t* b, std::uint32_t n) override
     {
-        ++pushes;
+        Note(b, n);
         CLadderIntake::PutLatestJob2(k, b, n);
     }
     void EnqueueJob(int k, const std::uint8_t* b, std::uint32_t n) override
     {
-        ++pushes;
+        Note(b, n);
         CLadderIntake::EnqueueJob(k, b, n);
     }
+    // The stamps of the pushes that arrived since the last call.
+    const std::vector<std::uint32_t>& TakeStamps()
+    {
+        m_taken.clear();
+        std::lock_guard lock(m_lock);
+        m_taken.swap(m_arrived);
+        return m_taken;
+    }
+
+private:
+    void Note(const std::uint8_t* b, std::uint32_t n)
+    {
+        ++pushes;
+        if (!stamping.load(std::memory_order_relaxed))
+            return;
+        std::lock_guard lock(m_lock);
+        if (m_arrived.size() < m_arrived.capacity())
+            m_arrived.push_back(StampOf(b, n));
+    }
+    std::mutex m_lock;
+    std::vector<std::uint32_t> m_arrived, m_taken;
 };
 
-class NullSink : public ILadderJobSink {
+// The drain's limit: the cells the screen writes for each push, into plain arrays (the depth
+// quantities at their price rows, the last-price mark, the day's prices, the tick list's insert
+// at its top and the traded volume at the price row), then one paint of the ladder grid.
+class PlainLadder : public ILadderJobSink {
 public:
+    PlainLadder(double upper, double lower, double tick)
+        : m_upper(upper), m_tick(tick > 0 ? tick : 0.05),
+          m_rows(static_cast<std::size_t>(std::max(1.0, std::round((upper - lower) / m_tick) + 1))), m_ladder(m_rows)
+    {
+    }
     bool IsReadyToShowDepth() const override { return true; }
-    void DispatchJob(int, const std::uint8_t*, std::uint32_t) override {}
     void OnJobListDrained() override {}
+    void DispatchJob(int, const std::uint8_t* b, std::uint32_t n) override
+    {
+        switch (TypeOf(b)) {
+        case PKT_REALTIME_171:
+            if (const auto d = ReadDepthPush(b, n)) {
+                for (std::size_t r : m_depthRows)
+                    m_ladder[r][1][0] = m_ladder[r][3][0] = 0;
+                m_depthRows.clear();
+                for (int k = 0; k < d->levels; ++k) {
+                    Put(d->askPrice[k], 1, d->askQuantity[k]);
+                    Put(d->bidPrice[k], 3, d->bidQuantity[k]);
+                }
+                for (int i = 0; i < 4; ++i)
+                    std::snprintf(m_totals[i], sizeof m_totals[i], "%d", d->totals[i]);
+            }
+            break;
+        case PKT_REALTIME_173:
+            if (const auto p = ReadPricePush(b, n)) {
+                if (m_lastRow < m_rows)
+                    m_ladder[m_lastRow][2][0] = 0;
+                m_lastRow = Row(p->last);
+                if (m_lastRow < m_rows)
+                    std::snprintf(m_ladder[m_lastRow][2], sizeof(Cell), ">%.2f", p->last);
+                const double v[] = {p->last, p->open, p->high, p->low, p->last - p->reference, p->underlying};
+                for (int i = 0; i < 6; ++i)
+                    std::snprintf(m_summary[i], sizeof(Cell), "%.2f", v[i]);
+                std::snprintf(m_summary[6], sizeof(Cell), "%d", p->volume);
+            }
+            break;
+        case PKT_REALTIME_172:
+            if (ReadTradePush(b, n, m_trade)) {
+                for (int k = m_trade.entries - 1; k >= 0; --k) {
+                    const TradeEntry& e = m_trade.entry[k];
+                    std::memmove(&m_ticks[1], &m_ticks[0], sizeof(TickRow) * (kTradeEntriesShown - 1));
+                    std::snprintf(m_ticks[0][0], sizeof(Cell), "%s", e.time);
+                    std::snprintf(m_ticks[0][1], sizeof(Cell), "%.2f", e.price);
+                    std::snprintf(m_ticks[0][2], sizeof(Cell), "%d", e.quantity);
+                    std::snprintf(m_ticks[0][3], sizeof(Cell), "%c", e.side);
+                    if (const std::size_t r = Row(e.price); r < m_rows) {
+                        m_volume[r % kVolumeRows] += e.quantity;
+                        std::snprintf(m_ladder[r][4], sizeof(Cell), "%d", m_volume[r % kVolumeRows]);
+                    }
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    using Cell = char[16];
+    using LadderRow = Cell[5];
+    using TickRow = Cell[4];
+    static constexpr std::size_t kVolumeRows = 4096;
+
+    std::size_t Row(double price) const
+    {
+        const double r = std::round((m_upper - price) / m_tick);
+        return r < 0 ? SIZE_MAX : static_cast<std::size_t>(r);
+    }
+    void Put(double price, int column, std::int32_t quantity)
+    {
+        const std::size_t r = Row(price);
+        if (price <= 0 || r >= m_rows)
+            return;
+        std::snprintf(m_ladder[r][column], sizeof(Cell), "%d", quantity);
+        m_depthRows.push_back(r);
+    }
+
+    double m_upper, m_tick;
+    std::size_t m_rows;
+    std::vector<LadderRow> m_ladder;
+    std::vector<std::size_t> m_depthRows;
+    std::size_t m_lastRow = SIZE_MAX;
+    Cell m_totals[4] = {}, m_summary[7] = {};
+    TickRow m_ticks[kTradeEntriesShown] = {};
+    std::int32_t m_volume[kVolumeRows] = {};
+    TradePush m_trade;
 };
 
 // What one run measures, hooked into the screen's windows.
 struct Probe {
-    CountingIntake* bare = nullptr;
-    NullSink sink;
+    bench::SenderLink* link = nullptr;
+    StampingIntake* bare = nullptr;
+    PlainLadder* plain = nullptr;
+    CGridCtrl* ladderGrid = nullptr;
+    HDC memory = nullptr;
     UINT_PTR timer = 0;
-    std::vector<double> drains, bareDrains; // seconds per tick
-    int ladderPaints = 0, tickPaints = 0, maxLadder = 0, maxTicks = 0;
     bool measuring = false;
+    std::vector<double> drains, limits, paints; // seconds per tick
+    double paintSoFar = 0;                      // of the tick under way
+    int ladderPaints = 0, tickPaints = 0, maxLadder = 0, maxTicks = 0;
+    std::vector<std::uint32_t> pending; // stamps taken by a drain, not yet painted
+    bench::AgeHistogram shown, floor;
 };
-Probe g_probe;
+Probe* g_probe = nullptr;
 
 LRESULT CALLBACK FrameHook(HWND wnd, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR)
 {
-    if (msg == WM_TIMER && w == g_probe.timer && g_probe.measuring) {
-        // Paints since the last tick belong to it.
-        g_probe.maxLadder = std::max(g_probe.maxLadder, g_probe.ladderPaints);
-        g_probe.maxTicks = std::max(g_probe.maxTicks, g_probe.tickPaints);
-        g_probe.ladderPaints = g_probe.tickPaints = 0;
-        const auto t0 = Clock::now();
-        const LRESULT r = ::DefSubclassProc(wnd, msg, w, l);
-        const auto t1 = Clock::now();
-        if (g_probe.bare)
-            g_probe.bare->DrainJobQueue(g_probe.sink);
-        g_probe.drains.push_back(Seconds(t1 - t0));
-        g_probe.bareDrains.push_back(Seconds(Clock::now() - t1));
-        return r;
+    Probe& p = *g_probe;
+    if (msg != WM_TIMER || w != p.timer || !p.measuring)
+        return ::DefSubclassProc(wnd, msg, w, l);
+    const double t0 = bench::Now();
+    // Paints since the last tick belong to it.
+    if (!p.drains.empty())
+        p.paints.push_back(p.paintSoFar);
+    p.paintSoFar = 0;
+    p.maxLadder = std::max(p.maxLadder, p.ladderPaints);
+    p.maxTicks = std::max(p.maxTicks, p.tickPaints);
+    p.ladderPaints = p.tickPaints = 0;
+    for (std::uint32_t s : p.bare->TakeStamps()) {
+        p.floor.Add(p.link->Age(s, t0));
+        if (p.pending.size() < p.pending.capacity())
+            p.pending.push_back(s);
     }
-    return ::DefSubclassProc(wnd, msg, w, l);
+    const LRESULT r = ::DefSubclassProc(wnd, msg, w, l);
+    const double t1 = bench::Now();
+    p.bare->DrainJobQueue(*p.plain);
+    p.ladderGrid->PaintAll(p.memory);
+    const double t2 = bench::Now();
+    if (p.drains.size() < p.drains.capacity()) {
+        p.drains.push_back(t1 - t0);
+        p.limits.push_back(t2 - t1);
+    }
+    return r;
 }
 
 LRESULT CALLBACK GridHook(HWND wnd, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR)
 {
-    if (msg == WM_PAINT && g_probe.measuring)
-        ++(id == 1 ? g_probe.ladderPaints : g_probe.tickPaints);
-    return ::DefSubclassProc(wnd, msg, w, l);
+    Probe& p = *g_probe;
+    if (msg != WM_PAINT || !p.measuring)
+        return ::DefSubclassProc(wnd, msg, w, l);
+    const double t0 = bench::Now();
+    const LRESULT r = ::DefSubclassProc(wnd, msg, w, l);
+    const double t1 = bench::Now();
+    p.paintSoFar += t1 - t0;
+    ++(id == 1 ? p.ladderPaints : p.tickPaints);
+    if (id == 1) {
+        for (std::uint32_t s : p.pending)
+            p.shown.Add(p.link->Age(s, t1));
+        p.pending.clear();
+    }
+    return r;
 }
-
-// The test server in its own process, streaming at `rate` pushes a second.
-class ServerProcess {
-public:
-    explicit ServerProcess(unsigned rate)
-    {
-        wchar_t exe[MAX_PATH];
-        ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-        std::wstring path(exe);
-        path = path.substr(0, path.find_last_of(L'\\') + 1) + L"testserver.exe";
-        std::wstring cmd = L"\"" + path + L"\" --port 0 --quote-rate " + std::to_wstring(rate);
-        SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-        HANDLE readEnd = nullptr, writeEnd = nullptr;
-        ::CreatePipe(&readEnd, &writeEnd, &sa, 0);
-        ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdOutput = writeEnd;
-        si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-        if (!::CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &m_pi))
-            m_pi = {};
-        ::CloseHandle(writeEnd);
-        std::string text;
-        char c;
-        DWORD got = 0;
-        while (m_pi.hProcess && ::ReadFile(readEnd, &c, 1, &got, nullptr) && got == 1 && c != '\n')
-            text += c;
-        ::CloseHandle(readEnd);
-        const auto colon = text.rfind(':');
-        port = colon == std::string::npos ? 0 : static_cast<std::uint16_t>(std::atoi(text.c_str() + colon + 1));
-    }
-    ~ServerProcess()
-    {
-        if (m_pi.hProcess) {
-            ::TerminateProcess(m_pi.hProcess, 0);
-            ::WaitForSingleObject(m_pi.hProcess, 5000);
-            ::CloseHandle(m_pi.hProcess);
-            ::CloseHandle(m_pi.hThread);
-        }
-    }
-    std::uint16_t port = 0;
-
-private:
-    PROCESS_INFORMATION m_pi{};
-};
 
 bool ConnectTo(std::uint16_t port)
 {
@@ -241,24 +322,7 @@ bool ConnectTo(std::uint16_t port)
     if (!g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1) || !g.m_Client.Connect(L"127.0.0.1", port))
         return false;
     g.m_Client.SetWorkers(1);
-    Pump(0.3);
     return true;
-}
-
-double Percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return NAN;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
-}
-
-void Figure(const char* what, double value, const char* unit, double limit, const char* target)
-{
-    char v[64], lim[64];
-    std::snprintf(v, sizeof v, "%.1f %s", value, unit);
-    std::snprintf(lim, sizeof lim, "%.1f %s", limit, unit);
-    std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t%s\n", what, v, lim, limit > 0 ? value / limit : NAN, target);
 }
 
 const std::string& Code()
@@ -267,74 +331,126 @@ const std::string& Code()
     return code;
 }
 
-// CPU per push with only the bare intake on the code: the receive path's own cost.
-double BareCpuPerPush(unsigned rate, double seconds)
+// The test trading day's market of the code, as the sender plays it: its snapshot once, then
+// `steps` steps of 171, 172 and 173 round and round.
+std::vector<bench::SenderPush> MarketPushes(const std::string& code, int steps)
 {
-    ServerProcess server(rate);
-    if (!server.port || !ConnectTo(server.port))
-        return NAN;
-    CountingIntake bare;
-    g_pGlobal->RegisterOpenScreen(90, 1201, HWND(nullptr), &bare);
-    g_pGlobal->SetScreenCode(90, CodeRole::Current, Code());
-    for (std::uint32_t kind : {19u, 17u, 18u})
-        g_pGlobal->m_Client.SendQuoteSubscribeRequest(90, Text(Code()), PRODUCT_INDEX_FUTURES, kind, 5);
-    Pump(1.0);
-    const std::size_t p0 = bare.pushes;
-    const double c0 = MachineCpu();
-    Pump(seconds);
-    const double cpu = MachineCpu() - c0;
-    const std::size_t n = bare.pushes - p0;
-    g_pGlobal->RemoveOpenScreen(90);
-    g_pGlobal->m_Client.Stop();
-    std::printf("bare receive at %u/s: %zu pushes in %.1f s\n", rate, n, seconds);
-    return n ? cpu / static_cast<double>(n) : NAN;
+    testserver::CTestServer server;
+    testserver::CTradingDay day(server);
+    std::vector<bench::SenderPush> out;
+    for (auto& b : day.SnapshotPushes(code))
+        out.push_back({std::move(b), bench::SenderPush::kNoStamp, true});
+    for (int i = 0; i < steps; ++i) {
+        for (auto& b : day.StepMarket(code)) {
+            bench::SenderPush p;
+            const std::uint32_t type = TypeOf(b.data());
+            if (type == PKT_REALTIME_172) {
+                p.stamp = static_cast<std::uint32_t>(b.size());
+                b.resize(b.size() + 4, 0); // past the entries the push counts
+            } else {
+                p.stamp = type == PKT_REALTIME_171 ? kDepthStampAt : kPriceStampAt;
+            }
+            p.body = std::move(b);
+            out.push_back(std::move(p));
+        }
+    }
+    return out;
 }
 
-struct LadderRun {
-    double cpuPerPush = NAN;
+struct RunResult {
+    bool ok = false;
     std::size_t pushes = 0;
+    double seconds = 0, cpuPerPush = NAN, senderLate = 0;
+    unsigned sent = 0;
     std::size_t bytesStart = 0, bytesEnd = 0;
 };
 
-LadderRun RunLadder(BenchHost& host, unsigned rate, double seconds, bool memory)
+RunResult RunLadder(BenchHost& host, const bench::SenderPorts& ports, unsigned rate, const char* pacing,
+                    double seconds, Probe& probe)
 {
-    LadderRun out;
-    ServerProcess server(rate);
-    if (!server.port || !ConnectTo(server.port))
+    RunResult out;
+    bench::SenderLink link(ports);
+    if (!link.Ok() || !link.Calibrate() || !link.Load(MarketPushes(Code(), 20000)))
         return out;
-    if (!CScreenMixin::Open<CVEXAL1201Dlg>(host, 1201, -1))
+    if (!ConnectTo(ports.data) || !CScreenMixin::Open<CVEXAL1201Dlg>(host, 1201, -1))
         return out;
     const auto keys = g_pGlobal->GetScreenKeys(1201);
     auto* frame = dynamic_cast<CVEXAL1201Dlg*>(g_pGlobal->FindOpenScreen(keys.back())->m_pDialog);
     auto& panel = dynamic_cast<CLadderPage&>(*frame->Panel());
-    CountingIntake bare;
+    const tag_pk_mastercode* record = g_pGlobal->m_pMasterCode->FindRecord(frame->GetCurrentCode().c_str());
+    PlainLadder plain(record ? record->upper_limit : 400, record ? record->lower_limit : 300,
+                      record ? record->tick_size : 0.05);
+    StampingIntake bare;
     g_pGlobal->RegisterOpenScreen(91, 1201, HWND(nullptr), &bare);
     g_pGlobal->SetScreenCode(91, CodeRole::Current, frame->GetCurrentCode());
-    g_probe = {};
-    g_probe.bare = &bare;
-    g_probe.timer = frame->Traits().timerId;
+    RECT rc{};
+    ::GetClientRect(panel.m_gridLadder.GetSafeHwnd(), &rc);
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, std::max(1L, rc.right), std::max(1L, rc.bottom));
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::ReleaseDC(nullptr, screen);
+
+    probe.link = &link;
+    probe.bare = &bare;
+    probe.plain = &plain;
+    probe.ladderGrid = &panel.m_gridLadder;
+    probe.memory = memory;
+    probe.timer = frame->Traits().timerId;
+    const std::size_t ticks = static_cast<std::size_t>(seconds / kTick) + 100;
+    probe.drains.reserve(ticks);
+    probe.limits.reserve(ticks);
+    probe.paints.reserve(ticks);
+    probe.pending.reserve(1 << 20);
+    g_probe = &probe;
     ::SetWindowSubclass(frame->GetSafeHwnd(), FrameHook, 1, 0);
     ::SetWindowSubclass(panel.m_gridLadder.GetSafeHwnd(), GridHook, 1, 0);
     ::SetWindowSubclass(panel.m_gridTicks.GetSafeHwnd(), GridHook, 2, 0);
-    Pump(1.0); // the snapshot and the first ladder
-    g_probe.measuring = true;
+
+    // The sender plays until the client closes; a screen that holds its thread for seconds in the
+    // warm-up then starts the measured run with the backlog it left.
+    constexpr double kWarmUp = 1.0;
+    link.Play(rate, pacing, kWarmUp + seconds + 120);
+    Pump(kWarmUp); // the snapshot and the first ladder
+    bare.TakeStamps();
+    bare.stamping = true;
+    probe.measuring = true;
     const std::size_t p0 = bare.pushes;
-    const double c0 = MachineCpu();
-    out.bytesStart = PrivateBytes();
+    const double c0 = bench::MachineCpu();
+    const double start = bench::Now();
+    out.bytesStart = bench::PrivateBytes();
+    // A percentile of the ticks needs enough of them: a screen whose late drains leave fewer ticks
+    // runs on, up to twice as long.
     Pump(seconds);
-    out.bytesEnd = PrivateBytes();
-    out.cpuPerPush = (MachineCpu() - c0) / std::max<double>(1, static_cast<double>(bare.pushes - p0));
+    while (probe.drains.size() < bench::kMinTicksForP99 && bench::Now() - start < 2 * seconds)
+        Pump(kTick);
+    out.bytesEnd = bench::PrivateBytes();
+    out.seconds = bench::Now() - start;
     out.pushes = bare.pushes - p0;
-    g_probe.measuring = false;
+    out.cpuPerPush = (bench::MachineCpu() - c0) / std::max<double>(1, static_cast<double>(out.pushes));
+    probe.measuring = false;
+    bare.stamping = false;
     ::RemoveWindowSubclass(panel.m_gridLadder.GetSafeHwnd(), GridHook, 1);
     ::RemoveWindowSubclass(panel.m_gridTicks.GetSafeHwnd(), GridHook, 2);
     ::RemoveWindowSubclass(frame->GetSafeHwnd(), FrameHook, 1);
+    g_probe = nullptr;
     g_pGlobal->RemoveOpenScreen(91);
     frame->SendMessageW(WM_CLOSE);
     Pump(0.2);
     g_pGlobal->m_Client.Stop();
-    (void)memory;
+    link.Done(out.sent, out.senderLate);
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    out.ok = true;
     return out;
+}
+
+double EnvSeconds(double fallback)
+{
+    const char* s = std::getenv("TAVRIN_BENCH_SECONDS");
+    const double v = s ? std::atof(s) : 0;
+    return v > 0 ? v : fallback;
 }
 
 } // namespace
@@ -370,50 +486,94 @@ int wmain(int argc, wchar_t** argv)
     }
     RegisterLadderScreen(1201, LadderPanelClass<CVEXAL1201Page2>());
     BenchHost host;
+    // What the network side drops or refuses goes with the figures.
+    g.m_Client.SetLogSink([](const std::wstring& text) { std::fwprintf(stderr, L"log: %ls\n", text.c_str()); });
 
-    // --show S: the ladder streaming for S seconds at a calm rate, to be looked at; no figures.
+    const bench::SenderPorts ports = bench::FindSender();
+    if (!ports.Known()) {
+        std::printf("ladder: skipped (no push sender; scripts/bench.sh starts one)\n");
+        return 0;
+    }
+    // --show S: the ladder at 60 pushes a second for S seconds, to be looked at; no figures.
     if (argc == 3 && std::wstring(argv[1]) == L"--show") {
-        ServerProcess server(60);
-        if (!server.port || !ConnectTo(server.port) || !CScreenMixin::Open<CVEXAL1201Dlg>(host, 1201, -1))
-            return 1;
-        Pump(_wtof(argv[2]));
-        g_pGlobal->CloseAllScreens();
+        Probe probe;
+        RunLadder(host, ports, 60, "segment", _wtof(argv[2]), probe);
         return 0;
     }
 
-    constexpr double kSeconds = 4.0;
-    std::printf("one ladder (1201, its own panel, full ladder) on %s; the test server streams 171/172/173\n", Code().c_str());
-    for (unsigned rate : {10000u, 50000u}) {
-        const double bareCpu = BareCpuPerPush(rate, kSeconds);
-        const LadderRun run = RunLadder(host, rate, kSeconds, false);
-        const double med = Percentile(g_probe.drains, 0.5) * 1e6, p99 = Percentile(g_probe.drains, 0.99) * 1e6;
-        const double mx = Percentile(g_probe.drains, 1.0) * 1e6;
-        const double bmed = Percentile(g_probe.bareDrains, 0.5) * 1e6, bp99 = Percentile(g_probe.bareDrains, 0.99) * 1e6;
-        const double bmx = Percentile(g_probe.bareDrains, 1.0) * 1e6;
-        std::printf("%u/s: %zu pushes reached the screen in %.0f s (%.0f/s), %zu ticks; drain us median %.1f p99 %.1f "
-                    "max %.1f (copy-and-splice %.1f / %.1f / %.1f); paints per tick at most: ladder %d, ticks %d; "
-                    "CPU per push %.2f us (bare receive %.2f us)\n",
-                    rate, run.pushes, kSeconds, static_cast<double>(run.pushes) / kSeconds, g_probe.drains.size(), med, p99,
-                    mx, bmed, bp99, bmx, g_probe.maxLadder, g_probe.maxTicks, run.cpuPerPush * 1e6, bareCpu * 1e6);
-        char what[96];
-        std::snprintf(what, sizeof what, "ladder drain per tick at %u/s, median", rate);
-        Figure(what, med, "us", bmed, "as measured");
-        std::snprintf(what, sizeof what, "ladder drain per tick at %u/s, 99th percentile", rate);
-        Figure(what, p99, "us", bp99, "as measured");
-        std::snprintf(what, sizeof what, "ladder drain per tick at %u/s, max", rate);
-        Figure(what, mx, "us", bmx, "as measured");
-        std::snprintf(what, sizeof what, "ladder and tick grid paints per tick at %u/s, max", rate);
-        Figure(what, std::max(g_probe.maxLadder, g_probe.maxTicks), "", 1, "<= 1");
-        std::snprintf(what, sizeof what, "CPU per push, ladder at %u/s", rate);
-        Figure(what, run.cpuPerPush * 1e6, "us", bareCpu * 1e6, "as measured");
+    const double seconds = EnvSeconds(60);
+    std::printf("one ladder (1201, its own panel, full ladder) on %s; the native sender plays the trading day's "
+                "171/172/173 for %.0f s a rate\n",
+                Code().c_str(), seconds);
+    struct Pace {
+        unsigned rate;
+        const char* pacing;
+        const char* label;
+    };
+    const char* only = std::getenv("TAVRIN_BENCH_RATE"); // one of the rates, to run it alone
+    for (const Pace& pace : {Pace{10000, "segment", "10,000/s"}, Pace{50000, "burst", "50,000/s"}}) {
+        if (only && *only && static_cast<unsigned>(std::atoi(only)) != pace.rate)
+            continue;
+        auto probe = std::make_unique<Probe>();
+        const RunResult run = RunLadder(host, ports, pace.rate, pace.pacing, seconds, *probe);
+        if (!run.ok) {
+            std::printf("%s: the run did not start\n", pace.label);
+            continue;
+        }
+        const Probe& p = *probe;
+        std::vector<double> total(p.drains.size());
+        for (std::size_t i = 0; i < total.size(); ++i)
+            total[i] = p.drains[i] + (i < p.paints.size() ? p.paints[i] : 0);
+        const bench::Behind behind = bench::FallsBehind(p.drains, kTick);
+        const double delivered = static_cast<double>(run.pushes) / run.seconds;
+        char p99[48], p99l[48], p99t[48];
+        std::printf("%s %s: delivered %.0f pushes/s (%zu in %.1f s; the sender ran at most %.2f ms late), %zu ticks\n",
+                    pace.label, pace.pacing, delivered, run.pushes, run.seconds, run.senderLate * 1e3, p.drains.size());
+        std::printf("  drain ms: median %.2f p99 %s max %.2f | with its paints: median %.2f p99 %s | limit (plain "
+                    "cells + one paint): median %.3f p99 %s\n",
+                    bench::Percentile(p.drains, 0.5) * 1e3, bench::TickP99(p.drains, p99, sizeof p99),
+                    behind.longest * 1e3, bench::Percentile(total, 0.5) * 1e3, bench::TickP99(total, p99t, sizeof p99t),
+                    bench::Percentile(p.limits, 0.5) * 1e3, bench::TickP99(p.limits, p99l, sizeof p99l));
+        std::printf("  push sent -> ladder painted ms: p50 %.1f p99 %.1f over %llu pushes | floor (sent -> its drain "
+                    "starts): p50 %.1f p99 %.1f\n",
+                    p.shown.Percentile(0.5) * 1e3, p.shown.Percentile(0.99) * 1e3,
+                    static_cast<unsigned long long>(p.shown.Count()), p.floor.Percentile(0.5) * 1e3,
+                    p.floor.Percentile(0.99) * 1e3);
+        std::printf("  falls behind: %d drains longer than a tick, %d of them not caught up within ten ticks | "
+                    "paints per tick at most: ladder %d, ticks %d | CPU per push %.2f us | private bytes %zu -> %zu KB\n",
+                    behind.late, behind.notCaught, p.maxLadder, p.maxTicks, run.cpuPerPush * 1e6, run.bytesStart / 1024,
+                    run.bytesEnd / 1024);
+        char what[112], value[64], limit[64];
+        std::snprintf(what, sizeof what, "ladder at %s (delivered %.0f/s), drain median / p99", pace.label, delivered);
+        std::snprintf(value, sizeof value, "%.2f / %s ms", bench::Percentile(p.drains, 0.5) * 1e3,
+                      bench::TickP99(p.drains, p99, sizeof p99));
+        std::snprintf(limit, sizeof limit, "plain %.3f / %s ms", bench::Percentile(p.limits, 0.5) * 1e3,
+                      bench::TickP99(p.limits, p99l, sizeof p99l));
+        std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t%s\n", what, value, limit,
+                    bench::Percentile(p.drains, 0.5) / std::max(1e-9, bench::Percentile(p.limits, 0.5)),
+                    pace.rate == 10000 ? "p99 <= 5 ms" : "p99 <= 15 ms");
+        std::snprintf(what, sizeof what, "ladder at %s, drain and its paints, median (%zu ticks)", pace.label,
+                      total.size());
+        std::snprintf(value, sizeof value, "%.2f ms", bench::Percentile(total, 0.5) * 1e3);
+        std::snprintf(limit, sizeof limit, "plain %.3f ms", bench::Percentile(p.limits, 0.5) * 1e3);
+        std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t-\n", what, value, limit,
+                    bench::Percentile(total, 0.5) / std::max(1e-9, bench::Percentile(p.limits, 0.5)));
+        std::snprintf(what, sizeof what, "ladder at %s, push sent -> painted p50 / p99", pace.label);
+        std::snprintf(value, sizeof value, "%.1f / %.1f ms", p.shown.Percentile(0.5) * 1e3, p.shown.Percentile(0.99) * 1e3);
+        std::snprintf(limit, sizeof limit, "floor %.1f / %.1f ms", p.floor.Percentile(0.5) * 1e3,
+                      p.floor.Percentile(0.99) * 1e3);
+        std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t<= 1.15\n", what, value, limit,
+                    p.shown.Percentile(0.99) / std::max(1e-9, p.floor.Percentile(0.99)));
+        std::snprintf(what, sizeof what, "ladder at %s, late drains / not caught up", pace.label);
+        std::snprintf(value, sizeof value, "%d / %d", behind.late, behind.notCaught);
+        std::printf("FIGURE\t%s\t%s\t-\t-\tnone behind\n", what, value);
+        std::snprintf(what, sizeof what, "ladder at %s, private bytes end / start", pace.label);
+        std::snprintf(value, sizeof value, "%.1f MB", static_cast<double>(run.bytesEnd) / 1048576.0);
+        std::snprintf(limit, sizeof limit, "%.1f MB", static_cast<double>(run.bytesStart) / 1048576.0);
+        std::printf("FIGURE\t%s\t%s\t%s\t%.2f\tflat\n", what, value, limit,
+                    static_cast<double>(run.bytesEnd) / std::max(1.0, static_cast<double>(run.bytesStart)));
     }
-    // Private bytes: a run four times longer at the lower rate stays flat after its first quarter.
-    const LadderRun longRun = RunLadder(host, 10000, 4 * kSeconds, true);
-    std::printf("private bytes over %.0f s at 10,000/s: %zu KB at the start, %zu KB at the end\n", 4 * kSeconds,
-                longRun.bytesStart / 1024, longRun.bytesEnd / 1024);
-    Figure("private bytes after a run 4x longer (10,000/s)", static_cast<double>(longRun.bytesEnd) / 1024.0, "KB",
-           static_cast<double>(longRun.bytesStart) / 1024.0, "flat (~1.00)");
-    std::printf("ratios: the ladder against, in the same run, a bare intake on the same code (drain: copy slots "
-                "and splice the list only; CPU: filled, never drained)\n");
+    std::printf("limit: the same pushes through a bare intake on the code, their cells written into plain arrays "
+                "and the ladder grid painted once into a memory dc, in the same tick\n");
     return 0;
 }

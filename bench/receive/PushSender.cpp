@@ -1,10 +1,20 @@
-// The push sender of the receive bench: a native process, so that the pushes cost the measured
-// client nothing but their receipt. It listens on a control port; each run is asked for on a
-// control connection with one line "RATE PACING SECONDS SHOWN OTHER\n" (PACING "segment": one
-// push per send, evenly spaced; "burst": every millisecond's pushes in one send), then the next
-// connection accepted on the data port gets the pushes, and the control connection gets
-// "done SENT SHOWN\n" once they are all sent. Pushes cycle through 171, 172 and 173; every second
-// one is for SHOWN, the others for OTHER, a code that no screen shows.
+// The push sender of the benchmarks: a native process, so that the pushes cost the measured
+// client nothing but their receipt. It listens on a control port and a data port. A control
+// connection carries lines, each answered with one line:
+//   "TIME"                             -> "now MICROSECONDS" (this process's monotonic clock)
+//   "LOAD BYTES" and then BYTES bytes  -> "loaded N": the pushes of the next PLAY, as records of
+//       [u32 flags][u32 stamp offset][u32 frame length][frame]; flags 1: sent once, before the
+//       paced pushes start (a snapshot); the others are sent in turn, round and round. At the
+//       stamp offset of a body (0xffffffff: none) each send writes the low 32 bits of its send
+//       time in microseconds, so the client can tell how old a push is when it is shown.
+//   "PLAY RATE PACING SECONDS"         -> "done SENT LATEST_US MEGABITS"
+//   "RATE PACING SECONDS SHOWN OTHER"  -> "done SENT SHOWN": PLAY of pushes 171, 172 and 173 in
+//       turn, every second one for SHOWN and the others for OTHER (a code no screen shows).
+// A PLAY waits for the next connection on the data port and sends RATE * SECONDS pushes on it.
+// PACING "segment": one push per send, evenly spaced; "burst": every millisecond's pushes in one
+// send; "flood": as fast as the socket takes them, in sends of up to 256 KB. LATEST_US is how far
+// behind its schedule the latest send went. The data connection is drained and closed when the
+// client closes it.
 //
 // Usage: push_sender PORTFILE   (writes "CONTROLPORT DATAPORT" to PORTFILE, runs until killed)
 #include <arpa/inet.h>
@@ -24,6 +34,15 @@
 #include <vector>
 
 namespace {
+
+constexpr std::uint32_t kNoStamp = 0xffffffffu;
+constexpr std::uint32_t kOnce = 1;
+
+struct Push {
+    std::vector<std::uint8_t> frame; // length word and body
+    std::uint32_t stamp = kNoStamp;  // offset in the body
+    bool once = false;
+};
 
 int Listen(std::uint16_t& port)
 {
@@ -70,6 +89,13 @@ double Now()
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
+std::uint32_t NowStamp()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(t.tv_sec) * 1000000u + t.tv_nsec / 1000);
+}
+
 void SleepUntil(double when)
 {
     timespec t;
@@ -91,6 +117,180 @@ bool SendAll(int s, const std::uint8_t* p, std::size_t n)
     return true;
 }
 
+bool RecvAll(int s, std::uint8_t* p, std::size_t n)
+{
+    while (n) {
+        const ssize_t k = recv(s, p, n, 0);
+        if (k <= 0)
+            return false;
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+// One line of the control connection, without its end; false once the peer is gone.
+bool ReadLine(int s, std::string& line)
+{
+    line.clear();
+    char c;
+    for (;;) {
+        const ssize_t k = recv(s, &c, 1, 0);
+        if (k <= 0)
+            return false;
+        if (c == '\n')
+            return true;
+        if (c != '\r' && line.size() < 256)
+            line += c;
+    }
+}
+
+void Reply(int s, const char* text)
+{
+    SendAll(s, reinterpret_cast<const std::uint8_t*>(text), std::strlen(text));
+}
+
+std::vector<Push> ParsePushes(const std::vector<std::uint8_t>& bytes)
+{
+    std::vector<Push> out;
+    std::size_t at = 0;
+    while (at + 16 <= bytes.size()) {
+        std::uint32_t flags, stamp, length, body;
+        std::memcpy(&flags, &bytes[at], 4);
+        std::memcpy(&stamp, &bytes[at + 4], 4);
+        std::memcpy(&length, &bytes[at + 8], 4);
+        if (length < 4 || length > bytes.size() - at - 12)
+            break;
+        std::memcpy(&body, &bytes[at + 12], 4);
+        Push p;
+        p.frame.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at + 12),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + 12 + length));
+        p.stamp = stamp != kNoStamp && stamp + 4 <= body && body + 4 == length ? stamp : kNoStamp;
+        p.once = flags & kOnce;
+        out.push_back(std::move(p));
+        at += 12 + length;
+    }
+    return out;
+}
+
+struct Played {
+    std::uint32_t sent = 0;
+    double latest = 0; // seconds behind the schedule, at worst
+    double megabits = 0;
+};
+
+// Sends `total` paced pushes (and the pushes sent once, first) on the next data connection.
+Played Play(int data, std::vector<Push>& pushes, unsigned rate, const char* pacing, double seconds)
+{
+    Played r;
+    const int d = accept(data, nullptr, nullptr);
+    if (d < 0)
+        return r;
+    const int on = 1;
+    setsockopt(d, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::vector<Push*> cycle;
+    bool ok = true;
+    for (Push& p : pushes) {
+        if (!p.once)
+            cycle.push_back(&p);
+        else if (ok)
+            ok = SendAll(d, p.frame.data(), p.frame.size());
+    }
+    const std::uint32_t total = cycle.empty() ? 0 : static_cast<std::uint32_t>(rate * seconds);
+    std::size_t bytes = 0;
+    auto next = [&](std::uint32_t i) -> const std::vector<std::uint8_t>& {
+        Push& p = *cycle[i % cycle.size()];
+        if (p.stamp != kNoStamp) {
+            const std::uint32_t now = NowStamp();
+            std::memcpy(p.frame.data() + 4 + p.stamp, &now, 4);
+        }
+        bytes += p.frame.size();
+        return p.frame;
+    };
+    const double start = Now() + 0.05;
+    std::vector<std::uint8_t> chunk;
+    if (std::strcmp(pacing, "flood") == 0) {
+        for (; r.sent < total && ok;) {
+            chunk.clear();
+            while (r.sent < total && chunk.size() < 256 * 1024) {
+                const auto& f = next(r.sent++);
+                chunk.insert(chunk.end(), f.begin(), f.end());
+            }
+            ok = SendAll(d, chunk.data(), chunk.size());
+        }
+    } else if (std::strcmp(pacing, "burst") == 0) {
+        const std::uint32_t perMs = std::max(1u, rate / 1000);
+        for (std::uint32_t ms = 0; r.sent < total && ok; ++ms) {
+            const double due = start + ms * 1e-3;
+            SleepUntil(due);
+            r.latest = std::max(r.latest, Now() - due);
+            chunk.clear();
+            for (std::uint32_t k = 0; k < perMs && r.sent < total; ++k) {
+                const auto& f = next(r.sent++);
+                chunk.insert(chunk.end(), f.begin(), f.end());
+            }
+            ok = SendAll(d, chunk.data(), chunk.size());
+        }
+    } else {
+        const double gap = 1.0 / rate;
+        for (; r.sent < total && ok;) {
+            const double due = start + r.sent * gap;
+            SleepUntil(due);
+            r.latest = std::max(r.latest, Now() - due);
+            const auto& f = next(r.sent++);
+            ok = SendAll(d, f.data(), f.size());
+        }
+    }
+    r.megabits = static_cast<double>(bytes) * 8e-6;
+    // The client closes the data connection once it has taken every push.
+    char sink[4096];
+    while (recv(d, sink, sizeof sink, 0) > 0) {
+    }
+    close(d);
+    return r;
+}
+
+void Serve(int c, int data, std::vector<Push>& loaded)
+{
+    std::string line;
+    char reply[128];
+    while (ReadLine(c, line)) {
+        unsigned rate = 0;
+        char pacing[16] = {}, shown[32] = {}, other[32] = {};
+        double seconds = 0;
+        std::size_t bytes = 0;
+        if (line == "TIME") {
+            std::snprintf(reply, sizeof reply, "now %u\n", NowStamp());
+            Reply(c, reply);
+        } else if (std::sscanf(line.c_str(), "LOAD %zu", &bytes) == 1) {
+            std::vector<std::uint8_t> in(bytes);
+            if (!RecvAll(c, in.data(), in.size()))
+                return;
+            loaded = ParsePushes(in);
+            std::snprintf(reply, sizeof reply, "loaded %zu\n", loaded.size());
+            Reply(c, reply);
+        } else if (std::sscanf(line.c_str(), "PLAY %u %15s %lf", &rate, pacing, &seconds) == 3 && rate) {
+            const Played p = Play(data, loaded, rate, pacing, seconds);
+            std::snprintf(reply, sizeof reply, "done %u %.0f %.1f\n", p.sent, p.latest * 1e6, p.megabits);
+            Reply(c, reply);
+        } else if (std::sscanf(line.c_str(), "%u %15s %lf %31s %31s", &rate, pacing, &seconds, shown, other) == 5 &&
+                   rate) {
+            std::vector<Push> pushes;
+            for (std::uint32_t i = 0; i < 6; ++i) {
+                const std::uint32_t type = 171 + i % 3;
+                Push p;
+                p.frame = Frame(type, i % 2 == 0 ? shown : other, SizeOf(type), i);
+                pushes.push_back(std::move(p));
+            }
+            const Played p = Play(data, pushes, rate, pacing, seconds);
+            std::snprintf(reply, sizeof reply, "done %u %u\n", p.sent, (p.sent + 1) / 2);
+            Reply(c, reply);
+        } else {
+            Reply(c, "error\n");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,66 +308,12 @@ int main(int argc, char** argv)
         std::fprintf(f, "%u %u\n", controlPort, dataPort);
         std::fclose(f);
     }
+    std::vector<Push> loaded;
     for (;;) {
         const int c = accept(control, nullptr, nullptr);
         if (c < 0)
             continue;
-        char line[256] = {};
-        std::size_t have = 0;
-        while (have < sizeof line - 1 && !std::strchr(line, '\n')) {
-            const ssize_t k = recv(c, line + have, sizeof line - 1 - have, 0);
-            if (k <= 0)
-                break;
-            have += static_cast<std::size_t>(k);
-        }
-        unsigned rate = 0;
-        char pacing[16] = {}, shown[32] = {}, other[32] = {};
-        double seconds = 0;
-        if (std::sscanf(line, "%u %15s %lf %31s %31s", &rate, pacing, &seconds, shown, other) != 5 || rate == 0) {
-            close(c);
-            continue;
-        }
-        const int d = accept(data, nullptr, nullptr);
-        const int on = 1;
-        setsockopt(d, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        const bool burst = std::strcmp(pacing, "burst") == 0;
-        const std::uint32_t total = static_cast<std::uint32_t>(rate * seconds);
-        std::vector<std::vector<std::uint8_t>> frames;
-        std::uint32_t shownCount = 0;
-        for (std::uint32_t i = 0; i < total; ++i) {
-            const std::uint32_t type = 171 + i % 3;
-            const bool mine = i % 2 == 0;
-            shownCount += mine;
-            frames.push_back(Frame(type, mine ? shown : other, SizeOf(type), i));
-        }
-        const double start = Now() + 0.05;
-        std::uint32_t sent = 0;
-        bool ok = true;
-        if (burst) {
-            const std::uint32_t perMs = std::max(1u, rate / 1000);
-            std::vector<std::uint8_t> chunk;
-            for (std::uint32_t ms = 0; sent < total && ok; ++ms) {
-                SleepUntil(start + ms * 1e-3);
-                chunk.clear();
-                for (std::uint32_t k = 0; k < perMs && sent < total; ++k, ++sent)
-                    chunk.insert(chunk.end(), frames[sent].begin(), frames[sent].end());
-                ok = SendAll(d, chunk.data(), chunk.size());
-            }
-        } else {
-            const double gap = 1.0 / rate;
-            for (; sent < total && ok; ++sent) {
-                SleepUntil(start + sent * gap);
-                ok = SendAll(d, frames[sent].data(), frames[sent].size());
-            }
-        }
-        // The client closes the data connection once it has taken every push.
-        char reply[64];
-        const int n = std::snprintf(reply, sizeof reply, "done %u %u\n", sent, shownCount);
-        SendAll(c, reinterpret_cast<const std::uint8_t*>(reply), static_cast<std::size_t>(n));
-        char sink[256];
-        while (recv(d, sink, sizeof sink, 0) > 0) {
-        }
-        close(d);
+        Serve(c, data, loaded);
         close(c);
     }
 }

@@ -1,12 +1,15 @@
 // The receive path: under a push storm, per packet on the worker, and in CPU per push at a
-// trader's rates. Every figure stands beside a limit measured in the same run: an ideal client
-// that does the same framing, the same intake into the same fake ladder and the same 50 ms drain,
-// all on one thread, with nothing between the socket and the screen.
+// trader's rates, every push from the native push sender in its own process. Every figure
+// stands beside a limit measured in the same run: an ideal client that does the same framing,
+// the same intake into the same fake ladder and the same 50 ms drain, all on one thread, with
+// nothing between the socket and the screen.
+#include "bench/support/ProcessMeters.h"
+#include "bench/support/SenderLink.h"
+
 #include "core/net/MyIOCPC.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
 #include "platform/wirelink/FrameCodec.h"
-#include "tools/testserver/TestServer.h"
 
 #include <psapi.h>
 #include <ws2tcpip.h>
@@ -50,60 +53,8 @@ std::size_t SizeOf(std::uint32_t type)
     return type == 171 ? 360 : type == 172 ? 64 : 89;
 }
 
-// 171 fills the depth slot (360 bytes), 173 the price slot (89), 172 is a 64-byte tick.
-std::vector<std::uint8_t> Storm(std::size_t packets)
-{
-    std::vector<std::uint8_t> stream;
-    for (std::uint32_t i = 0; i < packets; ++i) {
-        const std::uint32_t type = 171 + i % 3;
-        const auto p = Push(type, SizeOf(type), i);
-        const auto f = wirelink::EncodeFrame(p.data(), p.size());
-        stream.insert(stream.end(), f.begin(), f.end());
-    }
-    return stream;
-}
-
-std::size_t ProcessBytes()
-{
-    PROCESS_MEMORY_COUNTERS pmc{};
-    pmc.cb = sizeof pmc;
-    K32GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc);
-    return pmc.PagefileUsage;
-}
-
-// CPU seconds of this process, all threads.
-double ProcessCpu()
-{
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    auto s = [](const FILETIME& f) {
-        return static_cast<double>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime) * 1e-7;
-    };
-    return s(kernel) + s(user);
-}
-
-// CPU seconds of this prefix's wineserver, which works for every Wine system call the client
-// makes; scripts/bench.sh finds its process. NaN when it is not known.
-double WineserverCpu()
-{
-    const char* pid = std::getenv("TAVRIN_WINESERVER_PID");
-    if (!pid || !*pid)
-        return NAN;
-    const std::string path = std::string("Z:\\proc\\") + pid + "\\schedstat";
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (!f)
-        return NAN;
-    unsigned long long ns = 0;
-    const int got = std::fscanf(f, "%llu", &ns);
-    std::fclose(f);
-    return got == 1 ? static_cast<double>(ns) * 1e-9 : NAN;
-}
-
-double MachineCpu() // this process and its wineserver
-{
-    const double server = WineserverCpu();
-    return ProcessCpu() + (std::isnan(server) ? 0.0 : server);
-}
+using bench::MachineCpu;
+using bench::WineserverCpu;
 
 class CountingLadder : public ILadderIntake {
 public:
@@ -263,16 +214,7 @@ private:
 
 SOCKET ConnectTo(std::uint16_t port)
 {
-    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        closesocket(s);
-        return INVALID_SOCKET;
-    }
-    return s;
+    return bench::ConnectLoopback(port);
 }
 
 // A client as the program has it: the network library, the dispatcher, a registry with the
@@ -300,9 +242,9 @@ struct StormResult {
 
 class PeakSampler {
 public:
-    PeakSampler() : m_base(ProcessBytes()), m_peak(m_base), m_thread([this] {
+    PeakSampler() : m_base(bench::PrivateBytes()), m_peak(m_base), m_thread([this] {
                         while (!m_stop) {
-                            m_peak = std::max(m_peak.load(), ProcessBytes());
+                            m_peak = std::max(m_peak.load(), bench::PrivateBytes());
                             Sleep(5);
                         }
                     })
@@ -322,63 +264,87 @@ private:
     std::thread m_thread;
 };
 
-StormResult StormClient(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream, std::size_t packets)
+// The bytes of a flood of `packets` pushes 171/172/173 in turn, each with its length word.
+std::size_t FloodBytes(std::size_t packets)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < packets; ++i)
+        n += 4 + SizeOf(static_cast<std::uint32_t>(171 + i % 3));
+    return n;
+}
+
+// Asks the sender for a flood of `packets` pushes for kCode, as fast as the socket takes them;
+// it starts when the client connects.
+SOCKET AskFlood(const bench::SenderPorts& sender, std::size_t packets)
+{
+    SOCKET control = ConnectTo(sender.control);
+    if (control == INVALID_SOCKET)
+        return control;
+    char line[128];
+    const int n = std::snprintf(line, sizeof line, "%zu flood 1 %s %s\n", packets, kCode, kCode);
+    send(control, line, n, 0);
+    return control;
+}
+
+void EndFlood(SOCKET control)
+{
+    char reply[64] = {};
+    recv(control, reply, sizeof reply - 1, 0);
+    closesocket(control);
+}
+
+StormResult StormClient(const bench::SenderPorts& sender, std::size_t packets)
 {
     CountingLadder ladder;
     ProgramClient program(ladder);
-    program.client.Connect(L"127.0.0.1", server.GetPort());
-    server.WaitForClients(1, std::chrono::seconds(5));
     StormResult r;
+    const SOCKET control = AskFlood(sender, packets);
     PeakSampler sampler;
     {
         DrainThread ui(ladder);
         const auto start = Clock::now();
-        std::thread sender([&] { server.BroadcastRaw(stream); });
+        program.client.Connect(L"127.0.0.1", sender.data);
         r.whole = ladder.WaitFor(packets, 120000);
         r.seconds = Seconds(Clock::now() - start);
-        sender.join();
     }
     r.peakGrowth = sampler.Stop();
     r.maxQueued = ladder.maxQueued;
     program.client.DisconnectAll();
-    server.WaitForClients(0, std::chrono::seconds(5));
+    EndFlood(control);
     return r;
 }
 
-double StormIdeal(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream, std::size_t packets)
+double StormIdeal(const bench::SenderPorts& sender, std::size_t packets)
 {
     CountingLadder ladder;
-    SOCKET s = ConnectTo(server.GetPort());
-    server.WaitForClients(1, std::chrono::seconds(5));
+    const SOCKET control = AskFlood(sender, packets);
     IdealClient ideal(ladder);
     const auto start = Clock::now();
-    std::thread sender([&] { server.BroadcastRaw(stream); });
+    SOCKET s = ConnectTo(sender.data);
     ideal.Run(s, packets);
     const double seconds = Seconds(Clock::now() - start);
-    sender.join();
     closesocket(s);
-    server.WaitForClients(0, std::chrono::seconds(5));
+    EndFlood(control);
     return seconds;
 }
 
-double StormBare(testserver::CTestServer& server, const std::vector<std::uint8_t>& stream)
+double StormBare(const bench::SenderPorts& sender, std::size_t packets)
 {
-    SOCKET s = ConnectTo(server.GetPort());
-    server.WaitForClients(1, std::chrono::seconds(5));
+    const SOCKET control = AskFlood(sender, packets);
+    const std::size_t bytes = FloodBytes(packets);
     std::vector<char> buf(kReadSize);
     const auto start = Clock::now();
-    std::thread sender([&] { server.BroadcastRaw(stream); });
+    SOCKET s = ConnectTo(sender.data);
     std::size_t got = 0;
-    while (got < stream.size()) {
+    while (got < bytes) {
         const int n = recv(s, buf.data(), static_cast<int>(buf.size()), 0);
         if (n <= 0)
             break;
         got += static_cast<std::size_t>(n);
     }
     const double seconds = Seconds(Clock::now() - start);
-    sender.join();
     closesocket(s);
-    server.WaitForClients(0, std::chrono::seconds(5));
+    EndFlood(control);
     return seconds;
 }
 
@@ -418,24 +384,6 @@ void WorkerCost(std::size_t packets, double& dispatcher, double& ideal)
 
 // ---------------------------------------------------------------- CPU per push
 
-struct Sender {
-    std::uint16_t control = 0, data = 0;
-    bool Known() const { return control && data; }
-};
-
-Sender FindSender()
-{
-    Sender s;
-    if (const char* ports = std::getenv("TAVRIN_PUSH_SENDER_PORTS")) {
-        unsigned c = 0, d = 0;
-        if (std::sscanf(ports, "%u %u", &c, &d) == 2) {
-            s.control = static_cast<std::uint16_t>(c);
-            s.data = static_cast<std::uint16_t>(d);
-        }
-    }
-    return s;
-}
-
 struct CpuResult {
     double perPush = NAN; // seconds of CPU (process and wineserver) per push sent
     std::size_t pushes = 0, shown = 0, taken = 0;
@@ -444,7 +392,7 @@ struct CpuResult {
 // One paced run from the sender; `receive` connects the client under test to the data port and
 // returns once it has taken `shown` pushes (or given up).
 template <class Receive>
-CpuResult PacedRun(const Sender& sender, unsigned rate, const char* pacing, double seconds, double idlePerSecond,
+CpuResult PacedRun(const bench::SenderPorts& sender, unsigned rate, const char* pacing, double seconds, double idlePerSecond,
                    CountingLadder& ladder, Receive&& receive)
 {
     CpuResult r;
@@ -496,23 +444,24 @@ int main()
 {
     WSADATA wsa;
     WSAStartup(MAKEWORD(2, 2), &wsa);
-    testserver::CTestServer server;
-    if (!server.Start(0)) {
-        std::fprintf(stderr, "cannot start the test server\n");
-        return 1;
+    const bench::SenderPorts sender = bench::FindSender();
+    if (!sender.Known()) {
+        std::printf("receive: skipped (no push sender; scripts/bench.sh starts one)\n");
+        return 0;
     }
 
-    std::printf("receive path under a push storm of 171/172/173 for one code (read size %zu KB)\n", kReadSize / 1024);
+    std::printf("receive path under a flood of 171/172/173 for one code from the push sender's process (read size "
+                "%zu KB)\n",
+                kReadSize / 1024);
     std::printf("%8s %13s %13s %7s %13s %15s %10s\n", "packets", "client pkt/s", "ideal pkt/s", "ratio", "bare pkt/s",
                 "peak growth KB", "max 172 q");
     double stormRatio = 0, stormClient = 0, stormIdeal = 0;
     std::size_t growth[2] = {0, 0};
     int row = 0;
-    for (std::size_t packets : {60000u, 240000u}) {
-        const auto stream = Storm(packets);
-        const double bare = StormBare(server, stream);
-        const double ideal = StormIdeal(server, stream, packets);
-        const StormResult r = StormClient(server, stream, packets);
+    for (std::size_t packets : {240000u, 960000u}) {
+        const double bare = StormBare(sender, packets);
+        const double ideal = StormIdeal(sender, packets);
+        const StormResult r = StormClient(sender, packets);
         std::printf("%8zu %13.0f %13.0f %7.2f %13.0f %15zu %10zu%s\n", packets, packets / r.seconds, packets / ideal,
                     ideal / r.seconds, packets / bare, r.peakGrowth / 1024, r.maxQueued, r.whole ? "" : "  INCOMPLETE");
         growth[row++] = r.peakGrowth;
@@ -520,10 +469,10 @@ int main()
         stormClient = packets / r.seconds;
         stormIdeal = packets / ideal;
     }
-    Figure("receive under a flood (240,000), client packets/s", Format("%.0f", stormClient),
-           Format("ideal client %.0f", stormIdeal), stormRatio, ">= 0.5");
-    Figure("peak memory growth, storm 4x longer / shorter", Format("%.0f KB", growth[1] / 1024.0),
-           Format("%.0f KB (60,000)", growth[0] / 1024.0), growth[0] ? double(growth[1]) / double(growth[0]) : 0.0,
+    Figure("receive under a flood (960,000, sender out of process), client packets/s", Format("%.0f", stormClient),
+           Format("ideal client %.0f", stormIdeal), stormRatio, ">= 0.8");
+    Figure("peak memory growth, flood 4x longer / shorter", Format("%.0f KB", growth[1] / 1024.0),
+           Format("%.0f KB (240,000)", growth[0] / 1024.0), growth[0] ? double(growth[1]) / double(growth[0]) : 0.0,
            "flat (about 1)");
 
     double dispatcher = 0, idealIntake = 0;
@@ -534,10 +483,7 @@ int main()
     Figure("worker cost per packet (from memory)", Format("%.3f us", dispatcher * 1e6),
            Format("ideal intake %.3f us", idealIntake * 1e6), dispatcher / idealIntake, "");
 
-    const Sender sender = FindSender();
-    if (!sender.Known()) {
-        std::printf("CPU per push: skipped (no push sender; scripts/bench.sh starts one)\n");
-    } else {
+    {
         if (std::isnan(WineserverCpu()))
             std::printf("CPU per push: the wineserver is not known, so only this process is counted\n");
         struct Pace {
@@ -573,12 +519,11 @@ int main()
                         client.taken, client.shown, client.pushes, idle * 1e3);
             const std::string what = std::string("CPU per push, ") + p.label;
             Figure(what.c_str(), Format("%.1f us", client.perPush * 1e6), Format("ideal client %.1f us", ideal.perPush * 1e6),
-                   client.perPush / ideal.perPush, "<= 1.5");
+                   client.perPush / ideal.perPush, "<= 1.2");
         }
     }
     std::printf("ratios: client / ideal client (same run, same stream or pacing); the ideal client frames, takes and "
                 "drains the same pushes on one thread\n");
-    server.Stop();
     WSACleanup();
     return 0;
 }
