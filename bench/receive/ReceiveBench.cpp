@@ -459,9 +459,20 @@ int main()
     std::size_t growth[2] = {0, 0};
     int row = 0;
     for (std::size_t packets : {240000u, 960000u}) {
-        const double bare = StormBare(sender, packets);
-        const double ideal = StormIdeal(sender, packets);
-        const StormResult r = StormClient(sender, packets);
+        // The quickest of three rounds each, taken in turn: on a loaded machine a single round
+        // says more about the neighbours than about the client.
+        double bare = 1e9, ideal = 1e9;
+        StormResult r;
+        for (int round = 0; round < 3; ++round) {
+            bare = std::min(bare, StormBare(sender, packets));
+            ideal = std::min(ideal, StormIdeal(sender, packets));
+            const StormResult one = StormClient(sender, packets);
+            if (round == 0 || (one.whole && one.seconds < r.seconds)) {
+                const std::size_t growth = round == 0 ? one.peakGrowth : r.peakGrowth;
+                r = one;
+                r.peakGrowth = growth; // the first round's, from a process that has not yet held a flood
+            }
+        }
         std::printf("%8zu %13.0f %13.0f %7.2f %13.0f %15zu %10zu%s\n", packets, packets / r.seconds, packets / ideal,
                     ideal / r.seconds, packets / bare, r.peakGrowth / 1024, r.maxQueued, r.whole ? "" : "  INCOMPLETE");
         growth[row++] = r.peakGrowth;
@@ -475,9 +486,14 @@ int main()
            Format("%.0f KB (240,000)", growth[0] / 1024.0), growth[0] ? double(growth[1]) / double(growth[0]) : 0.0,
            "flat (about 1)");
 
-    double dispatcher = 0, idealIntake = 0;
-    WorkerCost(240000, dispatcher, idealIntake);
-    std::printf("worker cost per packet (dispatcher and intake, from memory, half for an unshown code): %.3f us; "
+    double dispatcher = 1e9, idealIntake = 1e9;
+    for (int round = 0; round < 7; ++round) { // the quickest of seven, as above
+        double d = 0, i = 0;
+        WorkerCost(240000, d, i);
+        dispatcher = std::min(dispatcher, d);
+        idealIntake = std::min(idealIntake, i);
+    }
+    std::printf("worker cost per packet (dispatcher and intake, from memory, half for an unshown code, quickest of 7): %.3f us; "
                 "ideal intake %.3f us\n",
                 dispatcher * 1e6, idealIntake * 1e6);
     Figure("worker cost per packet (from memory)", Format("%.3f us", dispatcher * 1e6),
