@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Makes a Wine prefix for the tests: null display driver unless DISPLAY_DRIVER=x11,
-# Korean font replacements, and Wine's symbol font where Wine finds it. Safe to call
-# concurrently; the first caller builds it.
+# Korean font replacements (the fixed-pitch faces to a fixed-pitch font), and Wine's symbol font
+# where Wine finds it. Safe to call concurrently; the first caller builds it.
 set -e
 prefix=$1
 driver=${DISPLAY_DRIVER:-null}
-stamp="$prefix/.tavrin2-$driver"
+# Made under a Korean locale (scripts/korean-locale.sh), the prefix shows dates as a Korean
+# Windows does. Wine drops that setting when a program of another locale runs in the prefix:
+# each locale keeps a prefix of its own.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+  ko_KR*) korean=-ko ;;
+  *) korean= ;;
+esac
+stamp="$prefix/.tavrin3-$driver$korean"
 [ -f "$stamp" ] && exit 0
 mkdir -p "$prefix"
 exec 9>"$prefix.lock"
@@ -22,11 +29,18 @@ reg=$(mktemp --suffix=.reg)
     # No window manager runs under Xvfb: let Wine draw captions and frames itself.
     printf '"Graphics"="x11"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n"Decorated"="N"\r\n'
   fi
+  if [ -n "$korean" ]; then
+    printf '\r\n[HKEY_CURRENT_USER\\Control Panel\\International]\r\n"sShortDate"="yyyy-MM-dd"\r\n'
+  fi
   # A crashing program prints its backtrace and exits: no crash dialog waits for a click.
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
-  for f in '굴림' '굴림체' '돋움' '돋움체' '바탕' '맑은 고딕' Gulim GulimChe Dotum DotumChe Batang 'Malgun Gothic' 'MS Shell Dlg' 'MS Shell Dlg 2' Tahoma 'MS Sans Serif'; do
+  for f in '굴림' '돋움' '바탕' '맑은 고딕' Gulim Dotum Batang 'Malgun Gothic' 'MS Shell Dlg' 'MS Shell Dlg 2' Tahoma 'MS Sans Serif'; do
     printf '"%s"="NanumGothic"\r\n' "$f"
+  done
+  # The fixed-pitch faces stay fixed-pitch, so the digits of ladders and grids line up.
+  for f in '굴림체' '돋움체' GulimChe DotumChe; do
+    printf '"%s"="NanumGothicCoding"\r\n' "$f"
   done
 } > "$reg.txt"
 # A version-5 .reg file is UTF-16 with a byte-order mark, so Korean key names survive.
@@ -46,5 +60,5 @@ done
 # A server kept alive by an earlier test run (wineserver -p) would make the wait last its whole
 # keep-alive time: wait briefly, then end it.
 timeout 20 wineserver -w || wineserver -k || true
-rm -f "$prefix"/.tavrin-* "$prefix"/.tavrin2-*
+rm -f "$prefix"/.tavrin-* "$prefix"/.tavrin2-* "$prefix"/.tavrin3-*
 touch "$stamp"

@@ -14,6 +14,9 @@ cmake --build --preset ci -j "${JOBS:-$(nproc)}" --target tavrin_run
 install=$PWD/build/ci/install
 cmake --install build/ci --prefix "$install" >/dev/null
 export WINEPREFIX=$PWD/build/ci/wineprefix-x11 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# As on a Korean Windows: code page 949, Korean dates.
+. scripts/korean-locale.sh
+korean_locale "$PWD/build/ci"
 DISPLAY_DRIVER=x11 cmake/wine-prefix.sh "$WINEPREFIX"
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -19,6 +19,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bindir=$(cd "$(dirname "$exe")" && pwd)
 export WINEPREFIX=${SHOT_PREFIX:-$(dirname "$bindir")/wineprefix-x11}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The locale of scripts/run.sh, whose prefix this is.
+. "$here/scripts/korean-locale.sh"
+korean_locale "$(dirname "$bindir")"
 DISPLAY_DRIVER=x11 "$here/cmake/wine-prefix.sh" "$WINEPREFIX"
 
 . "$here/scripts/virtual-screen.sh"
@@ -47,7 +50,7 @@ if [ -n "$title" ]; then
 else
   sleep "$wait"
 fi
-xwd -root -silent -display "$disp" > "$out.xwd"
-convert "$out.xwd" $geom "$out"
-rm -f "$out.xwd"
+# The screen in one read: xwd -root reads the windows of one program through the lowest of them
+# and returns a box over another window of the program black (README).
+import -display "$disp" -window root png:- | convert png:- $geom "$out"
 echo "$out"

@@ -19,6 +19,20 @@ WINEDEBUG=-all wineserver -p 600 || true
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 status=0
 ctest --preset ci -j "$jobs" --timeout 600 || status=1
+# The window tests of screens, trading and the shell once more as on a Korean Windows (code page
+# 949, Korean dates), in a prefix of that locale.
+(
+  . scripts/korean-locale.sh
+  korean_locale "$PWD/build/ci"
+  export WINEPREFIX=$PWD/build/ci/wineprefix-ko
+  cmake/wine-prefix.sh "$WINEPREFIX"
+  WINEDEBUG=-all wineserver -p 600 || true
+  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  passed=0
+  ctest --preset ci -L korean -j "$jobs" --timeout 600 || passed=1
+  WINEDEBUG=-all wineserver -k 2>/dev/null || true
+  exit $passed
+) || status=1
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs" --timeout 900 || status=1

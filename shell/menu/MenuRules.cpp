@@ -201,6 +201,21 @@ std::optional<std::uint32_t> ChooseScreenToClose(const std::vector<OpenScreenVie
     return remembered ? remembered : open.front().key;
 }
 
+Area FitScreenWindow(const Area& window, const Area& work, const std::optional<Area>& bar, int caption)
+{
+    const int width = std::min(window.right - window.left, work.right - work.left);
+    const int height = window.bottom - window.top;
+    const int left = std::max(work.left, std::min(window.left, work.right - width));
+    int top = std::max(work.top, std::min(window.top, work.bottom - height));
+    if (bar && left < bar->right && left + width > bar->left && top < bar->bottom && top + caption > bar->top) {
+        if (bar->bottom + caption <= work.bottom)
+            top = std::max(bar->bottom, std::min(top, work.bottom - height));
+        else
+            top = std::max(work.top, bar->top - height);
+    }
+    return {left, top, left + width, top + height};
+}
+
 NotifierPlacement PlaceNotifier(const Area& work, int screenWidth, int screenHeight, int corner, int skinWidth,
                                 int skinHeight)
 {

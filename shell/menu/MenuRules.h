@@ -77,10 +77,16 @@ struct OpenScreenView {
 std::optional<std::uint32_t> ChooseScreenToClose(const std::vector<OpenScreenView>& open, int openCount, int maxOpen,
                                                  int closeOrder, int screen);
 
-// ---- fill notifier ----
 struct Area {
     int left, top, right, bottom;
 };
+// Where a screen opens: inside the work area, with its caption clear of the menu bar. A screen
+// wider than the work area is narrowed to it, so its caption buttons stay on the screen; a
+// caption that the bar would cover moves below the bar, or above it when the bar lies too low.
+// `bar` is the menu window when it is shown; `caption` the height of a screen's caption.
+Area FitScreenWindow(const Area& window, const Area& work, const std::optional<Area>& bar, int caption);
+
+// ---- fill notifier ----
 struct NotifierPlacement {
     int placement; // 1 top left, 2 bottom left, 3 top right, 4 bottom right, 5 centre
     int steps;

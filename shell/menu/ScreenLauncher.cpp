@@ -6,6 +6,7 @@
 #include "shell/menu/VEXALMenuDlg.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -104,8 +105,34 @@ void MenuTitles(std::map<int, CString>& titles, int loginKind)
     }
 }
 
+namespace {
+
+// Moves a screen to (x, y) with the size w × h, brought inside the work area of the monitor it
+// lands on and with its caption clear of the menu bar.
+void MoveIntoWorkArea(CDialog& dialog, HWND bar, int x, int y, int w, int h)
+{
+    const RECT wanted{x, y, x + w, y + h};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT work{};
+    if (::GetMonitorInfoW(::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor))
+        work = monitor.rcWork;
+    else
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    std::optional<menu::Area> barArea;
+    RECT b{};
+    if (bar && ::IsWindowVisible(bar) && !::IsIconic(bar) && ::GetWindowRect(bar, &b))
+        barArea = menu::Area{b.left, b.top, b.right, b.bottom};
+    const int caption = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYFIXEDFRAME);
+    const menu::Area fit = menu::FitScreenWindow({x, y, x + w, y + h}, {work.left, work.top, work.right, work.bottom},
+                                                 barArea, caption);
+    dialog.MoveWindow(fit.left, fit.top, fit.right - fit.left, fit.bottom - fit.top, TRUE);
+}
+
+} // namespace
+
 int PlaceNewScreen(std::uint32_t key, int screen, CDialog& screenDialog, int layoutIndex,
-                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake)
+                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake, HWND bar)
 {
     CGlobal& g = *g_pGlobal;
     CDialog* dialog = &screenDialog;
@@ -124,10 +151,10 @@ int PlaceNewScreen(std::uint32_t key, int screen, CDialog& screenDialog, int lay
     if (layoutIndex >= 0 && static_cast<std::size_t>(layoutIndex) < layouts.size()) {
         const screen_layout_data& saved = layouts[static_cast<std::size_t>(layoutIndex)];
         if (row && row->In(screens::kSizeFromLayout))
-            dialog->MoveWindow(saved.rect[0], saved.rect[1], saved.rect[2] - saved.rect[0],
-                               saved.rect[3] - saved.rect[1]);
+            MoveIntoWorkArea(*dialog, bar, saved.rect[0], saved.rect[1], saved.rect[2] - saved.rect[0],
+                             saved.rect[3] - saved.rect[1]);
         else
-            dialog->MoveWindow(saved.rect[0], saved.rect[1], r.Width(), r.Height());
+            MoveIntoWorkArea(*dialog, bar, saved.rect[0], saved.rect[1], r.Width(), r.Height());
         // Shown first: a normal show after the minimise would restore the window again.
         dialog->ShowWindow(SW_SHOWNORMAL);
         if (saved.minimised == '_')
@@ -135,7 +162,7 @@ int PlaceNewScreen(std::uint32_t key, int screen, CDialog& screenDialog, int lay
         return 1;
     }
     if (entry)
-        dialog->MoveWindow(entry->m_nCascadeX, entry->m_nCascadeY, r.Width(), r.Height(), TRUE);
+        MoveIntoWorkArea(*dialog, bar, entry->m_nCascadeX, entry->m_nCascadeY, r.Width(), r.Height());
     dialog->ShowWindow(SW_SHOWNORMAL);
     return 1;
 }

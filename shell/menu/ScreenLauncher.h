@@ -25,9 +25,10 @@ void MakeRoomForScreen(CVEXALMenuDlg* menu, int screen);
 int CheckScreenAccount(int screen);
 void MenuTitles(std::map<int, CString>& titles, int loginKind);
 
-// The menu's side of IScreenHost::PlaceNewScreen, under the key `key`.
+// The menu's side of IScreenHost::PlaceNewScreen, under the key `key`; `bar` is the menu window,
+// whose rectangle no screen opens under.
 int PlaceNewScreen(std::uint32_t key, int screen, CDialog& dialog, int layoutIndex,
-                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake);
+                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake, HWND bar);
 
 // Update list drivers.
 void SetScreenUpdateRecord(std::uint32_t key, const CString& account, const char* code);

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr UINT_PTR kStartTimer = 0;
+// Posted when the screen-number box takes the focus: select its number.
+constexpr UINT kSelectTypedNumber = WM_APP + 1;
 
 // The system buttons: bound, skinned and released from this one list.
 struct ButtonSkin {
@@ -68,6 +70,8 @@ BEGIN_MESSAGE_MAP(CVEXALMenuDlg, CDialog)
     ON_BN_CLICKED(IDC_MAIN_MENU, &CVEXALMenuDlg::ShowMainMenu)
     ON_CBN_EDITCHANGE(IDC_SCREEN_NUMBER, &CVEXALMenuDlg::OnComboEditChange)
     ON_CBN_SELCHANGE(IDC_SCREEN_NUMBER, &CVEXALMenuDlg::OnComboSelChange)
+    ON_CBN_SETFOCUS(IDC_SCREEN_NUMBER, &CVEXALMenuDlg::OnComboSetFocus)
+    ON_MESSAGE(kSelectTypedNumber, &CVEXALMenuDlg::OnSelectTypedNumber)
     ON_BN_CLICKED(IDC_CLOSE_ALL, &CVEXALMenuDlg::OnCloseAll)
     ON_BN_CLICKED(IDC_SETTINGS, &CVEXALMenuDlg::OnSettings)
     ON_BN_CLICKED(IDC_MINIMIZE, &CVEXALMenuDlg::OnMinimize)
@@ -435,6 +439,20 @@ void CVEXALMenuDlg::OnComboEditChange()
     OpenTypedNumber(m_cbScreen.GetWindowText());
 }
 
+void CVEXALMenuDlg::OnComboSetFocus()
+{
+    // A click places the edit's caret after the focus arrives: the selection is made once that
+    // click is handled, so the next number typed replaces the old one.
+    PostMessage(kSelectTypedNumber);
+}
+
+LRESULT CVEXALMenuDlg::OnSelectTypedNumber(WPARAM, LPARAM)
+{
+    if (m_cbScreen.GetSafeHwnd() && ::IsChild(m_cbScreen.m_hWnd, ::GetFocus()))
+        m_cbScreen.SetEditSel(0, -1);
+    return 0;
+}
+
 void CVEXALMenuDlg::OnComboSelChange()
 {
     const int item = m_cbScreen.GetCurSel();
@@ -678,7 +696,7 @@ static_assert(screens::FindScreen(1003)->templateId == CVEXAL1003Dlg::IDD);
 int CVEXALMenuDlg::PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex,
                                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake)
 {
-    return ::PlaceNewScreen(NextRequesterKey(), screen, dialog, layoutIndex, setKey, intake);
+    return ::PlaceNewScreen(NextRequesterKey(), screen, dialog, layoutIndex, setKey, intake, m_hWnd);
 }
 
 const screen_layout_data* CVEXALMenuDlg::LayoutRow(int layoutIndex) const

@@ -132,6 +132,8 @@ protected:
     void OnClose();
     void OnComboEditChange();
     void OnComboSelChange();
+    void OnComboSetFocus();
+    LRESULT OnSelectTypedNumber(WPARAM, LPARAM);
     void OnCloseAll();
     void OnSettings();
     void OnMinimize();

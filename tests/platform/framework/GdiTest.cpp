@@ -138,6 +138,26 @@ TEST(Gdi, TextExtentGrowsWithTheText) {
     c.dc.SelectObject(old);
 }
 
+// The fixed-pitch Korean faces keep one advance for every Latin letter and digit, so the digits
+// of ladders and grids line up; the proportional faces do not.
+TEST(Gdi, FixedPitchKoreanFacesStayFixedPitch) {
+    MemoryCanvas c(50, 20);
+    struct Case { const wchar_t* face; bool fixed; };
+    for (const Case& k : {Case{L"굴림체", true}, Case{L"돋움체", true}, Case{L"GulimChe", true},
+                          Case{L"DotumChe", true}, Case{L"굴림", false}}) {
+        SCOPED_TRACE(k.face);
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(90, k.face));
+        CFont* old = c.dc.SelectObject(&font);
+        const CSize narrow = c.dc.GetTextExtent(CString(L"iiii"));
+        const CSize wide = c.dc.GetTextExtent(CString(L"WWWW"));
+        EXPECT_EQ(k.fixed, narrow.cx == wide.cx) << narrow.cx << " against " << wide.cx;
+        // Hangul still has glyphs of its own: two syllables are wider than one.
+        EXPECT_GT(c.dc.GetTextExtent(CString(L"가가")).cx, c.dc.GetTextExtent(CString(L"가")).cx);
+        c.dc.SelectObject(old);
+    }
+}
+
 // The screen's pixel at a point of a 32-bit DIB that a DC has drawn into.
 COLORREF DibPixel(const DWORD* bits, int width, int x, int y) {
     ::GdiFlush();

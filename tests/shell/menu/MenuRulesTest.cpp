@@ -100,6 +100,38 @@ TEST(ScreenTable, CascadeAndAccounts)
     EXPECT_EQ(CheckScreenAccount(1105, false, false, false), 0);
 }
 
+TEST(ScreenTable, ScreensOpenInsideTheWorkAreaClearOfTheBar)
+{
+    const Area work{0, 0, 1280, 800};
+    const Area topBar{0, 0, 1280, 62};
+    struct Case {
+        const char* what;
+        Area window;
+        std::optional<Area> bar;
+        Area expected;
+    };
+    const Case cases[] = {
+        {"the first cascade place lies under the bar", {20, 50, 420, 350}, topBar, {20, 62, 420, 362}},
+        {"no bar shown: the cascade place stands", {20, 50, 420, 350}, std::nullopt, {20, 50, 420, 350}},
+        {"clear of the bar already", {40, 80, 440, 380}, topBar, {40, 80, 440, 380}},
+        {"a bar beside it covers nothing", {500, 10, 900, 310}, Area{0, 0, 400, 62}, {500, 10, 900, 310}},
+        {"wider than the screen: narrowed to it", {100, 100, 1500, 400}, topBar, {0, 100, 1280, 400}},
+        {"past the right edge", {1000, 100, 1400, 300}, topBar, {880, 100, 1280, 300}},
+        {"past the bottom", {10, 700, 210, 900}, topBar, {10, 600, 210, 800}},
+        {"a saved place off the screen's top left", {-50, -30, 350, 270}, topBar, {0, 62, 400, 362}},
+        {"a bar at the bottom: the caption goes above it", {20, 770, 420, 810}, Area{0, 760, 1280, 800},
+         {20, 720, 420, 760}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Area got = FitScreenWindow(c.window, work, c.bar, 25);
+        EXPECT_EQ(got.left, c.expected.left);
+        EXPECT_EQ(got.top, c.expected.top);
+        EXPECT_EQ(got.right, c.expected.right);
+        EXPECT_EQ(got.bottom, c.expected.bottom);
+    }
+}
+
 TEST(MakeRoom, ChoosesByCloseOrder)
 {
     // Oldest first: 1204, then 1201 (two open), then 1205.

@@ -373,15 +373,44 @@ TEST_F(MenuWindowTest, TypedNumbersOpenScreensWithinTheirLimit)
     EXPECT_EQ(menuWnd.m_nOpenCount, 4);
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(menuWnd.m_History, (std::vector<int>{1201}));
-    // Keys 0 and 10 would share a cascade place; the first window sits at row 0's.
-    CRect r;
+    // Keys 0 and 10 would share a cascade place; the first window sits at row 0's, moved down
+    // from under the menu bar.
+    CRect r, bar;
     ::GetWindowRect(g_pGlobal->FindOpenScreen(0)->GetScreenHwnd(), &r);
-    EXPECT_EQ(r.TopLeft(), CPoint(20, 50));
+    menuWnd.GetWindowRect(&bar);
+    ASSERT_GT(bar.bottom, 50);
+    EXPECT_EQ(r.TopLeft(), CPoint(20, bar.bottom));
 
     menuWnd.OpenTypedNumber(L"9999");
     EXPECT_EQ(boxes.LastText(), L"9999 화면을 찾을 수 없습니다.");
     menuWnd.OpenTypedNumber(L"2401");
     EXPECT_EQ(boxes.LastText(), L"2401 화면을 찾을 수 없습니다.");
+}
+
+TEST_F(MenuWindowTest, TypingInTheNumberBoxReplacesTheOldNumber)
+{
+    test::MessageBoxCapture boxes;
+    Open();
+    HWND edit = ::GetWindow(menuWnd.m_cbScreen.m_hWnd, GW_CHILD);
+    ASSERT_TRUE(edit != nullptr);
+    // 1204 was typed before, and a screen took the focus since.
+    test::TypeText(edit, L"1204");
+    EXPECT_EQ(g_pGlobal->GetScreenKeys(1204).size(), 1u);
+    ::SetFocus(menuWnd.m_hWnd);
+    test::PumpPending();
+
+    // A click into the box, as the user comes back to it: the old number goes as the new is typed.
+    ASSERT_TRUE(test::Click(edit));
+    test::TypeText(edit, L"1201");
+    EXPECT_EQ(menuWnd.m_cbScreen.GetWindowText(), CString(L"1201"));
+    EXPECT_EQ(g_pGlobal->GetScreenKeys(1201).size(), 1u);
+    EXPECT_EQ(g_pGlobal->GetScreenKeys(1204).size(), 1u);
+
+    // Focus by the keyboard selects the number as well.
+    ::SetFocus(menuWnd.m_hWnd);
+    test::TypeText(edit, L"1105");
+    EXPECT_EQ(menuWnd.m_cbScreen.GetWindowText(), CString(L"1105"));
+    EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(MenuWindowTest, AScreenThatClosesAsItOpensLeavesTheCountAlone)
