@@ -29,7 +29,7 @@ ctest --preset ci -j "$jobs" --timeout 600 || status=1
   WINEDEBUG=-all wineserver -p 600 || true
   WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
   passed=0
-  ctest --preset ci -L korean -j "$jobs" --timeout 600 || passed=1
+  ctest --preset ci -L korean -LE x11 -j "$jobs" --timeout 600 || passed=1
   WINEDEBUG=-all wineserver -k 2>/dev/null || true
   exit $passed
 ) || status=1
