@@ -167,6 +167,46 @@ std::wstring LayoutKey(int position, int screen, std::wstring_view name)
     return buffer + std::wstring(name);
 }
 
+std::wstring ShortenPathMiddle(std::wstring_view path, int room, const std::function<int(std::wstring_view)>& width)
+{
+    if (width(path) <= room)
+        return std::wstring(path);
+    // Pieces between separators; the first (drive or share) and the last (the file) stay.
+    std::vector<std::wstring_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == L'\\' || path[i] == L'/') {
+            parts.push_back(path.substr(start, i - start));
+            start = i + 1;
+        }
+    if (parts.size() < 3)
+        return std::wstring(path);
+    const std::size_t last = parts.size() - 1;
+    // Drop folders from the middle outwards: [0 .. keepLeft) ... (keepRight .. last].
+    std::size_t left = (last + 1) / 2, right = left; // the dropped run is [left, right)
+    std::wstring shown;
+    auto build = [&] {
+        shown.clear();
+        for (std::size_t i = 0; i < left; ++i)
+            shown.append(parts[i]).push_back(L'\\');
+        shown += L"...";
+        for (std::size_t i = right; i <= last; ++i)
+            shown.append(L"\\").append(parts[i]);
+    };
+    bool dropLeft = true;
+    while (left > 1 || right < last) {
+        if ((dropLeft && left > 1) || right >= last)
+            --left;
+        else
+            ++right;
+        dropLeft = !dropLeft;
+        build();
+        if (width(shown) <= room)
+            return shown;
+    }
+    return shown;
+}
+
 Cascade CascadeFor(std::uint32_t key)
 {
     const int row = static_cast<int>(key % 10);

@@ -3,6 +3,7 @@
 // and layout file formats, the history of typed numbers, the account check of a screen, the
 // room-making choice and the fill notifier's placement.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ std::wstring FormatClock(int hour, int minute, int second);
 int LeadingNumber(std::wstring_view text);
 int ClampRunScreenCount(int value);  // 5 to 30
 int ClampFillMessageTime(int value); // 1 to 60
+
+// A path shown in `room` pixels (as `width` measures a text): folders from its middle give way to
+// "..." until it fits, the root and the file name stay; the whole path when it fits.
+std::wstring ShortenPathMiddle(std::wstring_view path, int room, const std::function<int(std::wstring_view)>& width);
 
 // ---- fixed-width number lists ("%06d %06d ...") ----
 // Number i is read from characters 7i to 7i+5.

@@ -152,7 +152,7 @@ void CVEXAL1001Page2::FillControls()
         CheckDlgButton(CheckId(s), m_nSound[s] ? BST_CHECKED : BST_UNCHECKED);
     for (int r = 0; r < 9; ++r) {
         m_strWorkPath[r] = r < 4 ? m_strFillPath[r] : m_strOrderPath[r - 4];
-        SetDlgItemText(PathEditId(r), m_strWorkPath[r]);
+        ShowPath(r);
     }
     CheckDlgButton(IDC_MSG_CHECK, m_nMsgCheck ? BST_CHECKED : BST_UNCHECKED);
     for (int p = 0; p < 5; ++p)
@@ -163,10 +163,38 @@ void CVEXAL1001Page2::FillControls()
     SetDlgItemText(IDC_MSG_TIME, time);
 }
 
+void CVEXAL1001Page2::ShowPath(int row)
+{
+    CWnd* edit = GetDlgItem(PathEditId(row));
+    if (!edit)
+        return;
+    CString shown = m_strWorkPath[row];
+    CRect r;
+    edit->GetClientRect(&r);
+    CClientDC dc(edit);
+    CFont* font = edit->GetFont();
+    CFont* old = font ? dc.SelectObject(font) : nullptr;
+    // The edit's margins take a few pixels of its client width.
+    const int room = r.Width() - 6;
+    if (room > 0)
+        shown = menu::ShortenPathMiddle(m_strWorkPath[row].GetString(), room, [&](std::wstring_view text) {
+                    return static_cast<int>(dc.GetTextExtent(CString(text.data(), static_cast<int>(text.size()))).cx);
+                }).c_str();
+    if (old)
+        dc.SelectObject(old);
+    m_strShownPath[row] = shown;
+    edit->SetWindowText(shown);
+}
+
 void CVEXAL1001Page2::TakeEdits()
 {
-    for (int r = 0; r < 9; ++r)
-        m_strWorkPath[r] = GetDlgItemText(PathEditId(r));
+    // An edit that still shows the shortened path stands for the whole one; a path typed over it
+    // is taken as typed.
+    for (int r = 0; r < 9; ++r) {
+        const CString text = GetDlgItemText(PathEditId(r));
+        if (text != m_strShownPath[r])
+            m_strWorkPath[r] = text;
+    }
 }
 
 void CVEXAL1001Page2::ReadControls()
@@ -221,7 +249,7 @@ void CVEXAL1001Page2::OnPick(UINT id)
     if (!PickSoundFile(chosen))
         return;
     m_strWorkPath[row] = chosen;
-    SetDlgItemText(PathEditId(row), chosen);
+    ShowPath(row);
 }
 
 void CVEXAL1001Page2::OnPlay(UINT id)

@@ -54,8 +54,10 @@ public:
     int m_nMsgTime = 3;
     CString m_strFillPath[4];
     CString m_strOrderPath[5];
-    // What the path edits show; copied to the stored paths on OK only.
+    // What the path edits stand for; copied to the stored paths on OK only.
     CString m_strWorkPath[9];
+    // What each path edit shows of its path: shortened in the middle when the edit is too narrow.
+    CString m_strShownPath[9];
 
     // The menu window's set-up from "setting.ini".
     void Setup(const int fillOn[4], const CString fillPaths[4], const int orderOn[5], const CString orderPaths[5],
@@ -63,6 +65,7 @@ public:
     void FillControls();
     void ReadControls();
     void TakeEdits();
+    void ShowPath(int row);
 
     // The file chooser; tests replace it. True with the chosen full path.
     virtual bool PickSoundFile(CString& path);

@@ -1,5 +1,5 @@
 // Opens one of the menu's windows for a look under Xvfb (scripts/screenshot.sh):
-//   menu_preview.exe menu-customer | menu-admin | settings | toolbar | notice | clock | page | notifier
+//   menu_preview.exe menu-customer | menu-admin | settings | settings-notices | toolbar | notice | clock | page | notifier
 #include "core/market/MasterCodeStore.h"
 #include "core/net/PacketTypes.h"
 #include "shell/menu/VEXALMenuDlg.h"
@@ -32,8 +32,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
     g.m_nUserGrade = 52;
     g.SetUserPaths(L"preview");
 
-    if (what == L"settings") {
-        CVEXAL1001Dlg dlg;
+    if (what == L"settings" || what == L"settings-notices") {
+        static CVEXAL1001Dlg dlg;
+        // The second page, as a click on its tab shows it, once the dialog is up.
+        if (what == L"settings-notices") {
+            static const wchar_t* path = L"C:\\Program Files\\Tavrin Trading Terminal\\Sound\\Sell fill.wav";
+            dlg.m_Page2.m_strFillPath[0] = path;
+            ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+                ::KillTimer(nullptr, id);
+                dlg.m_Tab.SetCurSel(1);
+                NMHDR nm{dlg.m_Tab.m_hWnd, static_cast<UINT_PTR>(dlg.m_Tab.GetDlgCtrlID()), TCN_SELCHANGE};
+                dlg.SendMessage(WM_NOTIFY, nm.idFrom, reinterpret_cast<LPARAM>(&nm));
+            });
+        }
         dlg.DoModal();
         return 0;
     }

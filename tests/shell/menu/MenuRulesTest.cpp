@@ -132,6 +132,26 @@ TEST(ScreenTable, ScreensOpenInsideTheWorkAreaClearOfTheBar)
     }
 }
 
+TEST(SoundPaths, ShortenedInTheMiddle)
+{
+    // One pixel a character.
+    const auto width = [](std::wstring_view t) { return static_cast<int>(t.size()); };
+    const std::wstring path = L"C:\\Program Files\\Tavrin\\Sound\\fill.wav";
+    struct Case {
+        int room;
+        const wchar_t* shown;
+    };
+    for (const Case& c : {Case{100, path.c_str()}, Case{30, L"C:\\...\\Tavrin\\Sound\\fill.wav"},
+                          Case{22, L"C:\\...\\Sound\\fill.wav"}, Case{16, L"C:\\...\\fill.wav"},
+                          Case{5, L"C:\\...\\fill.wav"}}) {
+        SCOPED_TRACE(c.room);
+        EXPECT_EQ(ShortenPathMiddle(path, c.room, width), c.shown);
+    }
+    // Nothing to leave out between the root and the file.
+    EXPECT_EQ(ShortenPathMiddle(L"C:\\fill.wav", 3, width), L"C:\\fill.wav");
+    EXPECT_EQ(ShortenPathMiddle(L"", 3, width), L"");
+}
+
 TEST(MakeRoom, ChoosesByCloseOrder)
 {
     // Oldest first: 1204, then 1201 (two open), then 1205.

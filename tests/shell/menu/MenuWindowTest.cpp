@@ -497,9 +497,19 @@ TEST_F(MenuWindowTest, SettingsSurviveAndAlwaysNoticeStaysOn)
     EXPECT_EQ(menuWnd.m_ToolbarItems.size(), 5u);
     EXPECT_EQ(g.m_nMaxOpenScreens, 20);
 
-    // Through screen 1001 as the user changes it.
-    const INT_PTR result = test::RunModal(menuWnd.m_Dlg1001, [](CDialog& d) {
+    // Through screen 1001 as the user changes it. A long sound path shows shortened in the middle
+    // and stays whole; a path typed over another is taken as typed.
+    const CString longPath =
+        L"C:\\Program Files\\Tavrin Trading Terminal\\Installed Program Folder\\Sound\\Sell fill.wav";
+    menuWnd.m_Dlg1001.m_Page2.m_strFillPath[0] = longPath;
+    const INT_PTR result = test::RunModal(menuWnd.m_Dlg1001, [&](CDialog& d) {
         auto& s = static_cast<CVEXAL1001Dlg&>(d);
+        const CString shown = s.m_Page2.GetDlgItemText(IDC_FILL_EDIT1);
+        EXPECT_LT(shown.GetLength(), longPath.GetLength());
+        EXPECT_EQ(shown.Left(3), CString(L"C:\\"));
+        EXPECT_NE(shown.Find(L"..."), -1);
+        EXPECT_EQ(shown.Right(13), CString(L"Sell fill.wav"));
+        s.m_Page2.SetDlgItemText(IDC_FILL_EDIT1 + 1, L"D:\\buy.wav");
         s.m_Page1.SetDlgItemText(IDC_RUN_COUNT, L"45");
         s.m_Page2.CheckRadioButton(1058, 1062, IDC_POS_CENTRE);
         s.m_Page2.SetDlgItemText(IDC_MSG_TIME, L"0");
@@ -509,6 +519,8 @@ TEST_F(MenuWindowTest, SettingsSurviveAndAlwaysNoticeStaysOn)
     EXPECT_EQ(menuWnd.m_Dlg1001.m_Page1.m_nRunScreenCount, 30);
     EXPECT_EQ(menuWnd.m_Dlg1001.m_Page2.m_nMsgPosition, 4);
     EXPECT_EQ(menuWnd.m_Dlg1001.m_Page2.m_nMsgTime, 1);
+    EXPECT_EQ(menuWnd.m_Dlg1001.m_Page2.m_strFillPath[0], longPath);
+    EXPECT_EQ(menuWnd.m_Dlg1001.m_Page2.m_strFillPath[1], CString(L"D:\\buy.wav"));
     menuWnd.DestroyWindow();
 
     CVEXALMenuDlg again;
