@@ -148,4 +148,28 @@ std::vector<testserver::Packet> WindowsSession::Orders()
     return out;
 }
 
+void WindowsSession::RefuseEveryOrder(const std::wstring& reason)
+{
+    std::string message(64, '\0');
+    message.resize(static_cast<std::size_t>(std::max(
+        0, ::WideCharToMultiByte(949, 0, reason.c_str(), -1, message.data(), 63, nullptr, nullptr) - 1)));
+    server.SetSessionResponder(PKT_ORDER_REQ, [message](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+        order_reply r{};
+        r.type = PKT_ORDER_RES;
+        r.result = 5;
+        const auto* b = p.bytes.data();
+        const std::size_t n = p.bytes.size();
+        const std::string account = ReadText(b, n, 4, 14), code = ReadText(b, n, 22, 13);
+        std::memcpy(r.account, account.data(), std::min(account.size(), sizeof r.account - 1));
+        std::memcpy(r.code, code.data(), std::min(code.size(), sizeof r.code - 1));
+        r.action = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 18).value_or(0));
+        r.side = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 35).value_or(0));
+        r.quantity = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 39).value_or(0));
+        std::memcpy(r.message, message.data(), std::min(message.size(), sizeof r.message - 1));
+        std::vector<std::uint8_t> bytes(sizeof r);
+        std::memcpy(bytes.data(), &r, sizeof r);
+        return std::vector<std::vector<std::uint8_t>>{bytes};
+    });
+}
+
 } // namespace windows_test

@@ -55,6 +55,8 @@ protected:
     std::set<std::string> Subscribed();
     // The order requests (22) the server got.
     std::vector<testserver::Packet> Orders();
+    // From now on the server refuses every order with `reason` (reply 23, result 5).
+    void RefuseEveryOrder(const std::wstring& reason);
 
     testserver::CTestServer server;
     testserver::CTradingDay day{server};

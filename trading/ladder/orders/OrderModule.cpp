@@ -10,6 +10,8 @@
 #include "trading/ladder/orders/OrderCheckDlg.h"
 #include "trading/ladder/orders/StopOrderBook.h"
 
+#include <cmath>
+
 namespace {
 
 void WriteStopLog(const std::wstring& line)
@@ -159,16 +161,16 @@ void COrderModule::RemoveScreenOrderHooks(std::uint32_t key)
     m_ScreenHooks.erase(key);
 }
 
-double COrderModule::ScreenLastPrice(std::uint32_t ownerKey) const
+double COrderModule::ScreenLastPrice(std::uint32_t ownerKey, const std::string& code) const
 {
-    std::function<double()> price;
+    std::function<double(const std::string&)> price;
     {
         std::lock_guard lock(m_HooksLock);
         if (auto it = m_ScreenHooks.find(ownerKey); it != m_ScreenHooks.end())
             price = it->second.lastPrice;
     }
-    const double last = price ? price() : 0.0;
-    return last > 0 ? last : 0.0;
+    const double last = price ? price(code) : 0.0;
+    return std::isfinite(last) && last > 0 ? last : 0.0;
 }
 
 void COrderModule::ShowOrderRefusal(std::uint32_t ownerKey, const std::wstring& reason)

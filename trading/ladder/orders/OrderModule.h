@@ -35,11 +35,11 @@ public:
     // The main window's UM_ORDER_REFUSAL: shows what was posted.
     void ShowPostedRefusals();
     // What a screen that sends orders lends the module, under its requester key, while it is
-    // open: its last trade price (the second price of its orders; it may be read from any
-    // thread that sends) and its status line for the server's refusals (called on the
+    // open: its last trade price of a code (the second price of its orders; it may be read from
+    // any thread that sends) and its status line for the server's refusals (called on the
     // user-interface thread). Set and removed on the user-interface thread.
     struct ScreenOrderHooks {
-        std::function<double()> lastPrice;
+        std::function<double(const std::string& code)> lastPrice;
         std::function<void(const std::wstring& reason)> showRefusal;
     };
     void SetScreenOrderHooks(std::uint32_t key, ScreenOrderHooks hooks);
@@ -53,7 +53,7 @@ public:
     void PostRefusal(const std::wstring& text) override;
     bool Send(const order_request& request) override;
     void WriteOrderLog(const std::wstring& line) override;
-    double ScreenLastPrice(std::uint32_t ownerKey) const override;
+    double ScreenLastPrice(std::uint32_t ownerKey, const std::string& code) const override;
     std::wstring OperatorId() const override;
 
     // IOrderStoreServices

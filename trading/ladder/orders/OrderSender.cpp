@@ -162,6 +162,11 @@ std::int32_t OrderQuantityOf(const std::wstring& text)
     return static_cast<std::int32_t>(value);
 }
 
+std::wstring OrderRefusalText(const std::wstring& reason)
+{
+    return reason.empty() ? std::wstring(L"주문이 거부되었습니다.") : L"주문거부 : " + reason;
+}
+
 std::wstring CheckOrderRecord(const order_data& order)
 {
     if (!order.account[0])
@@ -226,8 +231,8 @@ bool SendOrder(order_data order)
         link->WriteOrderLog(LogLine(order, L"주문거부(" + reason + L")", operatorId));
         return false;
     }
-    const bool ladder = order.screen_number == 1201 || order.screen_number == 2101;
-    order.second_price = ladder ? link->ScreenLastPrice(order.owner_key) : 0.0;
+    // Every screen that sends orders lends its last price of the code; 0.0 when it knows none.
+    order.second_price = link->ScreenLastPrice(order.owner_key, order.code);
     // Noted before it goes: its reply may be handled before Send returns on this thread.
     const std::uint64_t id = NoteSent(order);
     const bool sent = link->Send(BuildOrderRequest(order, order.second_price));

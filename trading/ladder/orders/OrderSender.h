@@ -25,8 +25,9 @@ public:
     virtual bool Send(const order_request& request) = 0;
     // A finished line (stamp and CR LF included) for the order log.
     virtual void WriteOrderLog(const std::wstring& line) = 0;
-    // The last trade price the ladder screen with that key shows; 0.0 when it is gone.
-    virtual double ScreenLastPrice(std::uint32_t ownerKey) const = 0;
+    // The last trade price of `code` the screen with that key shows (the second price of its
+    // orders); 0.0 when the screen is gone or knows none.
+    virtual double ScreenLastPrice(std::uint32_t ownerKey, const std::string& code) const = 0;
     // The administrator's own id, written on each line; empty for a customer login.
     virtual std::wstring OperatorId() const = 0;
 };
@@ -52,6 +53,10 @@ order_request BuildOrderRequest(const order_data& order, double secondPrice);
 // ("1,000"), blanks around; 0 for any other text and for a count beyond 32 bits. Every order
 // form checks and sends this one reading, so no text passes as one quantity and goes as another.
 std::int32_t OrderQuantityOf(const std::wstring& text);
+
+// What a screen's status line says when the server refused one of its orders: the server's
+// reason, or a plain refusal when it gave none.
+std::wstring OrderRefusalText(const std::wstring& reason);
 
 // Why a record cannot be sent, or empty when it can.
 std::wstring CheckOrderRecord(const order_data& order);

@@ -161,7 +161,7 @@ void CLadderPage::StartPanel()
 {
     TheOrderStore().AddView(this);
     COrderModule::Instance().SetScreenOrderHooks(
-        RequesterKey(), {[this] { return m_pHost ? m_pHost->CurrentPrice() : 0.0; },
+        RequesterKey(), {[this](const std::string&) { return m_pHost ? m_pHost->CurrentPrice() : 0.0; },
                          [this](const std::wstring& reason) { ShowOrderRefusal(reason); }});
     ShowPosition();
 }

@@ -10,6 +10,7 @@
 #include "core/net/PacketFields.h"
 #include "trading/ladder/orders/OrderCheckDlg.h"
 #include "trading/ladder/orders/OrderModule.h"
+#include "trading/ladder/orders/OrderSender.h"
 #include "trading/windows/stoploss/CodeFeeds.h"
 #include "trading/windows/stoploss/WindowCells.h"
 
@@ -94,8 +95,25 @@ void CVEXAL1203Dlg::InitGrid()
     }
 }
 
+CVEXAL1203Dlg::~CVEXAL1203Dlg()
+{
+    COrderModule::Instance().RemoveScreenOrderHooks(RequesterKey());
+}
+
 void CVEXAL1203Dlg::InitControls()
 {
+    // An order's second price is the price the balances page shows for its code; a refusal
+    // of it shows here.
+    COrderModule::Instance().SetScreenOrderHooks(
+        RequesterKey(), {[this](const std::string& code) {
+                             const int row = m_Page3.m_grid.GetSafeHwnd() ? m_Page3.FindRowByCode(code) : -1;
+                             return row > 0 ? ParseNumberText(m_Page3.m_grid.GetCellText(row, CVEXAL1203Page3::kColPrice))
+                                            : 0.0;
+                         },
+                         [this](const std::wstring& reason) {
+                             if (GetSafeHwnd())
+                                 ShowStatus(OrderRefusalText(reason).c_str());
+                         }});
     SetWindowText(m_bOverseas ? L"[2103] (실시간)체결/미체결/잔고(해외)" : L"[1203] (실시간)체결/미체결/잔고");
     m_tab.SubclassDlgItem(IDC_FILLS_TAB, this);
     for (const wchar_t* title : {L"체결", L"미체결", L"잔고"})
@@ -460,7 +478,7 @@ void CVEXAL1203Dlg::OnOrderButton()
         return;
     }
     GetDlgItemText(IDC_FILLS_QUANTITY, text);
-    const std::int32_t quantity = ParseGroupedInt(std::wstring(text.GetString()));
+    const std::int32_t quantity = OrderQuantityOf(std::wstring(text.GetString()));
     if (quantity < 1) {
         refuse(L"주문가능한 수량이 아닙니다.", IDC_FILLS_QUANTITY);
         return;

@@ -93,6 +93,8 @@ public:
     void OnSearchRequest() override { SearchWithPasswordCheck(); }
     void OnNextRequest() override;
 
+    ~CVEXAL1203Dlg() override;
+
 protected:
     explicit CVEXAL1203Dlg(bool overseas);
     static CustomerFrameSpec SpecFor(bool overseas);

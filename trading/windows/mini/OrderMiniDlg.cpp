@@ -59,6 +59,7 @@ void SetUnfilledOrdersPopup(IUnfilledOrdersPopup* popup)
 }
 
 BEGIN_MESSAGE_MAP(COrderMiniDlg, COrderMini)
+    ON_WM_DESTROY()
     ON_MESSAGE(UM_GRID1009_CLICK, &COrderMiniDlg::OnAmountPicked)
     ON_MESSAGE(UM_GRID1001_CLICK, &COrderMiniDlg::OnPricePicked)
     ON_MESSAGE(UM_GRID1008_CLICK, &COrderMiniDlg::OnUnfilledRowClick)
@@ -78,6 +79,8 @@ COrderMiniDlg::COrderMiniDlg() : COrderMini(nullptr), m_page1(this), m_pQueries(
 
 COrderMiniDlg::~COrderMiniDlg()
 {
+    if (m_bHooked)
+        COrderModule::Instance().RemoveScreenOrderHooks(m_nHookKey);
     if (g_pUnfilledPopup)
         g_pUnfilledPopup->Forget(*this);
     for (CWnd* popup : {static_cast<CWnd*>(&m_amount), static_cast<CWnd*>(&m_hoga), static_cast<CWnd*>(&m_expcode)})
@@ -90,6 +93,15 @@ BOOL COrderMiniDlg::CreateInPlaceholder(CWnd* host, UINT placeholderId)
     m_pHostWnd = host;
     if (!host || !Create(IDD, host))
         return FALSE;
+    // The key is fixed once the window stands: its orders and its refusals go under it.
+    m_nHookKey = OrderKey();
+    m_bHooked = true;
+    COrderModule::Instance().SetScreenOrderHooks(
+        m_nHookKey, {[this](const std::string& code) { return LastPrice(code); },
+                     [this](const std::wstring& reason) {
+                         if (m_pHost && GetSafeHwnd())
+                             m_pHost->SetStatusText(CString(L" ") + OrderRefusalText(reason).c_str());
+                     }});
     if (HWND placeholder = ::GetDlgItem(host->m_hWnd, static_cast<int>(placeholderId))) {
         RECT rect{};
         ::GetWindowRect(placeholder, &rect);
@@ -119,6 +131,27 @@ BOOL COrderMiniDlg::OnInitDialog()
     m_page1.ShowWindow(SW_SHOW);
     SelectTab(1);
     return TRUE;
+}
+
+void COrderMiniDlg::OnDestroy()
+{
+    if (m_bHooked)
+        COrderModule::Instance().RemoveScreenOrderHooks(m_nHookKey);
+    m_bHooked = false;
+    COrderMini::OnDestroy();
+}
+
+void COrderMiniDlg::NoteLastPrice(const std::string& code, double price)
+{
+    if (code.empty() || !(price > 0))
+        return;
+    m_strPriceCode = code;
+    m_dLastPrice = price;
+}
+
+double COrderMiniDlg::LastPrice(const std::string& code) const
+{
+    return code == m_strPriceCode && code == m_strCode ? m_dLastPrice : 0.0;
 }
 
 void COrderMiniDlg::SelectTab(int tab)
@@ -189,6 +222,7 @@ void COrderMiniDlg::UpdateHogaPrice(const std::uint8_t* packet, std::size_t leng
     // Replies for another code (the other board window's, an earlier code's) are not ours.
     if (!reply || m_strCode.empty() || m_strCode != reply->code || !(reply->price > 0))
         return;
+    NoteLastPrice(m_strCode, reply->price);
     if (m_bHogaCreated && m_bHogaShown) {
         m_hoga.m_nCentre = PriceToUnits(m_strCode.c_str(), reply->price);
         m_hoga.m_nMarkedRow = m_hoga.FindPriceRow(reply->price);
@@ -210,7 +244,9 @@ void COrderMiniDlg::SetPriceFromQuote(const std::uint8_t* packet, std::size_t le
         m_bWaitingOrderable = false;
         m_page1.SetQuantity(m_nSide == SIDE_BUY ? m_nOrderableBuy : m_nOrderableSell);
     }
-    if (const double price = LadderCodeQueryPrice(*reply); price > 0 && m_page1.PriceText().IsEmpty())
+    const double price = LadderCodeQueryPrice(*reply);
+    NoteLastPrice(m_strCode, price);
+    if (price > 0 && m_page1.PriceText().IsEmpty())
         m_page1.SetPrice(price);
 }
 
@@ -403,7 +439,7 @@ bool COrderMiniDlg::PlaceOrder()
     }
 
     order_data o{};
-    o.owner_key = m_nHostKey;
+    o.owner_key = OrderKey();
     o.screen_number = m_nHostScreen;
     Copy(o.account, sizeof o.account, account);
     Copy(o.code, sizeof o.code, m_strCode);

@@ -2,11 +2,13 @@
 // COrderMiniDlg: the mini order window that 1202 and the option board host (one, or a call
 // and a put window). It lives inside a placeholder of its host, talks to it only through
 // IOrderMiniHost (OrderMiniHost.h), sends its queries under the host's requester key and owns
-// the quantity, price and option-series pickers.
+// the quantity, price and option-series pickers. While it exists it lends the order module its
+// last price and the host's status line for refusals, under the key its orders go under.
 //
 // A host, before Create:
 //   window.m_pHost = this; window.m_nHostKey = key; window.m_nHostScreen = 1202;
 //   window.m_nWindowNumber = 0 (or 1 and 2 on the board); window.m_pszHostAccount = m_account;
+//   (the board only) window.m_nOrderKey = a key of the leg's own;
 //   window.SetIdText(...); window.SetCaptionText(L"지수선옵 주문"); window.m_nOptionSide = 0|1|2;
 //   window.CreateInPlaceholder(this, placeholderId); window.SelectTab(1);
 // then hands it replies 28, 30 and 25 (OrderMiniHost.h) and reads its fields: m_nMode, the
@@ -67,6 +69,14 @@ public:
     int m_nWindowNumber = 0;                // 1 or 2 on the option board
     const char* m_pszHostAccount = nullptr; // the host's 8-bit account, read at order time
     int m_nOptionSide = 0;                  // 0 none, 1 calls only, 2 puts only
+    // The requester key the window's orders go under (0: the host's). The option board gives
+    // each leg window a key of its own, so each leg lends its own last price.
+    std::uint32_t m_nOrderKey = 0;
+    std::uint32_t OrderKey() const { return m_nOrderKey ? m_nOrderKey : m_nHostKey; }
+    // The newest price the window heard for a code: its orders' second price while the code is
+    // the window's (user-interface thread).
+    void NoteLastPrice(const std::string& code, double price);
+    double LastPrice(const std::string& code) const;
 
     void SetIdText(const CString& text) { m_strIdText = text; }
     void SetCaptionText(const CString& text) { m_strCaption = text; }
@@ -133,6 +143,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnDestroy();
     LRESULT OnAmountPicked(WPARAM col, LPARAM row);
     LRESULT OnPricePicked(WPARAM col, LPARAM row);
     LRESULT OnUnfilledRowClick(WPARAM wParam, LPARAM lParam);
@@ -142,4 +153,8 @@ protected:
 private:
     CString m_strIdText, m_strCaption;
     order_data m_Original{};
+    std::string m_strPriceCode;
+    double m_dLastPrice = 0.0;
+    std::uint32_t m_nHookKey = 0;
+    bool m_bHooked = false;
 };

@@ -28,6 +28,7 @@ constexpr COLORREF kMarked = RGB(255, 255, 0);
 constexpr int kCallPlaceholder = -5453;
 constexpr int kPutPlaceholder = 60084;
 constexpr int kIdBox = 60720;
+constexpr std::uint32_t kLegOrderKeyBit = 1u << 30; // the leg windows' order keys
 constexpr int kLegColumn = 168; // a leg's title grid and ladder
 const wchar_t* const kCaption = L"옵션동시 주문";
 // The put of a simultaneous order could not go after its call had gone.
@@ -184,6 +185,10 @@ void CUser1302Panel2::CreateOrderWindows()
         w.m_pHost = this;
         w.m_nHostKey = m_pHost->RequesterKey();
         w.m_nHostScreen = m_pHost->ScreenNumber();
+        // The two legs share the board's key for queries but each orders under one of its own,
+        // so the order module asks each for its own code's price. Menu keys count up from 0 and
+        // never reach bit 30.
+        w.m_nOrderKey = kLegOrderKeyBit | (m_pHost->RequesterKey() << 1) | (leg == kCallLeg ? 0u : 1u);
         w.m_nWindowNumber = leg == kCallLeg ? 1 : 2;
         w.m_pszHostAccount = m_szAccount;
         // The call window offers calls only, the put window puts only.
@@ -423,7 +428,7 @@ void CUser1302Panel2::OnButtonOrder()
         if (w.CheckOrderInput(nullptr, price, quantity))
             return;
         order_data& o = orders[leg];
-        o.owner_key = m_pHost->RequesterKey();
+        o.owner_key = w.OrderKey();
         o.screen_number = m_pHost->ScreenNumber();
         Copy(o.account, sizeof o.account, m_szAccount);
         Copy(o.code, sizeof o.code, w.m_strCode);
@@ -624,6 +629,7 @@ void CUser1302Panel2::DrawLadder(BoardLeg leg, const board::LegLadder& ladder)
 
 void CUser1302Panel2::DrawLastPrice(BoardLeg leg, double price, double change)
 {
+    m_wndOrder[leg].NoteLastPrice(m_wndOrder[leg].m_strCode, price);
     CGridCtrl& h = m_gridHeader[leg];
     const COLORREF colour = SignColour(change);
     h.SetCellText(1, 0, Printf(L"%.2lf", price));

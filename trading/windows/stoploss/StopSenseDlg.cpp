@@ -5,6 +5,7 @@
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
+#include "trading/ladder/orders/OrderSender.h"
 #include "trading/windows/stoploss/WindowCells.h"
 
 #include <commctrl.h>
@@ -185,7 +186,8 @@ std::wstring CStopSenseDlg::BuildItem(trail_data& t) const
     t.entry_price = m_Row.average;
     CString text;
     GetDlgItemText(kEditStopQuantity, text);
-    const std::int32_t stopQuantity = ParseGroupedInt(std::wstring(text.GetString()));
+    // Read as an order form reads it: "2,026,12" is no quantity, not 202,612.
+    const std::int32_t stopQuantity = OrderQuantityOf(std::wstring(text.GetString()));
 
     if (stopQuantity < 1)
         return L"스탑수량을 입력하세요.";

@@ -8,6 +8,7 @@
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
 #include "trading/ladder/orders/OrderModule.h"
+#include "trading/ladder/orders/OrderSender.h"
 #include "trading/windows/stoploss/CodeFeeds.h"
 #include "trading/windows/stoploss/WindowCells.h"
 
@@ -63,6 +64,7 @@ CUser1208Dlg::CUser1208Dlg() = default;
 
 CUser1208Dlg::~CUser1208Dlg()
 {
+    COrderModule::Instance().RemoveScreenOrderHooks(RequesterKey());
     // The thread reads the price table and posts to this window: it ends first.
     if (m_pThread)
         m_pThread->StopAndWait();
@@ -92,6 +94,13 @@ BOOL CUser1208Dlg::OnInitDialog()
     m_checkOrderConfirm.SetCheck(g_pGlobal->m_nOrderCheck ? BST_CHECKED : BST_UNCHECKED);
 
     m_Monitor.SetOwner(this, RequesterKey());
+    // A fired stop's order carries the tick that fired it; a refusal of it shows here.
+    COrderModule::Instance().SetScreenOrderHooks(
+        RequesterKey(), {[this](const std::string& code) { return m_Monitor.LastTradePrice(code); },
+                         [this](const std::wstring& reason) {
+                             if (GetSafeHwnd())
+                                 ShowStatus(OrderRefusalText(reason).c_str());
+                         }});
     m_Monitor.SetPositionStore(&ThePositionStore());
     InitGrids();
     struct {

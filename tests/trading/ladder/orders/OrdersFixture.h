@@ -122,7 +122,7 @@ public:
         return sendResult;
     }
     void WriteOrderLog(const std::wstring& line) override { logs.push_back(line); }
-    double ScreenLastPrice(std::uint32_t) const override { return lastPrice; }
+    double ScreenLastPrice(std::uint32_t, const std::string&) const override { return lastPrice; }
     std::wstring OperatorId() const override { return operatorId; }
 };
 

@@ -243,24 +243,7 @@ TEST_F(PanelPositionsTest, TheServersRefusalReachesTheScreenThatSentTheOrder)
     EXPECT_EQ(status(), bought);
 
     // From now on the server refuses every order, with its reason.
-    server.SetSessionResponder(PKT_ORDER_REQ, [](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
-        order_reply r{};
-        r.type = PKT_ORDER_RES;
-        r.result = 5;
-        const auto* b = p.bytes.data();
-        const std::size_t n = p.bytes.size();
-        const std::string account = ReadText(b, n, 4, 14), code = ReadText(b, n, 22, 13);
-        std::memcpy(r.account, account.data(), std::min(account.size(), sizeof r.account - 1));
-        std::memcpy(r.code, code.data(), std::min(code.size(), sizeof r.code - 1));
-        r.action = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 18).value_or(0));
-        r.side = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 35).value_or(0));
-        r.quantity = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 39).value_or(0));
-        ::WideCharToMultiByte(949, 0, L"주문가능수량이 부족합니다.", -1, r.message, sizeof r.message - 1, nullptr,
-                              nullptr);
-        std::vector<std::uint8_t> bytes(sizeof r);
-        std::memcpy(bytes.data(), &r, sizeof r);
-        return std::vector<std::vector<std::uint8_t>>{bytes};
-    });
+    RefuseEveryOrder(L"주문가능수량이 부족합니다.");
     const int base = panel->FindPriceRow(frame->GetCurrentPrice());
     panel->m_editQuantity.SetWindowText(L"1");
     DoubleClick(panel->m_gridLadder, base + 9, 5);

@@ -7,6 +7,7 @@
 #include "core/net/LadderPushes.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
+#include "core/market/PriceHelpers.h"
 
 using namespace windows_test;
 
@@ -90,6 +91,7 @@ TEST_F(FillsScreenTest, BalancesAreRevaluedByTradesAndAFillShowsOnEveryPage)
     EXPECT_FALSE(screen->PricePicker().IsWindowVisible());
     screen->SetDlgItemText(IDC_FILLS_PRICE, L"352.40"); // at the bid: fills at once
     g_pGlobal->m_nOrderCheck = 0; // no confirmation asked
+    const std::wstring shownPrice = Cell(page.m_grid, row, CVEXAL1203Page3::kColPrice);
     test::Click(screen->GetDlgItem(IDC_FILLS_ORDER));
     EXPECT_EQ(screen->m_staticLog.GetWindowText(), L" 주문 신청을 하였습니다.");
     ASSERT_TRUE(test::PumpUntil([&] { return day.PositionOf(kDomestic, kIndexFuture) == 1; }, 5000));
@@ -98,6 +100,9 @@ TEST_F(FillsScreenTest, BalancesAreRevaluedByTradesAndAFillShowsOnEveryPage)
     const auto request = ReadAt<order_request>(orders[0].bytes.data(), orders[0].bytes.size(), 0);
     EXPECT_EQ(static_cast<std::uint32_t>(request->value2), static_cast<std::uint32_t>(SIDE_SELL));
     EXPECT_EQ(static_cast<std::uint32_t>(request->value4), static_cast<std::uint32_t>(PRICE_TYPE_LIMIT));
+    // The second price is the code's price as the balances page shows it.
+    EXPECT_DOUBLE_EQ(+request->price2, ParseNumberText(shownPrice));
+    EXPECT_GT(+request->price2, 0.0);
 
     // Push 59 asks for the positions once; the page shows the lot left.
     ASSERT_TRUE(test::PumpUntil([&] {
@@ -145,3 +150,42 @@ TEST_F(FillsScreenTest, TheOverseasScreenShowsTheOverseasAccount)
 }
 
 } // namespace
+
+TEST_F(FillsScreenTest, OnlyAWellFormedQuantityGoesAndTheServersRefusalIsShown)
+{
+    test::MessageBoxCapture boxes;
+    auto* screen = Open<CVEXAL1203Dlg>(L"1203", 1203);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Verify(*screen));
+    screen->ShowPage(CVEXAL1203Dlg::kBalancesPage);
+    CVEXAL1203Page3& page = screen->Page3();
+    ASSERT_TRUE(test::PumpUntil([&] { return page.FindRowByCode(kIndexFuture) > 0; }, 5000));
+    screen->OnPositionRowClicked(page.FindRowByCode(kIndexFuture));
+    screen->SetDlgItemText(IDC_FILLS_PRICE, L"352.40");
+    g_pGlobal->m_nOrderCheck = 0;
+    auto status = [&] { return std::wstring(screen->m_staticLog.GetWindowText().GetString()); };
+
+    // Separators only between groups of three: anything else is no quantity, never 202,612.
+    for (const wchar_t* text : {L"2,026,12", L"1,2", L",1", L"12a", L"0"}) {
+        screen->SetDlgItemText(IDC_FILLS_QUANTITY, text);
+        test::Click(screen->GetDlgItem(IDC_FILLS_ORDER));
+        EXPECT_EQ(boxes.LastText(), L"주문가능한 수량이 아닙니다.") << AfxToNarrow(text, CP_UTF8).GetString();
+        EXPECT_EQ(status(), L" 주문가능한 수량이 아닙니다.");
+    }
+    test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(Orders().empty());
+
+    // The server refuses: its reason replaces the order's text on this screen's status line.
+    RefuseEveryOrder(L"주문가능수량이 부족합니다.");
+    screen->SetDlgItemText(IDC_FILLS_QUANTITY, L"1");
+    test::Click(screen->GetDlgItem(IDC_FILLS_ORDER));
+    EXPECT_TRUE(test::PumpUntil([&] { return status() == L" 주문거부 : 주문가능수량이 부족합니다."; }, 5000))
+        << AfxToNarrow(status().c_str(), CP_UTF8).GetString();
+    EXPECT_EQ(Orders().size(), 1u);
+
+    // Closed, the screen lends the sender nothing more.
+    const std::uint32_t key = screen->RequesterKey();
+    ::SendMessageW(screen->GetSafeHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    test::PumpPending();
+    EXPECT_EQ(COrderModule::Instance().ScreenLastPrice(key, kIndexFuture), 0.0);
+}

@@ -539,6 +539,45 @@ TEST_F(SimultaneousOrder, OneButtonSendsTheCallThenThePut)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
+TEST_F(SimultaneousOrder, EachLegLendsItsOwnLastTradeAsTheSecondPrice)
+{
+    test::MessageBoxCapture boxes;
+    CUser1302Dlg* d = Ready();
+    ASSERT_NE(d, nullptr);
+    CUser1302Panel2& panel = *d->OrderPanel();
+    const std::string call = d->LegCode(kCallLeg), put = d->LegCode(kPutLeg);
+    // One trade of each leg through the receive code, shown in the leg's header.
+    for (const auto& [code, price] : {std::pair{call, 6.02}, std::pair{put, 4.65}}) {
+        auto trade = CodePush(PKT_REALTIME_172, code, 48);
+        Put(trade, 21, std::int32_t{1});
+        Put(trade, 34, std::uint32_t{2});
+        Put(trade, 38, price);
+        Dispatch(trade);
+    }
+    ASSERT_TRUE(test::PumpUntil([&] {
+        return panel.Header(kCallLeg).GetCellText(1, 0) == L"6.02" && panel.Header(kPutLeg).GetCellText(1, 0) == L"4.65";
+    }));
+    test::Click(panel.GetDlgItem(60240));
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 2; }));
+    EXPECT_DOUBLE_EQ(Orders()[0].price2, 6.02);
+    EXPECT_DOUBLE_EQ(Orders()[1].price2, 4.65);
+
+    // The put window's own order carries the put's price too.
+    server.ClearReceived();
+    ASSERT_TRUE(panel.OrderWindow(kPutLeg).PlaceOrder());
+    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
+    EXPECT_DOUBLE_EQ(Orders()[0].price2, 4.65);
+    EXPECT_EQ(boxes.Count(), 0) << AfxToNarrow(boxes.LastText(), CP_UTF8).GetString();
+
+    // Closed, neither leg lends a price any more.
+    const std::uint32_t callKey = panel.OrderWindow(kCallLeg).OrderKey(), putKey = panel.OrderWindow(kPutLeg).OrderKey();
+    EXPECT_NE(callKey, putKey);
+    ::SendMessageW(d->GetSafeHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    test::PumpPending();
+    EXPECT_EQ(COrderModule::Instance().ScreenLastPrice(callKey, call), 0.0);
+    EXPECT_EQ(COrderModule::Instance().ScreenLastPrice(putKey, put), 0.0);
+}
+
 // The program's link, except that the network takes only the first order.
 class FirstOrderOnly : public IOrderLink {
 public:
@@ -551,7 +590,10 @@ public:
     void PostRefusal(const std::wstring& text) override { real.PostRefusal(text); }
     bool Send(const order_request& request) override { return ++sends == 1 && real.Send(request); }
     void WriteOrderLog(const std::wstring& line) override { real.WriteOrderLog(line); }
-    double ScreenLastPrice(std::uint32_t key) const override { return real.ScreenLastPrice(key); }
+    double ScreenLastPrice(std::uint32_t key, const std::string& code) const override
+    {
+        return real.ScreenLastPrice(key, code);
+    }
     std::wstring OperatorId() const override { return real.OperatorId(); }
 };
 
@@ -677,6 +719,17 @@ TEST_F(OrderWindow1202, TheFourthCharacterChecksThePasswordAndTheWindowOrders)
     // An order through the mini order window: the future at a limit.
     const std::string futures = kFutures;
     w.m_page1.SetCode(futures.c_str(), 1);
+    // The code's price (reply 30 to the window's query), shown in the price box, is what the
+    // window lends its orders.
+    code_price_reply quote{};
+    quote.type = PKT_CODE_ACCOUNT_QUERY_RES;
+    quote.key = d->RequesterKey();
+    std::memcpy(quote.code, kFutures, std::strlen(kFutures));
+    quote.price = 352.35;
+    std::vector<std::uint8_t> bytes(sizeof quote);
+    std::memcpy(bytes.data(), &quote, sizeof quote);
+    Dispatch(bytes);
+    ASSERT_TRUE(test::PumpUntil([&] { return w.m_page1.PriceText() == L"352.35"; }));
     w.SelectTab(2);
     w.m_page1.m_editQuantity.SetWindowText(L"1");
     w.m_page1.m_editPrice.SetWindowText(L"352.50");
@@ -689,6 +742,7 @@ TEST_F(OrderWindow1202, TheFourthCharacterChecksThePasswordAndTheWindowOrders)
     EXPECT_EQ(std::string(r.code, strnlen(r.code, sizeof r.code)), futures);
     EXPECT_EQ(r.value2, static_cast<std::uint32_t>(SIDE_BUY));
     EXPECT_DOUBLE_EQ(r.price, 352.50);
+    EXPECT_DOUBLE_EQ(r.price2, 352.35);
 }
 
 TEST_F(OrderWindow1202, RepliesReachTheWindowOnlyThroughTheScreen)

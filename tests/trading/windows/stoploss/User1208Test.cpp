@@ -105,6 +105,9 @@ TEST_F(User1208Test, ATrailingStopSetOnTheIndexFutureFiresOnceOnTheWalkAndThePos
     EXPECT_EQ(static_cast<std::uint32_t>(request->value3), 1u);
     EXPECT_EQ(static_cast<std::uint32_t>(request->value4), static_cast<std::uint32_t>(PRICE_TYPE_MARKET));
     EXPECT_EQ(static_cast<std::uint32_t>(request->value6), static_cast<std::uint32_t>(ORDER_SOURCE_TRAILING));
+    // The second price is the tick that fired the stop, as the screen saw it.
+    EXPECT_GT(+request->price2, 0.0);
+    EXPECT_DOUBLE_EQ(+request->price2, screen->Monitor().LastTradePrice(kIndexFuture));
     EXPECT_EQ(fills.Count(), 1u);
 
     // The fill asks for the positions again, and the screen shows the one lot left.
@@ -214,6 +217,10 @@ TEST_F(User1208Test, TheSettingsAreRefusedUntilTheyMakeAWatch)
     } const cases[] = {
         {{}, L"0", L"0", L"0", L"0", L"0", L"스탑수량을 입력하세요."},
         {{}, L"0", L"0", L"0", L"0", L"3", L"스탑수량은 매매수량보다 작아야합니다."},
+        // Read as the order forms read a quantity: misplaced separators are no number at all.
+        {{}, L"0", L"0", L"0", L"0", L",1", L"스탑수량을 입력하세요."},
+        {{}, L"0", L"0", L"0", L"0", L"2,026,12", L"스탑수량을 입력하세요."},
+        {{}, L"0", L"0", L"0", L"0", L"1,", L"스탑수량을 입력하세요."},
         {{60360, 60350}, L"0", L"0", L"0", L"0", L"1", L"손실목표를 입력하세요."},
         {{60360, 60351}, L"0", L"0", L"0", L"0", L"1", L"이익목표를 입력하세요."},
         {{60361, 60352}, L"0", L"0", L"0", L"3", L"1", L"TS시작을 입력하세요."},
