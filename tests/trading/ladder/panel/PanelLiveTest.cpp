@@ -125,7 +125,7 @@ double Reference(const std::string& code)
 TEST_F(PanelLiveTest, EveryMarkFollowsThePricesWhenTheShortLadderReprices)
 {
     test::MessageBoxCapture boxes;
-    for (const auto& [number, code] : {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH27")}}) {
+    for (const auto& [number, code] : {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH270001")}}) {
         SCOPED_TRACE(code);
         CLadderFrame* frame = Open(number, code);
         ASSERT_NE(frame, nullptr);
@@ -225,7 +225,7 @@ TEST_F(PanelLiveTest, EveryTradeOfAPushMeetsTheStopsInOrderAndEachStopFiresOnce)
 
 TEST_F(PanelLiveTest, ThePriceHeadingBringsTheLastTradeBackOnBothScreens)
 {
-    for (const auto& [number, code] : {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH27")}}) {
+    for (const auto& [number, code] : {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH270001")}}) {
         SCOPED_TRACE(code);
         CLadderFrame* frame = Open(number, code);
         ASSERT_NE(frame, nullptr);
