@@ -231,8 +231,9 @@ bool SendOrder(order_data order)
         link->WriteOrderLog(LogLine(order, L"주문거부(" + reason + L")", operatorId));
         return false;
     }
-    // Every screen that sends orders lends its last price of the code; 0.0 when it knows none.
-    order.second_price = link->ScreenLastPrice(order.owner_key, order.code);
+    // The ladder screens lend the price they keep for the code; every other order carries 0.0.
+    const bool ladder = order.screen_number == 1201 || order.screen_number == 2101;
+    order.second_price = ladder ? link->ScreenLastPrice(order.owner_key, order.code) : 0.0;
     // Noted before it goes: its reply may be handled before Send returns on this thread.
     const std::uint64_t id = NoteSent(order);
     const bool sent = link->Send(BuildOrderRequest(order, order.second_price));

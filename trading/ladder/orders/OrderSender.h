@@ -25,8 +25,8 @@ public:
     virtual bool Send(const order_request& request) = 0;
     // A finished line (stamp and CR LF included) for the order log.
     virtual void WriteOrderLog(const std::wstring& line) = 0;
-    // The last trade price of `code` the screen with that key shows (the second price of its
-    // orders); 0.0 when the screen is gone or knows none.
+    // The last trade price of `code` the ladder screen with that key shows (the second price of
+    // its orders); 0.0 when the screen is gone or knows none.
     virtual double ScreenLastPrice(std::uint32_t ownerKey, const std::string& code) const = 0;
     // The administrator's own id, written on each line; empty for a customer login.
     virtual std::wstring OperatorId() const = 0;

@@ -102,14 +102,9 @@ CVEXAL1203Dlg::~CVEXAL1203Dlg()
 
 void CVEXAL1203Dlg::InitControls()
 {
-    // An order's second price is the price the balances page shows for its code; a refusal
-    // of it shows here.
+    // A refusal of one of its orders shows here.
     COrderModule::Instance().SetScreenOrderHooks(
-        RequesterKey(), {[this](const std::string& code) {
-                             const int row = m_Page3.m_grid.GetSafeHwnd() ? m_Page3.FindRowByCode(code) : -1;
-                             return row > 0 ? ParseNumberText(m_Page3.m_grid.GetCellText(row, CVEXAL1203Page3::kColPrice))
-                                            : 0.0;
-                         },
+        RequesterKey(), {nullptr,
                          [this](const std::wstring& reason) {
                              if (GetSafeHwnd())
                                  ShowStatus(OrderRefusalText(reason).c_str());

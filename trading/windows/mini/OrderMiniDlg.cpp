@@ -97,7 +97,7 @@ BOOL COrderMiniDlg::CreateInPlaceholder(CWnd* host, UINT placeholderId)
     m_nHookKey = OrderKey();
     m_bHooked = true;
     COrderModule::Instance().SetScreenOrderHooks(
-        m_nHookKey, {[this](const std::string& code) { return LastPrice(code); },
+        m_nHookKey, {nullptr,
                      [this](const std::wstring& reason) {
                          if (m_pHost && GetSafeHwnd())
                              m_pHost->SetStatusText(CString(L" ") + OrderRefusalText(reason).c_str());
@@ -139,19 +139,6 @@ void COrderMiniDlg::OnDestroy()
         COrderModule::Instance().RemoveScreenOrderHooks(m_nHookKey);
     m_bHooked = false;
     COrderMini::OnDestroy();
-}
-
-void COrderMiniDlg::NoteLastPrice(const std::string& code, double price)
-{
-    if (code.empty() || !(price > 0))
-        return;
-    m_strPriceCode = code;
-    m_dLastPrice = price;
-}
-
-double COrderMiniDlg::LastPrice(const std::string& code) const
-{
-    return code == m_strPriceCode && code == m_strCode ? m_dLastPrice : 0.0;
 }
 
 void COrderMiniDlg::SelectTab(int tab)
@@ -222,7 +209,6 @@ void COrderMiniDlg::UpdateHogaPrice(const std::uint8_t* packet, std::size_t leng
     // Replies for another code (the other board window's, an earlier code's) are not ours.
     if (!reply || m_strCode.empty() || m_strCode != reply->code || !(reply->price > 0))
         return;
-    NoteLastPrice(m_strCode, reply->price);
     if (m_bHogaCreated && m_bHogaShown) {
         m_hoga.m_nCentre = PriceToUnits(m_strCode.c_str(), reply->price);
         m_hoga.m_nMarkedRow = m_hoga.FindPriceRow(reply->price);
@@ -244,9 +230,7 @@ void COrderMiniDlg::SetPriceFromQuote(const std::uint8_t* packet, std::size_t le
         m_bWaitingOrderable = false;
         m_page1.SetQuantity(m_nSide == SIDE_BUY ? m_nOrderableBuy : m_nOrderableSell);
     }
-    const double price = LadderCodeQueryPrice(*reply);
-    NoteLastPrice(m_strCode, price);
-    if (price > 0 && m_page1.PriceText().IsEmpty())
+    if (const double price = LadderCodeQueryPrice(*reply); price > 0 && m_page1.PriceText().IsEmpty())
         m_page1.SetPrice(price);
 }
 

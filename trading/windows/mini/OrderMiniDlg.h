@@ -2,8 +2,8 @@
 // COrderMiniDlg: the mini order window that 1202 and the option board host (one, or a call
 // and a put window). It lives inside a placeholder of its host, talks to it only through
 // IOrderMiniHost (OrderMiniHost.h), sends its queries under the host's requester key and owns
-// the quantity, price and option-series pickers. While it exists it lends the order module its
-// last price and the host's status line for refusals, under the key its orders go under.
+// the quantity, price and option-series pickers. While it exists the order module shows the
+// refusals of its orders on the host's status line, under the key its orders go under.
 //
 // A host, before Create:
 //   window.m_pHost = this; window.m_nHostKey = key; window.m_nHostScreen = 1202;
@@ -70,13 +70,9 @@ public:
     const char* m_pszHostAccount = nullptr; // the host's 8-bit account, read at order time
     int m_nOptionSide = 0;                  // 0 none, 1 calls only, 2 puts only
     // The requester key the window's orders go under (0: the host's). The option board gives
-    // each leg window a key of its own, so each leg lends its own last price.
+    // each leg window a key of its own, so each leg's refusals reach the hook of that leg.
     std::uint32_t m_nOrderKey = 0;
     std::uint32_t OrderKey() const { return m_nOrderKey ? m_nOrderKey : m_nHostKey; }
-    // The newest price the window heard for a code: its orders' second price while the code is
-    // the window's (user-interface thread).
-    void NoteLastPrice(const std::string& code, double price);
-    double LastPrice(const std::string& code) const;
 
     void SetIdText(const CString& text) { m_strIdText = text; }
     void SetCaptionText(const CString& text) { m_strCaption = text; }
@@ -153,8 +149,6 @@ protected:
 private:
     CString m_strIdText, m_strCaption;
     order_data m_Original{};
-    std::string m_strPriceCode;
-    double m_dLastPrice = 0.0;
     std::uint32_t m_nHookKey = 0;
     bool m_bHooked = false;
 };

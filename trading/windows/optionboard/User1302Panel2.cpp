@@ -186,8 +186,8 @@ void CUser1302Panel2::CreateOrderWindows()
         w.m_nHostKey = m_pHost->RequesterKey();
         w.m_nHostScreen = m_pHost->ScreenNumber();
         // The two legs share the board's key for queries but each orders under one of its own,
-        // so the order module asks each for its own code's price. Menu keys count up from 0 and
-        // never reach bit 30.
+        // so each window's hook outlives neither leg. Menu keys count up from 0 and never reach
+        // bit 30.
         w.m_nOrderKey = kLegOrderKeyBit | (m_pHost->RequesterKey() << 1) | (leg == kCallLeg ? 0u : 1u);
         w.m_nWindowNumber = leg == kCallLeg ? 1 : 2;
         w.m_pszHostAccount = m_szAccount;
@@ -629,7 +629,6 @@ void CUser1302Panel2::DrawLadder(BoardLeg leg, const board::LegLadder& ladder)
 
 void CUser1302Panel2::DrawLastPrice(BoardLeg leg, double price, double change)
 {
-    m_wndOrder[leg].NoteLastPrice(m_wndOrder[leg].m_strCode, price);
     CGridCtrl& h = m_gridHeader[leg];
     const COLORREF colour = SignColour(change);
     h.SetCellText(1, 0, Printf(L"%.2lf", price));

@@ -142,7 +142,6 @@ void StopMonitor::CheckStopsOnTick(std::string_view codeView, double price)
         if (it == m_Items.end() || !it->second.active)
             return;
         trail_data& item = it->second;
-        m_LastPrices[code] = price;
         if (PriceToHundredths(price) == PriceToHundredths(item.last_price))
             return;
         moved = UpdateTrailing(code.c_str(), item, price);
@@ -240,13 +239,6 @@ void StopMonitor::LogFired(int kind, const std::string& code, const trail_data& 
         m_pView->AddOrderLog(stamp + target + L"에 감지되었으나 " + what + L"의 " + type +
                                  L" 주문은 전송되지 않았습니다.",
                              true);
-}
-
-double StopMonitor::LastTradePrice(const std::string& code) const
-{
-    std::lock_guard lock(m_Lock);
-    auto it = m_LastPrices.find(code);
-    return it == m_LastPrices.end() ? 0.0 : it->second;
 }
 
 trail_data StopMonitor::GetItem(const std::string& code) const

@@ -66,9 +66,6 @@ public:
 
     // One trade tick of a code (any thread).
     void CheckStopsOnTick(std::string_view code, double price);
-    // The newest tick price of a watched code (the second price of its closing order); 0 when
-    // none came.
-    double LastTradePrice(const std::string& code) const;
 
     // A copy of a code's item; all zeros when it has none.
     trail_data GetItem(const std::string& code) const;
@@ -100,7 +97,6 @@ private:
     std::atomic<bool> m_bMonitoring{false};
     mutable std::mutex m_Lock;
     std::map<std::string, trail_data> m_Items;
-    std::map<std::string, double> m_LastPrices; // of watched codes only
     std::string m_Account;
 };
 

@@ -94,9 +94,9 @@ BOOL CUser1208Dlg::OnInitDialog()
     m_checkOrderConfirm.SetCheck(g_pGlobal->m_nOrderCheck ? BST_CHECKED : BST_UNCHECKED);
 
     m_Monitor.SetOwner(this, RequesterKey());
-    // A fired stop's order carries the tick that fired it; a refusal of it shows here.
+    // A refusal of a fired stop's order shows here.
     COrderModule::Instance().SetScreenOrderHooks(
-        RequesterKey(), {[this](const std::string& code) { return m_Monitor.LastTradePrice(code); },
+        RequesterKey(), {nullptr,
                          [this](const std::wstring& reason) {
                              if (GetSafeHwnd())
                                  ShowStatus(OrderRefusalText(reason).c_str());

@@ -80,8 +80,8 @@ TEST_F(SendOrderTest, MarketModifyStopAndOtherScreens)
     monitor.order_source = ORDER_SOURCE_LOSS_PROFIT;
     ASSERT_TRUE(SendOrder(monitor));
     EXPECT_EQ(+link.sent.back().value6, 94u);
-    // Every sending screen lends its last price, not only the ladders.
-    EXPECT_DOUBLE_EQ(+link.sent.back().price2, 341.25);
+    // Only the ladders lend their price: every other screen's order carries 0.0.
+    EXPECT_DOUBLE_EQ(+link.sent.back().price2, 0.0);
 }
 
 TEST_F(SendOrderTest, RefusalsSendNothing)

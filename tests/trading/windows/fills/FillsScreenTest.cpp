@@ -100,9 +100,9 @@ TEST_F(FillsScreenTest, BalancesAreRevaluedByTradesAndAFillShowsOnEveryPage)
     const auto request = ReadAt<order_request>(orders[0].bytes.data(), orders[0].bytes.size(), 0);
     EXPECT_EQ(static_cast<std::uint32_t>(request->value2), static_cast<std::uint32_t>(SIDE_SELL));
     EXPECT_EQ(static_cast<std::uint32_t>(request->value4), static_cast<std::uint32_t>(PRICE_TYPE_LIMIT));
-    // The second price is the code's price as the balances page shows it.
-    EXPECT_DOUBLE_EQ(+request->price2, ParseNumberText(shownPrice));
-    EXPECT_GT(+request->price2, 0.0);
+    // A second price comes only from the ladders, whatever price this screen shows.
+    EXPECT_GT(ParseNumberText(shownPrice), 0.0);
+    EXPECT_DOUBLE_EQ(+request->price2, 0.0);
 
     // Push 59 asks for the positions once; the page shows the lot left.
     ASSERT_TRUE(test::PumpUntil([&] {

@@ -539,7 +539,7 @@ TEST_F(SimultaneousOrder, OneButtonSendsTheCallThenThePut)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
-TEST_F(SimultaneousOrder, EachLegLendsItsOwnLastTradeAsTheSecondPrice)
+TEST_F(SimultaneousOrder, EachLegOrdersUnderAKeyOfItsOwnAndCarriesNoSecondPrice)
 {
     test::MessageBoxCapture boxes;
     CUser1302Dlg* d = Ready();
@@ -559,23 +559,11 @@ TEST_F(SimultaneousOrder, EachLegLendsItsOwnLastTradeAsTheSecondPrice)
     }));
     test::Click(panel.GetDlgItem(60240));
     ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 2; }));
-    EXPECT_DOUBLE_EQ(Orders()[0].price2, 6.02);
-    EXPECT_DOUBLE_EQ(Orders()[1].price2, 4.65);
-
-    // The put window's own order carries the put's price too.
-    server.ClearReceived();
-    ASSERT_TRUE(panel.OrderWindow(kPutLeg).PlaceOrder());
-    ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 1; }));
-    EXPECT_DOUBLE_EQ(Orders()[0].price2, 4.65);
+    // Only the ladders lend a second price.
+    EXPECT_DOUBLE_EQ(Orders()[0].price2, 0.0);
+    EXPECT_DOUBLE_EQ(Orders()[1].price2, 0.0);
     EXPECT_EQ(boxes.Count(), 0) << AfxToNarrow(boxes.LastText(), CP_UTF8).GetString();
-
-    // Closed, neither leg lends a price any more.
-    const std::uint32_t callKey = panel.OrderWindow(kCallLeg).OrderKey(), putKey = panel.OrderWindow(kPutLeg).OrderKey();
-    EXPECT_NE(callKey, putKey);
-    ::SendMessageW(d->GetSafeHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    test::PumpPending();
-    EXPECT_EQ(COrderModule::Instance().ScreenLastPrice(callKey, call), 0.0);
-    EXPECT_EQ(COrderModule::Instance().ScreenLastPrice(putKey, put), 0.0);
+    EXPECT_NE(panel.OrderWindow(kCallLeg).OrderKey(), panel.OrderWindow(kPutLeg).OrderKey());
 }
 
 // The program's link, except that the network takes only the first order.
@@ -719,8 +707,8 @@ TEST_F(OrderWindow1202, TheFourthCharacterChecksThePasswordAndTheWindowOrders)
     // An order through the mini order window: the future at a limit.
     const std::string futures = kFutures;
     w.m_page1.SetCode(futures.c_str(), 1);
-    // The code's price (reply 30 to the window's query), shown in the price box, is what the
-    // window lends its orders.
+    // The code's price (reply 30 to the window's query) shows in the price box; the order still
+    // carries no second price, which only the ladders lend.
     code_price_reply quote{};
     quote.type = PKT_CODE_ACCOUNT_QUERY_RES;
     quote.key = d->RequesterKey();
@@ -742,7 +730,7 @@ TEST_F(OrderWindow1202, TheFourthCharacterChecksThePasswordAndTheWindowOrders)
     EXPECT_EQ(std::string(r.code, strnlen(r.code, sizeof r.code)), futures);
     EXPECT_EQ(r.value2, static_cast<std::uint32_t>(SIDE_BUY));
     EXPECT_DOUBLE_EQ(r.price, 352.50);
-    EXPECT_DOUBLE_EQ(r.price2, 352.35);
+    EXPECT_DOUBLE_EQ(r.price2, 0.0);
 }
 
 TEST_F(OrderWindow1202, RepliesReachTheWindowOnlyThroughTheScreen)

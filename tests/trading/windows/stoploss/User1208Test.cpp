@@ -105,9 +105,8 @@ TEST_F(User1208Test, ATrailingStopSetOnTheIndexFutureFiresOnceOnTheWalkAndThePos
     EXPECT_EQ(static_cast<std::uint32_t>(request->value3), 1u);
     EXPECT_EQ(static_cast<std::uint32_t>(request->value4), static_cast<std::uint32_t>(PRICE_TYPE_MARKET));
     EXPECT_EQ(static_cast<std::uint32_t>(request->value6), static_cast<std::uint32_t>(ORDER_SOURCE_TRAILING));
-    // The second price is the tick that fired the stop, as the screen saw it.
-    EXPECT_GT(+request->price2, 0.0);
-    EXPECT_DOUBLE_EQ(+request->price2, screen->Monitor().LastTradePrice(kIndexFuture));
+    // A second price comes only from the ladders.
+    EXPECT_DOUBLE_EQ(+request->price2, 0.0);
     EXPECT_EQ(fills.Count(), 1u);
 
     // The fill asks for the positions again, and the screen shows the one lot left.
