@@ -106,6 +106,37 @@ bool Replace(const std::wstring& path, std::string_view bytes)
     return !temp.empty() && Commit(temp, path);
 }
 
+bool Append(const std::wstring& path, std::string_view bytes, std::string_view header)
+{
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        Report(path, L"could not be written", ::GetLastError());
+        return false;
+    }
+    LARGE_INTEGER size{};
+    bool ok = ::GetFileSizeEx(h, &size) != FALSE;
+    LARGE_INTEGER end = size;
+    ok = ok && ::SetFilePointerEx(h, end, nullptr, FILE_BEGIN);
+    if (ok && size.QuadPart == 0 && !header.empty())
+        ok = WriteAll(h, header);
+    ok = ok && WriteAll(h, bytes) && ::FlushFileBuffers(h);
+    const DWORD error = ok ? 0 : ::GetLastError();
+    if (!ok) {
+        // Cut back to what the file held, so a retry never follows a torn piece.
+        if (::SetFilePointerEx(h, size, nullptr, FILE_BEGIN))
+            ::SetEndOfFile(h);
+    }
+    ::CloseHandle(h);
+    if (!ok) {
+        Report(path, L"could not be written", error);
+        ::SetLastError(error);
+        return false;
+    }
+    Succeeded(path);
+    return true;
+}
+
 void SetFailureLog(std::function<void(const std::wstring&)> log)
 {
     std::lock_guard lock(g_Lock);

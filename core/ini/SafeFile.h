@@ -18,6 +18,12 @@ bool Commit(const std::wstring& temp, const std::wstring& path);
 // Both steps.
 bool Replace(const std::wstring& path, std::string_view bytes);
 
+// For files that only grow (logs, reports): appends `bytes` whole, flushed to the disk, or not
+// at all: a write that stops part way is cut off again, so the file keeps exactly what it had.
+// `header` goes first when the file is new or empty. A file held open for writing elsewhere is
+// shared for reading only.
+bool Append(const std::wstring& path, std::string_view bytes, std::string_view header = {});
+
 // Where failures are reported: one line per file until that file is written again.
 void SetFailureLog(std::function<void(const std::wstring&)> log);
 

@@ -1,15 +1,46 @@
 #include "core/services/CrashReport.h"
 
+#include "core/ini/SafeFile.h"
+
 #include <dbghelp.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cwchar>
+#include <exception>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 LPTOP_LEVEL_EXCEPTION_FILTER g_Previous = nullptr;
 bool g_Installed = false;
 std::wstring g_ReportPath;
+constexpr wchar_t kRule[] = L"//=====================================================\n";
+
+std::mutex g_StepsLock;
+std::vector<std::pair<int, std::function<void()>>> g_Steps;
+int g_NextStep = 0;
+// The first failing thread ends the process; any other that fails meanwhile waits for it.
+std::atomic<DWORD> g_EndingThread{0};
+
+// True for the thread that takes the process down.
+bool ClaimEnding()
+{
+    DWORD none = 0;
+    const DWORD self = GetCurrentThreadId();
+    if (g_EndingThread.compare_exchange_strong(none, self) || none == self)
+        return true;
+    Sleep(30000); // the first one is writing; it ends the process long before this
+    TerminateProcess(GetCurrentProcess(), 3);
+    return false;
+}
+
+[[noreturn]] void OnTerminate()
+{
+    CrashReport::EndProcess(L"std::terminate in thread " + std::to_wstring(GetCurrentThreadId()) + L": " +
+                            CrashReport::DescribeCurrentException());
+}
 
 // The stack-walk library, bound by name at the first report.
 using SymInitializeFn = BOOL(WINAPI*)(HANDLE, PCSTR, BOOL);
@@ -36,8 +67,8 @@ template <typename Fn> Fn Proc(HMODULE module, const char* name)
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-// Formats one piece of the report (at most 1024 characters) and writes it.
-void Print(HANDLE file, const wchar_t* format, ...)
+// Formats one piece of the report (at most 1024 characters) onto it.
+void Print(std::wstring& report, const wchar_t* format, ...)
 {
     wchar_t buf[1025];
     va_list args;
@@ -46,8 +77,7 @@ void Print(HANDLE file, const wchar_t* format, ...)
     va_end(args);
     if (n < 0) // cut: write what fits
         n = static_cast<int>(std::wcslen(buf));
-    DWORD put = 0;
-    WriteFile(file, buf, static_cast<DWORD>(n) * sizeof(wchar_t), &put, nullptr);
+    report.append(buf, static_cast<std::size_t>(n));
 }
 
 struct CodeNameEntry {
@@ -108,20 +138,90 @@ void CrashReport::Install()
     if (n > 0 && n < MAX_PATH * 2)
         g_ReportPath = ReportPathFor(std::wstring(path, n));
     g_Previous = SetUnhandledExceptionFilter(&CrashReport::Filter);
+    std::set_terminate(&OnTerminate);
+}
+
+int CrashReport::AddFinalStep(std::function<void()> step)
+{
+    std::lock_guard lock(g_StepsLock);
+    g_Steps.emplace_back(++g_NextStep, std::move(step));
+    return g_NextStep;
+}
+
+void CrashReport::RemoveFinalStep(int id)
+{
+    std::lock_guard lock(g_StepsLock);
+    for (auto it = g_Steps.begin(); it != g_Steps.end(); ++it)
+        if (it->first == id) {
+            g_Steps.erase(it);
+            return;
+        }
+}
+
+void CrashReport::RunFinalSteps()
+{
+    std::vector<std::pair<int, std::function<void()>>> steps;
+    {
+        std::lock_guard lock(g_StepsLock);
+        steps.swap(g_Steps); // once: a step that fails in turn does not run them again
+    }
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        try {
+            it->second();
+        } catch (...) {
+        }
+    }
+}
+
+void CrashReport::AppendToReport(const std::wstring& report)
+{
+    // Whole or not at all: a full disk leaves the earlier reports as they were.
+    if (!g_ReportPath.empty())
+        safefile::Append(g_ReportPath, std::string_view(reinterpret_cast<const char*>(report.data()),
+                                                        report.size() * sizeof(wchar_t)));
+}
+
+std::wstring CrashReport::DescribeCurrentException()
+{
+    std::exception_ptr current = std::current_exception();
+    if (!current)
+        return L"no exception";
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception& e) {
+        const char* what = e.what();
+        std::wstring text;
+        for (const char* p = what; p && *p && text.size() < 512; ++p)
+            text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+        return text;
+    } catch (...) {
+    }
+    return L"unknown exception";
+}
+
+void CrashReport::EndProcess(const std::wstring& what, UINT code)
+{
+    if (ClaimEnding()) {
+        AppendToReport(kRule + what + L"\n");
+        RunFinalSteps();
+    }
+    TerminateProcess(GetCurrentProcess(), code);
+    for (;;)
+        Sleep(INFINITE);
 }
 
 LONG WINAPI CrashReport::Filter(EXCEPTION_POINTERS* info)
 {
-    if (!g_ReportPath.empty()) {
-        HANDLE file = CreateFileW(g_ReportPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            SetFilePointer(file, 0, nullptr, FILE_END);
-            Write(file, info);
-            CloseHandle(file);
-        }
-    }
-    return g_Previous ? g_Previous(info) : EXCEPTION_CONTINUE_SEARCH;
+    if (!ClaimEnding())
+        return EXCEPTION_EXECUTE_HANDLER;
+    std::wstring report;
+    Write(report, info);
+    AppendToReport(report);
+    RunFinalSteps();
+    LONG next = g_Previous ? g_Previous(info) : EXCEPTION_CONTINUE_SEARCH;
+    // Nothing else takes it: the process ends here, with the exception's code, instead of
+    // waiting on a debugger or an error box with none of its windows left.
+    return next == EXCEPTION_CONTINUE_SEARCH ? EXCEPTION_EXECUTE_HANDLER : next;
 }
 
 std::wstring CrashReport::CodeName(DWORD code)
@@ -169,43 +269,43 @@ bool CrashReport::SectionOffset(const void* address, std::wstring& module, DWORD
     return false;
 }
 
-void CrashReport::Write(HANDLE file, EXCEPTION_POINTERS* info)
+void CrashReport::Write(std::wstring& report, EXCEPTION_POINTERS* info)
 {
     const EXCEPTION_RECORD& rec = *info->ExceptionRecord;
     const CONTEXT& c = *info->ContextRecord;
 
-    Print(file, L"//=====================================================\n");
-    Print(file, L"Exception code: %08X %ls\n", static_cast<unsigned>(rec.ExceptionCode),
+    report += kRule;
+    Print(report, L"Exception code: %08X %ls\n", static_cast<unsigned>(rec.ExceptionCode),
           CodeName(rec.ExceptionCode).c_str());
 
     std::wstring module;
     DWORD section = 0;
     DWORD_PTR offset = 0;
     SectionOffset(rec.ExceptionAddress, module, section, offset);
-    Print(file, L"Fault address:  %016llX %02X:%016llX %ls\n",
+    Print(report, L"Fault address:  %016llX %02X:%016llX %ls\n",
           static_cast<unsigned long long>(reinterpret_cast<DWORD_PTR>(rec.ExceptionAddress)),
           static_cast<unsigned>(section), static_cast<unsigned long long>(offset), module.c_str());
 
     // The registers of the machine the program runs on (x64).
-    Print(file, L"\nRegisters:\n");
-    Print(file, L"RAX:%016llX\nRBX:%016llX\nRCX:%016llX\nRDX:%016llX\nRSI:%016llX\nRDI:%016llX\n", c.Rax, c.Rbx,
+    Print(report, L"\nRegisters:\n");
+    Print(report, L"RAX:%016llX\nRBX:%016llX\nRCX:%016llX\nRDX:%016llX\nRSI:%016llX\nRDI:%016llX\n", c.Rax, c.Rbx,
           c.Rcx, c.Rdx, c.Rsi, c.Rdi);
-    Print(file, L"R8:%016llX\nR9:%016llX\nR10:%016llX\nR11:%016llX\nR12:%016llX\nR13:%016llX\nR14:%016llX\n"
+    Print(report, L"R8:%016llX\nR9:%016llX\nR10:%016llX\nR11:%016llX\nR12:%016llX\nR13:%016llX\nR14:%016llX\n"
                 L"R15:%016llX\n",
           c.R8, c.R9, c.R10, c.R11, c.R12, c.R13, c.R14, c.R15);
-    Print(file, L"CS:RIP:%04X:%016llX\n", static_cast<unsigned>(c.SegCs), c.Rip);
-    Print(file, L"SS:RSP:%04X:%016llX  RBP:%016llX\n", static_cast<unsigned>(c.SegSs), c.Rsp, c.Rbp);
-    Print(file, L"DS:%04X  ES:%04X  FS:%04X  GS:%04X\n", static_cast<unsigned>(c.SegDs),
+    Print(report, L"CS:RIP:%04X:%016llX\n", static_cast<unsigned>(c.SegCs), c.Rip);
+    Print(report, L"SS:RSP:%04X:%016llX  RBP:%016llX\n", static_cast<unsigned>(c.SegSs), c.Rsp, c.Rbp);
+    Print(report, L"DS:%04X  ES:%04X  FS:%04X  GS:%04X\n", static_cast<unsigned>(c.SegDs),
           static_cast<unsigned>(c.SegEs), static_cast<unsigned>(c.SegFs), static_cast<unsigned>(c.SegGs));
-    Print(file, L"Flags:%08X\n", static_cast<unsigned>(c.EFlags));
+    Print(report, L"Flags:%08X\n", static_cast<unsigned>(c.EFlags));
 
     if (BindStackWalkLibrary()) {
-        SymbolStackWalk(file, c);
+        SymbolStackWalk(report, c);
         g_Sym.cleanup(GetCurrentProcess());
-        Print(file, L"\n");
+        Print(report, L"\n");
     } else {
         OutputDebugStringW(L"DBGHELP.DLL or its exported procs not found");
-        FrameChainWalk(file, c);
+        FrameChainWalk(report, c);
     }
 }
 
@@ -229,10 +329,10 @@ bool CrashReport::BindStackWalkLibrary()
     return g_Sym.initialize(GetCurrentProcess(), nullptr, TRUE) != FALSE;
 }
 
-void CrashReport::SymbolStackWalk(HANDLE file, CONTEXT context)
+void CrashReport::SymbolStackWalk(std::wstring& report, CONTEXT context)
 {
-    Print(file, L"\nCall stack:\n");
-    Print(file, L"Address           Frame\n");
+    Print(report, L"\nCall stack:\n");
+    Print(report, L"Address           Frame\n");
 
     STACKFRAME64 frame{};
     frame.AddrPC.Offset = context.Rip;
@@ -249,7 +349,7 @@ void CrashReport::SymbolStackWalk(HANDLE file, CONTEXT context)
             break;
         if (frame.AddrFrame.Offset == 0)
             break;
-        Print(file, L"%016llX  %016llX  ", frame.AddrPC.Offset, frame.AddrFrame.Offset);
+        Print(report, L"%016llX  %016llX  ", frame.AddrPC.Offset, frame.AddrFrame.Offset);
 
         alignas(IMAGEHLP_SYMBOL64) BYTE buf[sizeof(IMAGEHLP_SYMBOL64) + 512];
         auto sym = reinterpret_cast<PIMAGEHLP_SYMBOL64>(buf);
@@ -258,29 +358,29 @@ void CrashReport::SymbolStackWalk(HANDLE file, CONTEXT context)
         DWORD64 displacement = 0;
         if (g_Sym.symFromAddr(GetCurrentProcess(), frame.AddrPC.Offset, &displacement, sym)) {
             sym->Name[511] = '\0';
-            Print(file, L"%hs+%llX\n", sym->Name, displacement);
+            Print(report, L"%hs+%llX\n", sym->Name, displacement);
         } else {
             std::wstring module;
             DWORD section = 0;
             DWORD_PTR offset = 0;
             SectionOffset(reinterpret_cast<const void*>(frame.AddrPC.Offset), module, section, offset);
-            Print(file, L"%04X:%016llX %ls\n", static_cast<unsigned>(section),
+            Print(report, L"%04X:%016llX %ls\n", static_cast<unsigned>(section),
                   static_cast<unsigned long long>(offset), module.c_str());
         }
     }
 }
 
-void CrashReport::FrameChainWalk(HANDLE file, const CONTEXT& context)
+void CrashReport::FrameChainWalk(std::wstring& report, const CONTEXT& context)
 {
-    Print(file, L"\nCall stack:\n");
-    Print(file, L"Address           Frame             Logical addr          Module\n");
+    Print(report, L"\nCall stack:\n");
+    Print(report, L"Address           Frame             Logical addr          Module\n");
 
     auto line = [&](DWORD64 pc, DWORD64 fp) {
         std::wstring module;
         DWORD section = 0;
         DWORD_PTR offset = 0;
         SectionOffset(reinterpret_cast<const void*>(pc), module, section, offset);
-        Print(file, L"%016llX  %016llX  %04X:%016llX %ls\n", pc, fp, static_cast<unsigned>(section),
+        Print(report, L"%016llX  %016llX  %04X:%016llX %ls\n", pc, fp, static_cast<unsigned>(section),
               static_cast<unsigned long long>(offset), module.c_str());
     };
     line(context.Rip, context.Rbp);

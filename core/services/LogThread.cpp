@@ -1,7 +1,10 @@
 #include "core/services/LogThread.h"
 
+#include "core/ini/SafeFile.h"
+#include "core/services/CrashReport.h"
 #include "core/services/ServerTime.h"
 
+#include <chrono>
 #include <cwchar>
 #include <ctime>
 
@@ -9,39 +12,7 @@ namespace {
 
 constexpr wchar_t kKindLetters[kLogKindCount] = {L'o', L'c', L's', L't', L'm'};
 
-// Opens the day's file for appending; a new file gets the byte-order mark. Only a file
-// that does not exist is created, so a file held by another program is never replaced.
-HANDLE OpenLogFile(const std::wstring& name, DWORD& error)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            LARGE_INTEGER size{};
-            if (GetFileSizeEx(h, &size) && size.QuadPart == 0) {
-                static const unsigned char bom[2] = {0xFF, 0xFE};
-                DWORD put = 0;
-                WriteFile(h, bom, 2, &put, nullptr);
-            }
-            return h;
-        }
-        error = GetLastError();
-        if (error != ERROR_FILE_NOT_FOUND)
-            return INVALID_HANDLE_VALUE;
-        h = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                        nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            static const unsigned char bom[2] = {0xFF, 0xFE};
-            DWORD put = 0;
-            WriteFile(h, bom, 2, &put, nullptr);
-            return h;
-        }
-        error = GetLastError();
-        if (error != ERROR_FILE_EXISTS) // made by someone else meanwhile: open it
-            return INVALID_HANDLE_VALUE;
-    }
-    return INVALID_HANDLE_VALUE;
-}
+constexpr std::string_view kBom("\xFF\xFE", 2);
 
 void CreateFolder(const std::wstring& folder)
 {
@@ -55,10 +26,12 @@ CLogThread::CLogThread()
     : m_strFolder(ProgramFolder() + L"Log\\"),
       m_Report([](const std::wstring& text) { OutputDebugStringW(text.c_str()); })
 {
+    m_nFinalStep = CrashReport::AddFinalStep([this] { FlushNow(); });
 }
 
 CLogThread::~CLogThread()
 {
+    CrashReport::RemoveFinalStep(m_nFinalStep);
     if (m_hThread && !m_bFinished.load())
         Stop();
 }
@@ -172,8 +145,20 @@ void CLogThread::Run()
     m_bFinished.store(1);
 }
 
+void CLogThread::FlushNow()
+{
+    // The writer may be the thread that failed, in the middle of a write it never ends.
+    std::unique_lock write(m_WriteLock, std::defer_lock);
+    if (!write.try_lock_for(std::chrono::seconds(2)))
+        return;
+    std::int64_t now = Now();
+    for (int kind = 0; kind < kLogKindCount; ++kind)
+        Flush(kind, now);
+}
+
 bool CLogThread::FlushAll()
 {
+    std::lock_guard write(m_WriteLock);
     std::uint64_t seen;
     {
         std::lock_guard lock(m_Lock);
@@ -202,23 +187,13 @@ bool CLogThread::Flush(int kind, std::int64_t now)
     }
     CreateFolder(m_strFolder);
     std::wstring name = FileName(m_strFolder, static_cast<LogKind>(kind), now);
-    DWORD error = 0;
-    HANDLE h = OpenLogFile(name, error);
-    bool ok = h != INVALID_HANDLE_VALUE;
-    if (ok) {
-        SetFilePointer(h, 0, nullptr, FILE_END);
-        while (!lines.empty()) {
-            const std::wstring& line = lines.front();
-            DWORD bytes = static_cast<DWORD>(line.size() * sizeof(wchar_t)), put = 0;
-            if (bytes && (!WriteFile(h, line.data(), bytes, &put, nullptr) || put != bytes)) {
-                error = GetLastError();
-                ok = false;
-                break;
-            }
-            lines.pop_front();
-        }
-        CloseHandle(h);
-    }
+    // The lines go down whole or not at all, so a full disk leaves neither a torn line nor,
+    // after the retry, a line twice.
+    std::string bytes;
+    for (const std::wstring& line : lines)
+        bytes.append(reinterpret_cast<const char*>(line.data()), line.size() * sizeof(wchar_t));
+    bool ok = safefile::Append(name, bytes, kBom);
+    DWORD error = ok ? 0 : GetLastError();
     if (ok)
         return true;
 

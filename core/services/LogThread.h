@@ -33,6 +33,9 @@ public:
     // Sets the stop flag and wakes the writer, which writes every queued line before it
     // ends; then waits for it while dispatching messages.
     void Stop();
+    // Writes every queued line from the calling thread, for a process that is about to end
+    // abnormally; it waits a moment at most for a write of the writer thread to finish.
+    void FlushNow();
 
     // The log folder, with its trailing backslash; default: program folder + "Log\".
     void SetLogFolder(std::wstring folder);
@@ -62,6 +65,8 @@ private:
 
     std::array<std::deque<std::wstring>, kLogKindCount> m_Queues;
     mutable std::mutex m_Lock;
+    std::timed_mutex m_WriteLock; // one flush at a time: the writer's or FlushNow's
+    int m_nFinalStep = 0;
     std::condition_variable m_Wake;
     std::uint64_t m_nAppends = 0;  // under m_Lock
     std::uint64_t m_nBlockedAt = 0; // appends seen when a write last failed, 0: none failed

@@ -1,5 +1,7 @@
 #include "core/services/Thread.h"
 
+#include "core/services/CrashReport.h"
+
 #include <process.h>
 
 CThread::~CThread()
@@ -12,7 +14,14 @@ CThread::~CThread()
 
 unsigned __stdcall ThreadEntry(void* object)
 {
-    static_cast<CThread*>(object)->Run();
+    try {
+        static_cast<CThread*>(object)->Run();
+    } catch (...) {
+        // Its state is unknown now, and the windows it served are gone: the process ends
+        // with its report and logs written rather than go on without them.
+        CrashReport::EndProcess(L"Unhandled exception in thread " + std::to_wstring(GetCurrentThreadId()) + L": " +
+                                CrashReport::DescribeCurrentException());
+    }
     return 0;
 }
 

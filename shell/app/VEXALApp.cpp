@@ -12,6 +12,7 @@
 #include "trading/windows/TradingWindows.h"
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
+#include "core/services/CrashReport.h"
 
 #include <mmsystem.h>
 #include <ole2.h>
@@ -43,6 +44,8 @@ BOOL CVEXALApp::InitInstance()
         AfxMessageBox(L"프로그램 실행에 실패하였습니다.", MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // A process that fails lets the next start go ahead at once.
+    m_nMutexStep = CrashReport::AddFinalStep([this] { ReleaseInstanceMutex(); });
 
     TIMECAPS caps{};
     if (::timeGetDevCaps(&caps, sizeof caps) != TIMERR_NOERROR) {
@@ -95,9 +98,15 @@ int CVEXALApp::ExitInstance()
     ::CoUninitialize();
     if (m_nTimerPeriod)
         ::timeEndPeriod(m_nTimerPeriod);
-    if (m_hMutex)
-        ::CloseHandle(m_hMutex);
+    CrashReport::RemoveFinalStep(m_nMutexStep);
+    ReleaseInstanceMutex();
     return CWinApp::ExitInstance();
+}
+
+void CVEXALApp::ReleaseInstanceMutex()
+{
+    if (HANDLE h = ::InterlockedExchangePointer(&m_hMutex, nullptr))
+        ::CloseHandle(h);
 }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR cmdLine, int cmdShow)

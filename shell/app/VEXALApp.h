@@ -11,5 +11,8 @@ public:
 
 private:
     HANDLE m_hMutex = nullptr;
+    int m_nMutexStep = 0;
+    // Lets the single-instance mutex go, once, however the process ends.
+    void ReleaseInstanceMutex();
     UINT m_nTimerPeriod = 0;
 };

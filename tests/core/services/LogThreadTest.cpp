@@ -1,4 +1,5 @@
 #include "core/services/LogThread.h"
+#include "core/ini/SafeFile.h"
 
 #include "TestFolder.h"
 
@@ -152,4 +153,26 @@ TEST_F(LogThreadTest, AFileThatCannotBeOpenedIsKeptAndWrittenAtTheNextAppend)
 
     EXPECT_EQ(ReadBytes(file), kBom + Utf16Bytes(L"earlier\r\none\r\ntwo\r\nthree\r\nfour\r\n"));
     EXPECT_EQ(Reports(), 1u);
+}
+
+TEST_F(LogThreadTest, AFullDiskKeepsTheFileAsItWasAndTheLinesGoDownWholeLater)
+{
+    ASSERT_TRUE(m_log.Start());
+    std::wstring file = File(L"20260309.m.log");
+    m_log.Append(LogKind::Main, L"earlier\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return m_log.QueuedLines() == 0 && ReadBytes(file).size() > 2; }));
+    const std::string before = ReadBytes(file);
+
+    // Room for half a line: the write stops part way through it.
+    safefile::SetDiskRoomForTest(10);
+    m_log.Append(LogKind::Main, L"one line\r\n");
+    m_log.Append(LogKind::Main, L"another\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return Reports() >= 1 && m_log.QueuedLines() == 2; }));
+    EXPECT_EQ(ReadBytes(file), before);
+
+    safefile::SetDiskRoomForTest(std::nullopt);
+    m_log.Append(LogKind::Main, L"after\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return m_log.QueuedLines() == 0; }));
+    m_log.Stop();
+    EXPECT_EQ(ReadBytes(file), before + Utf16Bytes(L"one line\r\nanother\r\nafter\r\n"));
 }
