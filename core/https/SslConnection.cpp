@@ -193,8 +193,14 @@ std::string CSslConnection::ReadResponse()
     if (!m_request)
         return answer;
     auto read = [this](char* into, std::uint32_t room, std::uint32_t& got) {
+        // A read waits until it has filled what it asks for, so a host that sends a byte now
+        // and then would hold it far past the deadline: ask only for what has arrived.
+        const auto request = static_cast<HINTERNET>(m_request);
+        DWORD available = 0;
+        if (!InternetQueryDataAvailable(request, &available, 0, 0))
+            return false;
         DWORD n = 0;
-        const bool ok = InternetReadFile(static_cast<HINTERNET>(m_request), into, room, &n) != FALSE;
+        const bool ok = available == 0 || InternetReadFile(request, into, available < room ? available : room, &n);
         got = n;
         return ok;
     };

@@ -12,7 +12,9 @@ Route table (--routes, JSON): {"/path": {"status": 200, "type": "text/xml", "bod
 "body_file": "reply.xml", "repeat": N, "echo": true, "seconds": S, "cut": N, "dir": "files"}}.
 "echo" answers with the method, the content type and the body received; "repeat" repeats the
 body N times; "seconds" spreads the body over S seconds; "cut" announces the whole length but
-sends only the first N bytes and closes. A key ending in "/" with "dir" serves the files of that
+sends only the first N bytes and closes; "size" answers with N filler bytes made while sending
+(a gigabyte costs the fixture no memory); "drip" sends one byte every S seconds, and with
+"drip_head" the status line and headers go that way too. A key ending in "/" with "dir" serves the files of that
 folder (beside the route table) under it; exact keys come first. The table is read again when
 its file changes, so a test can change the answers while the fixture runs. Unknown paths get 404.
 """
@@ -108,9 +110,47 @@ def make_handler(name, mode, routes, log_path):
                     payload = f.read()
             else:
                 payload = route.get("body", "").encode("utf-8")
+            if "size" in route:
+                self.stream(int(route["size"]))
+                return
+            if "drip" in route:
+                self.drip(payload * int(route.get("repeat", 1)), float(route["drip"]),
+                          bool(route.get("drip_head")))
+                return
             payload *= int(route.get("repeat", 1))
             self.answer(int(route.get("status", 200)), route.get("type", "text/plain"), payload,
                         float(route.get("seconds", 0)), route.get("cut"))
+
+        def stream(self, size):
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(size))
+            self.end_headers()
+            chunk = b"x" * 65536
+            try:
+                while size > 0:
+                    n = min(size, len(chunk))
+                    self.wfile.write(chunk[:n])
+                    size -= n
+                self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+                pass
+            self.close_connection = True
+
+        def drip(self, payload, every, head):
+            text = b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n" % len(payload)
+            out = text + payload if head else payload
+            try:
+                if not head:
+                    self.wfile.write(text)
+                    self.wfile.flush()
+                for i in range(len(out)):
+                    time.sleep(every)
+                    self.wfile.write(out[i:i + 1])
+                    self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+                pass
+            self.close_connection = True
 
         def answer(self, status, ctype, payload, seconds=0.0, cut=None):
             self.send_response(status)

@@ -1,5 +1,9 @@
 #include "core/https/SslConnection.h"
 
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +140,46 @@ TEST(SslConnection, ClientCertificateDemandWithoutMatchingCertificate)
     // either way the request fails and no answer is read.
     EXPECT_FALSE(c.SendRequest());
     EXPECT_EQ(c.GetErrorText().rfind("Cannot perform http request", 0), 0u) << c.GetErrorText();
+}
+
+// A host that answers without end, or a byte at a time, is cut off by the cap or the deadline,
+// soon and without holding what it sent.
+TEST(SslConnection, AHostileHostIsCutOffSoonWithMemoryBounded)
+{
+    REQUIRE_FIXTURE(GOOD);
+    constexpr std::uint32_t kDeadline = 4000;
+    struct Case {
+        const char* object;
+        const char* error;
+    } cases[] = {
+        {"/gigabyte", "Response too large"},
+        {"/drip", "Response timed out"},
+    };
+    for (const Case& c : cases) {
+        PROCESS_MEMORY_COUNTERS_EX before{};
+        before.cb = sizeof before;
+        GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&before), before.cb);
+        const ULONGLONG start = GetTickCount64();
+
+        CSslConnection conn;
+        conn.SetHost("localhost");
+        conn.SetPort(static_cast<std::uint16_t>(GOOD));
+        conn.SetObject(c.object);
+        conn.SetDeadline(kDeadline);
+        ASSERT_TRUE(conn.ConnectToServer("POST")) << c.object;
+        std::string answer;
+        if (conn.SendRequest())
+            answer = conn.ReadResponse();
+        const ULONGLONG took = GetTickCount64() - start;
+
+        PROCESS_MEMORY_COUNTERS_EX after{};
+        after.cb = sizeof after;
+        GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&after), after.cb);
+        EXPECT_TRUE(answer.empty()) << c.object;
+        EXPECT_EQ(conn.GetErrorText(), c.error) << c.object << ": " << conn.GetErrorCode();
+        EXPECT_LT(took, kDeadline + 3000u) << c.object;
+        EXPECT_LT(after.PeakPagefileUsage, before.PrivateUsage + (32u << 20)) << c.object;
+    }
 }
 
 TEST(SslConnection, ClientCertificateChoiceByIssuerUnit)
