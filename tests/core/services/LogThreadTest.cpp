@@ -41,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        safefile::SetDiskRoomForTest(std::nullopt); // a test that failed part way leaves room again
         m_log.Stop();
         RemoveTree(m_folder);
     }
