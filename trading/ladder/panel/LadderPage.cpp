@@ -1547,7 +1547,7 @@ void CLadderPage::ShowQueryStatus(const std::wstring& text)
 void CLadderPage::ShowOrderRefusal(const std::wstring& reason)
 {
     if (GetSafeHwnd())
-        ShowOrderText(reason.empty() ? std::wstring(kOrderRefusedText) : kOrderRefusedPrefix + reason);
+        ShowOrderText(OrderRefusalText(reason));
 }
 
 void CLadderPage::Refuse(const wchar_t* text)

@@ -50,9 +50,6 @@ inline constexpr wchar_t kMarketSellSent[] = L"시장가 매도 주문 신청을
 inline constexpr wchar_t kMarketBuySent[] = L"시장가 매수 주문 신청을 하였습니다.";
 inline constexpr wchar_t kLiquidationSent[] = L"시장가 청산 주문 신청을 하였습니다.";
 inline constexpr wchar_t kQueryingText[] = L"조회중 입니다...";
-// The server's refusal of an order, with its reason (or the plain text when it gave none).
-inline constexpr wchar_t kOrderRefusedPrefix[] = L"주문거부 : ";
-inline constexpr wchar_t kOrderRefusedText[] = L"주문이 거부되었습니다.";
 
 class CLadderPage : public CLadderPanel, public IGridOwner, public IOrderStoreView {
 public:

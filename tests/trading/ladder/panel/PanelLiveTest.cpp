@@ -2,12 +2,10 @@
 // test says: the ladder's marks follow its rows when it re-prices, every trade of a push meets
 // the stops in order, the price heading brings the last trade back, and a backlog drained at
 // once shows what a drain after every push shows.
-#include "tests/trading/windows/WindowsFixture.h"
+#include "tests/trading/ladder/panel/LadderSession.h"
 #include "tests/trading/ladder/frame/LadderPushBuilders.h"
 #include "tests/trading/ladder/orders/OrdersFixture.h"
-#include "trading/ladder/LadderScreens.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/frame/LadderPlugins.h"
 #include "trading/ladder/orders/OrderStore.h"
 #include "trading/ladder/panel/LadderPage.h"
 #include "trading/ladder/panel/LadderPanelIds.h"
@@ -29,19 +27,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class PanelLiveTest : public WindowsSession {
+class PanelLiveTest : public ladder_panel_test::LadderSession {
 protected:
-    void SetUp() override
-    {
-        WindowsSession::SetUp();
-        ClearLadderPlugins();
-        RegisterLadderScreens();
-        g_pGlobal->m_nOrderCheck = 0;
-    }
     void TearDown() override
     {
-        WindowsSession::TearDown();
-        ClearLadderPlugins();
+        LadderSession::TearDown();
         TheOrderStore().LoadOwnOrders({});
     }
 

@@ -1,11 +1,9 @@
 // 1201 and 2101 against the test trading server's day: once the account password is accepted,
 // the sample positions of the code and their valuation at the live price stand in the account
 // summary, and the sample orders resting on the code stand in the ladder's order columns.
-#include "tests/trading/windows/WindowsFixture.h"
+#include "tests/trading/ladder/panel/LadderSession.h"
 #include "tests/trading/ladder/panel/LadderClicks.h"
-#include "trading/ladder/LadderScreens.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/frame/LadderPlugins.h"
 #include "trading/ladder/panel/LadderPage.h"
 #include "trading/ladder/tabs/LadderTabs.h"
 
@@ -27,20 +25,8 @@ using ladder_panel_test::DoubleClick;
 
 namespace {
 
-class PanelPositionsTest : public WindowsSession {
+class PanelPositionsTest : public ladder_panel_test::LadderSession {
 protected:
-    void SetUp() override
-    {
-        WindowsSession::SetUp();
-        ClearLadderPlugins();
-        RegisterLadderScreens();
-        g_pGlobal->m_nOrderCheck = 0;
-    }
-    void TearDown() override
-    {
-        WindowsSession::TearDown();
-        ClearLadderPlugins();
-    }
     // Opens a ladder from the menu on `code`, types the sample password and waits for the
     // account summary to show the held quantity of `row` (1 sell, 2 buy).
     CLadderPage* OpenOn(const wchar_t* number, const std::string& code, int row, const wchar_t* quantity)
