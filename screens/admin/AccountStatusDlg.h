@@ -8,7 +8,7 @@
 #include "core/screens/ScreenLayout.h"
 #include "screenbase/admpane/AdminScreens.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <array>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "controls/grid/GridCtrl.h"
 #include "screenbase/admpane/Admin1106.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
-#include "screens/customer/zipcode/ZipcodeDlg.h"
+#include "screenbase/frames/AdminFrame.h"
+#include "screenbase/frames/ZipcodeDlg.h"
 
 #include <map>
 #include <string>

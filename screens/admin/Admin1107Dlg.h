@@ -3,7 +3,7 @@
 // the confirmation: no question box, and nothing is sent until the three boxes pass the checks.
 #include "screenbase/admpane/AdminScreens.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 class CAdmin1107Dlg : public CAdmin1107, public CScreenMixin {
 public:

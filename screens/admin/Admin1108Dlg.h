@@ -5,7 +5,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "screenbase/admpane/AdminTabs.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <map>
 #include <string>

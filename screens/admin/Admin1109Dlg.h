@@ -4,7 +4,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "screenbase/admpane/Admin1109.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <map>
 #include <string>

@@ -4,7 +4,7 @@
 #include "screenbase/admpane/AccountMove.h"
 #include "screenbase/admpane/AdminTabs.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "core/screens/ScreenHost.h"
 #include "screenbase/admpane/AdminTabs.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,7 @@
 // turns the status line to its alert colours and plays the deposit sound.
 #include "core/net/ScreenIntake.h"
 #include "screenbase/admpane/AdminRequests.h"
-#include "screens/admin/RequestListScreen.h"
+#include "screenbase/frames/RequestListScreen.h"
 
 class CAdmin1405Dlg : public admin::CRequestListScreen<CAdmin1405, IDepositNoticeIntake> {
 public:

@@ -4,7 +4,7 @@
 // the status line to its alert colours.
 #include "core/net/ScreenIntake.h"
 #include "screenbase/admpane/AdminRequests.h"
-#include "screens/admin/RequestListScreen.h"
+#include "screenbase/frames/RequestListScreen.h"
 
 class CAdmin1406Dlg : public admin::CRequestListScreen<CAdmin1406, IWithdrawNoticeIntake> {
 public:

@@ -3,7 +3,7 @@
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 #include "screens/customer/frame/ScreenCells.h"
 
 using namespace customer;

@@ -5,8 +5,8 @@
 // account is verified, kind 4 fills the combo anew.
 #include "core/net/ReplyRecords.h"
 #include "screenbase/admpane/AdminRequests.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/frame/PagedList.h"
+#include "screenbase/frames/CustomerFrame.h"
+#include "screenbase/frames/PagedList.h"
 
 class CAdmin1407Dlg : public CCustomerScreen<CAdmin1407> {
 public:

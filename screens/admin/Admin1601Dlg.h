@@ -12,7 +12,7 @@
 #include "core/screens/ScreenHost.h"
 #include "screenbase/admpane/AdminScreens.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <array>
 #include <initializer_list>

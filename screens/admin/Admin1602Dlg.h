@@ -7,7 +7,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "screenbase/admpane/AdminScreens.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <string>
 

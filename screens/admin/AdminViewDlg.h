@@ -7,7 +7,7 @@
 #include "controls/grid/GridText.h"
 #include "screenbase/admpane/AdminView.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 #include "core/net/PacketCopy.h"
 #include "core/net/ReplyRecords.h"
 #include "screenbase/common/ScreenMixin.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 #include "screens/admin/ParentAccountPopup.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "core/net/PacketCopy.h"
 #include "core/net/ReplyRecords.h"
 #include "screenbase/admpane/AdminScreens.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "screens/admin/RequestLists.h"
 
 #include "controls/grid/GridCell.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 
 namespace admin {
 

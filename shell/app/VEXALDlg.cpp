@@ -15,8 +15,8 @@
 #include "core/handoff/PeerWindow.h"
 #include "core/screens/ScreenHost.h"
 #include "platform/chart/ChartView.h"
-#include "trading/ladder/orders/OrderModule.h"
-#include "trading/ladder/orders/StopOrderBook.h"
+#include "trading/orders/OrderModule.h"
+#include "trading/orders/StopOrderBook.h"
 
 #include <ole2.h>
 #include <tlhelp32.h>

@@ -11,7 +11,7 @@
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALLogoutDlg.h"
 #include "shell/menu/resource.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 
 #include <shellapi.h>
 

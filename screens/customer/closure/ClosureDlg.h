@@ -2,7 +2,7 @@
 // Screen 1501: the settlement statement of an account the customer wants to close, and the
 // closure request. The server computes every figure; the screen shows them.
 #include "screenbase/custpane/UserAccounts.h"
-#include "screens/customer/frame/CustomerFrame.h"
+#include "screenbase/frames/CustomerFrame.h"
 #include "screens/customer/frame/ScreenCells.h"
 
 #include "core/net/ReplyRecords.h"

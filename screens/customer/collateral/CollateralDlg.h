@@ -3,7 +3,7 @@
 // fees, money movements and open positions, domestic and overseas. One body for both; the
 // overseas twin differs in its record, its four product groups and its grid ids.
 #include "screenbase/custpane/UserAccounts.h"
-#include "screens/customer/frame/CustomerFrame.h"
+#include "screenbase/frames/CustomerFrame.h"
 
 #include "core/net/ReplyRecords.h"
 

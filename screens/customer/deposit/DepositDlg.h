@@ -4,7 +4,7 @@
 // account password is asked.
 #include "controls/edits/MyEdits.h"
 #include "screenbase/custpane/UserAccounts.h"
-#include "screens/customer/frame/CustomerFrame.h"
+#include "screenbase/frames/CustomerFrame.h"
 
 class CUser1401Dlg : public CCustomerScreen<CUser1401> {
 public:

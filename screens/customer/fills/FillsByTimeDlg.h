@@ -3,7 +3,7 @@
 // overseas. One body for both; they differ in their account variant and their grid id. No
 // account password is asked.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/ListScreen.h"
+#include "screenbase/frames/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 

@@ -3,7 +3,7 @@
 // twenty a page. One body for both; they differ in their rows and columns, their sort and their
 // grid. No account password is asked and no broadcast is taken.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/ListScreen.h"
+#include "screenbase/frames/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 

@@ -3,8 +3,8 @@
 // postal address (through the postal-code lookup the screen owns) and the two consents may be
 // changed; only what differs from the loaded record is sent. No account, no password check.
 #include "screenbase/custpane/UserAccounts.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "screens/customer/zipcode/ZipcodeDlg.h"
+#include "screenbase/frames/CustomerFrame.h"
+#include "screenbase/frames/ZipcodeDlg.h"
 
 #include <cstdint>
 #include <string>

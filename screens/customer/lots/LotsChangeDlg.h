@@ -5,7 +5,7 @@
 // number, and re-reads the account after every change so the grids show the server's view.
 #include "controls/mycug/MyCug.h"
 #include "screenbase/custpane/UserAccounts.h"
-#include "screens/customer/frame/CustomerFrame.h"
+#include "screenbase/frames/CustomerFrame.h"
 #include "screens/customer/frame/ScreenCells.h"
 
 #include "core/net/ReplyRecords.h"

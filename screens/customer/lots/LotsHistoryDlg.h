@@ -3,7 +3,7 @@
 // page, with the server's processing state of each. No account and no password: the server
 // answers for the logged-in user.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/ListScreen.h"
+#include "screenbase/frames/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 

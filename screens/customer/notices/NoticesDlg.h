@@ -4,7 +4,7 @@
 // newest notice's body. A row chosen in the list asks for its body through the grid services.
 #include "controls/edits/ScrollEdit.h"
 #include "screenbase/custpane/UserScreens.h"
-#include "screens/customer/frame/ListScreen.h"
+#include "screenbase/frames/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 

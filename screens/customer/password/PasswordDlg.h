@@ -7,7 +7,7 @@
 #include "controls/combo/MCComboBox.h"
 #include "controls/edits/MyEdits.h"
 #include "screenbase/custpane/UserAccounts.h"
-#include "screens/customer/frame/CustomerFrame.h"
+#include "screenbase/frames/CustomerFrame.h"
 
 #include <string>
 

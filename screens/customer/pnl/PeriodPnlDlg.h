@@ -4,7 +4,7 @@
 // every row received since the query. One body for both; the overseas twin has four product
 // groups. A query needs the account password.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/ListScreen.h"
+#include "screenbase/frames/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 

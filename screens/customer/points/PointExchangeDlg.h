@@ -4,7 +4,7 @@
 // What the points are worth is the server's business; the screen shows no amount of money.
 #include "controls/edits/MyEdits.h"
 #include "screenbase/custpane/UserAccounts.h"
-#include "screens/customer/frame/CustomerFrame.h"
+#include "screenbase/frames/CustomerFrame.h"
 
 #include "core/net/ReplyRecords.h"
 

@@ -4,7 +4,7 @@
 // the overseas twin has four product groups and offers overseas accounts only. No account
 // password is asked and no broadcast is taken.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/ListScreen.h"
+#include "screenbase/frames/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 

@@ -4,7 +4,7 @@
 // to the end picker's day and queries at once. Twenty rates a page; "다음" stays enabled, as the
 // server's last page is known only when it comes back short. The list is kept sorted by currency.
 #include "screenbase/custpane/UserHistory.h"
-#include "screens/customer/frame/ListScreen.h"
+#include "screenbase/frames/ListScreen.h"
 
 #include "core/net/ReplyRecords.h"
 

@@ -8,7 +8,7 @@
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/ReplyRecords.h"
-#include "screens/customer/frame/CustomerFrame.h"
+#include "screenbase/frames/CustomerFrame.h"
 #include "screens/customer/frame/ScreenCells.h"
 
 #include <cstring>

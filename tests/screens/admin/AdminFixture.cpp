@@ -3,7 +3,7 @@
 
 #include "controls/grid/GridText.h"
 #include "core/net/PacketFields.h"
-#include "screens/admin/AdminFrame.h"
+#include "screenbase/frames/AdminFrame.h"
 #include "screens/admin/AdminScreens.h"
 #include "shell/app/ProgramServices.h"
 #include "shell/menu/ScreenLauncher.h"

@@ -9,7 +9,7 @@
 #include "tools/testserver/StartupDownload.h"
 #include "core/market/MasterCodeStore.h"
 #include "tests/support/UiTest.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 #include "core/handoff/HandOff.h"
 #include "core/handoff/PeerWindow.h"
 

@@ -19,7 +19,7 @@
 #include "tools/testserver/ScriptedWalk.h"
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TradingDay.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 #include "trading/windows/TradingWindows.h"
 
 #include <gtest/gtest.h>

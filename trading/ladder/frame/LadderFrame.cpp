@@ -12,8 +12,8 @@
 #include "core/net/ReplyRecords.h"
 #include "platform/tamolib/Tamo.h"
 #include "trading/ladder/frame/LadderPlugins.h"
-#include "trading/ladder/orders/OrderModule.h"
-#include "trading/ladder/orders/OrderStore.h"
+#include "trading/orders/OrderModule.h"
+#include "trading/orders/OrderStore.h"
 
 #include <algorithm>
 #include <cstdio>

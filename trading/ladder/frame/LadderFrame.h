@@ -17,7 +17,7 @@
 #include "trading/ladder/frame/LadderProcessor.h"
 #include "trading/ladder/frame/LadderTabPage.h"
 #include "trading/ladder/frame/LadderThreadState.h"
-#include "trading/ladder/orders/StopOrderBook.h"
+#include "trading/orders/StopOrderBook.h"
 
 #include <cstdint>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "platform/framework/Framework.h"
 #include "trading/ladder/frame/LadderThreadState.h"
-#include "trading/ladder/orders/StopOrderBook.h"
+#include "trading/orders/StopOrderBook.h"
 
 #include <cstdint>
 #include <string>

@@ -12,9 +12,9 @@
 #include "core/market/VirtualAccount.h"
 #include "core/screens/ScreenHost.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/orders/OrderCheckDlg.h"
-#include "trading/ladder/orders/OrderModule.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderCheckDlg.h"
+#include "trading/orders/OrderModule.h"
+#include "trading/orders/OrderSender.h"
 #include "trading/ladder/panel/LadderPanelIds.h"
 
 #include <algorithm>

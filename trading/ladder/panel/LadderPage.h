@@ -19,8 +19,8 @@
 #include "trading/ladder/frame/LadderNotice.h"
 #include "trading/ladder/frame/LadderPanel.h"
 #include "trading/ladder/frame/LadderThreadState.h"
-#include "trading/ladder/orders/StopOrderBook.h"
-#include "trading/ladder/orders/OrderStore.h"
+#include "trading/orders/StopOrderBook.h"
+#include "trading/orders/OrderStore.h"
 #include "trading/ladder/panel/LadderPanelHost.h"
 #include "trading/ladder/panel/LadderPanelRules.h"
 

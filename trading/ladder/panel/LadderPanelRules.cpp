@@ -5,7 +5,7 @@
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderSender.h"
 
 #include <cstdint>
 #include <cstdio>

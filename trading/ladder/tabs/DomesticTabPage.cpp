@@ -4,7 +4,7 @@
 #include "core/market/MarketCode.h"
 #include "core/screens/ScreenLayout.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 #include "trading/ladder/tabs/TabText.h"
 
 BEGIN_MESSAGE_MAP(CDomesticTabPage, CVEXAL1201Page1Child)

@@ -4,7 +4,7 @@
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 #include "trading/ladder/tabs/TabText.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/orders/OrderStore.h"
-#include "trading/ladder/orders/PositionStore.h"
+#include "trading/orders/OrderStore.h"
+#include "trading/orders/PositionStore.h"
 #include "trading/ladder/tabs/TabText.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "core/market/MarketRecords.h"
 #include "core/screens/ScreenLayout.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/orders/OrderStore.h"
-#include "trading/ladder/orders/PositionStore.h"
+#include "trading/orders/OrderStore.h"
+#include "trading/orders/PositionStore.h"
 
 #include <cstdio>
 #include <cstring>

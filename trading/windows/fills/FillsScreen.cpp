@@ -8,9 +8,9 @@
 #include "core/net/LadderPushes.h"
 #include "controls/grid/GridMessages.h"
 #include "core/net/PacketFields.h"
-#include "trading/ladder/orders/OrderCheckDlg.h"
-#include "trading/ladder/orders/OrderModule.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderCheckDlg.h"
+#include "trading/orders/OrderModule.h"
+#include "trading/orders/OrderSender.h"
 #include "trading/windows/stoploss/CodeFeeds.h"
 #include "trading/windows/stoploss/WindowCells.h"
 

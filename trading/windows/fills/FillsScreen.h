@@ -8,8 +8,8 @@
 // lock (one flag, the newest price of each held code). The 50 ms window timer then asks for the
 // positions once and revalues the balances page, so no grid is touched off this thread.
 #include "core/net/ScreenIntake.h"
-#include "screens/customer/frame/CustomerFrame.h"
-#include "trading/ladder/pickers/HogaDlg.h"
+#include "screenbase/frames/CustomerFrame.h"
+#include "trading/pickers/HogaDlg.h"
 #include "trading/windows/fills/FillsPages.h"
 #include "trading/windows/fills/FillsResource.h"
 #include "trading/windows/fills/VEXAL1203Thread.h"

@@ -8,9 +8,9 @@
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/ReplyRecords.h"
-#include "trading/ladder/orders/OrderCheckDlg.h"
-#include "trading/ladder/orders/OrderModule.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderCheckDlg.h"
+#include "trading/orders/OrderModule.h"
+#include "trading/orders/OrderSender.h"
 
 #include <cstring>
 

@@ -14,9 +14,9 @@
 // then hands it replies 28, 30 and 25 (OrderMiniHost.h) and reads its fields: m_nMode, the
 // page's price type, quantity and price texts, CurrentCode(), the preset grid and the pickers.
 #include "screenbase/custpane/OrderDialogs.h"
-#include "trading/ladder/pickers/AmountDlg.h"
-#include "trading/ladder/pickers/ExpcodeDlg.h"
-#include "trading/ladder/pickers/HogaDlg.h"
+#include "trading/pickers/AmountDlg.h"
+#include "trading/pickers/ExpcodeDlg.h"
+#include "trading/pickers/HogaDlg.h"
 #include "trading/windows/mini/OrderMiniHost.h"
 #include "trading/windows/mini/OrderMiniPage1.h"
 

@@ -7,8 +7,8 @@
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/ReplyRecords.h"
-#include "trading/ladder/orders/OrderCheckDlg.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderCheckDlg.h"
+#include "trading/orders/OrderSender.h"
 #include "trading/windows/optionboard/BoardDraw.h"
 
 #include <algorithm>

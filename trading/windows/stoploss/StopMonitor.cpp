@@ -3,7 +3,7 @@
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderSender.h"
 
 #include <cmath>
 #include <cstdio>

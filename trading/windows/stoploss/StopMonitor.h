@@ -8,7 +8,7 @@
 // with another store's lock, nor while an order is sent or the screen is told anything. The
 // screen hears of changes only through IStopMonitorView, whose calls may come from any thread
 // (the screen posts them to its window, so no grid is written off the user-interface thread).
-#include "trading/ladder/orders/PositionStore.h"
+#include "trading/orders/PositionStore.h"
 #include "trading/windows/stoploss/TrailData.h"
 
 #include <atomic>

@@ -7,8 +7,8 @@
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
-#include "trading/ladder/orders/OrderModule.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderModule.h"
+#include "trading/orders/OrderSender.h"
 #include "trading/windows/stoploss/CodeFeeds.h"
 #include "trading/windows/stoploss/WindowCells.h"
 

@@ -1,6 +1,6 @@
 #include "trading/windows/unfilled/UnfilledOrdersPopup.h"
 
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 #include "trading/windows/stoploss/WindowCells.h"
 
 #include <cstring>

@@ -12,7 +12,7 @@
 #include "tools/testserver/QuoteStream.h"
 #include "tools/testserver/TestServer.h"
 #include "tools/testserver/TradingDay.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 
 #include <chrono>
 #include <memory>

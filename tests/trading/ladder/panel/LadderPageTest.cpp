@@ -8,7 +8,7 @@
 #include "tests/support/UiTest.h"
 #include "tests/trading/ladder/panel/PanelFixture.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 #include "trading/ladder/panel/LadderPage.h"
 #include "trading/ladder/panel/LadderPanelIds.h"
 

@@ -1,7 +1,7 @@
 // The panel's window-free rules: the price spin's ticks, product titles, the ladder row of a
 // price, position summaries, the order checks and the resize arithmetic.
 #include "tests/trading/ladder/panel/PanelFixture.h"
-#include "trading/ladder/orders/OrderSender.h"
+#include "trading/orders/OrderSender.h"
 #include "trading/ladder/panel/LadderPanelRules.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The ladder panel tests' trading day: the order tests' day with index options, a mini option
 // and a December index call added.
 #include "tests/core/market/MarketFixture.h"
-#include "tests/trading/ladder/orders/OrdersFixture.h"
+#include "tests/trading/orders/OrdersFixture.h"
 
 namespace panel_test {
 

@@ -4,9 +4,9 @@
 // once shows what a drain after every push shows.
 #include "tests/trading/ladder/panel/LadderSession.h"
 #include "tests/trading/ladder/frame/LadderPushBuilders.h"
-#include "tests/trading/ladder/orders/OrdersFixture.h"
+#include "tests/trading/orders/OrdersFixture.h"
 #include "trading/ladder/frame/LadderFrame.h"
-#include "trading/ladder/orders/OrderStore.h"
+#include "trading/orders/OrderStore.h"
 #include "trading/ladder/panel/LadderPage.h"
 #include "trading/ladder/panel/LadderPanelIds.h"
 

@@ -14,12 +14,12 @@
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tests/support/UiTest.h"
 #include "tests/trading/ladder/panel/LadderClicks.h"
-#include "tests/trading/ladder/orders/OrdersFixture.h"
+#include "tests/trading/orders/OrdersFixture.h"
 #include "tools/testserver/StartupDownload.h"
 #include "trading/ladder/LadderScreens.h"
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/frame/LadderPlugins.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 #include "trading/ladder/panel/LadderPage.h"
 
 #include <gtest/gtest.h>

@@ -16,9 +16,9 @@
 #include "shell/menu/VEXALMenuDlg.h"
 #include "tools/testserver/StartupDownload.h"
 #include "trading/ladder/frame/LadderPlugins.h"
-#include "trading/ladder/orders/OrderModule.h"
-#include "trading/ladder/orders/OrderStore.h"
-#include "trading/ladder/orders/PositionStore.h"
+#include "trading/orders/OrderModule.h"
+#include "trading/orders/OrderStore.h"
+#include "trading/orders/PositionStore.h"
 #include "trading/ladder/tabs/TabText.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "tools/testserver/StartupDownload.h"
 #include "trading/ladder/LadderScreens.h"
 #include "trading/ladder/frame/LadderPlugins.h"
-#include "trading/ladder/orders/OrderStore.h"
-#include "trading/ladder/orders/PositionStore.h"
+#include "trading/orders/OrderStore.h"
+#include "trading/orders/PositionStore.h"
 
 #include <cstring>
 #include <cwchar>

@@ -2,10 +2,10 @@
 // driven through the window (with the side restriction and the price row following quotes),
 // the replies of the test server's day and the ORDER button.
 #include "tests/support/UiTest.h"
-#include "tests/trading/ladder/orders/OrdersFixture.h"
-#include "tests/trading/ladder/pickers/TradingDayStore.h"
+#include "tests/trading/orders/OrdersFixture.h"
+#include "tests/trading/pickers/TradingDayStore.h"
 #include "trading/windows/mini/OrderMiniDlg.h"
-#include "trading/ladder/orders/OrderModule.h"
+#include "trading/orders/OrderModule.h"
 
 #include "controls/grid/GridMessages.h"
 #include "core/global/Global.h"

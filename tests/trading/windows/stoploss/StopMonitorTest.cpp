@@ -1,5 +1,5 @@
 // The stop-loss monitor: targets, the trailing update, firing once, what is sent and logged.
-#include "tests/trading/ladder/orders/OrdersFixture.h"
+#include "tests/trading/orders/OrdersFixture.h"
 #include "trading/windows/stoploss/StopMonitor.h"
 
 #include "core/market/MarketCode.h"
