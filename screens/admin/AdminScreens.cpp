@@ -1,5 +1,6 @@
 #include "screens/admin/AdminScreens.h"
 
+#include "core/screens/LibraryRegistration.h"
 #include "core/screens/ScreenHost.h"
 #include "screens/admin/Admin1106Dlg.h"
 #include "screens/admin/Admin1107Dlg.h"
@@ -17,26 +18,28 @@
 #include "screens/admin/Admin1505Dlg.h"
 #include "screens/admin/Admin1602Dlg.h"
 
-// One line per screen: RegisterScreenCreator(number, CScreenMixin::Creator<CClass>(number)).
+// One line per screen: Register(number, CScreenMixin::Creator<CClass>(number)); a number whose
+// catalogue row names another library is refused.
 void RegisterAdminScreens()
 {
-    RegisterScreenCreator(1106, CScreenMixin::Creator<CAdmin1106Dlg>(1106));
-    RegisterScreenCreator(1107, CScreenMixin::Creator<CAdmin1107Dlg>(1107));
-    RegisterScreenCreator(1108, CScreenMixin::Creator<CAdmin1108Dlg>(1108));
-    RegisterScreenCreator(1109, CScreenMixin::Creator<CAdmin1109Dlg>(1109));
-    RegisterScreenCreator(1110, CScreenMixin::Creator<CAdmin1110Dlg>(1110));
-    RegisterScreenCreator(1111, CScreenMixin::Creator<CAdmin1111Dlg>(1111));
-    RegisterScreenCreator(1405, CScreenMixin::Creator<CAdmin1405Dlg>(1405));
-    RegisterScreenCreator(1406, CScreenMixin::Creator<CAdmin1406Dlg>(1406));
+    const auto Register = LibraryRegistrar(screens::kAdmin);
+    Register(1106, CScreenMixin::Creator<CAdmin1106Dlg>(1106));
+    Register(1107, CScreenMixin::Creator<CAdmin1107Dlg>(1107));
+    Register(1108, CScreenMixin::Creator<CAdmin1108Dlg>(1108));
+    Register(1109, CScreenMixin::Creator<CAdmin1109Dlg>(1109));
+    Register(1110, CScreenMixin::Creator<CAdmin1110Dlg>(1110));
+    Register(1111, CScreenMixin::Creator<CAdmin1111Dlg>(1111));
+    Register(1405, CScreenMixin::Creator<CAdmin1405Dlg>(1405));
+    Register(1406, CScreenMixin::Creator<CAdmin1406Dlg>(1406));
     // The loss-cut monitor.
-    RegisterScreenCreator(1601, CScreenMixin::Creator<CAdmin1601Dlg>(1601));
+    Register(1601, CScreenMixin::Creator<CAdmin1601Dlg>(1601));
     // The risk views: administrator view, account status, applications.
-    RegisterScreenCreator(1407, CScreenMixin::Creator<CAdmin1407Dlg>(1407));
-    RegisterScreenCreator(1504, CScreenMixin::Creator<CAdmin1504Dlg>(1504));
-    RegisterScreenCreator(2504, CScreenMixin::Creator<CAdmin2504Dlg>(2504));
-    RegisterScreenCreator(9999, CScreenMixin::Creator<CAdminViewDlg>(9999));
+    Register(1407, CScreenMixin::Creator<CAdmin1407Dlg>(1407));
+    Register(1504, CScreenMixin::Creator<CAdmin1504Dlg>(1504));
+    Register(2504, CScreenMixin::Creator<CAdmin2504Dlg>(2504));
+    Register(9999, CScreenMixin::Creator<CAdminViewDlg>(9999));
     // Open positions and deposit valuations.
-    RegisterScreenCreator(1505, CScreenMixin::Creator<CAdmin1505Dlg>(1505));
-    RegisterScreenCreator(2505, CScreenMixin::Creator<CAdmin2505Dlg>(2505));
-    RegisterScreenCreator(1602, CScreenMixin::Creator<CAdmin1602Dlg>(1602));
+    Register(1505, CScreenMixin::Creator<CAdmin1505Dlg>(1505));
+    Register(2505, CScreenMixin::Creator<CAdmin2505Dlg>(2505));
+    Register(1602, CScreenMixin::Creator<CAdmin1602Dlg>(1602));
 }

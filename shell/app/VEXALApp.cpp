@@ -3,6 +3,7 @@
 #include "controls/grid/GridExport.h"
 #include "core/global/Global.h"
 #include "core/market/MarketContext.h"
+#include "core/screens/LibraryRegistration.h"
 #include "shell/app/ProgramServices.h"
 #include "shell/app/VEXALDlg.h"
 #include "shell/menu/VEXALMenuDlg.h"
@@ -73,7 +74,8 @@ BOOL CVEXALApp::InitInstance()
 
     InstallMenuWindow();
     // Each screen library adds the creators of its screens; a number none of them registers
-    // opens to the not-found message.
+    // opens to the not-found message, and one a library adds against its catalogue row is logged.
+    SetScreenCreatorLog([](const std::wstring& line) { g_pGlobal->WriteLog(line); });
     RegisterLadderScreens();
     RegisterTradingWindows();
     RegisterCustomerScreens();

@@ -1,5 +1,6 @@
 #include "trading/ladder/frame/LadderPlugins.h"
 
+#include "core/screens/LibraryRegistration.h"
 #include "core/screens/ScreenHost.h"
 #include "trading/ladder/frame/LadderFrame.h"
 
@@ -33,7 +34,8 @@ void RegisterLadderScreen(int screen, LadderPanelMaker panel)
     if (screen != 1201 && screen != 2101)
         return;
     All().panels[screen] = std::move(panel);
-    RegisterScreenCreator(screen, screen == 1201 ? FrameCreator<CVEXAL1201Dlg>(screen) : FrameCreator<CVEXAL2101Dlg>(screen));
+    RegisterLibraryScreen(screens::kLadder, screen,
+                          screen == 1201 ? FrameCreator<CVEXAL1201Dlg>(screen) : FrameCreator<CVEXAL2101Dlg>(screen));
 }
 
 void SetLadderTabPages(int screen, std::vector<LadderTabMaker> pages)

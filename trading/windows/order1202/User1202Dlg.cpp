@@ -1,4 +1,4 @@
-#include "screens/customer/order1202/User1202Dlg.h"
+#include "trading/windows/order1202/User1202Dlg.h"
 
 #include "core/global/Global.h"
 #include "core/net/ReplyRecords.h"

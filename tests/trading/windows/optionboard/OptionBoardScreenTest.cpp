@@ -17,7 +17,7 @@
 #include "tools/testserver/StartupDownload.h"
 #include "tools/testserver/TradingDay.h"
 #include "screens/customer/CustomerScreens.h"
-#include "screens/customer/order1202/User1202Dlg.h"
+#include "trading/windows/order1202/User1202Dlg.h"
 #include "trading/orders/OrderModule.h"
 #include "trading/orders/OrderSender.h"
 #include "trading/windows/TradingWindows.h"
