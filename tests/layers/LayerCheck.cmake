@@ -3,7 +3,8 @@
 # Layers from the bottom: platform, core, controls, screenbase, trading and screens, shell, and
 # the programs beside it (updater, clock). tools, tests and bench sit on top and are not checked.
 # A file may include its own layer and any layer below; includes without a folder ("resource.h")
-# and system includes (<...>) are not layer includes.
+# and system includes (<...>) are not layer includes. trading and screens share a rank but are
+# apart: neither includes the other, so what both need lives below them.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -24,6 +25,9 @@ set(_rank_tools 7)
 set(_rank_tests 7)
 set(_rank_bench 7)
 set(_checked platform core controls screenbase trading screens shell updater clock)
+# Layers of one rank that may not include each other.
+set(_apart_trading screens)
+set(_apart_screens trading)
 # Headers a lower layer still includes from a higher one until the grid's cell kit replaces them.
 set(_pending screens/customer/frame/ScreenCells.h screens/admin/RequestLists.h)
 
@@ -46,7 +50,13 @@ foreach(_layer ${_checked})
       if(NOT DEFINED _rank_${_top} OR _target IN_LIST _pending)
         continue()
       endif()
+      set(_why "")
       if(_rank_${_top} GREATER _rank_${_layer})
+        set(_why "${_top} is a layer above ${_layer}")
+      elseif(_top IN_LIST _apart_${_layer})
+        set(_why "${_top} and ${_layer} are apart")
+      endif()
+      if(_why)
         # The line number makes the message a link in an editor's build output.
         file(READ ${ROOT}/${_file} _text)
         string(FIND "${_text}" "${_line}" _at)
@@ -54,7 +64,7 @@ foreach(_layer ${_checked})
         string(REGEX MATCHALL "\n" _breaks "${_before}")
         list(LENGTH _breaks _number)
         math(EXPR _number "${_number} + 1")
-        message(NOTICE "${_file}:${_number}: includes \"${_target}\": ${_top} is a layer above ${_layer}")
+        message(NOTICE "${_file}:${_number}: includes \"${_target}\": ${_why}")
         math(EXPR _violations "${_violations} + 1")
       endif()
     endforeach()
@@ -65,6 +75,6 @@ if(_files EQUAL 0)
   message(FATAL_ERROR "LayerCheck: no sources under ${ROOT}")
 endif()
 if(_violations GREATER 0)
-  message(FATAL_ERROR "${_violations} include(s) point up a layer")
+  message(FATAL_ERROR "${_violations} include(s) point up a layer or across to one apart")
 endif()
 message(STATUS "${_files} files, every include points down or within its layer")
