@@ -5,7 +5,11 @@
 #include <wincrypt.h>
 #include <wininet.h>
 
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -15,6 +19,70 @@ const char* OrNull(const std::string& s)
 {
     return s.empty() ? nullptr : s.c_str();
 }
+
+void CloseHandles(const std::array<void*, 3>& handles)
+{
+    for (void* handle : handles)
+        if (handle)
+            InternetCloseHandle(static_cast<HINTERNET>(handle));
+}
+
+// One send of a request, on a worker of its own. WinINet's send waits for the whole status line
+// and headers with no deadline of its own: a host that sends them a byte at a time holds it for
+// minutes. The worker owns all it touches (the handle value, copies of the headers and the body),
+// so the connection can give up on it at its deadline, close the handles and go; the worker ends
+// when its call does, touching nothing of the connection's.
+class SendJob {
+public:
+    SendJob(HINTERNET request, const wchar_t* headers, const void* body, std::uint32_t length)
+        : m_request(request), m_bHeaders(headers != nullptr), m_headers(headers ? headers : L""),
+          m_body(static_cast<const char*>(body), body ? length : 0)
+    {
+    }
+
+    // Runs the send on a worker and waits for it up to `milliseconds`: the WinINet error of the
+    // attempt (0 for success), or ERROR_INTERNET_TIMEOUT when the worker is still sending.
+    static std::uint32_t Run(const std::shared_ptr<SendJob>& job, std::uint64_t milliseconds)
+    {
+        std::thread([job] { job->Send(); }).detach();
+        std::unique_lock lock(job->m_lock);
+        if (!job->m_ended.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] { return job->m_bDone; }))
+            return ERROR_INTERNET_TIMEOUT;
+        return job->m_error;
+    }
+
+private:
+    void Send()
+    {
+        std::uint32_t error = 0;
+        if (HttpSendRequestW(m_request, m_bHeaders ? m_headers.c_str() : nullptr, m_bHeaders ? DWORD(-1) : 0,
+                             m_body.empty() ? nullptr : m_body.data(), static_cast<DWORD>(m_body.size()))) {
+            // A server that closes before it answers leaves no status line; that is a failed
+            // exchange, not an empty answer.
+            DWORD status = 0, size = sizeof status;
+            if (!HttpQueryInfoW(m_request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
+                status == 0)
+                error = ERROR_HTTP_INVALID_SERVER_RESPONSE;
+        } else {
+            error = GetLastError();
+            if (!error)
+                error = ERROR_INTERNET_INTERNAL_ERROR;
+        }
+        std::lock_guard lock(m_lock);
+        m_error = error;
+        m_bDone = true;
+        m_ended.notify_all();
+    }
+
+    HINTERNET m_request;
+    bool m_bHeaders;
+    std::wstring m_headers;
+    std::string m_body;
+    std::mutex m_lock;
+    std::condition_variable m_ended;
+    bool m_bDone = false;
+    std::uint32_t m_error = 0;
+};
 
 } // namespace
 
@@ -38,7 +106,8 @@ bool CSslConnection::ConnectToServer(const char* verb)
         }
         // No single wait of WinINet may outlast the deadline either.
         DWORD timeout = m_deadlineMs;
-        for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+        for (DWORD option :
+             {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
             InternetSetOptionA(static_cast<HINTERNET>(m_internet), option, &timeout, sizeof timeout);
         m_connection = InternetConnectA(static_cast<HINTERNET>(m_internet), m_host.c_str(), m_port, OrNull(m_user),
                                         OrNull(m_password), INTERNET_SERVICE_HTTP, 0, 0);
@@ -124,20 +193,16 @@ bool CSslConnection::Send(const wchar_t* headers, const void* body, std::uint32_
         std::uint32_t lastError = 0;
         bool ok = RunSendAttempts(
             [&]() -> std::uint32_t {
-                if (HttpSendRequestW(static_cast<HINTERNET>(m_request), headers, headers ? DWORD(-1) : 0,
-                                     const_cast<void*>(body), length)) {
-                    // A server that closes before it answers leaves no status line; that is a
-                    // failed exchange, not an empty answer.
-                    DWORD status = 0, size = sizeof status;
-                    if (HttpQueryInfoW(static_cast<HINTERNET>(m_request),
-                                       HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) &&
-                        status != 0)
-                        return 0;
-                    lastError = ERROR_HTTP_INVALID_SERVER_RESPONSE;
-                    return lastError;
-                }
-                lastError = GetLastError();
-                return lastError ? lastError : ERROR_INTERNET_INTERNAL_ERROR;
+                const std::uint64_t now = ::GetTickCount64();
+                lastError = now < m_deadline ? SendJob::Run(std::make_shared<SendJob>(static_cast<HINTERNET>(m_request),
+                                                                                      headers, body, length),
+                                                            m_deadline - now)
+                                             : ERROR_INTERNET_TIMEOUT;
+                // Given up at the deadline. Where closing the handles does not cut the waiting call
+                // short (Wine), the worker ends when the host lets it, on what it owns.
+                if (lastError == ERROR_INTERNET_TIMEOUT)
+                    Close();
+                return lastError;
             },
             [&](std::uint32_t error) { return m_request && Recover(error); });
         if (!ok && m_errorText.empty()) {
@@ -164,9 +229,10 @@ bool CSslConnection::SendFormRequest(const char* body, std::uint32_t length)
     return Send(L"Content-Type: application/x-www-form-urlencoded", body, body ? length : 0);
 }
 
-CSslConnection::ReadEnd CSslConnection::ReadBounded(
-    const std::function<bool(char* into, std::uint32_t room, std::uint32_t& got)>& read,
-    const std::function<std::uint64_t()>& now, std::uint64_t deadline, std::size_t maxBytes, std::string& out)
+CSslConnection::ReadEnd
+CSslConnection::ReadBounded(const std::function<bool(char* into, std::uint32_t room, std::uint32_t& got)>& read,
+                            const std::function<std::uint64_t()>& now, std::uint64_t deadline, std::size_t maxBytes,
+                            std::string& out)
 {
     out.clear();
     char buffer[1024];
@@ -204,7 +270,8 @@ std::string CSslConnection::ReadResponse()
         got = n;
         return ok;
     };
-    const ReadEnd end = ReadBounded(read, [] { return ::GetTickCount64(); }, m_deadline, kMaxResponseBytes, answer);
+    const ReadEnd end = ReadBounded(
+        read, [] { return ::GetTickCount64(); }, m_deadline, kMaxResponseBytes, answer);
     // After a failed read what came before it is kept, as it always was; a cut answer is none.
     if (end == ReadEnd::TooLarge || end == ReadEnd::TimedOut) {
         const bool large = end == ReadEnd::TooLarge;
@@ -212,8 +279,23 @@ std::string CSslConnection::ReadResponse()
         m_errorCode = large ? ERROR_INSUFFICIENT_BUFFER : ERROR_INTERNET_TIMEOUT;
         m_bResponseCut = true;
         answer.clear();
+        // Closing a request whose answer is not all read first reads the rest of it, for as long
+        // as the host goes on sending: that is left to a worker (or done here when none starts).
+        const std::array<void*, 3> handles = ReleaseHandles();
+        try {
+            std::thread([handles] { CloseHandles(handles); }).detach();
+        } catch (const std::exception&) {
+            CloseHandles(handles);
+        }
     }
     return answer;
+}
+
+std::array<void*, 3> CSslConnection::ReleaseHandles()
+{
+    const std::array<void*, 3> handles{m_request, m_connection, m_internet};
+    m_request = m_connection = m_internet = nullptr;
+    return handles;
 }
 
 bool CSslConnection::SetClientCertificate()
@@ -262,18 +344,7 @@ const void* CSslConnection::FindCertificate()
 
 void CSslConnection::Close()
 {
-    if (m_request) {
-        InternetCloseHandle(static_cast<HINTERNET>(m_request));
-        m_request = nullptr;
-    }
-    if (m_connection) {
-        InternetCloseHandle(static_cast<HINTERNET>(m_connection));
-        m_connection = nullptr;
-    }
-    if (m_internet) {
-        InternetCloseHandle(static_cast<HINTERNET>(m_internet));
-        m_internet = nullptr;
-    }
+    CloseHandles(ReleaseHandles());
     if (m_certificate) {
         CertFreeCertificateContext(static_cast<PCCERT_CONTEXT>(m_certificate));
         m_certificate = nullptr;

@@ -2,6 +2,7 @@
 // CSslConnection: one HTTPS request over WinINet, with the whole answer read back. The server's
 // certificate is checked in full; a server that asks for a client certificate gets the one of
 // the chosen system store whose issuer carries the organizational unit set by the caller.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,9 @@ public:
     CSslConnection& operator=(const CSslConnection&) = delete;
 
     bool ConnectToServer(const char* verb);
+    // A send still waiting for the status line at the deadline fails as timed out
+    // (ERROR_INTERNET_TIMEOUT) with the handles closed; the wait itself goes on on a worker of
+    // its own until the host lets it end.
     bool SendRequest();
     bool SendFormRequest(const char* body, std::uint32_t length);
     // The answer, read until the server ends it; empty with an error text when it grows past
@@ -35,8 +39,8 @@ public:
     // error); `now` is a millisecond clock. Stops at `maxBytes` or at `deadline` on that clock.
     enum class ReadEnd { Complete, Failed, TooLarge, TimedOut };
     static ReadEnd ReadBounded(const std::function<bool(char* into, std::uint32_t room, std::uint32_t& got)>& read,
-                               const std::function<std::uint64_t()>& now, std::uint64_t deadline,
-                               std::size_t maxBytes, std::string& out);
+                               const std::function<std::uint64_t()>& now, std::uint64_t deadline, std::size_t maxBytes,
+                               std::string& out);
     bool SetClientCertificate();
     const void* FindCertificate();
     void Close();
@@ -63,6 +67,8 @@ public:
 private:
     bool Send(const wchar_t* headers, const void* body, std::uint32_t length);
     bool Recover(std::uint32_t error);
+    // The request, connection and internet handles, in that order, no longer held.
+    std::array<void*, 3> ReleaseHandles();
 
     void* m_internet = nullptr;
     void* m_request = nullptr;

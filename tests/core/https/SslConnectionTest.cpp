@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -142,43 +144,82 @@ TEST(SslConnection, ClientCertificateDemandWithoutMatchingCertificate)
     EXPECT_EQ(c.GetErrorText().rfind("Cannot perform http request", 0), 0u) << c.GetErrorText();
 }
 
-// A host that answers without end, or a byte at a time, is cut off by the cap or the deadline,
-// soon and without holding what it sent.
+// The exchange on a thread of its own that owns what it uses, so a call that never returns fails
+// the test at `limitMs` instead of holding the run. The connection comes back with the result, to
+// be closed when the caller chooses.
+struct Bounded {
+    bool finished = false;
+    std::string answer;
+    std::string error;
+    std::uint32_t code = 0;
+    std::unique_ptr<CSslConnection> conn;
+};
+
+Bounded RunBounded(int port, const char* object, std::uint32_t deadlineMs, DWORD limitMs)
+{
+    struct Shared {
+        HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        Bounded result;
+        ~Shared() { ::CloseHandle(done); }
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread([shared, port, object, deadlineMs] {
+        auto c = std::make_unique<CSslConnection>();
+        c->SetHost("localhost");
+        c->SetPort(static_cast<std::uint16_t>(port));
+        c->SetObject(object);
+        c->SetDeadline(deadlineMs);
+        Bounded& r = shared->result;
+        if (c->ConnectToServer("POST") && c->SendRequest())
+            r.answer = c->ReadResponse();
+        r.error = c->GetErrorText();
+        r.code = c->GetErrorCode();
+        r.conn = std::move(c);
+        r.finished = true;
+        ::SetEvent(shared->done);
+    }).detach();
+    if (::WaitForSingleObject(shared->done, limitMs) != WAIT_OBJECT_0)
+        return {};
+    return std::move(shared->result);
+}
+
+// A host that answers without end, or a byte at a time (its body, or its status line and
+// headers too), is cut off by the cap or the deadline, soon and without holding what it sent.
 TEST(SslConnection, AHostileHostIsCutOffSoonWithMemoryBounded)
 {
     REQUIRE_FIXTURE(GOOD);
     constexpr std::uint32_t kDeadline = 4000;
+    constexpr std::uint32_t kTimeout = 12002; // the WinINet timeout
     struct Case {
         const char* object;
         const char* error;
+        std::uint32_t code;
     } cases[] = {
-        {"/gigabyte", "Response too large"},
-        {"/drip", "Response timed out"},
+        {"/gigabyte", "Response too large", 0},
+        {"/drip", "Response timed out", kTimeout},
+        {"/driphead", "Cannot perform http request", kTimeout},
     };
     for (const Case& c : cases) {
         PROCESS_MEMORY_COUNTERS_EX before{};
         before.cb = sizeof before;
         GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&before), before.cb);
         const ULONGLONG start = GetTickCount64();
-
-        CSslConnection conn;
-        conn.SetHost("localhost");
-        conn.SetPort(static_cast<std::uint16_t>(GOOD));
-        conn.SetObject(c.object);
-        conn.SetDeadline(kDeadline);
-        ASSERT_TRUE(conn.ConnectToServer("POST")) << c.object;
-        std::string answer;
-        if (conn.SendRequest())
-            answer = conn.ReadResponse();
+        Bounded e = RunBounded(GOOD, c.object, kDeadline, kDeadline + 10000);
+        e.conn.reset(); // the caller is free again only once it has closed the connection
         const ULONGLONG took = GetTickCount64() - start;
 
         PROCESS_MEMORY_COUNTERS_EX after{};
         after.cb = sizeof after;
         GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&after), after.cb);
-        EXPECT_TRUE(answer.empty()) << c.object;
-        EXPECT_EQ(conn.GetErrorText(), c.error) << c.object << ": " << conn.GetErrorCode();
+        ASSERT_TRUE(e.finished) << c.object << ": the exchange did not end";
+        EXPECT_TRUE(e.answer.empty()) << c.object;
+        EXPECT_EQ(e.error, c.error) << c.object << ": " << e.code;
+        if (c.code) {
+            EXPECT_EQ(e.code, c.code) << c.object;
+        }
         EXPECT_LT(took, kDeadline + 3000u) << c.object;
-        EXPECT_LT(after.PeakPagefileUsage, before.PrivateUsage + (32u << 20)) << c.object;
+        EXPECT_LT(after.PeakPagefileUsage, before.PagefileUsage + (32u << 20))
+            << c.object << ": " << before.PagefileUsage << " before, private " << before.PrivateUsage;
     }
 }
 
@@ -200,9 +241,9 @@ TEST(ResponseRead, AnAnswerIsCutAtItsCapOrItsDeadline)
 {
     struct Case {
         const char* what;
-        std::uint32_t bytesPerRead;   // 0: the answer ends after `total`
-        std::size_t total;            // bytes before the end (or the error)
-        bool error;                   // the read fails after `total`
+        std::uint32_t bytesPerRead; // 0: the answer ends after `total`
+        std::size_t total;          // bytes before the end (or the error)
+        bool error;                 // the read fails after `total`
         std::uint64_t msPerRead;
         CSslConnection::ReadEnd end;
         std::size_t kept;
@@ -228,8 +269,8 @@ TEST(ResponseRead, AnAnswerIsCutAtItsCapOrItsDeadline)
             return true;
         };
         std::string out;
-        const auto end = CSslConnection::ReadBounded(read, [&] { return clock; }, 10000,
-                                                     CSslConnection::kMaxResponseBytes, out);
+        const auto end = CSslConnection::ReadBounded(
+            read, [&] { return clock; }, 10000, CSslConnection::kMaxResponseBytes, out);
         EXPECT_EQ(end, c.end) << c.what;
         EXPECT_EQ(out.size(), c.kept) << c.what;
         EXPECT_LE(reads, 70u) << c.what << ": stops at once, not at the end of the stream";
