@@ -1,14 +1,26 @@
 // The option board's real-time pipeline under a push storm over all strikes: a 1209 board in the
-// order view with both legs chosen takes, from the test server on loopback and as fast as they
-// go, pushes 159 for every strike of both sides, quotes 171 and 174 of the legs, trades 172 of
-// the legs and the futures and futures quotes 173. Per 50 ms drain: the drain's time with the
-// paints it causes (mean and 99th percentile), the paints of each grid, and the memory held. The
-// limit, from the same run: the cells that changed in that drain drawn with bare FillRect and
-// ExtTextOut on a memory dc of each grid's size.
+// order view with both legs chosen, set up against the test server on loopback, then fed by the
+// native push sender (bench/receive/PushSender.cpp, out of process) at a true 10,000 pushes a
+// second, one per segment (TAVRIN_BENCH_RATE=50000: 50,000 in 1 ms bursts): pushes 159 for every
+// strike of one side, quotes 171 and 174 of the legs, trades 172 of the legs and the futures and
+// futures quotes 173, in turn, each stamped with its send time. Per 50 ms drain: the drain's time
+// with the paints it causes (median and, over at least 1,000 ticks, 99th percentile), the paints
+// of each grid, a drain longer than its tick and whether the next ten catch up; per push of the
+// legs and the futures: from its send to the end of the drain's paints that show it, beside the
+// tick's own floor (from its send to the start of that drain). The limit, from the same run: the
+// cells that changed in that drain drawn with bare FillRect and ExtTextOut on a memory dc of each
+// grid's size. The rate printed is the rate that reached the screen.
 #include <windows.h>
+
 #include <psapi.h>
 
+#include <winsock2.h>
+
 #include "bench/support/BenchHost.h"
+#include "bench/support/ProcessMeters.h"
+#include "bench/support/SenderLink.h"
+#include "bench/support/StampLog.h"
+#include "bench/support/TickFigures.h"
 #include "core/global/Global.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
@@ -26,16 +38,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using bench::Figure;
-using bench::Mean;
 using bench::Now;
 using bench::Percentile;
 using bench::Pump;
@@ -91,10 +102,62 @@ std::vector<Cell> Snapshot(CGridCtrl& grid)
     return out;
 }
 
+// Where the sender writes a push's send time: bytes no reader of the push looks at (159 and 172:
+// four bytes past what the push counts).
+std::uint32_t StampAt(std::uint32_t type, std::size_t size)
+{
+    return type == PKT_REALTIME_171 || type == PKT_REALTIME_174 ? bench::kDepthStampAt
+           : type == PKT_REALTIME_173                           ? bench::kPriceStampAt
+                                                                : static_cast<std::uint32_t>(size - 4);
+}
+
+// A board intake beside the screen's, on the same legs and futures: it counts the pushes routed to
+// a board and keeps their stamps until the next drain takes them.
+class StampingBoard : public IOptionBoardIntake {
+public:
+    std::atomic<std::size_t> pushes{0};
+    std::atomic<bool> stamping{false};
+    bench::StampLog stamps;
+
+    bool IsRealtimeStopped() const override { return false; }
+    int GetModeValue() const override { return kOptionMode; }
+    void OnQuotePacket(int, const std::uint8_t* b, std::uint32_t n) override { Note(b, n); }
+    void OnTradeTick(const std::uint8_t* b, std::uint32_t n) override { Note(b, n); }
+    void PutBoardSlotIfEmpty(std::uint32_t, int, const std::uint8_t* b, std::uint32_t n) override { Note(b, n); }
+    void PutFuturesSlot(int, const std::uint8_t* b, std::uint32_t n) override { Note(b, n); }
+
+private:
+    void Note(const std::uint8_t* b, std::uint32_t n)
+    {
+        ++pushes;
+        const std::uint32_t at = StampAt(bench::PushType(b), n);
+        if (!stamping.load(std::memory_order_relaxed) || at + 4 > n)
+            return;
+        std::uint32_t s;
+        std::memcpy(&s, b + at, 4);
+        stamps.Note(s);
+    }
+};
+
+double EnvNumber(const char* name, double fallback)
+{
+    const char* s = std::getenv(name);
+    const double v = s ? std::atof(s) : 0;
+    return v > 0 ? v : fallback;
+}
+
 } // namespace
 
 int main()
 {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    WSADATA wsa;
+    ::WSAStartup(MAKEWORD(2, 2), &wsa);
+    const bench::SenderPorts ports = bench::FindSender();
+    if (!ports.Known()) {
+        std::printf("optionboard: skipped (no push sender; scripts/bench.sh starts one)\n");
+        return 0;
+    }
     CGlobal& g = *g_pGlobal;
     g.m_nLoginKind = 54;
     g.m_strUserId = L"demo01";
@@ -120,7 +183,8 @@ int main()
         return std::vector<std::vector<std::uint8_t>>{reply};
     });
     if (!server.Start() || g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1) == 0 ||
-        !g.m_Client.Connect(L"127.0.0.1", server.GetPort()) || !PumpUntil([&] { return g.m_Client.GetConnectionId() != 0; }, 10)) {
+        !g.m_Client.Connect(L"127.0.0.1", server.GetPort()) ||
+        !PumpUntil([&] { return g.m_Client.GetConnectionId() != 0; }, 10)) {
         std::printf("optionboard bench: no loopback connection\n");
         return 1;
     }
@@ -130,7 +194,6 @@ int main()
         std::printf("optionboard bench: no login\n");
         return 1;
     }
-    const testserver::ConnectionId connection = server.LoggedInConnections().front().first;
 
     bench::BenchHost host;
     if (!CScreenMixin::Open<CUser1302Dlg>(host, 1209, -1)) {
@@ -208,58 +271,111 @@ int main()
         return p;
     };
 
-    const double stormSeconds = 3.0;
-    std::atomic<bool> stop{false};
-    std::atomic<std::uint64_t> sent{0};
+    // The storm, as the sender plays it round and round: 400 rounds of the seven pushes, each with
+    // room for its stamp.
     const double callBase = callRecord->current_price, putBase = putRecord->current_price;
-    std::thread sender([&] {
-        for (int round = 0; !stop.load(); ++round) {
-            const double step = 0.01 * (round % 10);
-            const std::vector<std::vector<std::uint8_t>> burst = {
-                sidePush(round % 2, round),
-                quote(PKT_REALTIME_171, call, callBase + step, round),
-                quote(PKT_REALTIME_174, put, putBase + step, round),
-                trade(call, callBase + step),
-                trade(put, putBase + step),
-                trade(futures, centre + 0.05 * (round % 7)),
-                futuresQuote(centre + 0.05 * (round % 7), round),
-            };
-            for (const auto& p : burst) {
-                if (!server.SendTo(connection, p))
-                    return;
-                sent.fetch_add(1);
-            }
+    std::vector<bench::SenderPush> storm;
+    for (int round = 0; round < 400; ++round) {
+        const double step = 0.01 * (round % 10);
+        std::vector<std::vector<std::uint8_t>> burst = {
+            sidePush(round % 2, round),
+            quote(PKT_REALTIME_171, call, callBase + step, round),
+            quote(PKT_REALTIME_174, put, putBase + step, round),
+            trade(call, callBase + step),
+            trade(put, putBase + step),
+            trade(futures, centre + 0.05 * (round % 7)),
+            futuresQuote(centre + 0.05 * (round % 7), round),
+        };
+        for (auto& b : burst) {
+            const std::uint32_t type = bench::PushType(b.data());
+            if (type == PKT_PUSH_159 || type == PKT_REALTIME_172)
+                b.resize(b.size() + 4, 0);
+            bench::SenderPush push;
+            push.stamp = StampAt(type, b.size());
+            push.body = std::move(b);
+            storm.push_back(std::move(push));
         }
-    });
+    }
+    bench::SenderLink link(ports);
+    if (!link.Ok() || !link.Calibrate() || !link.Load(storm)) {
+        std::printf("optionboard bench: the push sender did not take the storm\n");
+        return 1;
+    }
+    // From here the pushes come from the sender alone: the client leaves the test server.
+    g.m_Client.Stop();
+    if (!g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1) || !g.m_Client.Connect(L"127.0.0.1", ports.data)) {
+        std::printf("optionboard bench: no connection to the push sender\n");
+        return 1;
+    }
+    g.m_Client.SetWorkers(1);
+    StampingBoard bare;
+    g.RegisterOpenScreen(91, 1209, HWND(nullptr), &bare);
+    g.SetScreenCode(91, CodeRole::Futures, futures);
+    g.SetScreenCodes(91, CodeRole::Option, {std::string_view(call), std::string_view(put)});
+
+    const char* only = std::getenv("TAVRIN_BENCH_RATE");
+    const unsigned rate = only && std::atoi(only) == 50000 ? 50000u : 10000u;
+    const char* pacing = rate == 50000 ? "burst" : "segment";
+    const double seconds = EnvNumber("TAVRIN_BENCH_SECONDS", 60);
+    constexpr double kTick = 0.05, kWarmUp = 1.0;
+    link.Play(rate, pacing, kWarmUp + 2 * seconds + 60); // until the client closes
 
     CUser1302Panel2& order = *board->OrderPanel();
-    CBoardGrid* grids[] = {&panel.m_gridCall, &panel.m_gridPut, &panel.m_gridStrike, &board->StripGrid(),
-                           &order.Ladder(kCallLeg), &order.Ladder(kPutLeg), &order.Header(kCallLeg),
-                           &order.Header(kPutLeg)};
+    CBoardGrid* grids[] = {&panel.m_gridCall,       &panel.m_gridPut,        &panel.m_gridStrike,
+                           &board->StripGrid(),     &order.Ladder(kCallLeg), &order.Ladder(kPutLeg),
+                           &order.Header(kCallLeg), &order.Header(kPutLeg)};
     constexpr int kGrids = sizeof grids / sizeof grids[0];
     std::vector<std::vector<Cell>> before(kGrids);
-    for (int i = 0; i < kGrids; ++i)
-        before[static_cast<std::size_t>(i)] = Snapshot(*grids[i]);
     HDC screenDc = ::GetDC(nullptr);
-    std::vector<double> drainMs, limitMs;
+    const std::size_t most = static_cast<std::size_t>(2 * seconds / kTick) + 100;
+    std::vector<double> drainMs, limitMs, drains;
+    drainMs.reserve(most);
+    limitMs.reserve(most);
+    drains.reserve(most);
+    std::vector<std::uint32_t> taken;
+    taken.reserve(1 << 20);
+    bench::AgeHistogram shown, floor;
     int mostPaints = 0;
     std::size_t drainsThatPainted = 0;
+
+    // The warm-up: the first pushes drained as the board's timer would, unmeasured.
+    for (double end = Now() + kWarmUp; Now() < end;) {
+        board->DrainRealtime();
+        Pump();
+        ::Sleep(static_cast<DWORD>(kTick * 1e3));
+    }
+    for (int i = 0; i < kGrids; ++i)
+        before[static_cast<std::size_t>(i)] = Snapshot(*grids[i]);
+    bare.stamps.Take();
+    bare.stamping = true;
+    const std::size_t p0 = bare.pushes;
+    const double c0 = bench::MachineCpu();
+    const std::size_t bytesStart = bench::PrivateBytes();
     const double memStart = PrivateMb();
     double memPeak = memStart;
     const double start = Now();
-    double next = start + 0.05;
-    while (Now() - start < stormSeconds) {
+    double next = start + kTick;
+    // A percentile of the ticks needs enough of them: a board whose late drains leave fewer runs
+    // on, up to twice as long.
+    while (Now() - start < seconds || (drainMs.size() < bench::kMinTicksForP99 && Now() - start < 2 * seconds)) {
         while (Now() < next)
             ::Sleep(1);
-        next += 0.05;
+        next = std::max(next + kTick, Now()); // a late tick is not made up for with a burst of them
         int paints[kGrids];
         for (int i = 0; i < kGrids; ++i)
             paints[i] = grids[i]->m_nPaints;
         const double t0 = Now();
+        taken = bare.stamps.Take();
+        for (std::uint32_t stamp : taken)
+            floor.Add(link.Age(stamp, t0));
         board->DrainRealtime();
         for (CBoardGrid* grid : grids)
             ::UpdateWindow(grid->GetSafeHwnd());
-        drainMs.push_back((Now() - t0) * 1e3);
+        const double t1 = Now();
+        for (std::uint32_t stamp : taken)
+            shown.Add(link.Age(stamp, t1));
+        drains.push_back(t1 - t0);
+        drainMs.push_back((t1 - t0) * 1e3);
         bool painted = false;
         for (int i = 0; i < kGrids; ++i) {
             mostPaints = std::max(mostPaints, grids[i]->m_nPaints - paints[i]);
@@ -267,7 +383,7 @@ int main()
         }
         drainsThatPainted += painted;
         // The limit: the cells that changed in this drain, drawn bare on memory dcs of the grids' size.
-        double bare = 0;
+        double bare2 = 0;
         for (int i = 0; i < kGrids; ++i) {
             std::vector<Cell> now = Snapshot(*grids[i]);
             std::vector<const Cell*> changed;
@@ -278,7 +394,8 @@ int main()
             RECT client{};
             ::GetClientRect(grids[i]->GetSafeHwnd(), &client);
             HDC mem = ::CreateCompatibleDC(screenDc);
-            HBITMAP bmp = ::CreateCompatibleBitmap(screenDc, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom));
+            HBITMAP bmp =
+                ::CreateCompatibleBitmap(screenDc, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom));
             HGDIOBJ oldBmp = ::SelectObject(mem, bmp);
             HGDIOBJ oldFont = ::SelectObject(mem, grids[i]->GetFont());
             HBRUSH white = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
@@ -288,31 +405,67 @@ int main()
                 ::ExtTextOutW(mem, c->rect.left + 2, c->rect.top + 3, ETO_CLIPPED, &c->rect, c->text.c_str(),
                               static_cast<UINT>(c->text.size()), nullptr);
             }
-            bare += Now() - b0;
+            bare2 += Now() - b0;
             ::SelectObject(mem, oldFont);
             ::SelectObject(mem, oldBmp);
             ::DeleteObject(bmp);
             ::DeleteDC(mem);
             before[static_cast<std::size_t>(i)] = std::move(now);
         }
-        limitMs.push_back(bare * 1e3);
+        limitMs.push_back(bare2 * 1e3);
         Pump();
         memPeak = std::max(memPeak, PrivateMb());
     }
-    stop = true;
-    sender.join();
+    const double took = Now() - start;
+    const std::size_t pushes = bare.pushes - p0;
+    const double cpuPerPush = (bench::MachineCpu() - c0) / std::max<double>(1, static_cast<double>(pushes));
+    const std::size_t bytesEnd = bench::PrivateBytes();
+    bare.stamping = false;
+    g.RemoveOpenScreen(91);
+    g.m_Client.Stop();
+    unsigned sent = 0;
+    double senderLate = 0;
+    link.Done(sent, senderLate);
     ::ReleaseDC(nullptr, screenDc);
     const double memEnd = PrivateMb();
 
+    const bench::Behind behind = bench::FallsBehind(drains, kTick);
+    const double delivered = static_cast<double>(pushes) / took;
+    char p99[48], p99l[48], what[128], value[64], limit[64];
     std::printf("option board 1209 in the order view, %zu strikes a side, legs %s and %s\n", options[0].size(),
                 call.c_str(), put.c_str());
-    std::printf("%llu pushes in %.1f s (%.0f a second); %zu drains, %zu of them painted; memory %.1f MB at the start, "
-                "peak %.1f, end %.1f\n",
-                static_cast<unsigned long long>(sent.load()), stormSeconds, static_cast<double>(sent.load()) / stormSeconds,
-                drainMs.size(), drainsThatPainted, memStart, memPeak, memEnd);
-    Figure("option board drain under a push storm, mean", Mean(drainMs), Mean(limitMs), "ms", "");
-    Figure("option board drain under a push storm, 99th percentile", Percentile(drainMs, 0.99), Percentile(limitMs, 0.99),
-           "ms", "");
+    std::printf(
+        "%u/s %s: delivered %.0f board pushes/s (%zu in %.1f s reached a board; the sender sent %u and ran at "
+        "most %.2f ms late); %zu drains, %zu of them painted; memory %.1f MB at the start, peak %.1f, end %.1f\n",
+        rate, pacing, delivered, pushes, took, sent, senderLate * 1e3, drainMs.size(), drainsThatPainted, memStart,
+        memPeak, memEnd);
+    std::printf("  drain with its paints ms: median %.2f p99 %s max %.2f | limit: median %.3f p99 %s\n",
+                Percentile(drainMs, 0.5), bench::TickP99(drainMs, p99, sizeof p99, 1), behind.longest * 1e3,
+                Percentile(limitMs, 0.5), bench::TickP99(limitMs, p99l, sizeof p99l, 1));
+    std::printf("  push sent -> board painted ms: p50 %.1f p99 %.1f over %llu pushes | floor (sent -> its drain "
+                "starts): p50 %.1f p99 %.1f\n",
+                shown.Percentile(0.5) * 1e3, shown.Percentile(0.99) * 1e3,
+                static_cast<unsigned long long>(shown.Count()), floor.Percentile(0.5) * 1e3,
+                floor.Percentile(0.99) * 1e3);
+    std::printf("  falls behind: %d drains longer than a tick, %d of them not caught up within ten ticks | CPU per "
+                "push %.2f us | private bytes %zu -> %zu KB\n",
+                behind.late, behind.notCaught, cpuPerPush * 1e6, bytesStart / 1024, bytesEnd / 1024);
+    std::snprintf(what, sizeof what, "option board at %u/s (delivered %.0f/s), drain median / p99", rate, delivered);
+    std::snprintf(value, sizeof value, "%.2f / %s ms", Percentile(drainMs, 0.5),
+                  bench::TickP99(drainMs, p99, sizeof p99, 1));
+    std::snprintf(limit, sizeof limit, "bare %.3f / %s ms", Percentile(limitMs, 0.5),
+                  bench::TickP99(limitMs, p99l, sizeof p99l, 1));
+    std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t-\n", what, value, limit,
+                Percentile(drainMs, 0.5) / std::max(1e-9, Percentile(limitMs, 0.5)));
+    std::snprintf(what, sizeof what, "option board at %u/s, push sent -> painted p50 / p99", rate);
+    std::snprintf(value, sizeof value, "%.1f / %.1f ms", shown.Percentile(0.5) * 1e3, shown.Percentile(0.99) * 1e3);
+    std::snprintf(limit, sizeof limit, "floor %.1f / %.1f ms", floor.Percentile(0.5) * 1e3,
+                  floor.Percentile(0.99) * 1e3);
+    std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t<= 1.15\n", what, value, limit,
+                shown.Percentile(0.99) / std::max(1e-9, floor.Percentile(0.99)));
+    std::snprintf(what, sizeof what, "option board at %u/s, late drains / not caught up", rate);
+    std::snprintf(value, sizeof value, "%d / %d", behind.late, behind.notCaught);
+    std::printf("FIGURE\t%s\t%s\t-\t-\tnone behind\n", what, value);
     Figure("option board paints of one grid in one drain, most", mostPaints, 1, "", "<= 1");
     Figure("option board memory growth during the storm", memPeak - memStart, memStart, "MB", "bounded");
     std::printf("memory: its limit column is what the process held before the storm\n");
@@ -321,7 +474,6 @@ int main()
 
     g_pGlobal->CloseAllScreens();
     Pump();
-    g.m_Client.Stop();
     server.Stop();
     return 0;
 }
