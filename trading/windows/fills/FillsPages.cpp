@@ -4,12 +4,14 @@
 #include "core/market/MarketNames.h"
 #include "core/market/MarketRecords.h"
 #include "core/market/PriceHelpers.h"
-#include "trading/windows/stoploss/WindowCells.h"
+#include "controls/grid/CellKit.h"
+#include "trading/windows/unfilled/UnfilledOrderRow.h"
 
 #include <cstring>
 #include <cwchar>
 
-using namespace windowcells;
+using namespace cellkit;
+using unfilled::PutUnfilledOrder;
 
 namespace {
 
@@ -31,9 +33,10 @@ std::wstring Price(const char* code, double price)
 
 void CVEXAL1203Page1::Init(HWND parent, UINT id, int gridId)
 {
-    SetUpList(m_grid, parent, id, gridId,
-              {{L"주문번호", 90}, {L"종목", 90}, {L"구분", 50}, {L"체결수량", 70}, {L"체결가", 90}, {L"체결시간", 80},
-               {L"", 0}});
+    const Column columns[] = {{L"주문번호", 90}, {L"종목", 90},     {L"구분", 50}, {L"체결수량", 70},
+                              {L"체결가", 90},   {L"체결시간", 80}, {L"", 0}};
+    BindGrid(m_grid, parent, id, {.gridId = gridId});
+    SetHeadingRow(m_grid, columns, kDarkHeading);
 }
 
 void CVEXAL1203Page1::Clear()
@@ -69,9 +72,10 @@ int CVEXAL1203Page1::Append(const std::vector<fills_list_row>& rows)
 
 void CVEXAL1203Page2::Init(HWND parent, UINT id, int gridId)
 {
-    SetUpList(m_grid, parent, id, gridId,
-              {{L"", 24}, {L"주문#", 70}, {L"종목코드", 80}, {L"구분", 70}, {L"유형", 60}, {L"주문가", 80},
-               {L"주문량", 60}, {L"미체결", 60}, {L"", 0}});
+    const Column columns[] = {{L"", 24},     {L"주문#", 70},  {L"종목코드", 80}, {L"구분", 70}, {L"유형", 60},
+                              {L"주문가", 80}, {L"주문량", 60}, {L"미체결", 60},   {L"", 0}};
+    BindGrid(m_grid, parent, id, {.gridId = gridId});
+    SetHeadingRow(m_grid, columns, kDarkHeading);
     m_grid.SetCellCheckBox(0, kColCheck, 0);
 }
 
@@ -95,9 +99,11 @@ void CVEXAL1203Page2::Fill(const std::vector<order_data>& orders)
 
 void CVEXAL1203Page3::Init(HWND parent, UINT id, int gridId)
 {
-    SetUpList(m_grid, parent, id, gridId,
-              {{L"", 24}, {L"종목", 70}, {L"구분", 40}, {L"수량", 50}, {L"평균단가", 70}, {L"현재가", 70},
-               {L"평가손익", 90}, {L"수익률", 60}, {L"평가금액", 110}, {L"매입금액", 110}, {L"", 0}});
+    const Column columns[] = {{L"", 24},         {L"종목", 70},   {L"구분", 40},      {L"수량", 50},
+                              {L"평균단가", 70}, {L"현재가", 70}, {L"평가손익", 90},  {L"수익률", 60},
+                              {L"평가금액", 110}, {L"매입금액", 110}, {L"", 0}};
+    BindGrid(m_grid, parent, id, {.gridId = gridId});
+    SetHeadingRow(m_grid, columns, kDarkHeading);
     m_grid.SetCellCheckBox(0, kColCheck, 0);
 }
 

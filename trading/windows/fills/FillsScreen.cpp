@@ -12,7 +12,6 @@
 #include "trading/orders/OrderModule.h"
 #include "trading/orders/OrderSender.h"
 #include "trading/windows/stoploss/CodeFeeds.h"
-#include "trading/windows/stoploss/WindowCells.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,11 +4,11 @@
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "trading/windows/fills/FillsScreen.h"
-#include "trading/windows/stoploss/WindowCells.h"
+#include "controls/grid/CellKit.h"
 
 #include <cwchar>
 
-using namespace windowcells;
+using namespace cellkit;
 
 void CVEXAL1203Thread::Run()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The option board's rules that need no window: the month labels, where the strike window
 // starts, the texts of a board row and the rows of a leg's five-level ladder. Win32-free.
+#include "controls/grid/CellColours.h"
 #include "core/net/LadderPushes.h"
 #include "core/net/ReplyRecords.h"
 
@@ -19,6 +20,12 @@ int BoardMonthOf(const char* code);
 namespace board {
 
 enum class Tone { Black, Red, Blue };
+
+// The cell colour of a tone.
+constexpr std::uint32_t ToneColour(Tone t)
+{
+    return t == Tone::Red ? cellkit::kRed : t == Tone::Blue ? cellkit::kBlue : cellkit::kBlack;
+}
 
 // "%04d.%02d" for each listed option month (at most four). The year starts at the current year
 // and moves on once, at the first listed month below the current month.

@@ -1,5 +1,6 @@
 #include "trading/windows/optionboard/User1302Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridMessages.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
@@ -12,7 +13,6 @@
 #include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
-#include "trading/windows/optionboard/BoardDraw.h"
 #include "trading/windows/optionboard/User1302Panel1.h"
 #include "trading/windows/optionboard/User1302Panel2.h"
 
@@ -21,7 +21,7 @@
 #include <cstring>
 #include <ctime>
 
-using namespace boarddraw;
+using namespace cellkit;
 
 namespace {
 

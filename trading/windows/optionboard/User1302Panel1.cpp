@@ -1,5 +1,6 @@
 #include "trading/windows/optionboard/User1302Panel1.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kGridRows = 100;
-constexpr DWORD kCentre = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+using cellkit::kCentre;
 constexpr DWORD kTwoLines = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kStrikeHighlight = RGB(200, 200, 255);
@@ -76,7 +77,7 @@ BOOL CUser1302Panel1::OnInitDialog()
 void CUser1302Panel1::InitGrids()
 {
     const HWND host = m_pHost->GetSafeHwnd();
-    const int key = static_cast<int>(m_pHost->RequesterKey());
+    const std::uint32_t key = m_pHost->RequesterKey();
     struct {
         CBoardGrid& grid;
         UINT control;
@@ -84,12 +85,7 @@ void CUser1302Panel1::InitGrids()
         int cols;
     } const grids[] = {{m_gridCall, 60034, 2504, 7}, {m_gridStrike, 1037, 2503, 6}, {m_gridPut, 60035, 2505, 7}};
     for (const auto& g : grids) {
-        g.grid.SubclassDlgItem(g.control, m_hWnd);
-        g.grid.SetGridId(g.gridId);
-        g.grid.SetOwner(host);
-        g.grid.SetRequesterKey(key);
-        g.grid.SetEditable(FALSE);
-        DisableGridSelection(g.grid);
+        cellkit::BindGrid(g.grid, m_hWnd, g.control, {.owner = host, .requesterKey = key, .gridId = g.gridId});
         g.grid.SetColumnCount(g.cols);
         g.grid.SetRowCount(kGridRows);
         g.grid.SetFixedRowCount(2);

@@ -1,5 +1,6 @@
 #include "trading/windows/optionboard/User1302Panel2.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
@@ -9,13 +10,12 @@
 #include "core/net/ReplyRecords.h"
 #include "trading/orders/OrderCheckDlg.h"
 #include "trading/orders/OrderSender.h"
-#include "trading/windows/optionboard/BoardDraw.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-using namespace boarddraw;
+using namespace cellkit;
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "trading/windows/stoploss/StopSenseDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
 #include "trading/orders/OrderSender.h"
-#include "trading/windows/stoploss/WindowCells.h"
 
 #include <commctrl.h>
 
@@ -36,8 +36,9 @@ BOOL CStopSenseDlg::OnInitDialog()
 {
     CStopSense::OnInitDialog();
     SetWindowText(kCaption);
-    windowcells::SetUpList(m_gridRow, m_hWnd, 60057, 0,
-                           {{L"종목", 130}, {L"구분", 60}, {L"수량", 60}, {L"매매단가", 90}});
+    const cellkit::Column columns[] = {{L"종목", 130}, {L"구분", 60}, {L"수량", 60}, {L"매매단가", 90}};
+    cellkit::BindGrid(m_gridRow, m_hWnd, 60057, {});
+    cellkit::SetHeadingRow(m_gridRow, columns, cellkit::kDarkHeading);
     m_gridRow.SetRowCount(2);
     m_gridRow.SetRowHeight(1, 20);
     for (int i = 0; i < 4; ++i)
@@ -69,7 +70,7 @@ void CStopSenseDlg::Open(const StopSenseRow& row, const trail_data& item, CWnd& 
                    std::to_wstring(fresh ? row.quantity : static_cast<int>(item.stop_quantity)).c_str());
 
     const char* code = row.code.c_str();
-    using namespace windowcells;
+    using namespace cellkit;
     Put(m_gridRow, 1, 0, ShortCode(code), kCentre);
     Put(m_gridRow, 1, 1, traillog::SideText(static_cast<std::uint32_t>(row.side)), kCentre, SideColour(row.side));
     Put(m_gridRow, 1, 2, FormatIntWithCommas(row.quantity), kRight);

@@ -10,18 +10,41 @@
 #include "trading/orders/OrderModule.h"
 #include "trading/orders/OrderSender.h"
 #include "trading/windows/stoploss/CodeFeeds.h"
-#include "trading/windows/stoploss/WindowCells.h"
+#include "controls/grid/CellKit.h"
 
 #include <cwchar>
 #include <ctime>
 
-using namespace windowcells;
+using namespace cellkit;
 
 namespace {
 
 constexpr int kPositionGridId = 2502;
 constexpr std::uint32_t kRealtimeFeed = 18;
 constexpr COLORREF kInactiveTarget = RGB(150, 150, 150);
+
+// A one-row title bar: `left` at the left, `right` (optional) right-aligned in its own colour.
+void SetUpTitleBar(CGridCtrl& grid, HWND parent, UINT id, const std::wstring& left, const std::wstring& right = {},
+                   COLORREF rightColour = RGB(255, 50, 50))
+{
+    BindGrid(grid, parent, id, {.gridId = static_cast<int>(id)});
+    grid.SetGridLines(GVL_NONE);
+    grid.SetRowCount(1);
+    grid.SetColumnCount(right.empty() ? 1 : 2);
+    RECT rc{};
+    ::GetClientRect(grid.m_hWnd, &rc);
+    const int width = static_cast<int>(rc.right - rc.left);
+    grid.SetRowHeight(0, static_cast<int>(rc.bottom - rc.top));
+    const int half = right.empty() ? width : width / 2;
+    grid.SetColumnWidth(0, half);
+    Put(grid, 0, 0, left, kLeft);
+    grid.SetCellBackColour(0, 0, RGB(220, 220, 220));
+    if (!right.empty()) {
+        grid.SetColumnWidth(1, width - half);
+        Put(grid, 0, 1, right, kRight, rightColour);
+        grid.SetCellBackColour(0, 1, RGB(220, 220, 220));
+    }
+}
 
 std::string Narrow(const std::wstring& text)
 {
@@ -131,10 +154,12 @@ void CUser1208Dlg::InitGrids()
 {
     SetUpTitleBar(m_gridTitle1, m_hWnd, 1037, L"▶ 감시 설정", L"(감시 설정하려는 항목을 더블클릭하세요.)");
     SetUpTitleBar(m_gridTitle2, m_hWnd, 1038, L"▶ 주문 로그");
-    SetUpList(m_gridPositions, m_hWnd, 60034, kPositionGridId,
-              {{L"", 24}, {L"종목", 76}, {L"구분", 40}, {L"매매수량", 58}, {L"매매단가", 64}, {L"현재가", 64},
-               {L"평가손익", 84}, {L"손실목표", 64}, {L"이익목표", 64}, {L"TS목표", 64}, {L"스탑수량", 56},
-               {L"상태", 67}, {L"", 0}});
+    const Column columns[] = {{L"", 24},         {L"종목", 76},     {L"구분", 40},     {L"매매수량", 58},
+                              {L"매매단가", 64}, {L"현재가", 64},   {L"평가손익", 84}, {L"손실목표", 64},
+                              {L"이익목표", 64}, {L"TS목표", 64},   {L"스탑수량", 56}, {L"상태", 67},
+                              {L"", 0}};
+    BindGrid(m_gridPositions, m_hWnd, 60034, {.gridId = kPositionGridId});
+    SetHeadingRow(m_gridPositions, columns, kDarkHeading);
     m_gridPositions.SetCellCheckBox(0, kColCheck, 1);
     m_gridPositions.SetOwnerScreen(this);
     m_gridPositions.SetOwner(m_hWnd);

@@ -4,12 +4,13 @@
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "trading/orders/OrderModule.h"
-#include "trading/windows/stoploss/WindowCells.h"
+#include "trading/windows/unfilled/UnfilledOrderRow.h"
 
 #include <cstring>
 #include <cwchar>
 
-using namespace windowcells;
+using namespace cellkit;
+using unfilled::PutUnfilledOrder;
 
 BEGIN_MESSAGE_MAP(CYetContractDlg, CYetContract)
     ON_WM_ERASEBKGND()
@@ -24,10 +25,10 @@ BOOL CYetContractDlg::OnInitDialog()
 
 void CYetContractDlg::InitGrid()
 {
-    SetUpList(m_grid, m_hWnd, 61580, kGridId,
-              {{L"주문#", 60}, {L"종목코드", 80}, {L"구분", 60}, {L"유형", 60}, {L"주문가", 60}, {L"주문량", 60},
-               {L"미체결", 60}, {L"종목코드[HIDE]", 0}},
-              21, ::GetSysColor(COLOR_3DFACE), RGB(0, 0, 0));
+    const Column columns[] = {{L"주문#", 60},  {L"종목코드", 80}, {L"구분", 60},   {L"유형", 60},
+                              {L"주문가", 60}, {L"주문량", 60},   {L"미체결", 60}, {L"종목코드[HIDE]", 0}};
+    BindGrid(m_grid, m_hWnd, 61580, {.gridId = kGridId});
+    SetHeadingRow(m_grid, columns, {.height = 21, .back = ::GetSysColor(COLOR_3DFACE), .text = RGB(0, 0, 0)});
     m_grid.SetHeaderSort(FALSE);
 }
 

@@ -4,8 +4,8 @@
 #include "tests/trading/windows/WindowsFixture.h"
 #include "trading/windows/stoploss/User1208Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridMessages.h"
-#include "trading/windows/stoploss/WindowCells.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
 
@@ -127,7 +127,7 @@ TEST_F(User1208Test, ATrailingStopSetOnTheIndexFutureFiresOnceOnTheWalkAndThePos
     EXPECT_EQ(Orders().size(), 1u);
     // The ticks, the firing and the fill came on the network worker and display threads; every
     // cell they changed was written on the user-interface thread.
-    EXPECT_EQ(windowcells::OffThreadCellWrites(), 0);
+    EXPECT_EQ(cellkit::OffThreadCellWrites(), 0);
 }
 
 // The disable of every screen can come while the positions grid paints the display thread's
@@ -197,7 +197,7 @@ TEST_F(User1208Test, DisablingWhileTheGridPaintsReturnsAndEndsTheDisplayThread)
     feeding.store(false);
     feeder.join();
     EXPECT_EQ(screen->m_gridPositions.GetRowCount(), 1);
-    EXPECT_EQ(windowcells::OffThreadCellWrites(), 0);
+    EXPECT_EQ(cellkit::OffThreadCellWrites(), 0);
 }
 
 TEST_F(User1208Test, TheSettingsAreRefusedUntilTheyMakeAWatch)
