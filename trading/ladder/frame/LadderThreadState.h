@@ -5,6 +5,7 @@
 // job's trades against the stop orders. Within a drain's batch the tick list and the position's
 // valuation are written once, at its end. It reaches the panel only through ILadderPanel.
 // Win32-free; the user-interface thread only.
+#include "controls/grid/CellColours.h"
 #include "trading/ladder/frame/LadderProcessor.h"
 
 #include <cstdint>
@@ -16,9 +17,9 @@
 // (60460), the trade ticks (60470), the account summary (60440) and the quantity presets (60450).
 enum class LadderGrid { Ladder, Totals, Summary, Ticks, AccountSummary, Presets };
 
-inline constexpr std::uint32_t kLadderRed = 0x0000FF;
-inline constexpr std::uint32_t kLadderBlue = 0xFF0000;
-inline constexpr std::uint32_t kLadderBlack = 0x000000;
+inline constexpr std::uint32_t kLadderRed = cellkit::kRed;
+inline constexpr std::uint32_t kLadderBlue = cellkit::kBlue;
+inline constexpr std::uint32_t kLadderBlack = cellkit::kBlack;
 inline constexpr int kShortLadderCentre = 30;
 
 // What the display state asks of the ladder panel and the frame around it.

@@ -1,5 +1,6 @@
 #include "trading/ladder/panel/LadderPage.h"
 
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridCell.h"
 #include "core/global/Global.h"
 #include "core/market/FieldText.h"
@@ -26,9 +27,9 @@ using namespace ladderpanel;
 
 namespace {
 
-constexpr DWORD kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr DWORD kCentre = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr DWORD kRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+using cellkit::kCentre;
+using cellkit::kLeft;
+using cellkit::kRight;
 constexpr COLORREF kHeadingColour = 0xF3EDE7;
 constexpr COLORREF kMarkedPrice = 0x00FFFF;
 constexpr COLORREF kBoxPen = 0x99A8AC;

@@ -268,9 +268,4 @@ int ChooseAccountRow(const std::vector<std::wstring>& accounts, const std::wstri
     return a >= 0 ? a : b >= 0 ? b : c >= 0 ? c : 0;
 }
 
-std::uint32_t SignColour(double value)
-{
-    return value > 0 ? 0x0000FFu : value < 0 ? 0xFF0000u : 0x000000u;
-}
-
 } // namespace ladderpanel

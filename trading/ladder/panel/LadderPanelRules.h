@@ -2,6 +2,7 @@
 // The ladder panel's rules that need no window: the price spin's tick table, product titles,
 // the ladder row of a price, the position summaries, the order checks and the resize and
 // centring arithmetic. The panel windows (LadderPage.h) apply them to their controls.
+#include "controls/grid/CellColours.h"
 #include "core/market/MarketRecords.h"
 #include "core/net/ReplyRecords.h"
 
@@ -90,6 +91,6 @@ int ChooseAccountRow(const std::vector<std::wstring>& accounts, const std::wstri
                      const std::wstring& saved, const std::wstring& lastOfMarket);
 
 // The colour of a signed figure: red above 0, blue below, black at 0.
-std::uint32_t SignColour(double value);
+using cellkit::SignColour;
 
 } // namespace ladderpanel

@@ -1,5 +1,6 @@
 #include "trading/ladder/tabs/LadderTabs.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "core/screens/ScreenLayout.h"
@@ -111,5 +112,8 @@ void CDomesticTabPage::TakeStartCode(const std::string& code)
 
 void CDomesticTabPage::SetUpGrid(CGridCtrl& grid, UINT control, int id, COLORREF lines)
 {
-    tabtext::SetUpTabGrid(grid, m_hWnd, control, m_pOwnerFrame, m_nOwnerKey, id, lines);
+    const HWND owner = m_pOwnerFrame ? m_pOwnerFrame->GetSafeHwnd() : nullptr;
+    cellkit::BindGrid(grid, m_hWnd, control,
+                      {.owner = owner, .requesterKey = static_cast<std::uint32_t>(m_nOwnerKey), .gridId = id});
+    tabtext::SetTabLook(grid, lines);
 }

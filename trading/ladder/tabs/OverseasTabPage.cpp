@@ -1,5 +1,6 @@
 #include "trading/ladder/tabs/LadderTabs.h"
 
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridMessages.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
@@ -56,9 +57,12 @@ BOOL COverseasTabPage::OnInitDialog()
 {
     CVEXAL2101Page1Child::OnInitDialog();
     m_nSelecting = 0;
-    SetUpTabGrid(m_gridCell, m_hWnd, m_Params.cellControl, m_pOwnerFrame, m_nOwnerKey, m_Params.gridId, 0xFAECF3);
-    m_gridCell.EnableExcelMenu();
-    m_gridCell.SetColumnResize(FALSE);
+    const HWND owner = m_pOwnerFrame ? m_pOwnerFrame->GetSafeHwnd() : nullptr;
+    cellkit::BindGrid(
+        m_gridCell, m_hWnd, m_Params.cellControl,
+        {.owner = owner, .requesterKey = static_cast<std::uint32_t>(m_nOwnerKey), .gridId = m_Params.gridId},
+        {.exportMenu = true, .columnResize = false});
+    SetTabLook(m_gridCell, 0xFAECF3);
     m_gridCell.SetDoubleBuffering(TRUE);
     m_gridCell.SetRowCount(1);
     m_gridCell.SetColumnCount(1);

@@ -50,17 +50,10 @@ std::string StartCode(const CLadderFrame* frame)
     return g_pGlobal ? g_pGlobal->m_strLastCode : std::string();
 }
 
-void SetUpTabGrid(CGridCtrl& grid, HWND page, UINT control, CLadderFrame* frame, std::int32_t key, int id,
-                  COLORREF lines)
+void SetTabLook(CGridCtrl& grid, COLORREF lines)
 {
-    grid.SubclassDlgItem(control, page);
-    grid.SetOwner(frame ? frame->GetSafeHwnd() : nullptr);
-    grid.SetRequesterKey(key);
-    grid.SetGridId(id);
     grid.SetFixedRowCount(0);
     grid.SetFixedColumnCount(0);
-    DisableGridSelection(grid);
-    grid.SetEditable(FALSE);
     for (auto [r, c] : {std::pair{TRUE, FALSE}, std::pair{FALSE, TRUE}, std::pair{TRUE, TRUE}})
         if (CGridDefaultCell* cell = grid.GetDefaultCell(r, c))
             cell->SetBackColour(grid.GetHeadingColour());

@@ -22,10 +22,9 @@ std::wstring MonthText(int month); // "%02d월"
 std::wstring Grouped(long long value);
 // The screen's saved code when it was reopened from a layout, else the process-wide last code.
 std::string StartCode(const CLadderFrame* frame);
-// Owner window and key, id, no fixed cells, no selection, heading-coloured fixed defaults, the
-// grid's own font for plain cells, the grid-line colour.
-void SetUpTabGrid(CGridCtrl& grid, HWND page, UINT control, CLadderFrame* frame, std::int32_t key, int id,
-                  COLORREF lines);
+// A tab grid bound under the frame (cellkit::BindGrid) takes the tabs' look: no fixed cells,
+// heading-coloured fixed defaults, the grid's own font for plain cells, the grid-line colour.
+void SetTabLook(CGridCtrl& grid, COLORREF lines);
 // Keeps a control inside the page's width as the frame will size it (the tab control's client
 // width minus 5): the template's dialog units grow with the font, the tab area does not.
 // Returns the control's width after the fit.
