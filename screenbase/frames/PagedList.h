@@ -9,8 +9,8 @@
 // picker afterwards (which queries nothing) never mixes another range into the list. A list may
 // also name the grid that loses its mark, and the column a new query sorts it by again, as soon
 // as a page is asked for.
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridCtrl.h"
-#include "screens/customer/frame/ScreenCells.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +45,7 @@ public:
     // A page of `rows` in: each in a grid row of height 20, written by `fill(gridRow, row)`, its
     // cells in their columns' formats.
     template <class Row, class Fill>
-    void AddRows(CGridCtrl& grid, const std::vector<Row>& rows, std::span<const customer::ListColumn> columns,
+    void AddRows(CGridCtrl& grid, const std::vector<Row>& rows, std::span<const cellkit::Column> columns,
                  Fill fill)
     {
         const int first = BeginPage(grid, static_cast<int>(rows.size()));
@@ -53,7 +53,7 @@ public:
             const int r = first + static_cast<int>(i);
             grid.SetRowHeight(r, 20);
             fill(r, rows[i]);
-            customer::FormatRow(grid, r, columns);
+            cellkit::FormatRow(grid, r, columns);
         }
     }
     // After the rows: "다음" (`next`) by the row count, the mark, the scroll and the focus.

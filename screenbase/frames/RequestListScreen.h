@@ -7,6 +7,7 @@
 // UM_ADMIN_REQUEST_NOTICE to the window: flag, text and sound are applied on the window's own
 // thread, since a cross-thread SetWindowText waits for that thread, which may itself be waiting
 // for the registry lock (a screen opening or closing).
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridCtrl.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
@@ -84,16 +85,13 @@ protected:
         m_Frame.SetStatus(kQueryDone);
         ::PostMessageW(this->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
     }
-    void InitListGrid(int control, int gridId, std::span<const GridColumn> columns)
+    void InitListGrid(int control, int gridId, std::span<const cellkit::Column> columns)
     {
-        m_Grid.SubclassDlgItem(control, this->GetSafeHwnd());
+        const HWND self = this->GetSafeHwnd();
+        cellkit::BindGrid(m_Grid, self, static_cast<UINT>(control), {self, this, this->RequesterKey(), gridId},
+                          {.exportMenu = true, .editable = true});
         SetUpGrid(m_Grid, gridId, columns);
-        m_Grid.SetOwnerScreen(this);
-        m_Grid.SetOwner(this->GetSafeHwnd());
-        AttachGrid(m_Grid);
         m_Grid.SetCellCheckBox(0, 1, 0);
-        m_Grid.EnableExcelMenu();
-        DisableGridSelection(m_Grid);
     }
     void StateChanged()
     {

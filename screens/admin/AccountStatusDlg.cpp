@@ -1,14 +1,16 @@
 #include "screens/admin/AccountStatusDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
 #include "screens/admin/RequestLists.h"
-#include "screens/customer/frame/ScreenCells.h"
 
 #include <cstring>
 
 namespace admin {
+
+using namespace cellkit;
 
 namespace {
 
@@ -108,7 +110,8 @@ void CAccountStatusView::InitGrids(CDialog& dialog, CScreenMixin& screen)
     titles.insert(titles.end(), {L"총수수료", L"구좌수", L"잔고보유", L"포인트", L"담보금", L""});
 
     CGridCtrl& g = m_Grid;
-    customer::BindScreenGrid(g, dialog, screen, m_Market.mainControl, m_Market.gridId);
+    cellkit::BindGrid(g, dialog.GetSafeHwnd(), m_Market.mainControl,
+                      {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), m_Market.gridId}, cellkit::kCustomerList);
     g.SetColumnCount(cols);
     g.SetRowCount(kHeadingRows);
     g.SetFixedRowCount(kHeadingRows);
@@ -129,7 +132,8 @@ void CAccountStatusView::InitGrids(CDialog& dialog, CScreenMixin& screen)
     g.MergeCells(CCellRange(0, 4, 0, 3 + fees));
 
     CGridCtrl& t = m_Totals;
-    customer::BindScreenGrid(t, dialog, screen, m_Market.totalControl, 1000);
+    cellkit::BindGrid(t, dialog.GetSafeHwnd(), m_Market.totalControl,
+                      {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), 1000}, cellkit::kCustomerList);
     t.SetColumnCount(cols - 1);
     t.SetRowCount(1);
     t.SetFixedRowCount(0);

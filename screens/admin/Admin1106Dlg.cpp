@@ -1,5 +1,6 @@
 #include "screens/admin/Admin1106Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screens/admin/RequestLists.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr std::uint32_t kPageRows = 90;
 constexpr std::uint32_t kUnchanged = 12;
 constexpr int kLoginPassword = 14407, kOrderPassword = 14408, kMaxAccounts = 14409, kGrant = 60812;
 
-constexpr GridColumn kColumns[] = {
+constexpr Column kColumns[] = {
     {L"아이디", 80, kCentre, 1},       {L"이름", 80, kCentre, 1},         {L"계좌번호", 120, kCentre, 1},
     {L"주민번호", 120, kCentre, 0},    {L"일반전화", 120, kCentre, 0},    {L"휴대전화", 120, kCentre, 0},
     {L"이메일", 160, kCentre, 0},      {L"우편번호", 80, kCentre, 0},     {L"우편주소", 280, kLeft, 0},

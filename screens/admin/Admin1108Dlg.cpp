@@ -1,5 +1,6 @@
 #include "screens/admin/Admin1108Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screens/admin/RequestLists.h"
@@ -8,6 +9,7 @@
 #include <cwchar>
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
@@ -17,12 +19,12 @@ constexpr const wchar_t* kMask = L"●●●●";
 // A name is at most ten characters: twenty bytes of the 21-byte field in code page 949.
 constexpr int kNameLimit = 10;
 
-constexpr GridColumn kAdminColumns[] = {
+constexpr Column kAdminColumns[] = {
     {L"관리자ID", 100, kCentre, 0}, {L"비밀번호", 100, kCentre, 0}, {L"관리자명", 100, kCentre, 0},
     {L"비밀번호\n오류횟수", 90, kRight, 0}, {L"관리레벨", 90, kCentre, 0}, {L"폐쇄여부", 90, kCentre, 0},
     {L"등록일", 105, kCentre, 0}, {L"폐쇄일", 105, kCentre, 0}};
 
-constexpr GridColumn kMasterColumns[] = {
+constexpr Column kMasterColumns[] = {
     {L"증권사명", 100, kCentre, 0},         {L"모계좌번호", 100, kCentre, 0},       {L"모계좌명", 100, kCentre, 0},
     {L"모계좌비밀번호", 120, kCentre, 0},   {L"모계좌상태", 80, kCentre, 0},        {L"개설일", 80, kCentre, 0},
     {L"폐쇄일", 80, kCentre, 0},            {L"정액정률구분", 100, kCentre, 0},     {L"선물지급수수료(%)", 120, kRight, 0},
@@ -78,19 +80,6 @@ template <class List> bool ListUsable(CAdmin1108Dlg& host, const List& list)
     const wchar_t* text = list && list->result == 4 ? kNoRight : kRequestFailed;
     host.m_Frame.Report(text);
     return false;
-}
-
-// A page's grid: the columns, owned by the page, its requests under the screen's key.
-void SetUpPageGrid(CGridCtrl& grid, CDialog& page, IGridOwner* owner, int control, int gridId,
-                   std::span<const GridColumn> columns, std::uint32_t key)
-{
-    grid.SubclassDlgItem(control, page.GetSafeHwnd());
-    SetUpGrid(grid, gridId, columns);
-    grid.SetOwnerScreen(owner);
-    grid.SetOwner(page.GetSafeHwnd());
-    grid.SetRequesterKey(static_cast<int>(key));
-    grid.EnableExcelMenu();
-    DisableGridSelection(grid);
 }
 
 // A list reply's records into the grid, one row each by `fill(row, record)`, and into `table`
@@ -243,9 +232,12 @@ void CAdmin1108Page1::InitControls()
 
 void CAdmin1108Page1::InitGrid()
 {
-    SetUpPageGrid(m_Grid, *this, this, 10046, 3010, kAdminColumns, m_nProcessID);
+    // A page's grid is owned by the page; its requests go under the screen's key.
+    BindGrid(m_Grid, GetSafeHwnd(), 10046, {GetSafeHwnd(), this, m_nProcessID, 3010},
+             {.exportMenu = true, .editable = true});
+    SetUpGrid(m_Grid, 3010, kAdminColumns);
     m_Grid.SetRowHeight(0, 32);
-    m_Grid.SetCellFormat(0, 3, 0x05);
+    m_Grid.SetCellFormat(0, 3, DT_CENTER | DT_VCENTER);
 }
 
 void CAdmin1108Page1::SetMode(std::uint32_t mode)
@@ -479,7 +471,9 @@ void CAdmin1108Page2::InitControls()
 
 void CAdmin1108Page2::InitGrid()
 {
-    SetUpPageGrid(m_Grid, *this, this, 10054, 3011, kMasterColumns, m_nProcessID);
+    BindGrid(m_Grid, GetSafeHwnd(), 10054, {GetSafeHwnd(), this, m_nProcessID, 3011},
+             {.exportMenu = true, .editable = true});
+    SetUpGrid(m_Grid, 3011, kMasterColumns);
 }
 
 void CAdmin1108Page2::OnSearchRequest()

@@ -1,14 +1,16 @@
 #include "screens/admin/Admin1109Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/net/RecordTexts.h"
 #include "screens/admin/RequestLists.h"
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
-constexpr GridColumn kColumns[] = {
+constexpr Column kColumns[] = {
     {L"번호", 0, kCentre, 0}, {L"일자", 150, kCentre, 1}, {L"제목", 420, kLeft, 0}, {L"구분", 100, kCentre, 0}};
 
 constexpr int kTitle = 10018, kBody = 60540, kPriority = 1009, kUrgentFrame = 10022;
@@ -40,14 +42,10 @@ void CAdmin1109Dlg::Check(int id, bool on)
 
 void CAdmin1109Dlg::InitGrid()
 {
-    m_Grid.SubclassDlgItem(9981, GetSafeHwnd());
-    SetUpGrid(m_Grid, 3012, kColumns);
-    m_Grid.SetOwnerScreen(this);
     // The grid writes "조회중 입니다..." on its owner window when it asks for a notice: the
     // status line, not the caption.
-    m_Grid.SetOwner(m_staticLog.GetSafeHwnd());
-    AttachGrid(m_Grid);
-    DisableGridSelection(m_Grid);
+    BindGrid(m_Grid, GetSafeHwnd(), 9981, {m_staticLog.GetSafeHwnd(), this, RequesterKey(), 3012}, {.editable = true});
+    SetUpGrid(m_Grid, 3012, kColumns);
 }
 
 void CAdmin1109Dlg::InitControls()

@@ -1,14 +1,16 @@
 #include "screens/admin/Admin1405Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/RecordTexts.h"
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
-constexpr GridColumn kColumns[] = {
+constexpr Column kColumns[] = {
     {L"번호", 0, kCentre, 0},          {L"", 40, kCentre, 0},           {L"ID", 80, kCentre, 1},
     {L"이름", 80, kCentre, 1},         {L"계좌번호", 130, kCentre, 1},  {L"신청일자", 80, kCentre, 1},
     {L"입금신청구분", 100, kCentre, 1}, {L"보낸은행", 80, kCentre, 0},   {L"입금계좌번호", 120, kCentre, 0},

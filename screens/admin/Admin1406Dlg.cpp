@@ -1,13 +1,15 @@
 #include "screens/admin/Admin1406Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
-constexpr GridColumn kColumns[] = {
+constexpr Column kColumns[] = {
     {L"번호", 0, kCentre, 0},       {L"", 40, kCentre, 0},          {L"ID", 80, kCentre, 1},
     {L"이름", 80, kCentre, 1},      {L"계좌번호", 130, kCentre, 1}, {L"신청일자", 110, kCentre, 1},
     {L"적요", 120, kCentre, 1},     {L"은행명", 80, kCentre, 1},    {L"고객지정은행계좌", 120, kCentre, 1},

@@ -1,5 +1,6 @@
 #include "screens/admin/Admin1407Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
@@ -7,20 +8,15 @@
 #include "screens/customer/frame/ScreenCells.h"
 
 using namespace customer;
+using namespace cellkit;
 
 namespace {
 
-struct Column {
-    const wchar_t* heading;
-    int width;
-    DWORD format;
-};
-
 constexpr Column kColumns[11] = {
-    {L"", 0, kCentreCell},          {L"일자", 100, kCentreCell},          {L"입출구분", 80, kCentreCell},
-    {L"적요", 100, kCentreCell},    {L"거래금액", 100, kRightCell},       {L"은행", 100, kCentreCell},
-    {L"은행계좌", 120, kCentreCell}, {L"입금자/예금주", 120, kCentreCell}, {L"이체상태", 100, kCentreCell},
-    {L"이체일시", 140, kCentreCell}, {L"공백", 0, kCentreCell},
+    {L"", 0, kCentre},          {L"일자", 100, kCentre, 1},          {L"입출구분", 80, kCentre},
+    {L"적요", 100, kCentre},    {L"거래금액", 100, kRight},       {L"은행", 100, kCentre},
+    {L"은행계좌", 120, kCentre}, {L"입금자/예금주", 120, kCentre}, {L"이체상태", 100, kCentre},
+    {L"이체일시", 140, kCentre}, {L"공백", 0, kCentre},
 };
 
 CustomerFrameSpec CashListSpec()
@@ -45,17 +41,8 @@ CAdmin1407Dlg::CAdmin1407Dlg() : CCustomerScreen(CashListSpec()) {}
 void CAdmin1407Dlg::InitGrid()
 {
     CGridCtrl& g = m_Grid;
-    BindScreenGrid(g, *this, *this, 1018, 3015);
-    g.SetColumnCount(11);
-    g.SetRowCount(1);
-    g.SetFixedRowCount(1);
-    g.SetRowHeight(0, 20);
-    for (int c = 0; c < 11; ++c) {
-        g.SetColumnWidth(c, kColumns[c].width);
-        g.SetCellText(0, c, kColumns[c].heading);
-        g.SetCellFormat(0, c, kCentreCell);
-    }
-    g.SetSortKind(1, 1);
+    BindGrid(g, GetSafeHwnd(), 1018, {GetSafeHwnd(), this, RequesterKey(), 3015}, kCustomerList);
+    SetHeadingRow(g, kColumns);
 }
 
 void CAdmin1407Dlg::OnSearchRequest()

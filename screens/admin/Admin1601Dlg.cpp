@@ -1,5 +1,6 @@
 #include "screens/admin/Admin1601Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridCell.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
@@ -14,21 +15,14 @@
 #include <vector>
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr DWORD kTwoLines = DT_CENTER | DT_VCENTER; // headings with a line break
 
-COLORREF SignColour(std::int64_t value)
-{
-    return value > 0 ? kRed : value < 0 ? kBlue : kBlack;
-}
-
-constexpr GridColumn kAccountColumns[] = {
+constexpr Column kAccountColumns[] = {
     {L"ID", 70, kCentre, 1},
     {L"이름", 60, kCentre, 1},
     {L"계좌번호", 100, kCentre, 1},
@@ -39,12 +33,12 @@ constexpr GridColumn kAccountColumns[] = {
     {L"예탁액\n여유분", 85, kRight, 2},
     {L"강제\n청산", 53, kCentre, 1},
 };
-constexpr GridColumn kBalanceColumns[] = {
+constexpr Column kBalanceColumns[] = {
     {L"청산후 평가예탁총액", 125, kRight, 0}, {L"로스컷 설정금액", 118, kRight, 0}, {L"예탁액 여유분", 118, kRight, 0}};
-constexpr GridColumn kPositionColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
+constexpr Column kPositionColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
                                            {L"수량", 59, kRight, 0},      {L"평균가", 59, kRight, 0},
                                            {L"평가손익", 90, kRight, 0}};
-constexpr GridColumn kFillColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
+constexpr Column kFillColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
                                        {L"수량", 59, kRight, 0},      {L"체결가", 59, kRight, 0},
                                        {L"체결시각", 90, kCentre, 0}};
 const wchar_t* const kSummaryLabels[2][6] = {

@@ -1,5 +1,6 @@
 #include "screens/admin/Admin1602Dlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
@@ -7,12 +8,13 @@
 #include "screens/admin/RequestLists.h"
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
 constexpr DWORD kTwoLines = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
 
-constexpr GridColumn kColumns[] = {
+constexpr Column kColumns[] = {
     {L"ID", 80, kCentre, 1},
     {L"이름", 80, kCentre, 1},
     {L"계좌번호", 120, kCentre, 1},
@@ -46,7 +48,7 @@ std::wstring CAdmin1602Dlg::ShortName(const std::wstring& name)
 void CAdmin1602Dlg::InitGrid()
 {
     CGridCtrl& v = m_gridValuation;
-    BindAdminGrid(v, *this, *this, RequesterKey(), 9934, 3003);
+    BindGrid(v, GetSafeHwnd(), 9934, {GetSafeHwnd(), this, RequesterKey(), 3003}, kAdminList);
     // The grid writes "조회중 입니다..." on its owner window when a row asks for its holdings: the
     // status line, not the caption.
     v.SetOwner(m_staticLog.GetSafeHwnd());
@@ -60,7 +62,7 @@ void CAdmin1602Dlg::InitGrid()
         v.SetFrozenColumnCount(3);
 
     CGridCtrl& h = m_gridHoldings;
-    BindAdminGrid(h, *this, *this, RequesterKey(), 9931, 1000);
+    BindGrid(h, GetSafeHwnd(), 9931, {GetSafeHwnd(), this, RequesterKey(), 1000}, kAdminList);
     h.SetColumnCount(7);
     h.SetRowCount(2);
     h.SetFixedRowCount(0);
@@ -160,7 +162,7 @@ void CAdmin1602Dlg::OnValuationReply(const ReceivedPacket& reply)
         for (int c = 3; c <= 9; ++c) {
             v.SetCellText(row, c, FormatInt64WithCommas(amounts[c - 3]));
             v.SetCellFormat(row, c, kRight);
-            v.SetCellTextColour(row, c, c == 5 || c == 6 ? SignedColour(amounts[c - 3]) : kFlatColour);
+            v.SetCellTextColour(row, c, c == 5 || c == 6 ? SignColour(amounts[c - 3]) : kBlack);
         }
         v.SetCellText(row, 10, Wide(d.admin_id));
         v.SetCellFormat(row, 10, kCentre);

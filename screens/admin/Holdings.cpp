@@ -1,5 +1,6 @@
 #include "screens/admin/Holdings.h"
 
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridCell.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
@@ -13,27 +14,11 @@
 
 namespace admin {
 
-COLORREF SignedColour(std::int64_t value)
-{
-    return value > 0 ? kUpColour : value < 0 ? kDownColour : kFlatColour;
-}
+using namespace cellkit;
 
 const wchar_t* SideText(std::int32_t side)
 {
     return side == 61 ? L"매도" : side == 62 ? L"매수" : L"";
-}
-
-void BindAdminGrid(CGridCtrl& grid, CWnd& dialog, IGridOwner& gridOwner, std::uint32_t key, int control, int gridId)
-{
-    grid.SubclassDlgItem(static_cast<UINT>(control), dialog.GetSafeHwnd());
-    grid.SetOwner(dialog.GetSafeHwnd());
-    grid.SetOwnerScreen(&gridOwner);
-    grid.SetRequesterKey(static_cast<int>(key));
-    grid.SetGridId(gridId);
-    grid.EnableExcelMenu();
-    DisableGridSelection(grid);
-    grid.SetEditable(FALSE);
-    ApplyToDefaultCells(&grid, 20);
 }
 
 void BlankRows(CGridCtrl& grid, int firstRow)
@@ -47,7 +32,7 @@ void SetSignedCell(CGridCtrl& grid, int row, int col, std::int64_t value)
 {
     grid.SetCellText(row, col, FormatInt64WithCommas(value));
     grid.SetCellFormat(row, col, kRight);
-    grid.SetCellTextColour(row, col, SignedColour(value));
+    grid.SetCellTextColour(row, col, SignColour(value));
 }
 
 namespace {
@@ -89,7 +74,7 @@ bool ShowHoldings(CGridCtrl& grid, const ReceivedPacket& reply, const HoldingsLa
         grid.SetCellText(row, 1, SideText(h.side));
         grid.SetCellFormat(row, 1, kCentre);
         grid.SetCellTextColour(row, 1,
-                               !colourSide ? kFlatColour : h.side == 61 ? kDownColour : h.side == 62 ? kUpColour : kFlatColour);
+                               !colourSide ? kBlack : h.side == 61 ? kBlue : h.side == 62 ? kRed : kBlack);
         grid.SetCellText(row, 2, FormatIntWithCommas(h.quantity));
         grid.SetCellFormat(row, 2, kRight);
         grid.SetCellText(row, 3, PriceText(h.code, h.average_price, false));
@@ -99,7 +84,7 @@ bool ShowHoldings(CGridCtrl& grid, const ReceivedPacket& reply, const HoldingsLa
         std::swprintf(rate, 400, L"%.2lf", h.rate);
         grid.SetCellText(row, 5, rate);
         grid.SetCellFormat(row, 5, kRight);
-        grid.SetCellTextColour(row, 5, h.rate > 0 ? kUpColour : h.valuation < 0 ? kDownColour : kFlatColour);
+        grid.SetCellTextColour(row, 5, h.rate > 0 ? kRed : h.valuation < 0 ? kBlue : kBlack);
         grid.SetCellText(row, 6, PriceText(h.code, h.current_price, true));
         grid.SetCellFormat(row, 6, kRight);
         ++row;

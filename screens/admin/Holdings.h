@@ -1,7 +1,7 @@
 #pragma once
 // What the open-position screens (1505, 2505), the deposit valuation screen (1602) and the
-// parent-account popup share: binding a template's grid to its screen, the side and signed-amount
-// cells, and the holdings grid filled from reply 54.
+// parent-account popup share: the side and signed-amount cells, and the holdings grid filled
+// from reply 54. Their grids are bound with cellkit::BindGrid as cellkit::kAdminList.
 #include "controls/grid/GridCtrl.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/ReplyRecords.h"
@@ -14,19 +14,9 @@ class CScreenMixin;
 
 namespace admin {
 
-inline constexpr COLORREF kUpColour = RGB(255, 0, 0);
-inline constexpr COLORREF kDownColour = RGB(0, 0, 255);
-inline constexpr COLORREF kFlatColour = RGB(0, 0, 0);
-
-// Red above zero, blue below, black at zero.
-COLORREF SignedColour(std::int64_t value);
 // "매도" (61), "매수" (62), else empty.
 const wchar_t* SideText(std::int32_t side);
 
-// The template's grid `control` bound to `dialog`: `grid owner` receives the grid's actions, the
-// grid carries the requester key and its id, has the export menu and no selection, and its
-// default cells are 20 high.
-void BindAdminGrid(CGridCtrl& grid, CWnd& dialog, IGridOwner& gridOwner, std::uint32_t key, int control, int gridId);
 // Every cell of the rows from `firstRow` on emptied.
 void BlankRows(CGridCtrl& grid, int firstRow);
 // An amount with separators, right-aligned, in its sign's colour.

@@ -1,11 +1,14 @@
 #include "screens/admin/OpenPositionScreen.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screens/admin/Holdings.h"
 #include "screens/admin/RequestLists.h"
 
 namespace admin {
+
+using namespace cellkit;
 
 namespace {
 
@@ -72,7 +75,8 @@ void COpenPositions::InitControls(CComboBox& admins, CWnd& statusLine, std::uint
 void COpenPositions::InitGrid(std::uint32_t key)
 {
     CGridCtrl& a = m_gridAccounts;
-    BindAdminGrid(a, m_Screen, m_Mixin, key, m_Variant.accountControl, m_Variant.accountGrid);
+    BindGrid(a, m_Screen.GetSafeHwnd(), m_Variant.accountControl,
+             {m_Screen.GetSafeHwnd(), &m_Mixin, key, m_Variant.accountGrid}, kAdminList);
     const int products = static_cast<int>(m_Variant.productColumns.size());
     const int columns = 4 + products + 2;
     a.SetColumnCount(columns);
@@ -105,8 +109,9 @@ void COpenPositions::InitGrid(std::uint32_t key)
     a.SetFixedRowsBackColour(2);
     a.ResetScrollBars();
 
-    BindAdminGrid(m_gridHoldings, m_Screen, m_Mixin, key, m_Variant.holdingsControl, m_Variant.holdingsGrid);
-    GridColumn holdings[7];
+    BindGrid(m_gridHoldings, m_Screen.GetSafeHwnd(), m_Variant.holdingsControl,
+             {m_Screen.GetSafeHwnd(), &m_Mixin, key, m_Variant.holdingsGrid}, kAdminList);
+    Column holdings[7];
     for (int c = 0; c < 7; ++c)
         holdings[c] = {kHoldingsHeadings[c], m_Variant.holdingsWidths[static_cast<std::size_t>(c)], kCentre, 0};
     SetUpGrid(m_gridHoldings, m_Variant.holdingsGrid, holdings);

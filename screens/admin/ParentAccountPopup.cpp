@@ -1,5 +1,6 @@
 #include "screens/admin/ParentAccountPopup.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
@@ -7,11 +8,12 @@
 #include "screens/admin/RequestLists.h"
 
 using namespace admin;
+using namespace cellkit;
 
 namespace {
 
 constexpr const wchar_t* kCaption = L"모계좌조회 ";
-constexpr GridColumn kColumns[] = {
+constexpr Column kColumns[] = {
     {L"종목코드", 100, kCentre, 1}, {L"종목명", 100, kCentre, 0}, {L"구분", 100, kCentre, 0}, {L"수량", 72, kCentre, 0}};
 
 } // namespace
@@ -52,7 +54,7 @@ void CSCADlg::InitControls()
 
 void CSCADlg::InitGrid()
 {
-    BindAdminGrid(m_Grid, *this, *m_pGridOwner, m_nProcessID, 1005, 1003);
+    BindGrid(m_Grid, GetSafeHwnd(), 1005, {GetSafeHwnd(), m_pGridOwner, m_nProcessID, 1003}, kAdminList);
     SetUpGrid(m_Grid, 1003, kColumns);
     m_Grid.SortByColumn(0, TRUE);
 }
@@ -176,7 +178,7 @@ void CSCADlg::OnPositions(const ReceivedPacket& reply)
         m_Grid.SetCellAuxText(r, 0, name);
         m_Grid.SetCellText(r, 1, Trimmed(name));
         m_Grid.SetCellText(r, 2, SideText(p.side));
-        m_Grid.SetCellTextColour(r, 2, p.side == 61 ? kDownColour : kUpColour);
+        m_Grid.SetCellTextColour(r, 2, SideColour(p.side));
         m_Grid.SetCellText(r, 3, FormatIntWithCommas(p.quantity));
         for (int c = 0; c < 3; ++c)
             m_Grid.SetCellFormat(r, c, kCentre);

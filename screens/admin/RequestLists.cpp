@@ -1,30 +1,20 @@
 #include "screens/admin/RequestLists.h"
 
+#include "controls/grid/CellKit.h"
 #include "controls/grid/GridCell.h"
 #include "screenbase/frames/AdminFrame.h"
 
 namespace admin {
 
-void SetUpGrid(CGridCtrl& grid, int gridId, std::span<const GridColumn> columns)
+using namespace cellkit;
+
+void SetUpGrid(CGridCtrl& grid, int gridId, std::span<const Column> columns)
 {
     grid.SetGridId(gridId);
     ApplyToDefaultCells(&grid, 20);
-    grid.SetColumnCount(static_cast<int>(columns.size()));
-    grid.SetRowCount(1);
     // The heading is the one fixed row, so sorting leaves it in place; it is coloured here rather
     // than made a second, frozen heading row, which would move the select-all box to row 1.
-    grid.SetFixedRowCount(1);
-    grid.SetRowHeight(0, 20);
-    int c = 0;
-    for (const GridColumn& col : columns) {
-        grid.SetColumnWidth(c, col.width);
-        grid.SetCellText(0, c, col.heading);
-        grid.SetCellFormat(0, c, kCentre);
-        grid.SetCellBackColour(0, c, kHeadingColour);
-        if (col.sortKind)
-            grid.SetSortKind(c, col.sortKind);
-        ++c;
-    }
+    SetHeadingRow(grid, columns, {.height = 20, .back = kHeadingColour});
     grid.ResetScrollBars();
 }
 
@@ -51,7 +41,7 @@ std::wstring AccountWithMarket(const std::wstring& account)
     return account + (account.size() > 4 && account[4] == L'5' ? L" (국내)" : L" (해외)");
 }
 
-void FillRow(CGridCtrl& grid, int row, std::span<const GridColumn> columns, std::initializer_list<std::wstring> texts)
+void FillRow(CGridCtrl& grid, int row, std::span<const Column> columns, std::initializer_list<std::wstring> texts)
 {
     int c = 0;
     for (const std::wstring& t : texts) {

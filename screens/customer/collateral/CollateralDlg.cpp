@@ -1,10 +1,10 @@
 #include "screens/customer/collateral/CollateralDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
-#include "screens/customer/frame/ScreenCells.h"
 
 #include <array>
 #include <cstdio>
@@ -13,9 +13,7 @@ namespace {
 
 constexpr COLORREF kLabelColour = RGB(243, 243, 243);
 using namespace customer;
-constexpr DWORD kLeft = kLeftCell;
-constexpr DWORD kCentre = kCentreCell;
-constexpr DWORD kRight = kRightCell;
+using namespace cellkit;
 constexpr const wchar_t* kCaption = L"고객담보금 및 잔고현황";
 
 // A label: its text and how it stands (L left, R an indented sub-item, M a heading over its value).
@@ -76,7 +74,8 @@ const wchar_t* RestrictionName(std::int32_t code)
 
 void SetUpGrid(CGridCtrl& grid, CWnd& dialog, CScreenMixin& screen, int control, int gridId)
 {
-    BindScreenGrid(grid, dialog, screen, control, gridId);
+    BindGrid(grid, dialog.GetSafeHwnd(), control, {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), gridId},
+             kCustomerList);
 }
 
 template <std::size_t Rows> void SetLabels(CGridCtrl& grid, const Label (&labels)[Rows][2], int rows)

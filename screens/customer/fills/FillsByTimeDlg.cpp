@@ -1,5 +1,6 @@
 #include "screens/customer/fills/FillsByTimeDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
@@ -8,10 +9,9 @@
 namespace {
 
 using namespace customer;
-constexpr DWORD kCentre = kCentreCell;
-constexpr DWORD kRight = kRightCell;
+using namespace cellkit;
 
-constexpr ListColumn kColumns[10] = {
+constexpr Column kColumns[10] = {
     {L"번호", 0, kCentre, 0},      {L"거래일자", 110, kCentre, 1}, {L"종목명", 90, kCentre, 1},
     {L"구분", 50, kCentre, 1},     {L"수량", 50, kRight, 2},       {L"주문가", 80, kRight, 2},
     {L"체결가", 80, kRight, 2},    {L"체결일시", 140, kCentre, 1}, {L"실현손익", 90, kRight, 2},
@@ -34,7 +34,8 @@ CustomerFrameSpec FillsSpec(AccountVariant variant)
 void CFillsView::Init(CWnd& dialog, CScreenMixin& screen, int gridId)
 {
     CGridCtrl& g = m_Grid;
-    BindScreenGrid(g, dialog, screen, 61550, gridId);
+    BindGrid(g, dialog.GetSafeHwnd(), 61550, {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), gridId},
+             kCustomerList);
     g.SetHeaderSort(TRUE);
     SetHeadingRow(g, kColumns);
     g.SetFixedColumnCount(0);

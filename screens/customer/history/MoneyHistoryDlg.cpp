@@ -1,5 +1,6 @@
 #include "screens/customer/history/MoneyHistoryDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/RecordTexts.h"
@@ -8,26 +9,27 @@
 namespace {
 
 using namespace customer;
+using namespace cellkit;
 
-const ListColumn kDeposits[10] = {
-    {L"번호", 0, kCentreCell, 0},           {L"신청일자", 80, kCentreCell, 1},
-    {L"입금신청구분", 100, kCentreCell, 1}, {L"입금계좌번호", 120, kCentreCell, 1},
-    {L"입금자명", 79, kCentreCell, 1},      {L"입금신청액", 80, kRightCell, 2},
-    {L"실 입금액", 80, kRightCell, 2},      {L"처리상태", 80, kCentreCell, 1},
-    {L"처리일시", 140, kCentreCell, 1},     {L"", 0, kCentreCell, 0},
+const Column kDeposits[10] = {
+    {L"번호", 0, kCentre, 0},           {L"신청일자", 80, kCentre, 1},
+    {L"입금신청구분", 100, kCentre, 1}, {L"입금계좌번호", 120, kCentre, 1},
+    {L"입금자명", 79, kCentre, 1},      {L"입금신청액", 80, kRight, 2},
+    {L"실 입금액", 80, kRight, 2},      {L"처리상태", 80, kCentre, 1},
+    {L"처리일시", 140, kCentre, 1},     {L"", 0, kCentre, 0},
 };
-const ListColumn kWithdrawals[11] = {
-    {L"번호", 0, kCentreCell, 0},
-    {L"신청일자", 80, kCentreCell, 1},
-    {L"적요", 70, kCentreCell, 1},
-    {L"출금액", 78, kRightCell, 2},
-    {L"이체수수료", 85, kRightCell, 2},
-    {L"은행명", 100, kCentreCell, 1},
-    {L"고객지정은행계좌", 120, kCentreCell, 1},
-    {L"예금주명", 90, kCentreCell, 1},
-    {L"처리상태", 90, kCentreCell, 1},
-    {L"이체일시", 120, kCentreCell, 1},
-    {L"", 0, kCentreCell, 0},
+const Column kWithdrawals[11] = {
+    {L"번호", 0, kCentre, 0},
+    {L"신청일자", 80, kCentre, 1},
+    {L"적요", 70, kCentre, 1},
+    {L"출금액", 78, kRight, 2},
+    {L"이체수수료", 85, kRight, 2},
+    {L"은행명", 100, kCentre, 1},
+    {L"고객지정은행계좌", 120, kCentre, 1},
+    {L"예금주명", 90, kCentre, 1},
+    {L"처리상태", 90, kCentre, 1},
+    {L"이체일시", 120, kCentre, 1},
+    {L"", 0, kCentre, 0},
 };
 
 const wchar_t* StateName(std::int32_t state)
@@ -52,7 +54,8 @@ CustomerFrameSpec HistorySpec(const wchar_t* caption, bool withdrawals)
 void CMoneyHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
 {
     CGridCtrl& g = m_Grid;
-    BindScreenGrid(g, dialog, screen, m_bWithdrawals ? 60820 : 60810, m_bWithdrawals ? 2018 : 2017);
+    BindGrid(g, dialog.GetSafeHwnd(), m_bWithdrawals ? 60820 : 60810,
+             {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), m_bWithdrawals ? 2018 : 2017}, kCustomerList);
     g.SetHeaderSort(TRUE);
     if (m_bWithdrawals)
         SetHeadingRow(g, kWithdrawals);

@@ -1,5 +1,6 @@
 #include "screens/customer/lots/LotsHistoryDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/common/PickerDates.h"
@@ -11,12 +12,13 @@
 namespace {
 
 using namespace customer;
+using namespace cellkit;
 
 constexpr const wchar_t* kCaption = L"상품 및 구좌수 변경현황";
-const ListColumn kHistory[7] = {
-    {L"계좌번호", 108, kCentreCell}, {L"신청일자", 108, kCentreCell},   {L"기존 상품구분", 108, kCentreCell},
-    {L"변경상품", 108, kCentreCell}, {L"기존 구좌수", 108, kRightCell}, {L"변경 구좌수", 108, kRightCell},
-    {L"처리구분", 110, kCentreCell},
+const Column kHistory[7] = {
+    {L"계좌번호", 108, kCentre}, {L"신청일자", 108, kCentre},   {L"기존 상품구분", 108, kCentre},
+    {L"변경상품", 108, kCentre}, {L"기존 구좌수", 108, kRight}, {L"변경 구좌수", 108, kRight},
+    {L"처리구분", 110, kCentre},
 };
 
 CustomerFrameSpec HistorySpec()
@@ -55,7 +57,7 @@ void CUser1503Dlg::InitControls()
 void CUser1503Dlg::InitGrid()
 {
     CGridCtrl& g = m_Grid;
-    BindScreenGrid(g, *this, *this, 60006, 2021);
+    BindGrid(g, GetSafeHwnd(), 60006, {GetSafeHwnd(), this, RequesterKey(), 2021}, kCustomerList);
     SetHeadingRow(g, kHistory);
     m_List.ResetOnRequest(g);
 }

@@ -1,5 +1,6 @@
 #include "screens/customer/notices/NoticesDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/net/RecordTexts.h"
 #include "screens/customer/frame/ScreenCells.h"
@@ -7,12 +8,13 @@
 namespace {
 
 using namespace customer;
+using namespace cellkit;
 
 constexpr int kBody = 60540, kGridControl = 60530, kGridId = 2002, kTitleColumn = 2;
 constexpr int kPageRows = 10;
 
-const ListColumn kColumns[4] = {
-    {L"번호", 44, kCentreCell}, {L"일자", 110, kCentreCell}, {L"제목", 400, kLeftCell}, {L"구분", 66, kCentreCell}};
+const Column kColumns[4] = {
+    {L"번호", 44, kCentre}, {L"일자", 110, kCentre}, {L"제목", 400, kLeft}, {L"구분", 66, kCentre}};
 
 CustomerFrameSpec NoticeSpec()
 {
@@ -62,7 +64,7 @@ void CUser1105Dlg::InitControls()
 void CUser1105Dlg::InitGrid()
 {
     CGridCtrl& g = m_Grid;
-    BindScreenGrid(g, *this, *this, kGridControl, kGridId);
+    BindGrid(g, GetSafeHwnd(), kGridControl, {GetSafeHwnd(), this, RequesterKey(), kGridId}, kCustomerList);
     // The grid says "조회중 입니다..." on its owner when a row asks for its body: the status line.
     g.SetOwner(m_staticLog.GetSafeHwnd());
     g.SetFixedColumnCount(0);

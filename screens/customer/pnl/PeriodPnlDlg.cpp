@@ -1,5 +1,6 @@
 #include "screens/customer/pnl/PeriodPnlDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screens/customer/frame/ScreenCells.h"
@@ -7,10 +8,9 @@
 namespace {
 
 using namespace customer;
-constexpr DWORD kCentre = kCentreCell;
-constexpr DWORD kRight = kRightCell;
+using namespace cellkit;
 
-const ListColumn kDomestic[12] = {
+const Column kDomestic[12] = {
     {L"조회일자", 100, kCentre, 1},
     {L"선물실현손익", 100, kRight, 2},
     {L"옵션실현손익", 100, kRight, 2},
@@ -24,7 +24,7 @@ const ListColumn kDomestic[12] = {
     {L"환전포인트", 100, kRight, 0},
     {L"담보금", 86, kRight, 0},
 };
-const ListColumn kOverseas[11] = {
+const Column kOverseas[11] = {
     {L"조회일자", 100, kCentre, 1},
     {L"CrudeOil실현손익", 128, kRight, 2},
     {L"EuroFX실현손익", 128, kRight, 2},
@@ -38,9 +38,9 @@ const ListColumn kOverseas[11] = {
     {L"담보금", 86, kRight, 0},
 };
 
-std::span<const ListColumn> ColumnsOf(bool overseas)
+std::span<const Column> ColumnsOf(bool overseas)
 {
-    return overseas ? std::span<const ListColumn>(kOverseas) : std::span<const ListColumn>(kDomestic);
+    return overseas ? std::span<const Column>(kOverseas) : std::span<const Column>(kDomestic);
 }
 
 CustomerFrameSpec PnlSpec(AccountVariant variant)
@@ -55,7 +55,8 @@ CustomerFrameSpec PnlSpec(AccountVariant variant)
 
 void SetUp(CGridCtrl& g, CWnd& dialog, CScreenMixin& screen, int control, int gridId)
 {
-    BindScreenGrid(g, dialog, screen, control, gridId);
+    BindGrid(g, dialog.GetSafeHwnd(), control, {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), gridId},
+             kCustomerList);
     g.SetFixedColumnCount(0);
     g.SetGridLineColor(RGB(220, 220, 220));
     g.SetDoubleBuffering(TRUE);
@@ -65,12 +66,12 @@ void SetUp(CGridCtrl& g, CWnd& dialog, CScreenMixin& screen, int control, int gr
 
 void CPeriodPnlView::Init(CWnd& dialog, CScreenMixin& screen)
 {
-    const std::span<const ListColumn> columns = ColumnsOf(m_bOverseas);
+    const std::span<const Column> columns = ColumnsOf(m_bOverseas);
     const int n = Columns();
     m_Sum.assign(static_cast<std::size_t>(n), 0);
     SetUp(m_Grid, dialog, screen, 61620, m_bOverseas ? 2058 : 2016);
     m_Grid.SetHeaderSort(TRUE);
-    SetHeadingRow(m_Grid, columns, 27);
+    SetHeadingRow(m_Grid, columns, {.height = 27});
     m_List.ResetOnRequest(m_Grid, 0);
     SetUp(m_Totals, dialog, screen, 61630, 1000);
     m_Totals.SetHeaderSort(FALSE);

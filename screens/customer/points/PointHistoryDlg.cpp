@@ -1,5 +1,6 @@
 #include "screens/customer/points/PointHistoryDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screens/customer/frame/ScreenCells.h"
@@ -7,16 +8,17 @@
 namespace {
 
 using namespace customer;
+using namespace cellkit;
 
-const ListColumn kDomestic[8] = {
-    {L"일자", 149, kCentreCell},   {L"구분", 130, kCentreCell},   {L"선물", 85, kRightCell},
-    {L"옵션", 85, kRightCell},     {L"주식선물", 85, kRightCell}, {L"미니선물", 85, kRightCell},
-    {L"미니옵션", 85, kRightCell}, {L"포인트", 101, kRightCell},
+const Column kDomestic[8] = {
+    {L"일자", 149, kCentre},   {L"구분", 130, kCentre},   {L"선물", 85, kRight},
+    {L"옵션", 85, kRight},     {L"주식선물", 85, kRight}, {L"미니선물", 85, kRight},
+    {L"미니옵션", 85, kRight}, {L"포인트", 101, kRight},
 };
-const ListColumn kOverseas[7] = {
-    {L"일자", 107, kCentreCell},  {L"구분", 130, kCentreCell}, {L"CrudeOil", 93, kRightCell},
-    {L"EuroFX", 93, kRightCell},  {L"Gold", 93, kRightCell},   {L"E-mini S&P500", 103, kRightCell},
-    {L"포인트", 101, kRightCell},
+const Column kOverseas[7] = {
+    {L"일자", 107, kCentre},  {L"구분", 130, kCentre}, {L"CrudeOil", 93, kRight},
+    {L"EuroFX", 93, kRight},  {L"Gold", 93, kRight},   {L"E-mini S&P500", 103, kRight},
+    {L"포인트", 101, kRight},
 };
 
 const wchar_t* EntryKindName(std::int32_t kind)
@@ -35,9 +37,9 @@ const wchar_t* EntryKindName(std::int32_t kind)
     }
 }
 
-std::span<const ListColumn> ColumnsOf(bool overseas)
+std::span<const Column> ColumnsOf(bool overseas)
 {
-    return overseas ? std::span<const ListColumn>(kOverseas) : std::span<const ListColumn>(kDomestic);
+    return overseas ? std::span<const Column>(kOverseas) : std::span<const Column>(kDomestic);
 }
 
 CustomerFrameSpec HistorySpec(AccountVariant variant)
@@ -62,7 +64,8 @@ CPointHistoryView::~CPointHistoryView()
 void CPointHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
 {
     CGridCtrl& g = m_Grid;
-    BindScreenGrid(g, dialog, screen, 60610, m_bOverseas ? 2059 : 2019);
+    BindGrid(g, dialog.GetSafeHwnd(), 60610,
+             {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), m_bOverseas ? 2059 : 2019}, kCustomerList);
     g.SetFixedColumnCount(0);
     SetHeadingRow(g, ColumnsOf(m_bOverseas));
 }

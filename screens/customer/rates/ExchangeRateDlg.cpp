@@ -1,5 +1,6 @@
 #include "screens/customer/rates/ExchangeRateDlg.h"
 
+#include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screens/customer/frame/ScreenCells.h"
@@ -10,13 +11,14 @@
 namespace {
 
 using namespace customer;
+using namespace cellkit;
 
 constexpr int kCurrencyColumn = 1;
 
-const ListColumn kColumns[4] = {{L"영업시작일", 104, kCentreCell},
-                                {L"통화명", 104, kCentreCell, 1},
-                                {L"당사적용환율", 104, kCentreCell},
-                                {L"시장환율", 105, kCentreCell}};
+const Column kColumns[4] = {{L"영업시작일", 104, kCentre},
+                                {L"통화명", 104, kCentre, 1},
+                                {L"당사적용환율", 104, kCentre},
+                                {L"시장환율", 105, kCentre}};
 
 CustomerFrameSpec RateSpec()
 {
@@ -46,7 +48,7 @@ void CUser2107Dlg::InitControls()
 void CUser2107Dlg::InitGrid()
 {
     CGridCtrl& g = m_Grid;
-    BindScreenGrid(g, *this, *this, 60990, 2060);
+    BindGrid(g, GetSafeHwnd(), 60990, {GetSafeHwnd(), this, RequesterKey(), 2060}, kCustomerList);
     g.SetFixedColumnCount(0);
     SetHeadingRow(g, kColumns);
 }
