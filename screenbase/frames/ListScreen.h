@@ -11,7 +11,7 @@
 #include "core/global/Global.h"
 #include "screenbase/frames/CustomerFrame.h"
 #include "screenbase/frames/PagedList.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 #include <optional>
 #include <utility>

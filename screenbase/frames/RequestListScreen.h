@@ -13,7 +13,7 @@
 #include "core/market/PriceHelpers.h"
 #include "screenbase/common/ScreenMixin.h"
 #include "screenbase/frames/AdminFrame.h"
-#include "screens/admin/RequestLists.h"
+#include "screenbase/frames/RequestLists.h"
 
 #include <atomic>
 #include <initializer_list>

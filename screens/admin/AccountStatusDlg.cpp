@@ -4,7 +4,7 @@
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
-#include "screens/admin/RequestLists.h"
+#include "screenbase/frames/RequestLists.h"
 
 #include <cstring>
 

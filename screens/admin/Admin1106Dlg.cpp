@@ -3,7 +3,7 @@
 #include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
-#include "screens/admin/RequestLists.h"
+#include "screenbase/frames/RequestLists.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/net/RecordTexts.h"
-#include "screens/admin/RequestLists.h"
+#include "screenbase/frames/RequestLists.h"
 
 using namespace admin;
 using namespace cellkit;

@@ -5,7 +5,7 @@
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
 #include "screenbase/frames/AdminFrame.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 using namespace customer;
 using namespace cellkit;

@@ -7,7 +7,7 @@
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
-#include "screens/admin/RequestLists.h"
+#include "screenbase/frames/RequestLists.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,34 +56,14 @@ const wchar_t* RestrictionName(std::int32_t code)
     return code == 42 ? L"매매정지" : code == 43 ? L"제한없음" : L"";
 }
 
-// One grid of the screen: the template's control, the standard set-up, the columns of a table.
-void BindGrid(CGridCtrl& grid, CAdmin1601Dlg& screen, int control, int gridId)
-{
-    grid.SubclassDlgItem(static_cast<UINT>(control), screen.GetSafeHwnd());
-    grid.SetOwnerScreen(&screen);
-    grid.SetOwner(screen.GetSafeHwnd());
-    grid.SetRequesterKey(static_cast<int>(screen.RequesterKey()));
-    grid.SetGridId(gridId);
-    grid.EnableExcelMenu();
-    DisableGridSelection(grid);
-    grid.SetEditable(FALSE);
-}
-
-void SetCell(CGridCtrl& grid, int row, int col, const std::wstring& text, DWORD format, COLORREF colour = kBlack)
-{
-    grid.SetCellText(row, col, text);
-    grid.SetCellFormat(row, col, format);
-    grid.SetCellTextColour(row, col, colour);
-}
-
 // Code (with its display name), side and quantity of a detail row.
 void SetCodeSideQuantity(CGridCtrl& grid, int row, const char* code, std::int32_t side, std::int32_t quantity)
 {
-    SetCell(grid, row, 0, ShortCode(code), kCentre);
+    Put(grid, row, 0, ShortCode(code), kCentre);
     grid.SetCellAuxText(row, 0, CodeDisplayName(code));
-    SetCell(grid, row, 1, side == 61 ? L"매도" : side == 62 ? L"매수" : L"", kCentre,
-            side == 61 ? kBlue : side == 62 ? kRed : kBlack);
-    SetCell(grid, row, 2, FormatIntWithCommas(quantity), kRight);
+    Put(grid, row, 1, side == 61 ? L"매도" : side == 62 ? L"매수" : L"", kCentre,
+        side == 61 ? kBlue : side == 62 ? kRed : kBlack);
+    Put(grid, row, 2, FormatIntWithCommas(quantity), kRight);
 }
 
 // A price of a detail row: stock futures as a whole number, the rest in the product's format.
@@ -185,7 +165,7 @@ LRESULT CAdmin1601Dlg::OnLayout(WPARAM, LPARAM)
 void CAdmin1601Dlg::InitGrid()
 {
     CGridCtrl& a = m_gridAccounts;
-    BindGrid(a, *this, 9931, 3000);
+    BindGrid(a, GetSafeHwnd(), 9931, {GetSafeHwnd(), this, RequesterKey(), 3000}, {.exportMenu = true});
     SetUpGrid(a, 3000, kAccountColumns);
     ApplyToDefaultCells(&a, 21);
     a.SetRowHeight(0, 34);
@@ -193,14 +173,14 @@ void CAdmin1601Dlg::InitGrid()
         a.SetCellFormat(0, c, kTwoLines);
 
     CGridCtrl& b = m_gridBalance;
-    BindGrid(b, *this, 9933, 1000);
+    BindGrid(b, GetSafeHwnd(), 9933, {GetSafeHwnd(), this, RequesterKey(), 1000}, {.exportMenu = true});
     SetUpGrid(b, 1000, kBalanceColumns);
     b.SetRowCount(2);
     b.SetRowHeight(0, 25);
     b.SetRowHeight(1, 25);
 
     CGridCtrl& s = m_gridSummary;
-    BindGrid(s, *this, 9934, 1000);
+    BindGrid(s, GetSafeHwnd(), 9934, {GetSafeHwnd(), this, RequesterKey(), 1000}, {.exportMenu = true});
     s.SetColumnCount(4);
     s.SetRowCount(6);
     s.SetFixedRowCount(0);
@@ -210,26 +190,26 @@ void CAdmin1601Dlg::InitGrid()
     for (int r = 0; r < 6; ++r) {
         s.SetRowHeight(r, r == 5 ? 27 : 25);
         for (int side = 0; side < 2; ++side) {
-            SetCell(s, r, side * 2, kSummaryLabels[side][r], r == 5 && side == 0 ? DT_RIGHT | DT_VCENTER : kRight);
+            Put(s, r, side * 2, kSummaryLabels[side][r], r == 5 && side == 0 ? DT_RIGHT | DT_VCENTER : kRight);
             s.SetCellBackColour(r, side * 2, kHeadingColour);
         }
     }
 
     CGridCtrl& p = m_gridPositions;
-    BindGrid(p, *this, 9935, 3001);
+    BindGrid(p, GetSafeHwnd(), 9935, {GetSafeHwnd(), this, RequesterKey(), 3001}, {.exportMenu = true});
     SetUpGrid(p, 3001, kPositionColumns);
     ApplyToDefaultCells(&p, 25);
     p.SetRowHeight(0, 25);
 
     CGridCtrl& f = m_gridFills;
-    BindGrid(f, *this, 9936, 3002);
+    BindGrid(f, GetSafeHwnd(), 9936, {GetSafeHwnd(), this, RequesterKey(), 3002}, {.exportMenu = true});
     SetUpGrid(f, 3002, kFillColumns);
     ApplyToDefaultCells(&f, 25);
     // The heading row moves to row 1 under a title merged over the five columns.
     f.SetRowCount(2);
     f.SetFixedRowCount(2);
     for (int c = 0; c < 5; ++c) {
-        SetCell(f, 1, c, kFillColumns[c].heading, kCentre);
+        Put(f, 1, c, kFillColumns[c].heading, kCentre);
         f.SetCellBackColour(1, c, kHeadingColour);
         f.SetCellText(0, c, L"");
     }
@@ -434,23 +414,23 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
     const LosscutAccountDetail& h = detail->head;
 
     CGridCtrl& b = m_gridBalance;
-    SetCell(b, 1, 0, FormatInt64WithCommas(h.after_liquidation), kRight);
-    SetCell(b, 1, 1, FormatInt64WithCommas(h.losscut_amount), kRight);
-    SetCell(b, 1, 2, FormatInt64WithCommas(h.margin_left), kRight);
+    Put(b, 1, 0, FormatInt64WithCommas(h.after_liquidation), kRight);
+    Put(b, 1, 1, FormatInt64WithCommas(h.losscut_amount), kRight);
+    Put(b, 1, 2, FormatInt64WithCommas(h.margin_left), kRight);
 
     CGridCtrl& s = m_gridSummary;
-    SetCell(s, 0, 1, FormatInt64WithCommas(h.deposit), kRight);
-    SetCell(s, 1, 1, FormatInt64WithCommas(h.cumulative_realised), kRight, SignColour(h.cumulative_realised));
-    SetCell(s, 2, 1, FormatIntWithCommas(h.today_fees), kRight);
-    SetCell(s, 3, 1, FormatInt64WithCommas(h.today_valuation_pnl), kRight, SignColour(h.today_valuation_pnl));
-    SetCell(s, 4, 1, FormatIntWithCommas(h.liquidation_fees), kRight);
-    SetCell(s, 5, 1, FormatInt64WithCommas(h.after_liquidation), kRight);
-    SetCell(s, 0, 3, Wide(h.opened), kRight);
-    SetCell(s, 1, 3, ProductGroupName(h.product_code), kCentre);
-    SetCell(s, 2, 3, AccountStateName(h.account_state), kCentre);
-    SetCell(s, 3, 3, FormatIntWithCommas(h.units), kRight);
-    SetCell(s, 4, 3, RestrictionName(h.restriction), kCentre);
-    SetCell(s, 5, 3, FormatInt64WithCommas(h.open_collateral), kRight);
+    Put(s, 0, 1, FormatInt64WithCommas(h.deposit), kRight);
+    Put(s, 1, 1, FormatInt64WithCommas(h.cumulative_realised), kRight, SignColour(h.cumulative_realised));
+    Put(s, 2, 1, FormatIntWithCommas(h.today_fees), kRight);
+    Put(s, 3, 1, FormatInt64WithCommas(h.today_valuation_pnl), kRight, SignColour(h.today_valuation_pnl));
+    Put(s, 4, 1, FormatIntWithCommas(h.liquidation_fees), kRight);
+    Put(s, 5, 1, FormatInt64WithCommas(h.after_liquidation), kRight);
+    Put(s, 0, 3, Wide(h.opened), kRight);
+    Put(s, 1, 3, ProductGroupName(h.product_code), kCentre);
+    Put(s, 2, 3, AccountStateName(h.account_state), kCentre);
+    Put(s, 3, 3, FormatIntWithCommas(h.units), kRight);
+    Put(s, 4, 3, RestrictionName(h.restriction), kCentre);
+    Put(s, 5, 3, FormatInt64WithCommas(h.open_collateral), kRight);
 
     CGridCtrl& p = m_gridPositions;
     auto positions = detail->positions;
@@ -462,8 +442,8 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
         const tag_pka1601bodylist01data& row = positions[i];
         const int r = static_cast<int>(i) + 1;
         SetCodeSideQuantity(p, r, row.code, row.side, row.quantity);
-        SetCell(p, r, 3, DetailPrice(row.code, row.average, true), kRight);
-        SetCell(p, r, 4, FormatInt64WithCommas(row.pnl), kRight, SignColour(row.pnl));
+        Put(p, r, 3, DetailPrice(row.code, row.average, true), kRight);
+        Put(p, r, 4, FormatInt64WithCommas(row.pnl), kRight, SignColour(row.pnl));
     }
     FitDetailColumns(p, positions.size());
 
@@ -473,8 +453,8 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
         const tag_pka1601bodylist02data& row = detail->fills[i];
         const int r = static_cast<int>(i) + 2;
         SetCodeSideQuantity(f, r, row.code, row.side, row.quantity);
-        SetCell(f, r, 3, DetailPrice(row.code, row.price, false), kRight);
-        SetCell(f, r, 4, Wide(row.time), kCentre);
+        Put(f, r, 3, DetailPrice(row.code, row.price, false), kRight);
+        Put(f, r, 4, Wide(row.time), kCentre);
     }
     FitDetailColumns(f, detail->fills.size());
 

@@ -5,7 +5,7 @@
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
-#include "screens/admin/RequestLists.h"
+#include "screenbase/frames/RequestLists.h"
 
 #include <algorithm>
 #include <cstdio>

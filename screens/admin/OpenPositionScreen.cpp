@@ -3,8 +3,8 @@
 #include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
+#include "screenbase/frames/RequestLists.h"
 #include "screens/admin/Holdings.h"
-#include "screens/admin/RequestLists.h"
 
 namespace admin {
 

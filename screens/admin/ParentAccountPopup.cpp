@@ -4,8 +4,8 @@
 #include "core/global/Global.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
+#include "screenbase/frames/RequestLists.h"
 #include "screens/admin/Holdings.h"
-#include "screens/admin/RequestLists.h"
 
 using namespace admin;
 using namespace cellkit;

@@ -28,8 +28,6 @@ set(_checked platform core controls screenbase trading screens shell updater clo
 # Layers of one rank that may not include each other.
 set(_apart_trading screens)
 set(_apart_screens trading)
-# Headers a lower layer still includes from a higher one until the grid's cell kit replaces them.
-set(_pending screens/customer/frame/ScreenCells.h screens/admin/RequestLists.h)
 
 set(_violations 0)
 set(_files 0)
@@ -47,7 +45,7 @@ foreach(_layer ${_checked})
     foreach(_line IN LISTS _lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" _target "${_line}")
       string(REGEX REPLACE "/.*$" "" _top "${_target}")
-      if(NOT DEFINED _rank_${_top} OR _target IN_LIST _pending)
+      if(NOT DEFINED _rank_${_top})
         continue()
       endif()
       set(_why "")

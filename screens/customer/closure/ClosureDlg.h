@@ -3,7 +3,7 @@
 // closure request. The server computes every figure; the screen shows them.
 #include "screenbase/custpane/UserAccounts.h"
 #include "screenbase/frames/CustomerFrame.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 #include "core/net/ReplyRecords.h"
 

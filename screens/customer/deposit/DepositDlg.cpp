@@ -5,7 +5,7 @@
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 namespace {
 

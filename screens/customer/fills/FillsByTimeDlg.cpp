@@ -4,7 +4,7 @@
 #include "core/global/Global.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/RecordTexts.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/global/Global.h"
 #include "core/net/ReplyRecords.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 #include <cstring>
 #include <utility>

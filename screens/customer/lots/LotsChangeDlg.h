@@ -6,7 +6,7 @@
 #include "controls/mycug/MyCug.h"
 #include "screenbase/custpane/UserAccounts.h"
 #include "screenbase/frames/CustomerFrame.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 #include "core/net/ReplyRecords.h"
 

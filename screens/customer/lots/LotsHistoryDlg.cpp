@@ -4,7 +4,7 @@
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/common/PickerDates.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 #include "screens/customer/lots/ProductKinds.h"
 
 #include <tuple>

@@ -3,7 +3,7 @@
 #include "core/global/Global.h"
 #include "core/market/MarketContext.h"
 #include "core/market/VirtualAccount.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 #include <algorithm>
 

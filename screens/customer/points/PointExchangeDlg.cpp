@@ -2,7 +2,7 @@
 
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 namespace {
 

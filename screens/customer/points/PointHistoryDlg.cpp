@@ -3,7 +3,7 @@
 #include "controls/grid/CellKit.h"
 #include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 namespace {
 

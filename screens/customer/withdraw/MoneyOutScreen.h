@@ -9,7 +9,7 @@
 #include "core/market/PriceHelpers.h"
 #include "core/net/ReplyRecords.h"
 #include "screenbase/frames/CustomerFrame.h"
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 #include <cstring>
 #include <string>

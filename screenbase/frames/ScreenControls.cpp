@@ -1,4 +1,4 @@
-#include "screens/customer/frame/ScreenCells.h"
+#include "screenbase/frames/ScreenControls.h"
 
 namespace customer {
 

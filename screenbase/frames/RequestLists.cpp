@@ -1,4 +1,4 @@
-#include "screens/admin/RequestLists.h"
+#include "screenbase/frames/RequestLists.h"
 
 #include "controls/grid/CellKit.h"
 #include "controls/grid/GridCell.h"
