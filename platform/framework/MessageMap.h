@@ -30,6 +30,31 @@
 //
 // and the compiler checks every handler named in such an entry against Sig, as for the entries
 // below.
+//
+// A class template's map is written in the header, after the class, with the template's one
+// type parameter named; the base may be any type, with commas:
+//
+//   template <class V> class CListOf : public CRowsBase<V, 20> {
+//       void OnReply(const Reply&);
+//       DECLARE_MESSAGE_MAP()
+//   };
+//   BEGIN_TEMPLATE_MESSAGE_MAP(CListOf, V, CRowsBase<V, 20>)
+//       ON_REPLY(V::kReply, &ThisClass::OnReply)
+//   END_MESSAGE_MAP()
+//
+// A template of several parameters writes its map in the class body instead, naming itself
+// without arguments: BEGIN_CLASS_MESSAGE_MAP(CListOf, CRowsBase<V, 20>) ... END_MESSAGE_MAP(),
+// in place of DECLARE_MESSAGE_MAP(); what follows it is public.
+//
+// A chain entry hands every message, at its place in the map, to a member object's own map: a
+// helper that owns a part of the screen's handling (a CCmdTarget with a map of its own). Before
+// the class's entries it answers first and its handlers can decline to let them run; after them
+// it answers what they declined or lack:
+//
+//   BEGIN_MESSAGE_MAP(CMyDlg, CDialog)
+//       ON_CHAIN_MEMBER(m_Frame)          // m_Frame's map: colours, system commands, ...
+//       ON_BN_CLICKED(IDC_QUERY, &CMyDlg::OnQuery)
+//   END_MESSAGE_MAP()
 #include <type_traits>
 
 namespace fw::detail {
@@ -56,6 +81,13 @@ template <class K, class T, auto F> LRESULT OwnThunk(::CCmdTarget* target, UINT 
     static_assert(std::is_same_v<typename MemberTraits<decltype(F)>::Class, T>,
                   "this entry's handler is not declared in this class: declare it here, or drop the entry");
     return Thunk<K, T, F>(target, message, w, l);
+}
+
+// The object a chain entry names: it must have a message map of its own.
+template <class M> ::CCmdTarget* ChainTarget(M& member)
+{
+    static_assert(std::is_base_of_v<::CCmdTarget, M>, "a chained member needs a message map: derive it from CCmdTarget");
+    return &member;
 }
 
 inline CWnd* Wnd(WPARAM w)
@@ -149,9 +181,34 @@ protected:
         using TheBaseClass = baseClass;                                                                                \
         static const ::fw::MessageMapEntry entries[] = {
 
+// The map of a class template, in its header (see the top of this file); END_MESSAGE_MAP closes it.
+#define BEGIN_TEMPLATE_MESSAGE_MAP(theClass, T, ...)                                                                   \
+    template <class T> const ::fw::MessageMap* theClass<T>::GetMessageMap() const                                      \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
+    template <class T> const ::fw::MessageMap* theClass<T>::GetThisMessageMap()                                        \
+    {                                                                                                                  \
+        using ThisClass [[maybe_unused]] = theClass<T>;                                                                \
+        using TheBaseClass = __VA_ARGS__;                                                                              \
+        static const ::fw::MessageMapEntry entries[] = {
+
+// The map in the class body (see the top of this file); END_MESSAGE_MAP closes it.
+#define BEGIN_CLASS_MESSAGE_MAP(theClass, ...)                                                                         \
+public:                                                                                                                \
+    const ::fw::MessageMap* GetMessageMap() const override                                                             \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
+    static const ::fw::MessageMap* GetThisMessageMap()                                                                 \
+    {                                                                                                                  \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
+        using TheBaseClass = __VA_ARGS__;                                                                              \
+        static const ::fw::MessageMapEntry entries[] = {
+
 #define END_MESSAGE_MAP()                                                                                              \
     {                                                                                                                  \
-        0, 0, 0, 0, nullptr                                                                                            \
+        0, 0, 0, 0, nullptr, nullptr                                                                                   \
     }                                                                                                                  \
     }                                                                                                                  \
     ;                                                                                                                  \
@@ -161,11 +218,17 @@ protected:
 
 #define FW_ENTRY_OF(msg, code, id, last, thunk, kindType, fn)                                                          \
     {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(last),                  \
-     &::fw::detail::thunk<kindType, ThisClass, fn>},
+     &::fw::detail::thunk<kindType, ThisClass, fn>, nullptr},
 #define FW_ENTRY(msg, code, id, last, kind, fn) FW_ENTRY_OF(msg, code, id, last, Thunk, ::fw::detail::kind, fn)
 #define FW_MSG(msg, kind, fn) FW_ENTRY(msg, 0, 0, 0, kind, fn)
 // The ON_WM_* entries: the handler is ThisClass's own.
 #define FW_OWN(msg, kind, name) FW_ENTRY_OF(msg, 0, 0, 0, OwnThunk, ::fw::detail::kind, &ThisClass::name)
+
+// Every message, at this place in the map, to the member object's own map first (see the top).
+#define ON_CHAIN_MEMBER(member)                                                                                        \
+    {0, 0, 0, 0, nullptr, [](::CCmdTarget* owner) -> ::CCmdTarget* {                                                   \
+         return ::fw::detail::ChainTarget(static_cast<ThisClass*>(owner)->member);                                     \
+     }},
 
 // A message with an entry kind of a higher layer (see the top of this file).
 #define ON_TYPED_MESSAGE(message, kindType, fn) FW_ENTRY_OF(message, 0, 0, 0, Thunk, kindType, fn)

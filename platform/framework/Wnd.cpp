@@ -142,7 +142,7 @@ CObject::~CObject() = default;
 
 const fw::MessageMap* CCmdTarget::GetThisMessageMap()
 {
-    static const fw::MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};
+    static const fw::MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr, nullptr}};
     static const fw::MessageMap map = {nullptr, entries};
     return &map;
 }
@@ -156,7 +156,14 @@ bool CCmdTarget::DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, 
     const bool command = IsCommandLike(message);
     const bool reflected = IsReflectedCommandLike(message);
     for (const fw::MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
-        for (const fw::MessageMapEntry* e = map->entries; e && e->thunk; ++e) {
+        for (const fw::MessageMapEntry* e = map->entries; e && (e->thunk || e->member); ++e) {
+            if (e->member) {
+                // A chained member answers from its own map, or passes the message on here.
+                CCmdTarget* member = e->member(this);
+                if (member && member != this && member->DispatchToMap(message, code, id, wParam, lParam, result))
+                    return true;
+                continue;
+            }
             if (e->message != message)
                 continue;
             if ((command || reflected) && e->code != code)
@@ -203,7 +210,7 @@ CWnd::~CWnd()
 
 const fw::MessageMap* CWnd::GetThisMessageMap()
 {
-    static const fw::MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};
+    static const fw::MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr, nullptr}};
     static const fw::MessageMap map = {&CCmdTarget::GetThisMessageMap, entries};
     return &map;
 }

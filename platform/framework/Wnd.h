@@ -9,14 +9,17 @@ class CCmdTarget;
 namespace fw {
 class CWndAccess;
 // One message-map entry: the message (or WM_COMMAND/WM_NOTIFY with a code and an id range)
-// and the typed thunk that unpacks the arguments and calls the handler.
+// and the typed thunk that unpacks the arguments and calls the handler. A chain entry has no
+// thunk: `member` gives the member object whose own map sees every message at that place.
 using MsgThunk = LRESULT (*)(::CCmdTarget* target, UINT message, WPARAM wParam, LPARAM lParam);
+using MemberOf = ::CCmdTarget* (*)(::CCmdTarget* owner);
 struct MessageMapEntry {
     UINT message;
     UINT code;
     UINT id;
     UINT lastId;
     MsgThunk thunk;
+    MemberOf member;
 };
 struct MessageMap {
     const MessageMap* (*base)();

@@ -279,18 +279,7 @@ public:
 
     BOOL PreTranslateMessage(MSG* msg) override { return FilterMessage(msg) ? TRUE : Base::PreTranslateMessage(msg); }
 
-    static const ::fw::MessageMap* GetThisMessageMap()
-    {
-        using ThisClass [[maybe_unused]] = CCustomerScreen<Base>;
-        using TheBaseClass = Base;
-        static const ::fw::MessageMapEntry entries[] = {ON_WM_CTLCOLOR() ON_WM_SYSCOMMAND() ON_PACKET(
-            UM_ACCOUNT_AUTH_REPLY, &ThisClass::OnAccountAuthReply){0, 0, 0, 0, nullptr}};
-        static const ::fw::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};
-        return &map;
-    }
-    const ::fw::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-
-protected:
+    DECLARE_MESSAGE_MAP()
     void RunSearchHook() override
     {
         if constexpr (requires(Base & b) { b.OnSearchRequest(); })
@@ -333,3 +322,9 @@ private:
             return nullptr;
     }
 };
+
+BEGIN_TEMPLATE_MESSAGE_MAP(CCustomerScreen, Base, Base)
+    ON_WM_CTLCOLOR()
+    ON_WM_SYSCOMMAND()
+    ON_PACKET(UM_ACCOUNT_AUTH_REPLY, &ThisClass::OnAccountAuthReply)
+END_MESSAGE_MAP()

@@ -116,6 +116,171 @@ TEST(MessageMap, HigherLayersAddTypedEntryKinds) {
     w.DestroyWindow();
 }
 
+// A class template with a map of its own: each instantiation answers with its variant's value and
+// still reaches the entries of its base.
+struct Short {
+    static constexpr LRESULT kAnswer = 3;
+};
+struct Long {
+    static constexpr LRESULT kAnswer = 30;
+};
+template <class V> class CVariantWnd : public CBaseWnd {
+public:
+    std::vector<LRESULT> answers;
+
+protected:
+    LRESULT OnAsk(WPARAM w, LPARAM) {
+        if (w == 0) {
+            Decline();
+            return 0;
+        }
+        answers.push_back(V::kAnswer);
+        return V::kAnswer;
+    }
+    void OnSpan(const Span& s) { answers.push_back((s.to - s.from) * V::kAnswer); }
+    void OnTimer(UINT_PTR id) {
+        answers.push_back(-static_cast<LRESULT>(id));
+        KillTimer(id);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_TEMPLATE_MESSAGE_MAP(CVariantWnd, V, CBaseWnd)
+    ON_MESSAGE(UM_ASK, &ThisClass::OnAsk)
+    ON_SPAN(UM_SPAN, &ThisClass::OnSpan)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// A template of two parameters, its map in the class body.
+template <class V, int Times> class CScaledWnd : public CVariantWnd<V> {
+protected:
+    LRESULT OnOnlyBase(WPARAM w, LPARAM) { return static_cast<LRESULT>(w) * Times * V::kAnswer; }
+    BEGIN_CLASS_MESSAGE_MAP(CScaledWnd, CVariantWnd<V>)
+        ON_MESSAGE(UM_ONLY_BASE, &ThisClass::OnOnlyBase)
+    END_MESSAGE_MAP()
+};
+
+TEST(MessageMap, AClassTemplatesEntriesFirePerInstantiation) {
+    CVariantWnd<Short> small;
+    CVariantWnd<Long> large;
+    ASSERT_TRUE(small.CreateTop());
+    ASSERT_TRUE(large.CreateTop());
+    EXPECT_EQ(3, small.SendMessage(UM_ASK, 1));
+    EXPECT_EQ(30, large.SendMessage(UM_ASK, 1));
+    EXPECT_EQ(1, large.SendMessage(UM_SPAN, reinterpret_cast<WPARAM>(new Span{2, 4})));
+    EXPECT_EQ(10, small.SendMessage(UM_ASK, 0));  // declined: the base's entry
+    EXPECT_EQ(12, large.SendMessage(UM_ONLY_BASE, 6));
+    large.SetTimer(9, 1);  // the template's own handler, not the base's
+    ASSERT_TRUE(test::PumpUntil([&] { return large.answers.size() == 3; }));
+    EXPECT_EQ(small.answers, (std::vector<LRESULT>{3}));
+    EXPECT_EQ(large.answers, (std::vector<LRESULT>{30, 60, -9}));
+    EXPECT_EQ(small.log, (std::vector<CString>{L"base ask"}));
+    EXPECT_TRUE(large.log.empty());
+    EXPECT_NE(small.GetMessageMap(), large.GetMessageMap());
+    small.DestroyWindow();
+    large.DestroyWindow();
+
+    CScaledWnd<Long, 2> scaled;
+    ASSERT_TRUE(scaled.CreateTop());
+    EXPECT_EQ(120, scaled.SendMessage(UM_ONLY_BASE, 2));
+    EXPECT_EQ(30, scaled.SendMessage(UM_ASK, 1));  // the template base's entry
+    EXPECT_EQ(10, scaled.SendMessage(UM_ASK, 0));  // declined there: the first base's
+    scaled.DestroyWindow();
+}
+
+// A helper that owns part of a window's handling, chained from the window's map. It declines
+// UM_ASK with wParam 0, takes commands 600 to 609 and notices every UM_ONLY_BASE it sees.
+class CAskHelper : public CCmdTarget {
+public:
+    std::vector<CString> seen;
+    UINT command = 0;
+    UINT notifyId = 0;
+
+protected:
+    LRESULT OnAsk(WPARAM w, LPARAM) {
+        if (w == 0) {
+            Decline();
+            return 0;
+        }
+        seen.push_back(L"helper ask");
+        return 100 + static_cast<LRESULT>(w);
+    }
+    LRESULT OnOnlyBase(WPARAM, LPARAM) {
+        seen.push_back(L"helper base");
+        Decline();
+        return 0;
+    }
+    void OnCommand(UINT id) { command = id; }
+    void OnClick(NMHDR* header, LRESULT* result) {
+        notifyId = static_cast<UINT>(header->idFrom);
+        *result = 5;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CAskHelper, CCmdTarget)
+    ON_MESSAGE(UM_ASK, &CAskHelper::OnAsk)
+    ON_MESSAGE(UM_ONLY_BASE, &CAskHelper::OnOnlyBase)
+    ON_COMMAND_RANGE(600, 609, &CAskHelper::OnCommand)
+    ON_NOTIFY(NM_CLICK, 70, &CAskHelper::OnClick)
+END_MESSAGE_MAP()
+
+struct AskParts {
+    CAskHelper helper;
+};
+
+class CChainingWnd : public CBaseWnd {
+public:
+    CAskHelper m_Helper;  // before the window's own entries
+    AskParts m_Parts;     // after them, reached through a member of a member
+    UINT ownCommand = 0;
+
+protected:
+    LRESULT OnAsk(WPARAM, LPARAM) {
+        log.push_back(L"own ask");
+        return 1;
+    }
+    void OnOwnCommand() { ownCommand = 605; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CChainingWnd, CBaseWnd)
+    ON_CHAIN_MEMBER(m_Helper)
+    ON_MESSAGE(UM_ASK, &CChainingWnd::OnAsk)
+    ON_COMMAND(605, &CChainingWnd::OnOwnCommand)
+    ON_CHAIN_MEMBER(m_Parts.helper)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, AChainedMemberSeesTheMessageBeforeTheClassAndCanDecline) {
+    CChainingWnd w;
+    ASSERT_TRUE(w.CreateTop());
+    EXPECT_EQ(107, w.SendMessage(UM_ASK, 7));  // the first member answers: the class's entry never runs
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_EQ(1, w.SendMessage(UM_ASK, 0));  // declined by the member: the class's own entry
+    EXPECT_EQ(w.log, (std::vector<CString>{L"own ask"}));
+    EXPECT_TRUE(w.m_Parts.helper.seen.empty());  // the class answered before the second chain
+
+    // Both members see what neither takes, in map order; then the base's entry answers.
+    EXPECT_EQ(18, w.SendMessage(UM_ONLY_BASE, 9));
+    EXPECT_EQ(w.m_Helper.seen, (std::vector<CString>{L"helper ask", L"helper base"}));
+    EXPECT_EQ(w.m_Parts.helper.seen, (std::vector<CString>{L"helper base"}));
+
+    // Commands and notifications keep their code and id through the chain.
+    w.SendMessage(WM_COMMAND, MAKEWPARAM(603, 0));
+    EXPECT_EQ(603u, w.m_Helper.command);
+    w.SendMessage(WM_COMMAND, MAKEWPARAM(605, BN_DOUBLECLICKED));  // another code: no entry matches
+    EXPECT_EQ(603u, w.m_Helper.command);
+    w.SendMessage(WM_COMMAND, MAKEWPARAM(605, 0));  // the member takes it instead of the class's entry
+    EXPECT_EQ(605u, w.m_Helper.command);
+    EXPECT_EQ(0u, w.ownCommand);
+    w.SendMessage(WM_COMMAND, MAKEWPARAM(612, 0));  // nobody's id
+    EXPECT_EQ(605u, w.m_Helper.command);
+    NMHDR header{nullptr, 70, static_cast<UINT>(NM_CLICK)};
+    EXPECT_EQ(5, w.SendMessage(WM_NOTIFY, 70, reinterpret_cast<LPARAM>(&header)));
+    EXPECT_EQ(70u, w.m_Helper.notifyId);
+    header.idFrom = 71;
+    EXPECT_EQ(0, w.SendMessage(WM_NOTIFY, 71, reinterpret_cast<LPARAM>(&header)));
+    EXPECT_EQ(70u, w.m_Helper.notifyId);
+    w.DestroyWindow();
+}
+
 TEST(MessageMap, ChainsToTheBaseAndLetsAHandlerDecline) {
     CDerivedWnd w;
     ASSERT_TRUE(w.CreateTop());
