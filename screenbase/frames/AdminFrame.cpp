@@ -199,6 +199,26 @@ HBRUSH CAdminFrame::CtlColor(CDC* dc, CWnd* wnd, HBRUSH fallback) const
     return m_brPanel.GetSafeHandle() ? static_cast<HBRUSH>(m_brPanel) : fallback;
 }
 
+BEGIN_MESSAGE_MAP(CAdminFrame, CCmdTarget)
+    ON_WM_CTLCOLOR()
+    ON_WM_SYSCOMMAND()
+    ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdminFrame::OnAdminList)
+END_MESSAGE_MAP()
+
+HBRUSH CAdminFrame::OnCtlColor(CDC* dc, CWnd* wnd, UINT)
+{
+    if (HBRUSH own = CtlColor(dc, wnd, nullptr))
+        return own;
+    Decline();
+    return nullptr;
+}
+
+void CAdminFrame::OnSysCommand(UINT command, LPARAM)
+{
+    SysCommand(command);
+    Decline();
+}
+
 void CAdminFrame::SysCommand(UINT command) const
 {
     if (!g_pGlobal)

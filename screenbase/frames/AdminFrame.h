@@ -1,17 +1,23 @@
 #pragma once
 // CAdminFrame: what every administrator screen shares beside its dialog base and the screen
 // mixin, so that no screen repeats it. A screen holds one as a member and hands it its window,
-// status line and caption in InitControls:
+// status line and caption in InitControls, and chains its message map to it:
 //
+//   BEGIN_MESSAGE_MAP(CAdmin1405Dlg, CAdmin1405)
+//       ON_CHAIN_MEMBER(m_Frame)                       // colours, minimise mark, reply 42
+//       ...
+//   END_MESSAGE_MAP()
 //   void CAdmin1405Dlg::InitControls()
 //   {
 //       m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, L"입금신청현황");
 //       m_Frame.InitAdminCombo(m_comboAdmin);          // "전체", then request 41
 //       ...
 //   }
-//   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, kind, ...); }
-//   void OnSysCommand(UINT cmd, LPARAM l) { m_Frame.SysCommand(cmd); Default(); }
 //   void FreeScreen() override { m_Frame.Release(); }     // the mixin's one close path
+//
+// Its own map colours the status line (other controls are declined to the screen's entries and
+// the default procedure), keeps minimise and restore (then declines, so the command runs) and
+// fills the administrator combo from reply 42.
 //
 // What it gives:
 //  - the window icon (program icon 128, big and small) and the panel brush, with an alert brush
@@ -26,6 +32,7 @@
 //    the operator id (LogAction, LogResult). No password or resident number is ever passed in.
 #include "controls/grid/GridCtrl.h"
 #include "core/net/PacketCopy.h"
+#include "core/net/PacketEntry.h"
 #include "core/net/ReplyRecords.h"
 #include "platform/framework/Framework.h"
 
@@ -97,10 +104,10 @@ struct AdminPaging {
     }
 };
 
-class CAdminFrame {
+class CAdminFrame : public CCmdTarget {
 public:
     CAdminFrame() = default;
-    ~CAdminFrame();
+    ~CAdminFrame() override;
     CAdminFrame(const CAdminFrame&) = delete;
     CAdminFrame& operator=(const CAdminFrame&) = delete;
 
@@ -170,6 +177,12 @@ public:
     using SoundSink = std::function<void(const std::wstring& path)>;
     static void SetSoundSink(SoundSink sink);
     static void PlaySound(const wchar_t* file);
+
+protected:
+    // The chained entries (see the top of this file).
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
+    void OnSysCommand(UINT command, LPARAM);
+    DECLARE_MESSAGE_MAP()
 
 private:
     bool ResultAllowsRows(std::uint32_t result) const;

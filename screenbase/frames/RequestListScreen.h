@@ -1,7 +1,7 @@
 #pragma once
 // CRequestListScreen: what screens 1405 and 1406 share over their two bases (which carry the
 // same control members): the filters and paging of the list request, the alert of the request
-// pushes, the status-line colours, the system commands and the keyboard rule.
+// pushes, the administrator frame's entries and the keyboard rule.
 //
 // The pushes come on the receive worker with the registry lock held. The intake only posts
 // UM_ADMIN_REQUEST_NOTICE to the window: flag, text and sound are applied on the window's own
@@ -20,33 +20,6 @@
 #include <utility>
 #include <span>
 
-// The message-map handlers of both screens (ON_WM_CTLCOLOR and ON_WM_SYSCOMMAND bind the class's own).
-#define ADMIN_REQUEST_LIST_HANDLERS()                                                                                  \
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)                                                                   \
-    {                                                                                                                  \
-        return ListCtlColor(dc, wnd, kind);                                                                            \
-    }                                                                                                                  \
-    void OnSysCommand(UINT command, LPARAM)                                                                            \
-    {                                                                                                                  \
-        ListSysCommand(command);                                                                                       \
-    }                                                                                                                  \
-    LRESULT OnRequestNotice(WPARAM, LPARAM)                                                                            \
-    {                                                                                                                  \
-        ShowRequestNotice();                                                                                           \
-        return 0;                                                                                                      \
-    }                                                                                                                  \
-    void OnAdminList(const ReceivedPacket& reply)                                                                      \
-    {                                                                                                                  \
-        m_Frame.OnAdminList(reply);                                                                                    \
-    }
-
-// The message-map entries of those handlers, first in both screens' maps.
-#define ADMIN_REQUEST_LIST_ENTRIES(Class)                                                                              \
-    ON_WM_CTLCOLOR()                                                                                                   \
-    ON_WM_SYSCOMMAND()                                                                                                 \
-    ON_MESSAGE(UM_ADMIN_REQUEST_NOTICE, &Class::OnRequestNotice)                                                       \
-    ON_PACKET(UM_ADMIN_LIST_REPLY, &Class::OnAdminList)
-
 namespace admin {
 
 struct StateItem {
@@ -57,6 +30,7 @@ struct StateItem {
 template <class Base, class NoticeIntake>
 class CRequestListScreen : public Base, public CScreenMixin, public NoticeIntake {
 public:
+    using ListBase = CRequestListScreen;
     CGridCtrl m_Grid;
     CAdminFrame m_Frame;
     AdminPaging m_Paging;
@@ -270,14 +244,10 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
 
-    HBRUSH ListCtlColor(CDC* dc, CWnd* wnd, UINT kind)
+    LRESULT OnRequestNotice(WPARAM, LPARAM)
     {
-        return m_Frame.CtlColor(dc, wnd, Base::OnCtlColor(dc, wnd, kind));
-    }
-    void ListSysCommand(UINT command)
-    {
-        m_Frame.SysCommand(command);
-        this->Default();
+        ShowRequestNotice();
+        return 0;
     }
     // Space is dropped; Escape goes to the focused control, and so does Enter unless "조회" has
     // the focus, so no key closes the screen or presses a default button.
@@ -301,6 +271,12 @@ private:
     std::atomic<HWND> m_hNotify{nullptr};
     CComboBox* m_pStates = nullptr;
     std::span<const StateItem> m_States;
+
+protected:
+    BEGIN_CLASS_MESSAGE_MAP(CRequestListScreen, Base)
+        ON_MESSAGE(UM_ADMIN_REQUEST_NOTICE, &ThisClass::OnRequestNotice)
+        ON_CHAIN_MEMBER(m_Frame)
+    END_MESSAGE_MAP()
 };
 
 } // namespace admin

@@ -305,40 +305,44 @@ void CAccountStatusView::FitLastColumns()
 
 using namespace admin;
 
-#define ACCOUNT_STATUS_SCREEN_DEFINE(Class, Base, Market, Message)                                                    \
-    BEGIN_MESSAGE_MAP(Class, Base)                                                                                     \
-        ON_WM_CTLCOLOR()                                                                                               \
-        ON_WM_SYSCOMMAND()                                                                                             \
-        ON_PACKET(UM_ADMIN_LIST_REPLY, &Class::OnAdminList)                                                            \
-        ON_QUERY_REPLY(Message, &Class::OnStatusReply)                                                                 \
-    END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : m_View(Market) {}                                                                                 \
-    void Class::InitGrid() { m_View.InitGrids(*this, *this); }                                                         \
-    void Class::OnSearchRequest()                                                                                      \
-    {                                                                                                                  \
-        UpdateData(TRUE);                                                                                              \
-        BeginQuery();                                                                                                  \
-        QuerySent(m_View.Send(RequesterKey(), true));                                                                  \
-    }                                                                                                                  \
-    void Class::OnNextRequest()                                                                                        \
-    {                                                                                                                  \
-        UpdateData(TRUE);                                                                                              \
-        QuerySent(m_View.Send(RequesterKey(), false));                                                                 \
-    }                                                                                                                  \
-    void Class::OnKindChanged()                                                                                        \
-    {                                                                                                                  \
-        m_View.KindChosen(m_comboKind.GetCurSel());                                                                    \
-        OnSearchRequest();                                                                                             \
-    }                                                                                                                  \
-    BOOL Class::PreTranslateMessage(MSG* msg)                                                                          \
-    {                                                                                                                  \
-        if (DropKey(*this, *msg, {60005, 60590}, true))                                                                \
-            return TRUE;                                                                                               \
-        return Base::PreTranslateMessage(msg);                                                                         \
-    }
+BEGIN_TEMPLATE_MESSAGE_MAP(CAccountStatusScreen, V, typename V::Base)
+    ON_QUERY_REPLY(V::kReply, &ThisClass::OnStatusReply)
+    ON_CHAIN_MEMBER(m_View.m_Frame)
+END_MESSAGE_MAP()
 
-ACCOUNT_STATUS_SCREEN_DEFINE(CAdmin1504Dlg, CAdmin1504, kDomesticStatus, UM_ALL_ACCOUNTS_STATUS_REPLY)
-ACCOUNT_STATUS_SCREEN_DEFINE(CAdmin2504Dlg, CAdmin2504, kOverseasStatus, UM_ALL_ACCOUNTS_STATUS_OS_REPLY)
+template <class V> void CAccountStatusScreen<V>::InitGrid()
+{
+    m_View.InitGrids(*this, *this);
+}
+
+template <class V> void CAccountStatusScreen<V>::OnSearchRequest()
+{
+    this->UpdateData(TRUE);
+    BeginQuery();
+    QuerySent(m_View.Send(RequesterKey(), true));
+}
+
+template <class V> void CAccountStatusScreen<V>::OnNextRequest()
+{
+    this->UpdateData(TRUE);
+    QuerySent(m_View.Send(RequesterKey(), false));
+}
+
+template <class V> void CAccountStatusScreen<V>::OnKindChanged()
+{
+    m_View.KindChosen(this->m_comboKind.GetCurSel());
+    OnSearchRequest();
+}
+
+template <class V> BOOL CAccountStatusScreen<V>::PreTranslateMessage(MSG* msg)
+{
+    if (DropKey(*this, *msg, {60005, 60590}, true))
+        return TRUE;
+    return Base::PreTranslateMessage(msg);
+}
+
+template class CAccountStatusScreen<DomesticAccountStatus>;
+template class CAccountStatusScreen<OverseasAccountStatus>;
 
 void CAdmin2504Dlg::SaveLayoutValues(screen_layout_data& row) const
 {

@@ -4,6 +4,7 @@
 // TOTAL line in a one-row grid below. One body for both; 2504 has the overseas fees, its product
 // kinds and its reply record.
 #include "controls/grid/GridCtrl.h"
+#include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 #include "core/screens/ScreenLayout.h"
 #include "screenbase/admpane/AdminScreens.h"
@@ -103,49 +104,52 @@ private:
 
 } // namespace admin
 
-#define ACCOUNT_STATUS_SCREEN(Class, Base, Members, ...)                                                                      \
-    class Class : public Base, public CScreenMixin __VA_OPT__(, ) __VA_ARGS__ {                                        \
-    public:                                                                                                            \
-        Class();                                                                                                       \
-        admin::CAccountStatusView m_View;                                                                              \
-                                                                                                                       \
-    protected:                                                                                                         \
-        void InitControls() override { m_View.Init(*this, *this, m_staticLog, m_comboAdmin, m_comboKind); }           \
-        void OnScreenClose() override { CloseScreen(); }                                                               \
-        void InitGrid() override;                                                                                      \
-        void OnSearchRequest() override;                                                                               \
-        void OnNextRequest() override;                                                                                 \
-        void OnAdminChanged() override { OnSearchRequest(); }                                                          \
-        void OnKindChanged() override;                                                                                 \
-        void OnApplyAccountInfo() override {}                                                                          \
-        void FreeScreen() override { m_View.m_Frame.Release(); }                                                       \
-        void OnOK() override {}                                                                                        \
-        void OnCancel() override {}                                                                                    \
-        BOOL PreTranslateMessage(MSG* msg) override;                                                                   \
-        HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)                                                               \
-        {                                                                                                              \
-            return m_View.m_Frame.CtlColor(dc, wnd, Base::OnCtlColor(dc, wnd, kind));                                  \
-        }                                                                                                              \
-        void OnSysCommand(UINT command, LPARAM)                                                                        \
-        {                                                                                                              \
-            m_View.m_Frame.SysCommand(command);                                                                        \
-            Default();                                                                                                 \
-        }                                                                                                              \
-        void OnAdminList(const ReceivedPacket& reply) { m_View.m_Frame.OnAdminList(reply); }                          \
-        void OnStatusReply(const ReceivedPacket& reply) { m_View.ShowReply(reply); }                                   \
-        DECLARE_MESSAGE_MAP()                                                                                          \
-        Members                                                                                                        \
-    };
+// The body of both screens; V gives the base, the market and the list reply:
+//   struct V { using Base = ...; static const AccountStatusMarket& Market(); static constexpr UINT kReply = ...; };
+template <class V> class CAccountStatusScreen : public V::Base, public CScreenMixin {
+public:
+    using Base = typename V::Base;
+    CAccountStatusScreen() : m_View(V::Market()) {}
+    admin::CAccountStatusView m_View;
 
-ACCOUNT_STATUS_SCREEN(CAdmin1504Dlg, CAdmin1504, )
+protected:
+    void InitControls() override { m_View.Init(*this, *this, this->m_staticLog, this->m_comboAdmin, this->m_comboKind); }
+    void OnScreenClose() override { CloseScreen(); }
+    void InitGrid() override;
+    void OnSearchRequest() override;
+    void OnNextRequest() override;
+    void OnAdminChanged() override { OnSearchRequest(); }
+    void OnKindChanged() override;
+    void OnApplyAccountInfo() override {}
+    void FreeScreen() override { m_View.m_Frame.Release(); }
+    void OnOK() override {}
+    void OnCancel() override {}
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void OnStatusReply(const ReceivedPacket& reply) { m_View.ShowReply(reply); }
+    DECLARE_MESSAGE_MAP()
+};
+
+namespace admin {
+struct DomesticAccountStatus {
+    using Base = CAdmin1504;
+    static const AccountStatusMarket& Market() { return kDomesticStatus; }
+    static constexpr UINT kReply = UM_ALL_ACCOUNTS_STATUS_REPLY;
+};
+struct OverseasAccountStatus {
+    using Base = CAdmin2504;
+    static const AccountStatusMarket& Market() { return kOverseasStatus; }
+    static constexpr UINT kReply = UM_ALL_ACCOUNTS_STATUS_OS_REPLY;
+};
+} // namespace admin
+
+extern template class CAccountStatusScreen<admin::DomesticAccountStatus>;
+extern template class CAccountStatusScreen<admin::OverseasAccountStatus>;
+
+using CAdmin1504Dlg = CAccountStatusScreen<admin::DomesticAccountStatus>;
 
 // 2504 is of the screens whose layout keeps an account, but it has none: the account is saved
 // empty and nothing is read back from it.
-#define ACCOUNT_STATUS_LAYOUT_NONE                                                                                     \
-public:                                                                                                                \
+class CAdmin2504Dlg : public CAccountStatusScreen<admin::OverseasAccountStatus>, public IScreenLayout {
+public:
     void SaveLayoutValues(screen_layout_data& row) const override;
-
-ACCOUNT_STATUS_SCREEN(CAdmin2504Dlg, CAdmin2504, ACCOUNT_STATUS_LAYOUT_NONE, public IScreenLayout)
-
-#undef ACCOUNT_STATUS_LAYOUT_NONE
-#undef ACCOUNT_STATUS_SCREEN
+};

@@ -53,13 +53,12 @@ std::string IfChanged(const std::wstring& now, const std::wstring& before)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1106Dlg, CAdmin1106)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
     ON_PACKET(UM_ADMIN_CUSTOMER_LIST_REPLY, &CAdmin1106Dlg::OnBankList)
     ON_QUERY_REPLY(UM_ADMIN_CUSTOMER_QUERY_REPLY, &CAdmin1106Dlg::OnCustomerList)
     ON_PACKET(UM_ADMIN_CUSTOMER_UPDATE_REPLY, &CAdmin1106Dlg::OnUpdateReply)
     ON_PACKET(UM_ADMIN_CUSTOMER_ACTION_REPLY, &CAdmin1106Dlg::OnActionReply)
     ON_PACKET(UM_ZIPCODE_REPLY, &CAdmin1106Dlg::OnZipcodeReply)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 CAdmin1106Dlg::~CAdmin1106Dlg()

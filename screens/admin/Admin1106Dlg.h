@@ -67,12 +67,6 @@ protected:
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, CAdmin1106::OnCtlColor(dc, wnd, kind)); }
-    void OnSysCommand(UINT command, LPARAM)
-    {
-        m_Frame.SysCommand(command);
-        Default();
-    }
     void OnBankList(const ReceivedPacket& reply);
     void OnCustomerList(const ReceivedPacket& reply);
     void OnUpdateReply(const ReceivedPacket& reply);

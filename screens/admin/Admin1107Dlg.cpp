@@ -20,9 +20,8 @@ void Scrub(std::string& s)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1107Dlg, CAdmin1107)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
     ON_PACKET(UM_ADMIN_PASSWORD_CHANGE_REPLY, &CAdmin1107Dlg::OnReply)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 void CAdmin1107Dlg::InitControls()

@@ -117,11 +117,10 @@ void EndRecordGrid(CAdmin1108Dlg& host, CGridCtrl& grid)
 // ---------------------------------------------------------------- host
 
 BEGIN_MESSAGE_MAP(CAdmin1108Dlg, CAdmin1108)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
     ON_PACKET(UM_ADMIN_USER_LIST_REPLY, &CAdmin1108Dlg::OnUserList)
     ON_PACKET(UM_ADMIN_USER_SAVE_REPLY, &CAdmin1108Dlg::OnSaveReply)
     ON_PACKET(UM_MASTER_ACCOUNT_LIST_REPLY, &CAdmin1108Dlg::OnMasterList)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 void CAdmin1108Dlg::InitControls()

@@ -102,12 +102,6 @@ protected:
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, CAdmin1108::OnCtlColor(dc, wnd, kind)); }
-    void OnSysCommand(UINT command, LPARAM)
-    {
-        m_Frame.SysCommand(command);
-        Default();
-    }
     void OnUserList(const ReceivedPacket& reply);
     void OnSaveReply(const ReceivedPacket& reply) { m_Page1.OnSaveReply(reply); }
     void OnMasterList(const ReceivedPacket& reply);

@@ -24,10 +24,10 @@ constexpr const wchar_t* kCaption = L"공지사항입력";
 
 BEGIN_MESSAGE_MAP(CAdmin1109Dlg, CAdmin1109)
     ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
     ON_PACKET(UM_NOTICE_LIST_REPLY, &CAdmin1109Dlg::OnListReply)
     ON_PACKET(UM_NOTICE_DETAIL_REPLY, &CAdmin1109Dlg::OnDetailReply)
     ON_PACKET(UM_NOTICE_SAVE_REPLY, &CAdmin1109Dlg::OnSaveReply)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 bool CAdmin1109Dlg::Checked(int id) const
@@ -315,14 +315,15 @@ void CAdmin1109Dlg::OnSaveReply(const ReceivedPacket& reply)
 
 HBRUSH CAdmin1109Dlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)
 {
-    HBRUSH fallback = CAdmin1109::OnCtlColor(dc, wnd, kind);
-    if (wnd && wnd->GetDlgCtrlID() == kBody) {
-        // The body is drawn on the panel: transparent, black text.
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(RGB(0, 0, 0));
-        return m_Frame.PanelBrush() ? m_Frame.PanelBrush() : fallback;
+    if (!wnd || wnd->GetDlgCtrlID() != kBody) {
+        Decline(); // the frame's status line, or the default
+        return nullptr;
     }
-    return m_Frame.CtlColor(dc, wnd, fallback);
+    HBRUSH fallback = CAdmin1109::OnCtlColor(dc, wnd, kind);
+    // The body is drawn on the panel: transparent, black text.
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(0, 0, 0));
+    return m_Frame.PanelBrush() ? m_Frame.PanelBrush() : fallback;
 }
 
 BOOL CAdmin1109Dlg::PreTranslateMessage(MSG* msg)

@@ -55,11 +55,6 @@ protected:
     BOOL PreTranslateMessage(MSG* msg) override;
 
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
-    void OnSysCommand(UINT command, LPARAM)
-    {
-        m_Frame.SysCommand(command);
-        Default();
-    }
     void OnListReply(const ReceivedPacket& reply);
     void OnDetailReply(const ReceivedPacket& reply);
     void OnSaveReply(const ReceivedPacket& reply);

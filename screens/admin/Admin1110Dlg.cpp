@@ -11,11 +11,10 @@ constexpr const wchar_t* kCaption = L"가상계좌 할당관리";
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1110Dlg, CAdmin1110)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
     ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdmin1110Dlg::OnAdminList)
     ON_PACKET(UM_VACCOUNT_QUERY_REPLY, &CAdmin1110Dlg::OnAccountList)
     ON_PACKET(UM_VACCOUNT_ASSIGN_REPLY, &CAdmin1110Dlg::OnAssignReply)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 void CAdmin1110Dlg::InitControls()

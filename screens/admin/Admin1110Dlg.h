@@ -60,12 +60,6 @@ protected:
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, CAdmin1110::OnCtlColor(dc, wnd, kind)); }
-    void OnSysCommand(UINT command, LPARAM)
-    {
-        m_Frame.SysCommand(command);
-        Default();
-    }
     void OnAdminList(const ReceivedPacket& reply);
     void OnAccountList(const ReceivedPacket& reply) { m_Page1.OnAccountList(reply); }
     void OnAssignReply(const ReceivedPacket& reply) { m_Page1.OnAssignReply(reply); }

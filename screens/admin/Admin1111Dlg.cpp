@@ -36,10 +36,9 @@ std::wstring Rate(double value)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1111Dlg, CAdmin1111)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
     ON_PACKET(UM_ACCOUNT_INFO_QUERY_REPLY, &CAdmin1111Dlg::OnInfoReply)
     ON_PACKET(UM_ACCOUNT_INFO_UPDATE_REPLY, &CAdmin1111Dlg::OnUpdateReply)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 CEdit* CAdmin1111Dlg::RateEdit(int index)

@@ -53,12 +53,6 @@ protected:
     void OnOK() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, CAdmin1111::OnCtlColor(dc, wnd, kind)); }
-    void OnSysCommand(UINT command, LPARAM)
-    {
-        m_Frame.SysCommand(command);
-        Default();
-    }
     void OnInfoReply(const ReceivedPacket& reply);
     void OnUpdateReply(const ReceivedPacket& reply);
     DECLARE_MESSAGE_MAP()

@@ -36,8 +36,7 @@ constexpr StateItem kStates[] = {{L"전체", 4}, {L"처리전", 3}, {L"신청취
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CAdmin1405Dlg, CAdmin1405)
-    ADMIN_REQUEST_LIST_ENTRIES(CAdmin1405Dlg)
+BEGIN_MESSAGE_MAP(CAdmin1405Dlg, CAdmin1405Dlg::ListBase)
     ON_MESSAGE(WM_MOUSEACTIVATE, &CAdmin1405Dlg::OnMouseActivate)
     ON_NOTIFY(GVN_BEGINLABELEDIT, 10079, &CAdmin1405Dlg::OnBeginEdit)
     ON_QUERY_REPLY(UM_ADMIN_DEPOSIT_LIST_REPLY, &CAdmin1405Dlg::OnListReply)

@@ -40,7 +40,6 @@ protected:
     bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
                          const std::string& last, std::uint32_t page) override;
 
-    ADMIN_REQUEST_LIST_HANDLERS()
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
     void ShowRequestNotice() override;
     void OnBeginEdit(NMHDR* hdr, LRESULT* result);

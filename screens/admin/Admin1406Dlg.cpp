@@ -23,8 +23,7 @@ constexpr const wchar_t* kTransferRemark = L"대체출금";
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CAdmin1406Dlg, CAdmin1406)
-    ADMIN_REQUEST_LIST_ENTRIES(CAdmin1406Dlg)
+BEGIN_MESSAGE_MAP(CAdmin1406Dlg, CAdmin1406Dlg::ListBase)
     ON_QUERY_REPLY(UM_ADMIN_WITHDRAW_LIST_REPLY, &CAdmin1406Dlg::OnListReply)
     ON_PACKET(UM_ADMIN_WITHDRAW_UPDATE_REPLY, &CAdmin1406Dlg::OnUpdateReply)
 END_MESSAGE_MAP()

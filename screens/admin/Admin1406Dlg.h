@@ -25,7 +25,6 @@ protected:
     bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
                          const std::string& last, std::uint32_t page) override;
 
-    ADMIN_REQUEST_LIST_HANDLERS()
     void ShowRequestNotice() override;
     void OnListReply(const ReceivedPacket& reply);
     void OnUpdateReply(const ReceivedPacket& reply);

@@ -28,14 +28,14 @@ const OpenPositionVariant kOverseas{L"미결제약정계좌 조회(해외)", 100
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CAdmin1505Dlg, CAdmin1505)
-    OPEN_POSITION_MESSAGES(CAdmin1505Dlg, UM_OPEN_INTEREST_ACCOUNTS_REPLY)
+BEGIN_MESSAGE_MAP(CAdmin1505Dlg, COpenPositionScreen<CAdmin1505>)
+    ON_QUERY_REPLY(UM_OPEN_INTEREST_ACCOUNTS_REPLY, &CAdmin1505Dlg::OnAccountsReply)
 END_MESSAGE_MAP()
 
 CAdmin1505Dlg::CAdmin1505Dlg() : COpenPositionScreen(kDomestic) {}
 
-BEGIN_MESSAGE_MAP(CAdmin2505Dlg, CAdmin2505)
-    OPEN_POSITION_MESSAGES(CAdmin2505Dlg, UM_OPEN_INTEREST_ACCOUNTS_OS_REPLY)
+BEGIN_MESSAGE_MAP(CAdmin2505Dlg, COpenPositionScreen<CAdmin2505>)
+    ON_QUERY_REPLY(UM_OPEN_INTEREST_ACCOUNTS_OS_REPLY, &CAdmin2505Dlg::OnAccountsReply)
 END_MESSAGE_MAP()
 
 CAdmin2505Dlg::CAdmin2505Dlg() : COpenPositionScreen(kOverseas) {}

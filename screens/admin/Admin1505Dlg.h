@@ -9,7 +9,6 @@ public:
     CAdmin1505Dlg();
 
 protected:
-    OPEN_POSITION_HANDLERS()
     void OnAccountsReply(const ReceivedPacket& reply) { ApplyAccounts<open_position_account_row>(reply); }
     DECLARE_MESSAGE_MAP()
 };
@@ -19,7 +18,6 @@ public:
     CAdmin2505Dlg();
 
 protected:
-    OPEN_POSITION_HANDLERS()
     void OnAccountsReply(const ReceivedPacket& reply) { ApplyAccounts<open_position_account_os_row>(reply); }
     DECLARE_MESSAGE_MAP()
 };

@@ -119,12 +119,10 @@ void FitSummaryBesidePositions(CGridCtrl& summary, CGridCtrl& positions, int col
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1601Dlg, CAdmin1601)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
-    ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdmin1601Dlg::OnAdminList)
     ON_PACKET(UM_LOSSCUT_LIST1_REPLY, &CAdmin1601Dlg::OnListReply)
     ON_PACKET(UM_LOSSCUT_LIST2_REPLY, &CAdmin1601Dlg::OnDetailReply)
     ON_MESSAGE(UM_LOSSCUT_LAYOUT, &CAdmin1601Dlg::OnLayout)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 CAdmin1601Dlg::ReplyBatch::ReplyBatch(CAdmin1601Dlg& screen, std::initializer_list<admin::CCountedGrid*> grids)

@@ -114,13 +114,6 @@ protected:
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, CAdmin1601::OnCtlColor(dc, wnd, kind)); }
-    void OnSysCommand(UINT command, LPARAM)
-    {
-        m_Frame.SysCommand(command);
-        Default();
-    }
-    void OnAdminList(const ReceivedPacket& reply) { m_Frame.OnAdminList(reply); }
     DECLARE_MESSAGE_MAP()
 
 private:

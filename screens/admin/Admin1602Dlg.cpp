@@ -33,11 +33,9 @@ constexpr int kHoldingsWidths[7] = {180, 160, 140, 152, 150, 180, 140};
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdmin1602Dlg, CAdmin1602)
-    ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
-    ON_PACKET(UM_ADMIN_LIST_REPLY, &CAdmin1602Dlg::OnAdminList)
     ON_QUERY_REPLY(UM_DEPOSIT_VALUATION_REPLY, &CAdmin1602Dlg::OnValuationReply)
     ON_PACKET(UM_ADMIN_ACCOUNT_QUERY_REPLY, &CAdmin1602Dlg::OnHoldingsReply)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 std::wstring CAdmin1602Dlg::ShortName(const std::wstring& name)

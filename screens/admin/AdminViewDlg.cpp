@@ -145,8 +145,8 @@ const CAdminViewDlg::ViewButton CAdminViewDlg::kViews[8] = {
 
 BEGIN_MESSAGE_MAP(CAdminViewDlg, CAdminView)
     ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
     ON_PACKET(UM_ADMIN_VIEW_REPLY, &CAdminViewDlg::OnViewReply)
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 void CAdminViewDlg::InitControls()
@@ -262,11 +262,12 @@ BOOL CAdminViewDlg::PreTranslateMessage(MSG* msg)
     return CAdminView::PreTranslateMessage(msg);
 }
 
-HBRUSH CAdminViewDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)
+HBRUSH CAdminViewDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT)
 {
     if (wnd && dc && m_brWhite && wnd->GetSafeHwnd() == m_editLog.GetSafeHwnd()) {
         dc->SetBkColor(RGB(255, 255, 255));
         return m_brWhite;
     }
-    return m_Frame.CtlColor(dc, wnd, CAdminView::OnCtlColor(dc, wnd, kind));
+    Decline(); // the frame's status line, or the default
+    return nullptr;
 }

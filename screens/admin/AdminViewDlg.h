@@ -60,11 +60,6 @@ protected:
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
-    void OnSysCommand(UINT command, LPARAM)
-    {
-        m_Frame.SysCommand(command);
-        Default();
-    }
     void OnViewReply(const ReceivedPacket& reply);
     DECLARE_MESSAGE_MAP()
 

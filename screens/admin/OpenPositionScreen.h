@@ -6,6 +6,7 @@
 // the account grid's product columns, the list request and the list reply's row record.
 #include "controls/grid/GridCtrl.h"
 #include "core/net/PacketCopy.h"
+#include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 #include "screenbase/common/ScreenMixin.h"
 #include "screenbase/frames/AdminFrame.h"
@@ -137,16 +138,6 @@ protected:
         return Base::PreTranslateMessage(msg);
     }
 
-    HBRUSH PositionCtlColor(CDC* dc, CWnd* wnd, UINT kind)
-    {
-        return m_Body.m_Frame.CtlColor(dc, wnd, Base::OnCtlColor(dc, wnd, kind));
-    }
-    void PositionSysCommand(UINT command)
-    {
-        m_Body.m_Frame.SysCommand(command);
-        this->Default();
-    }
-    void OnAdminList(const ReceivedPacket& reply) { m_Body.m_Frame.OnAdminList(reply); }
     void OnHoldingsReply(const ReceivedPacket& reply) { m_Body.ApplyHoldings(reply); }
     void OnParentAccountListReply(const ReceivedPacket& reply) { m_Body.PopupAccounts(reply); }
     void OnParentPositionsReply(const ReceivedPacket& reply) { m_Body.PopupPositions(reply); }
@@ -161,27 +152,15 @@ protected:
             rows.push_back(CellsOf(list->rows[i]));
         m_Body.ApplyAccounts(static_cast<std::uint32_t>(rows.size()), rows);
     }
+    DECLARE_MESSAGE_MAP()
 };
 
+// Both screens' entries but their list reply, which each screen reads with its own row.
+BEGIN_TEMPLATE_MESSAGE_MAP(COpenPositionScreen, Base, Base)
+    ON_PACKET(UM_ADMIN_ACCOUNT_QUERY_REPLY, &ThisClass::OnHoldingsReply)
+    ON_PACKET(UM_PARENT_ACCOUNT_REPLY, &ThisClass::OnParentAccountListReply)
+    ON_PACKET(UM_PARENT_ACCOUNT_POSITIONS_REPLY, &ThisClass::OnParentPositionsReply)
+    ON_CHAIN_MEMBER(m_Body.m_Frame)
+END_MESSAGE_MAP()
+
 } // namespace admin
-
-// The handlers ON_WM_CTLCOLOR and ON_WM_SYSCOMMAND bind, declared in each screen class.
-#define OPEN_POSITION_HANDLERS()                                                                                       \
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)                                                                   \
-    {                                                                                                                  \
-        return PositionCtlColor(dc, wnd, kind);                                                                        \
-    }                                                                                                                  \
-    void OnSysCommand(UINT command, LPARAM)                                                                            \
-    {                                                                                                                  \
-        PositionSysCommand(command);                                                                                   \
-    }
-
-// The message-map entries of both screens; `Class` is the screen, `listMessage` its list reply.
-#define OPEN_POSITION_MESSAGES(Class, listMessage)                                                                     \
-    ON_WM_CTLCOLOR()                                                                                                   \
-    ON_WM_SYSCOMMAND()                                                                                                 \
-    ON_PACKET(UM_ADMIN_LIST_REPLY, &Class::OnAdminList)                                                                \
-    ON_QUERY_REPLY(listMessage, &Class::OnAccountsReply)                                                               \
-    ON_PACKET(UM_ADMIN_ACCOUNT_QUERY_REPLY, &Class::OnHoldingsReply)                                                   \
-    ON_PACKET(UM_PARENT_ACCOUNT_REPLY, &Class::OnParentAccountListReply)                                               \
-    ON_PACKET(UM_PARENT_ACCOUNT_POSITIONS_REPLY, &Class::OnParentPositionsReply)

@@ -19,7 +19,7 @@ constexpr Column kColumns[] = {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSCADlg, CSCA)
-    ON_WM_CTLCOLOR()
+    ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
 CSCADlg::~CSCADlg()

@@ -49,7 +49,6 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) { return m_Frame.CtlColor(dc, wnd, CSCA::OnCtlColor(dc, wnd, kind)); }
     DECLARE_MESSAGE_MAP()
 
 private:
