@@ -151,15 +151,20 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
     m_List.EndPage(g, next);
 }
 
-#define PERIOD_PNL_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message)                                              \
-    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
-        ON_QUERY_REPLY(Message, &Class::OnPnlReply)                                                                    \
-    END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : ListBase(PnlSpec(Variant), Overseas) {}                                                           \
-    void Class::OnPnlReply(const ReceivedPacket& reply)                                                                \
-    {                                                                                                                  \
-        ShowListReply(ReadPeriodPnlReply(reply.data(), reply.size(), Overseas), reply, L"period profit");              \
-    }
+BEGIN_TEMPLATE_MESSAGE_MAP(CPeriodPnlScreen, V, typename CPeriodPnlScreen<V>::ListBase)
+    ON_QUERY_REPLY(V::kReply, &ThisClass::OnPnlReply)
+END_MESSAGE_MAP()
 
-PERIOD_PNL_SCREEN_DEFINE(CUser1206Dlg, CUser1206, AccountVariant::Domestic, false, UM_PERIOD_PNL_REPLY)
-PERIOD_PNL_SCREEN_DEFINE(CUser2106Dlg, CUser2106, AccountVariant::Overseas, true, UM_PERIOD_PNL_OS_REPLY)
+template <class V>
+CPeriodPnlScreen<V>::CPeriodPnlScreen()
+    : CPeriodPnlScreen::ListBase(PnlSpec(V::kOverseas ? AccountVariant::Overseas : AccountVariant::Domestic), V::kOverseas)
+{
+}
+
+template <class V> void CPeriodPnlScreen<V>::OnPnlReply(const ReceivedPacket& reply)
+{
+    this->ShowListReply(ReadPeriodPnlReply(reply.data(), reply.size(), V::kOverseas), reply, L"period profit");
+}
+
+template class CPeriodPnlScreen<DomesticPeriodPnl>;
+template class CPeriodPnlScreen<OverseasPeriodPnl>;

@@ -6,6 +6,7 @@
 #include "screenbase/custpane/UserHistory.h"
 #include "screenbase/frames/ListScreen.h"
 
+#include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 
 #include <vector>
@@ -32,26 +33,39 @@ private:
     std::vector<std::int64_t> m_Sum; // by list column
 };
 
-#define PERIOD_PNL_SCREEN(Class, Base, Send)                                                                           \
-    class Class : public CRangeListScreen<Base, CPeriodPnlView, &MyIOCPC::Send> {                                      \
-    public:                                                                                                            \
-        Class();                                                                                                       \
-                                                                                                                       \
-    protected:                                                                                                         \
-        void InitControls() override                                                                                   \
-        {                                                                                                              \
-            InitFrame();                                                                                               \
-            ShowQueryDone();                                                                                           \
-        }                                                                                                              \
-        void InitGrid() override { m_View.Init(*this, *this); }                                                        \
-        void OnAccountChanged() override { ChangeAccount(); }                                                          \
-        void OnSearchRequest() override { SearchWithPasswordCheck(); }                                                 \
-        void SendScreenQuery() override { QueryPickedRange(); }                                                        \
-        void OnPnlReply(const ReceivedPacket& reply);                                                                  \
-        DECLARE_MESSAGE_MAP()                                                                                          \
-    };
+// Both screens' body; V names the base, the request, the reply and whether it is the overseas twin.
+template <class V>
+class CPeriodPnlScreen : public CRangeListScreen<typename V::Base, CPeriodPnlView, V::Send> {
+public:
+    CPeriodPnlScreen();
 
-PERIOD_PNL_SCREEN(CUser1206Dlg, CUser1206, SendPeriodPnlRequest)
-PERIOD_PNL_SCREEN(CUser2106Dlg, CUser2106, SendPeriodPnlOverseasRequest)
+protected:
+    void InitControls() override
+    {
+        this->InitFrame();
+        this->ShowQueryDone();
+    }
+    void InitGrid() override { this->m_View.Init(*this, *this); }
+    void OnAccountChanged() override { this->ChangeAccount(); }
+    void OnSearchRequest() override { this->SearchWithPasswordCheck(); }
+    void SendScreenQuery() override { this->QueryPickedRange(); }
+    void OnPnlReply(const ReceivedPacket& reply);
+    DECLARE_MESSAGE_MAP()
+};
 
-#undef PERIOD_PNL_SCREEN
+struct DomesticPeriodPnl {
+    using Base = CUser1206;
+    static constexpr AccountListSender Send = &MyIOCPC::SendPeriodPnlRequest;
+    static constexpr UINT kReply = UM_PERIOD_PNL_REPLY;
+    static constexpr bool kOverseas = false;
+};
+struct OverseasPeriodPnl {
+    using Base = CUser2106;
+    static constexpr AccountListSender Send = &MyIOCPC::SendPeriodPnlOverseasRequest;
+    static constexpr UINT kReply = UM_PERIOD_PNL_OS_REPLY;
+    static constexpr bool kOverseas = true;
+};
+extern template class CPeriodPnlScreen<DomesticPeriodPnl>;
+extern template class CPeriodPnlScreen<OverseasPeriodPnl>;
+using CUser1206Dlg = CPeriodPnlScreen<DomesticPeriodPnl>;
+using CUser2106Dlg = CPeriodPnlScreen<OverseasPeriodPnl>;
