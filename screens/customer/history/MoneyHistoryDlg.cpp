@@ -102,17 +102,20 @@ void CMoneyHistoryView::ShowPage(const std::vector<withdraw_history_row>& rows, 
     m_List.EndPage(g, next);
 }
 
-#define MONEY_HISTORY_SCREEN_DEFINE(Class, Base, Caption, Withdrawals, Message, Read)                                  \
-    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
-        ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
-    END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : ListBase(HistorySpec(Caption, Withdrawals), Withdrawals) {}                                       \
-    void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
-    {                                                                                                                  \
-        ShowListReply(Read(reply.data(), reply.size()), reply, L"history");                                            \
-    }
+BEGIN_TEMPLATE_MESSAGE_MAP(CMoneyHistoryScreen, V, typename CMoneyHistoryScreen<V>::ListBase)
+    ON_QUERY_REPLY(V::kReply, &ThisClass::OnHistoryReply)
+END_MESSAGE_MAP()
 
-MONEY_HISTORY_SCREEN_DEFINE(CUser1402Dlg, CUser1402, L"입금내역조회", false, UM_DEPOSIT_HISTORY_REPLY,
-                            ReadDepositHistoryReply)
-MONEY_HISTORY_SCREEN_DEFINE(CUser1404Dlg, CUser1404, L"출금내역조회", true, UM_WITHDRAW_HISTORY_REPLY,
-                            ReadWithdrawHistoryReply)
+template <class V>
+CMoneyHistoryScreen<V>::CMoneyHistoryScreen()
+    : CMoneyHistoryScreen::ListBase(HistorySpec(V::kCaption, V::kWithdrawals), V::kWithdrawals)
+{
+}
+
+template <class V> void CMoneyHistoryScreen<V>::OnHistoryReply(const ReceivedPacket& reply)
+{
+    this->ShowListReply(V::Read(reply.data(), reply.size()), reply, L"history");
+}
+
+template class CMoneyHistoryScreen<DepositHistory>;
+template class CMoneyHistoryScreen<WithdrawHistory>;

@@ -5,6 +5,7 @@
 #include "screenbase/custpane/UserHistory.h"
 #include "screenbase/frames/ListScreen.h"
 
+#include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 
 class CMoneyHistoryView {
@@ -22,22 +23,39 @@ private:
     bool m_bWithdrawals;
 };
 
-#define MONEY_HISTORY_SCREEN(Class, Base, Send)                                                                        \
-    class Class : public CRangeListScreen<Base, CMoneyHistoryView, &MyIOCPC::Send> {                                   \
-    public:                                                                                                            \
-        Class();                                                                                                       \
-                                                                                                                       \
-    protected:                                                                                                         \
-        void InitControls() override {}                                                                                \
-        void InitAccountCombo() override { InitFrame(); }                                                              \
-        void InitGrid() override { m_View.Init(*this, *this); }                                                        \
-        void OnAccountChanged() override { ChangeAccount(); }                                                          \
-        void OnPasswordVerified() override {}                                                                          \
-        void OnHistoryReply(const ReceivedPacket& reply);                                                              \
-        DECLARE_MESSAGE_MAP()                                                                                          \
-    };
+// Both screens' body; V names the base, the request, the caption, the reply and its reader.
+template <class V>
+class CMoneyHistoryScreen : public CRangeListScreen<typename V::Base, CMoneyHistoryView, V::Send> {
+public:
+    CMoneyHistoryScreen();
 
-MONEY_HISTORY_SCREEN(CUser1402Dlg, CUser1402, SendDepositHistoryRequest)
-MONEY_HISTORY_SCREEN(CUser1404Dlg, CUser1404, SendWithdrawHistoryRequest)
+protected:
+    void InitControls() override {}
+    void InitAccountCombo() override { this->InitFrame(); }
+    void InitGrid() override { this->m_View.Init(*this, *this); }
+    void OnAccountChanged() override { this->ChangeAccount(); }
+    void OnPasswordVerified() override {}
+    void OnHistoryReply(const ReceivedPacket& reply);
+    DECLARE_MESSAGE_MAP()
+};
 
-#undef MONEY_HISTORY_SCREEN
+struct DepositHistory {
+    using Base = CUser1402;
+    static constexpr AccountListSender Send = &MyIOCPC::SendDepositHistoryRequest;
+    static constexpr const wchar_t* kCaption = L"입금내역조회";
+    static constexpr bool kWithdrawals = false;
+    static constexpr UINT kReply = UM_DEPOSIT_HISTORY_REPLY;
+    static constexpr auto Read = &ReadDepositHistoryReply;
+};
+struct WithdrawHistory {
+    using Base = CUser1404;
+    static constexpr AccountListSender Send = &MyIOCPC::SendWithdrawHistoryRequest;
+    static constexpr const wchar_t* kCaption = L"출금내역조회";
+    static constexpr bool kWithdrawals = true;
+    static constexpr UINT kReply = UM_WITHDRAW_HISTORY_REPLY;
+    static constexpr auto Read = &ReadWithdrawHistoryReply;
+};
+extern template class CMoneyHistoryScreen<DepositHistory>;
+extern template class CMoneyHistoryScreen<WithdrawHistory>;
+using CUser1402Dlg = CMoneyHistoryScreen<DepositHistory>;
+using CUser1404Dlg = CMoneyHistoryScreen<WithdrawHistory>;
