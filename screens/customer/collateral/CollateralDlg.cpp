@@ -249,27 +249,31 @@ CustomerFrameSpec CollateralSpec(AccountVariant variant)
 
 } // namespace
 
-#define COLLATERAL_SCREEN_DEFINE(Class, Base, Variant, Message, Overseas, Send)                                        \
-    BEGIN_MESSAGE_MAP(Class, CCustomerScreen<Base>)                                                                    \
-        ON_QUERY_REPLY(Message, &Class::OnCollateralReply)                                                             \
-    END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : CCustomerScreen(CollateralSpec(Variant)), m_View(Overseas) {}                                     \
-    void Class::SendScreenQuery()                                                                                      \
-    {                                                                                                                  \
-        m_View.ResetPositions();                                                                                       \
-        BeginQuery();                                                                                                  \
-        QuerySent(g_pGlobal->m_Client.Send(RequesterKey(), AccountBytes()));                                           \
-    }                                                                                                                  \
-    void Class::OnCollateralReply(const ReceivedPacket& reply)                                                         \
-    {                                                                                                                  \
-        const auto figures = ReadCollateralReply(reply.data(), reply.size(), Overseas);                                \
-        if (RefuseReply(figures, reply, L"collateral"))                                                                \
-            return;                                                                                                    \
-        m_View.Fill(*figures);                                                                                         \
-        ShowQueryDone();                                                                                               \
-    }
+BEGIN_TEMPLATE_MESSAGE_MAP(CCollateralScreen, V, CCustomerScreen<typename V::Base>)
+    ON_QUERY_REPLY(V::kReply, &ThisClass::OnCollateralReply)
+END_MESSAGE_MAP()
 
-COLLATERAL_SCREEN_DEFINE(CUser1204Dlg, CUser1204, AccountVariant::Domestic, UM_COLLATERAL_QUERY_REPLY, false,
-                         SendCollateralQueryRequest)
-COLLATERAL_SCREEN_DEFINE(CUser2104Dlg, CUser2104, AccountVariant::Overseas, UM_COLLATERAL_QUERY_OS_REPLY, true,
-                         SendCollateralQueryOverseasRequest)
+template <class V>
+CCollateralScreen<V>::CCollateralScreen()
+    : CCustomerScreen<typename V::Base>(CollateralSpec(V::kVariant)), m_View(V::kOverseas)
+{
+}
+
+template <class V> void CCollateralScreen<V>::SendScreenQuery()
+{
+    m_View.ResetPositions();
+    this->BeginQuery();
+    this->QuerySent((g_pGlobal->m_Client.*V::Send)(this->RequesterKey(), this->AccountBytes()));
+}
+
+template <class V> void CCollateralScreen<V>::OnCollateralReply(const ReceivedPacket& reply)
+{
+    const auto figures = ReadCollateralReply(reply.data(), reply.size(), V::kOverseas);
+    if (this->RefuseReply(figures, reply, L"collateral"))
+        return;
+    m_View.Fill(*figures);
+    this->ShowQueryDone();
+}
+
+template class CCollateralScreen<DomesticCollateral>;
+template class CCollateralScreen<OverseasCollateral>;

@@ -5,6 +5,8 @@
 #include "screenbase/custpane/UserAccounts.h"
 #include "screenbase/frames/CustomerFrame.h"
 
+#include "core/net/MyIOCPC.h"
+#include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 
 // The three grids of the collateral screens and how a reply fills them.
@@ -25,26 +27,40 @@ private:
     bool m_bOverseas;
 };
 
-#define COLLATERAL_SCREEN(Class, Base)                                                                                 \
-    class Class : public CCustomerScreen<Base> {                                                                       \
-    public:                                                                                                            \
-        Class();                                                                                                       \
-        CCollateralView m_View;                                                                                        \
-                                                                                                                       \
-    protected:                                                                                                         \
-        void InitControls() override { InitFrame(); }                                                                  \
-        void OnScreenClose() override { CloseScreen(); }                                                               \
-        void InitGrid() override { m_View.Init(*this, *this); }                                                        \
-        void OnAccountChanged() override { ChangeAccount(); }                                                          \
-        void OnSearchRequest() override { SearchWithPasswordCheck(); }                                                 \
-        void OnNextRequest() override { NextPageOrNothing(); }                                                         \
-        void ClearScreenValues() override { m_View.ClearValues(); }                                                    \
-        void SendScreenQuery() override;                                                                               \
-        void OnCollateralReply(const ReceivedPacket& reply);                                                           \
-        DECLARE_MESSAGE_MAP()                                                                                          \
-    };
+// Both screens' body; V names the base, the account variant, the request and the reply.
+template <class V> class CCollateralScreen : public CCustomerScreen<typename V::Base> {
+public:
+    CCollateralScreen();
+    CCollateralView m_View;
 
-COLLATERAL_SCREEN(CUser1204Dlg, CUser1204)
-COLLATERAL_SCREEN(CUser2104Dlg, CUser2104)
+protected:
+    void InitControls() override { this->InitFrame(); }
+    void OnScreenClose() override { this->CloseScreen(); }
+    void InitGrid() override { m_View.Init(*this, *this); }
+    void OnAccountChanged() override { this->ChangeAccount(); }
+    void OnSearchRequest() override { this->SearchWithPasswordCheck(); }
+    void OnNextRequest() override { this->NextPageOrNothing(); }
+    void ClearScreenValues() override { m_View.ClearValues(); }
+    void SendScreenQuery() override;
+    void OnCollateralReply(const ReceivedPacket& reply);
+    DECLARE_MESSAGE_MAP()
+};
 
-#undef COLLATERAL_SCREEN
+struct DomesticCollateral {
+    using Base = CUser1204;
+    static constexpr AccountVariant kVariant = AccountVariant::Domestic;
+    static constexpr bool kOverseas = false;
+    static constexpr auto Send = &MyIOCPC::SendCollateralQueryRequest;
+    static constexpr UINT kReply = UM_COLLATERAL_QUERY_REPLY;
+};
+struct OverseasCollateral {
+    using Base = CUser2104;
+    static constexpr AccountVariant kVariant = AccountVariant::Overseas;
+    static constexpr bool kOverseas = true;
+    static constexpr auto Send = &MyIOCPC::SendCollateralQueryOverseasRequest;
+    static constexpr UINT kReply = UM_COLLATERAL_QUERY_OS_REPLY;
+};
+extern template class CCollateralScreen<DomesticCollateral>;
+extern template class CCollateralScreen<OverseasCollateral>;
+using CUser1204Dlg = CCollateralScreen<DomesticCollateral>;
+using CUser2104Dlg = CCollateralScreen<OverseasCollateral>;
