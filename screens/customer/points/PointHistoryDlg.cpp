@@ -95,38 +95,45 @@ HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
     return m_hWhite;
 }
 
-#define POINT_HISTORY_SCREEN_DEFINE(Class, Base, Variant, Overseas, Message)                                           \
-    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
-        ON_QUERY_REPLY(Message, &Class::OnHistoryReply)                                                                \
-    END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : ListBase(HistorySpec(Variant), Overseas) {}                                                       \
-    void Class::InitControls()                                                                                         \
-    {                                                                                                                  \
-        InitFrame();                                                                                                   \
-        if (g_pGlobal)                                                                                                 \
-            m_editPoint.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(g_pGlobal->GetFixedFont(4)), TRUE);           \
-        OnSearchRequest();                                                                                             \
-        ShowQueryDone();                                                                                               \
-    }                                                                                                                  \
-    void Class::OnSearchRequest()                                                                                      \
-    {                                                                                                                  \
-        if (m_View.m_Grid.GetSafeHwnd())                                                                               \
-            m_View.m_Grid.HighlightRow(-1, 0);                                                                         \
-        QueryPickedRange();                                                                                            \
-    }                                                                                                                  \
-    void Class::OnHistoryReply(const ReceivedPacket& reply)                                                            \
-    {                                                                                                                  \
-        const auto page = ReadPointHistoryReply(reply.data(), reply.size(), Overseas);                                 \
-        /* Only a success carries the balance; the rows of any other result are shown as they are. */                  \
-        if (ShowListReply(page, reply, L"point history") && page->result == 1)                                         \
-            m_editPoint.SetWindowText(FormatInt64WithCommas(page->balance).c_str());                                   \
-    }                                                                                                                  \
-    HBRUSH Class::StatusLineBrush(CDC* dc, CWnd* wnd)                                                                  \
-    {                                                                                                                  \
-        if (HBRUSH white = m_View.BalanceBrush(dc, wnd, m_editPoint.GetSafeHwnd()))                                    \
-            return white;                                                                                              \
-        return CCustomerFrame::StatusLineBrush(dc, wnd);                                                               \
-    }
+BEGIN_TEMPLATE_MESSAGE_MAP(CPointHistoryScreen, V, typename CPointHistoryScreen<V>::ListBase)
+    ON_QUERY_REPLY(V::kReply, &ThisClass::OnHistoryReply)
+END_MESSAGE_MAP()
 
-POINT_HISTORY_SCREEN_DEFINE(CUser1104Dlg, CUser1104, AccountVariant::Domestic, false, UM_POINT_HISTORY_REPLY)
-POINT_HISTORY_SCREEN_DEFINE(CUser2108Dlg, CUser2108, AccountVariant::Overseas, true, UM_POINT_HISTORY2_OS_REPLY)
+template <class V>
+CPointHistoryScreen<V>::CPointHistoryScreen() : CPointHistoryScreen::ListBase(HistorySpec(V::kVariant), V::kOverseas)
+{
+}
+
+template <class V> void CPointHistoryScreen<V>::InitControls()
+{
+    this->InitFrame();
+    if (g_pGlobal)
+        this->m_editPoint.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(g_pGlobal->GetFixedFont(4)), TRUE);
+    OnSearchRequest();
+    this->ShowQueryDone();
+}
+
+template <class V> void CPointHistoryScreen<V>::OnSearchRequest()
+{
+    if (this->m_View.m_Grid.GetSafeHwnd())
+        this->m_View.m_Grid.HighlightRow(-1, 0);
+    this->QueryPickedRange();
+}
+
+template <class V> void CPointHistoryScreen<V>::OnHistoryReply(const ReceivedPacket& reply)
+{
+    const auto page = ReadPointHistoryReply(reply.data(), reply.size(), V::kOverseas);
+    // Only a success carries the balance; the rows of any other result are shown as they are.
+    if (this->ShowListReply(page, reply, L"point history") && page->result == 1)
+        this->m_editPoint.SetWindowText(FormatInt64WithCommas(page->balance).c_str());
+}
+
+template <class V> HBRUSH CPointHistoryScreen<V>::StatusLineBrush(CDC* dc, CWnd* wnd)
+{
+    if (HBRUSH white = this->m_View.BalanceBrush(dc, wnd, this->m_editPoint.GetSafeHwnd()))
+        return white;
+    return CCustomerFrame::StatusLineBrush(dc, wnd);
+}
+
+template class CPointHistoryScreen<DomesticPointHistory>;
+template class CPointHistoryScreen<OverseasPointHistory>;

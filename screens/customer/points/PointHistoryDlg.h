@@ -6,6 +6,7 @@
 #include "screenbase/custpane/UserHistory.h"
 #include "screenbase/frames/ListScreen.h"
 
+#include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 
 class CPointHistoryView {
@@ -26,27 +27,42 @@ private:
     HBRUSH m_hWhite = nullptr;
 };
 
-#define POINT_HISTORY_SCREEN(Class, Base, Send)                                                                        \
-    class Class : public CRangeListScreen<Base, CPointHistoryView, &MyIOCPC::Send> {                                   \
-    public:                                                                                                            \
-        Class();                                                                                                       \
-                                                                                                                       \
-    protected:                                                                                                         \
-        void InitControls() override;                                                                                  \
-        void InitGrid() override { m_View.Init(*this, *this); }                                                        \
-        void OnAccountChanged() override                                                                               \
-        {                                                                                                              \
-            ChangeAccount();                                                                                           \
-            OnSearchRequest();                                                                                         \
-        }                                                                                                              \
-        void OnPasswordVerified() override {}                                                                          \
-        void OnSearchRequest() override;                                                                               \
-        void OnHistoryReply(const ReceivedPacket& reply);                                                              \
-        HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd) override;                                                           \
-        DECLARE_MESSAGE_MAP()                                                                                          \
-    };
+// Both screens' body; V names the base, the request, the account variant and the reply.
+template <class V>
+class CPointHistoryScreen : public CRangeListScreen<typename V::Base, CPointHistoryView, V::Send> {
+public:
+    CPointHistoryScreen();
 
-POINT_HISTORY_SCREEN(CUser1104Dlg, CUser1104, SendPointHistoryRequest)
-POINT_HISTORY_SCREEN(CUser2108Dlg, CUser2108, SendPointHistory2OverseasRequest)
+protected:
+    void InitControls() override;
+    void InitGrid() override { this->m_View.Init(*this, *this); }
+    void OnAccountChanged() override
+    {
+        this->ChangeAccount();
+        OnSearchRequest();
+    }
+    void OnPasswordVerified() override {}
+    void OnSearchRequest() override;
+    void OnHistoryReply(const ReceivedPacket& reply);
+    HBRUSH StatusLineBrush(CDC* dc, CWnd* wnd) override;
+    DECLARE_MESSAGE_MAP()
+};
 
-#undef POINT_HISTORY_SCREEN
+struct DomesticPointHistory {
+    using Base = CUser1104;
+    static constexpr AccountListSender Send = &MyIOCPC::SendPointHistoryRequest;
+    static constexpr AccountVariant kVariant = AccountVariant::Domestic;
+    static constexpr bool kOverseas = false;
+    static constexpr UINT kReply = UM_POINT_HISTORY_REPLY;
+};
+struct OverseasPointHistory {
+    using Base = CUser2108;
+    static constexpr AccountListSender Send = &MyIOCPC::SendPointHistory2OverseasRequest;
+    static constexpr AccountVariant kVariant = AccountVariant::Overseas;
+    static constexpr bool kOverseas = true;
+    static constexpr UINT kReply = UM_POINT_HISTORY2_OS_REPLY;
+};
+extern template class CPointHistoryScreen<DomesticPointHistory>;
+extern template class CPointHistoryScreen<OverseasPointHistory>;
+using CUser1104Dlg = CPointHistoryScreen<DomesticPointHistory>;
+using CUser2108Dlg = CPointHistoryScreen<OverseasPointHistory>;
