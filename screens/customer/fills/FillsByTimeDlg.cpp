@@ -68,30 +68,29 @@ void CFillsView::ShowPage(const std::vector<fills_by_time_row>& rows, HWND next)
     m_List.EndPage(g, next);
 }
 
-#define FILLS_SCREEN_DEFINE(Class, Base, Variant, GridId)                                                              \
-    BEGIN_MESSAGE_MAP(Class, Class::ListBase)                                                                          \
-        ON_QUERY_REPLY(UM_FILLS_BY_TIME_REPLY, &Class::OnFillsReply)                                                   \
-    END_MESSAGE_MAP()                                                                                                  \
-    Class::Class() : ListBase(FillsSpec(Variant)) {}                                                                   \
-    void Class::InitGrid()                                                                                             \
-    {                                                                                                                  \
-        m_View.Init(*this, *this, GridId);                                                                             \
-    }                                                                                                                  \
-    void Class::InitControls()                                                                                         \
-    {                                                                                                                  \
-        InitFrame();                                                                                                   \
-        OnSearchRequest();                                                                                             \
-        ShowQueryDone();                                                                                               \
-    }                                                                                                                  \
-    void Class::OnAccountChanged()                                                                                     \
-    {                                                                                                                  \
-        ChangeAccount();                                                                                               \
-        OnSearchRequest();                                                                                             \
-    }                                                                                                                  \
-    void Class::OnFillsReply(const ReceivedPacket& reply)                                                              \
-    {                                                                                                                  \
-        ShowListReply(ReadFillsByTimeReply(reply.data(), reply.size()), reply, L"fills");                              \
-    }
+BEGIN_TEMPLATE_MESSAGE_MAP(CFillsByTimeScreen, V, typename CFillsByTimeScreen<V>::ListBase)
+    ON_QUERY_REPLY(UM_FILLS_BY_TIME_REPLY, &ThisClass::OnFillsReply)
+END_MESSAGE_MAP()
 
-FILLS_SCREEN_DEFINE(CUser1205Dlg, CUser1205, AccountVariant::Domestic, 2015)
-FILLS_SCREEN_DEFINE(CUser2105Dlg, CUser2105, AccountVariant::Overseas, 2051)
+template <class V> CFillsByTimeScreen<V>::CFillsByTimeScreen() : CFillsByTimeScreen::ListBase(FillsSpec(V::kVariant)) {}
+
+template <class V> void CFillsByTimeScreen<V>::InitControls()
+{
+    this->InitFrame();
+    this->OnSearchRequest();
+    this->ShowQueryDone();
+}
+
+template <class V> void CFillsByTimeScreen<V>::OnAccountChanged()
+{
+    this->ChangeAccount();
+    this->OnSearchRequest();
+}
+
+template <class V> void CFillsByTimeScreen<V>::OnFillsReply(const ReceivedPacket& reply)
+{
+    this->ShowListReply(ReadFillsByTimeReply(reply.data(), reply.size()), reply, L"fills");
+}
+
+template class CFillsByTimeScreen<DomesticFillsByTime>;
+template class CFillsByTimeScreen<OverseasFillsByTime>;

@@ -18,21 +18,32 @@ public:
     CPagedList m_List;
 };
 
-#define FILLS_SCREEN(Class, Base)                                                                                      \
-    class Class : public CRangeListScreen<Base, CFillsView, &MyIOCPC::SendFillsByTimeRequest> {                        \
-    public:                                                                                                            \
-        Class();                                                                                                       \
-                                                                                                                       \
-    protected:                                                                                                         \
-        void InitControls() override;                                                                                  \
-        void InitGrid() override;                                                                                      \
-        void OnAccountChanged() override;                                                                              \
-        void OnPasswordVerified() override {}                                                                          \
-        void OnFillsReply(const ReceivedPacket& reply);                                                                \
-        DECLARE_MESSAGE_MAP()                                                                                          \
-    };
+// Both screens' body; V names the base, the account variant and the grid id.
+template <class V>
+class CFillsByTimeScreen : public CRangeListScreen<typename V::Base, CFillsView, &MyIOCPC::SendFillsByTimeRequest> {
+public:
+    CFillsByTimeScreen();
 
-FILLS_SCREEN(CUser1205Dlg, CUser1205)
-FILLS_SCREEN(CUser2105Dlg, CUser2105)
+protected:
+    void InitControls() override;
+    void InitGrid() override { this->m_View.Init(*this, *this, V::kGridId); }
+    void OnAccountChanged() override;
+    void OnPasswordVerified() override {}
+    void OnFillsReply(const ReceivedPacket& reply);
+    DECLARE_MESSAGE_MAP()
+};
 
-#undef FILLS_SCREEN
+struct DomesticFillsByTime {
+    using Base = CUser1205;
+    static constexpr AccountVariant kVariant = AccountVariant::Domestic;
+    static constexpr int kGridId = 2015;
+};
+struct OverseasFillsByTime {
+    using Base = CUser2105;
+    static constexpr AccountVariant kVariant = AccountVariant::Overseas;
+    static constexpr int kGridId = 2051;
+};
+extern template class CFillsByTimeScreen<DomesticFillsByTime>;
+extern template class CFillsByTimeScreen<OverseasFillsByTime>;
+using CUser1205Dlg = CFillsByTimeScreen<DomesticFillsByTime>;
+using CUser2105Dlg = CFillsByTimeScreen<OverseasFillsByTime>;
