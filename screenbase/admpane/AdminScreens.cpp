@@ -33,35 +33,31 @@ BEGIN_MESSAGE_MAP(CAdmin1207, CDialog)
 END_MESSAGE_MAP()
 
 // 1504 and 2504 (and 1505 and 2505) differ only in their templates.
-#define CADMIN1504_DEFINE(Class)                                                                                       \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    SCREEN_EXCHANGE(Class, CDialog, {60019, &m_staticLog}, {10062, &m_comboAdmin}, {4488, &m_comboKind})               \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitGrid();)                                                    \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)                                                                  \
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                    \
-    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)                                                                \
-    ON_CBN_SELCHANGE(4488, &ThisClass::OnKindChanged)                                                                  \
-    ON_BN_CLICKED(9929, &ThisClass::OnApplyAccountInfo)                                                                \
-    END_MESSAGE_MAP()
-CADMIN1504_DEFINE(CAdmin1504)
-CADMIN1504_DEFINE(CAdmin2504)
+SCREEN_BASE_DEFINE(CAdmin1504, CDialog)
+CAdmin1504::CAdmin1504(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_EXCHANGE(CAdmin1504, CDialog, {60019, &m_staticLog}, {10062, &m_comboAdmin}, {4488, &m_comboKind})
+SCREEN_INIT_DIALOG(CAdmin1504, CDialog, InitControls(); InitGrid();)
+BEGIN_MESSAGE_MAP(CAdmin1504, CDialog)
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)
+    ON_CBN_SELCHANGE(4488, &ThisClass::OnKindChanged)
+    ON_BN_CLICKED(9929, &ThisClass::OnApplyAccountInfo)
+END_MESSAGE_MAP()
 
-#define CADMIN1505_DEFINE(Class)                                                                                       \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    SCREEN_EXCHANGE(Class, CDialog, {60019, &m_staticLog}, {10062, &m_comboAdmin})                                     \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitGrid();)                                                    \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)                                                                  \
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                    \
-    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)                                                                \
-    ON_BN_CLICKED(9933, &ThisClass::OnButtonSca)                                                                       \
-    ON_BN_CLICKED(9932, &ThisClass::OnApplyAccountInfo)                                                                \
-    END_MESSAGE_MAP()
-CADMIN1505_DEFINE(CAdmin1505)
-CADMIN1505_DEFINE(CAdmin2505)
+SCREEN_BASE_DEFINE(CAdmin1505, CDialog)
+CAdmin1505::CAdmin1505(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_EXCHANGE(CAdmin1505, CDialog, {60019, &m_staticLog}, {10062, &m_comboAdmin})
+SCREEN_INIT_DIALOG(CAdmin1505, CDialog, InitControls(); InitGrid();)
+BEGIN_MESSAGE_MAP(CAdmin1505, CDialog)
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)
+    ON_BN_CLICKED(9933, &ThisClass::OnButtonSca)
+    ON_BN_CLICKED(9932, &ThisClass::OnApplyAccountInfo)
+END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CAdmin1601, CDialog)
 SCREEN_EXCHANGE(CAdmin1601, CDialog, {60019, &m_staticLog}, {1002, &m_staticCount}, {10062, &m_comboAdmin},

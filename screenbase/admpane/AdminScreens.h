@@ -77,15 +77,16 @@ class ADMPANE_API CAdmin1504 : public CDialog {
 public:
     CStatic m_staticLog;
     CComboBox m_comboAdmin, m_comboKind;
+
+protected:
+    CAdmin1504(UINT templateId, CWnd* parent);
 };
 
-class ADMPANE_API CAdmin2504 : public CDialog {
-    SCREEN_BASE(CAdmin2504, 5876)
-    ADMIN_SCREEN_MEMBERS(CADMIN1504_HOOKS)
-    SCREEN_SELF_DELETING()
+// 2504 is 1504 on its own template.
+class ADMPANE_API CAdmin2504 : public CAdmin1504 {
 public:
-    CStatic m_staticLog;
-    CComboBox m_comboAdmin, m_comboKind;
+    enum { IDD = 5876 };
+    explicit CAdmin2504(CWnd* parent = nullptr) : CAdmin1504(IDD, parent) {}
 };
 
 class ADMPANE_API CAdmin1505 : public CDialog {
@@ -95,15 +96,16 @@ class ADMPANE_API CAdmin1505 : public CDialog {
 public:
     CStatic m_staticLog;
     CComboBox m_comboAdmin;
+
+protected:
+    CAdmin1505(UINT templateId, CWnd* parent);
 };
 
-class ADMPANE_API CAdmin2505 : public CDialog {
-    SCREEN_BASE(CAdmin2505, 5877)
-    ADMIN_SCREEN_MEMBERS(CADMIN1505_HOOKS)
-    SCREEN_SELF_DELETING()
+// 2505 is 1505 on its own template.
+class ADMPANE_API CAdmin2505 : public CAdmin1505 {
 public:
-    CStatic m_staticLog;
-    CComboBox m_comboAdmin;
+    enum { IDD = 5877 };
+    explicit CAdmin2505(CWnd* parent = nullptr) : CAdmin1505(IDD, parent) {}
 };
 
 class ADMPANE_API CAdmin1601 : public CDialog {

@@ -69,38 +69,32 @@ BEGIN_MESSAGE_MAP(CAdmin1108_2, CDialog)
 END_MESSAGE_MAP()
 
 // The two pages of 1111 have no controls of their own in the base.
-#define ADMIN_EMPTY_PAGE_DEFINE(Class)                                                                                 \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    void Class::DoDataExchange(CDataExchange* dx)                                                                      \
-    {                                                                                                                  \
-        CDialog::DoDataExchange(dx);                                                                                   \
-    }                                                                                                                  \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitControls();)                                                                \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_WM_CLOSE()                                                                                                      \
-    END_MESSAGE_MAP()
-ADMIN_EMPTY_PAGE_DEFINE(CAdmin1111_1)
-ADMIN_EMPTY_PAGE_DEFINE(CAdmin1111_2)
-
-// The two settlement pages of 1701; the first adds the settlement button.
-#define ADMIN_SETTLEMENT_PAGE_DEFINE(Class)                                                                            \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    SCREEN_EXCHANGE(Class, CDialog, {10062, &m_comboAdmin}, {60013, &m_comboMonth})                                    \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitGrid();)
-#define ON_ADMIN_SETTLEMENT_PAGE()                                                                                     \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)                                                                \
-    ON_CBN_SELCHANGE(60013, &ThisClass::OnMonthChanged)                                                                \
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)                                                                  \
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
-
-ADMIN_SETTLEMENT_PAGE_DEFINE(CAdmin1701_1)
-BEGIN_MESSAGE_MAP(CAdmin1701_1, CDialog)
-    ON_ADMIN_SETTLEMENT_PAGE()
-    ON_BN_CLICKED(60006, &ThisClass::OnButtonProcess)
+SCREEN_BASE_DEFINE(CAdmin1111_1, CDialog)
+CAdmin1111_1::CAdmin1111_1(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+void CAdmin1111_1::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+}
+SCREEN_INIT_DIALOG(CAdmin1111_1, CDialog, InitControls();)
+BEGIN_MESSAGE_MAP(CAdmin1111_1, CDialog)
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-ADMIN_SETTLEMENT_PAGE_DEFINE(CAdmin1701_2)
+// The two settlement pages of 1701; the first adds the settlement button.
+SCREEN_BASE_DEFINE(CAdmin1701_2, CDialog)
+CAdmin1701_2::CAdmin1701_2(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_EXCHANGE(CAdmin1701_2, CDialog, {10062, &m_comboAdmin}, {60013, &m_comboMonth})
+SCREEN_INIT_DIALOG(CAdmin1701_2, CDialog, InitControls(); InitGrid();)
 BEGIN_MESSAGE_MAP(CAdmin1701_2, CDialog)
-    ON_ADMIN_SETTLEMENT_PAGE()
+    ON_WM_CLOSE()
+    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)
+    ON_CBN_SELCHANGE(60013, &ThisClass::OnMonthChanged)
+    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+END_MESSAGE_MAP()
+
+CAdmin1701_1::CAdmin1701_1(CWnd* parent) : CAdmin1701_2(IDD, parent) {}
+CAdmin1701_1::~CAdmin1701_1() = default;
+BEGIN_MESSAGE_MAP(CAdmin1701_1, CAdmin1701_2)
+    ON_BN_CLICKED(60006, &ThisClass::OnButtonProcess)
 END_MESSAGE_MAP()

@@ -74,11 +74,16 @@ public:
 class ADMPANE_API CAdmin1111_1 : public CDialog {
     SCREEN_BASE(CAdmin1111_1, 5872)
     ADMIN_SCREEN_MEMBERS(CADMIN1111_1_HOOKS)
+
+protected:
+    CAdmin1111_1(UINT templateId, CWnd* parent);
 };
 
-class ADMPANE_API CAdmin1111_2 : public CDialog {
-    SCREEN_BASE(CAdmin1111_2, 5873)
-    ADMIN_SCREEN_MEMBERS(CADMIN1111_2_HOOKS)
+// The second page of 1111 is the first on its own template.
+class ADMPANE_API CAdmin1111_2 : public CAdmin1111_1 {
+public:
+    enum { IDD = 5873 };
+    explicit CAdmin1111_2(CWnd* parent = nullptr) : CAdmin1111_1(IDD, parent) {}
 };
 
 class ADMPANE_API CAdmin1701 : public CDialog {
@@ -86,16 +91,24 @@ class ADMPANE_API CAdmin1701 : public CDialog {
     ADMIN_TAB_HOST(CADMIN1701_HOOKS)
 };
 
-class ADMPANE_API CAdmin1701_1 : public CDialog {
-    SCREEN_BASE(CAdmin1701_1, 9031)
-    ADMIN_SCREEN_MEMBERS(CADMIN1701_1_HOOKS)
-public:
-    CComboBox m_comboAdmin, m_comboMonth;
-};
-
 class ADMPANE_API CAdmin1701_2 : public CDialog {
     SCREEN_BASE(CAdmin1701_2, 5874)
     ADMIN_SCREEN_MEMBERS(CADMIN1701_2_HOOKS)
 public:
     CComboBox m_comboAdmin, m_comboMonth;
+
+protected:
+    CAdmin1701_2(UINT templateId, CWnd* parent);
+};
+
+// The first settlement page of 1701 is the second on its own template, with the settlement button.
+class ADMPANE_API CAdmin1701_1 : public CAdmin1701_2 {
+public:
+    enum { IDD = 9031 };
+    explicit CAdmin1701_1(CWnd* parent = nullptr);
+    ~CAdmin1701_1() override;
+    virtual void OnButtonProcess() = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
