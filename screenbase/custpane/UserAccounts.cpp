@@ -51,16 +51,15 @@ END_MESSAGE_MAP()
     SCREEN_EXCHANGE(Class, CDialog, {60019, &m_staticLog}, {60820, &m_editPassword})                                   \
     SCREEN_INIT_DIALOG(Class, CDialog, __VA_ARGS__)
 
-#define CUSER1103_DEFINE(Class)                                                                                        \
-    CUSTOMER_ACCOUNT_DEFINE(Class, InitControls();)                                                                    \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
-    ON_BN_CLICKED(60018, &ThisClass::OnButtonVaAuth)                                                                   \
-    ON_BN_CLICKED(60620, &ThisClass::OnButtonExchange)                                                                 \
-    END_MESSAGE_MAP()
-CUSER1103_DEFINE(CUser1103)
-CUSER1103_DEFINE(CUser2103)
+// 2103, 2104 and 2401 are 1103, 1204 and 1401 on their own templates.
+CUSTOMER_ACCOUNT_DEFINE(CUser1103, InitControls();)
+CUser1103::CUser1103(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+BEGIN_MESSAGE_MAP(CUser1103, CDialog)
+    ON_WM_CLOSE()
+    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(60018, &ThisClass::OnButtonVaAuth)
+    ON_BN_CLICKED(60620, &ThisClass::OnButtonExchange)
+END_MESSAGE_MAP()
 
 CUSTOMER_ACCOUNT_DEFINE(CUser1202, InitControls();)
 BEGIN_MESSAGE_MAP(CUser1202, CDialog)
@@ -69,16 +68,14 @@ BEGIN_MESSAGE_MAP(CUser1202, CDialog)
     ON_EN_CHANGE(60820, &ThisClass::OnAccountPasswordChanged)
 END_MESSAGE_MAP()
 
-#define CUSER1204_DEFINE(Class)                                                                                        \
-    CUSTOMER_ACCOUNT_DEFINE(Class, InitGrid(); InitControls();)                                                        \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)                                                                  \
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                    \
-    END_MESSAGE_MAP()
-CUSER1204_DEFINE(CUser1204)
-CUSER1204_DEFINE(CUser2104)
+CUSTOMER_ACCOUNT_DEFINE(CUser1204, InitGrid(); InitControls();)
+CUser1204::CUser1204(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+BEGIN_MESSAGE_MAP(CUser1204, CDialog)
+    ON_WM_CLOSE()
+    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1301, CDialog)
 void CUser1301::DoDataExchange(CDataExchange* dx)
@@ -90,18 +87,16 @@ BEGIN_MESSAGE_MAP(CUser1301, CDialog)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-#define CUSER1401_DEFINE(Class)                                                                                        \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    SCREEN_EXCHANGE(Class, CDialog, {60019, &m_staticLog}, {60810, &m_editDepositor}, {60350, &m_check60350})          \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitGrid();)                                                    \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
-    ON_CBN_SELCHANGE(60780, &ThisClass::OnComboBankChanged)                                                            \
-    ON_BN_CLICKED(60730, &ThisClass::OnButtonDeposit)                                                                  \
-    END_MESSAGE_MAP()
-CUSER1401_DEFINE(CUser1401)
-CUSER1401_DEFINE(CUser2401)
+SCREEN_BASE_DEFINE(CUser1401, CDialog)
+CUser1401::CUser1401(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_EXCHANGE(CUser1401, CDialog, {60019, &m_staticLog}, {60810, &m_editDepositor}, {60350, &m_check60350})
+SCREEN_INIT_DIALOG(CUser1401, CDialog, InitControls(); InitGrid();)
+BEGIN_MESSAGE_MAP(CUser1401, CDialog)
+    ON_WM_CLOSE()
+    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
+    ON_CBN_SELCHANGE(60780, &ThisClass::OnComboBankChanged)
+    ON_BN_CLICKED(60730, &ThisClass::OnButtonDeposit)
+END_MESSAGE_MAP()
 
 // After the hooks the password takes four characters and the amount and both withdrawal
 // buttons wait for the password check.

@@ -84,11 +84,16 @@ class CUSTPANE_API CUser1102_2 : public CDialog {
 class CUSTPANE_API CUser1103 : public CDialog {
     SCREEN_BASE(CUser1103, 60214)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1103_HOOKS)
+
+protected:
+    CUser1103(UINT templateId, CWnd* parent);
 };
 
-class CUSTPANE_API CUser2103 : public CDialog {
-    SCREEN_BASE(CUser2103, 62110)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1103_HOOKS)
+// 2103 is 1103 on its own template.
+class CUSTPANE_API CUser2103 : public CUser1103 {
+public:
+    enum { IDD = 62110 };
+    explicit CUser2103(CWnd* parent = nullptr) : CUser1103(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1202 : public CDialog {
@@ -99,11 +104,16 @@ class CUSTPANE_API CUser1202 : public CDialog {
 class CUSTPANE_API CUser1204 : public CDialog {
     SCREEN_BASE(CUser1204, 60070)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1204_HOOKS)
+
+protected:
+    CUser1204(UINT templateId, CWnd* parent);
 };
 
-class CUSTPANE_API CUser2104 : public CDialog {
-    SCREEN_BASE(CUser2104, 62111)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1204_HOOKS)
+// 2104 is 1204 on its own template.
+class CUSTPANE_API CUser2104 : public CUser1204 {
+public:
+    enum { IDD = 62111 };
+    explicit CUser2104(CWnd* parent = nullptr) : CUser1204(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1301 : public CDialog {
@@ -120,16 +130,16 @@ public:
     CStatic m_staticLog;
     CEdit m_editDepositor;
     CButton m_check60350;
+
+protected:
+    CUser1401(UINT templateId, CWnd* parent);
 };
 
-class CUSTPANE_API CUser2401 : public CDialog {
-    SCREEN_BASE(CUser2401, 62114)
-    CUSTOMER_MEMBERS(CUSER1401_HOOKS)
-    SCREEN_SELF_DELETING()
+// 2401 is 1401 on its own template.
+class CUSTPANE_API CUser2401 : public CUser1401 {
 public:
-    CStatic m_staticLog;
-    CEdit m_editDepositor;
-    CButton m_check60350;
+    enum { IDD = 62114 };
+    explicit CUser2401(CWnd* parent = nullptr) : CUser1401(IDD, parent) {}
 };
 
 // The withdrawal screens keep the amount (60760) grey while the withdrawal button is disabled.

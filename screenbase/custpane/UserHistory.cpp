@@ -13,25 +13,27 @@
     SCREEN_PICKER_PAIR_DEFINE(Class)                                                                                   \
     SCREEN_EXCHANGE(Class, Base, {60019, &m_staticLog}, {60790, &m_dtpStart}, {60840, &m_dtpEnd} __VA_ARGS__)
 
-#define CUSER1104_DEFINE(Class)                                                                                        \
-    CUSTOMER_PERIOD_DEFINE(Class, CDialog, , {60001, &m_editPoint})                                                    \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitGrid(); SetCalMaxRange();)                                  \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_CUSTOMER_ACCOUNT_PERIOD()                                                                                       \
-    END_MESSAGE_MAP()
-CUSER1104_DEFINE(CUser1104)
-CUSER1104_DEFINE(CUser2108)
+// 2108, 2105 and 2106 are 1104, 1205 and 1206 on their own templates.
+CUSTOMER_PERIOD_DEFINE(CUser1104, CDialog, , {60001, &m_editPoint})
+CUser1104::CUser1104(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_INIT_DIALOG(CUser1104, CDialog, InitControls(); InitGrid(); SetCalMaxRange();)
+BEGIN_MESSAGE_MAP(CUser1104, CDialog)
+    ON_CUSTOMER_ACCOUNT_PERIOD()
+END_MESSAGE_MAP()
 
-#define CUSER1205_DEFINE(Class, ...)                                                                                   \
-    CUSTOMER_PERIOD_DEFINE(Class, CDialog, __VA_ARGS__)                                                                \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitGrid(); InitControls(); SetCalMaxRange();)                                  \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_CUSTOMER_ACCOUNT_PERIOD()                                                                                       \
-    END_MESSAGE_MAP()
-CUSER1205_DEFINE(CUser1205)
-CUSER1205_DEFINE(CUser2105)
-CUSER1205_DEFINE(CUser1206, , {60820, &m_editPassword})
-CUSER1205_DEFINE(CUser2106, , {60820, &m_editPassword})
+CUSTOMER_PERIOD_DEFINE(CUser1205, CDialog)
+CUser1205::CUser1205(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_INIT_DIALOG(CUser1205, CDialog, InitGrid(); InitControls(); SetCalMaxRange();)
+BEGIN_MESSAGE_MAP(CUser1205, CDialog)
+    ON_CUSTOMER_ACCOUNT_PERIOD()
+END_MESSAGE_MAP()
+
+CUSTOMER_PERIOD_DEFINE(CUser1206, CDialog, , {60820, &m_editPassword})
+CUser1206::CUser1206(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_INIT_DIALOG(CUser1206, CDialog, InitGrid(); InitControls(); SetCalMaxRange();)
+BEGIN_MESSAGE_MAP(CUser1206, CDialog)
+    ON_CUSTOMER_ACCOUNT_PERIOD()
+END_MESSAGE_MAP()
 
 CUSTOMER_PERIOD_DEFINE(CUser1503, CDialog)
 SCREEN_INIT_DIALOG(CUser1503, CDialog, InitControls(); InitGrid(); SetCalMaxRange();)

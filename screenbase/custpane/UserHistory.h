@@ -42,23 +42,30 @@ class CUSTPANE_API CUser1104 : public CDialog {
     CUSTOMER_PERIOD_MEMBERS(CUSER1104_HOOKS)
 public:
     CEdit m_editPoint;
+
+protected:
+    CUser1104(UINT templateId, CWnd* parent);
 };
 
-class CUSTPANE_API CUser2108 : public CDialog {
-    SCREEN_BASE(CUser2108, 62115)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1104_HOOKS)
+// 2108 is 1104 on its own template.
+class CUSTPANE_API CUser2108 : public CUser1104 {
 public:
-    CEdit m_editPoint;
+    enum { IDD = 62115 };
+    explicit CUser2108(CWnd* parent = nullptr) : CUser1104(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1205 : public CDialog {
     SCREEN_BASE(CUser1205, 60080)
     CUSTOMER_PERIOD_MEMBERS(CUSER1205_HOOKS)
+protected:
+    CUser1205(UINT templateId, CWnd* parent);
 };
 
-class CUSTPANE_API CUser2105 : public CDialog {
-    SCREEN_BASE(CUser2105, 62112)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1205_HOOKS)
+// 2105 is 1205 on its own template.
+class CUSTPANE_API CUser2105 : public CUser1205 {
+public:
+    enum { IDD = 62112 };
+    explicit CUser2105(CWnd* parent = nullptr) : CUser1205(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1206 : public CDialog {
@@ -66,13 +73,16 @@ class CUSTPANE_API CUser1206 : public CDialog {
     CUSTOMER_PERIOD_MEMBERS(CUSER1206_HOOKS)
 public:
     CEdit m_editPassword;
+
+protected:
+    CUser1206(UINT templateId, CWnd* parent);
 };
 
-class CUSTPANE_API CUser2106 : public CDialog {
-    SCREEN_BASE(CUser2106, 62113)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1206_HOOKS)
+// 2106 is 1206 on its own template.
+class CUSTPANE_API CUser2106 : public CUser1206 {
 public:
-    CEdit m_editPassword;
+    enum { IDD = 62113 };
+    explicit CUser2106(CWnd* parent = nullptr) : CUser1206(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1503 : public CDialog {
