@@ -109,11 +109,19 @@ std::size_t CQuoteStream::SubscriberCount(const std::string& code) const
     return s == m_Streams.end() ? 0 : s->second.subscribers.size();
 }
 
+std::size_t CQuoteStream::StreamCount() const
+{
+    std::lock_guard lock(m_Lock);
+    return m_Streams.size();
+}
+
 void CQuoteStream::Run()
 {
     std::unique_lock lock(m_Lock);
     while (!m_bStop) {
-        const unsigned rate = std::max(1u, m_Server.GetQuoteRate());
+        const unsigned total = m_Server.GetTotalQuoteRate();
+        const unsigned rate = std::max(
+            1u, total && !m_Streams.empty() ? total / static_cast<unsigned>(m_Streams.size()) : m_Server.GetQuoteRate());
         const auto period = std::chrono::nanoseconds(1'000'000'000LL * kPushesPerStep / rate);
         const auto now = std::chrono::steady_clock::now();
         // The codes due now and who gets them, taken under the lock; stepped and sent without it.
@@ -142,11 +150,16 @@ void CQuoteStream::Run()
             continue;
         }
         lock.unlock();
-        for (std::size_t i = 0; i < due.size(); ++i)
+        // A code's steps due now go to each subscriber in one write.
+        for (std::size_t i = 0; i < due.size(); ++i) {
+            std::vector<Bytes> pushes;
             for (int k = 0; k < steps[i]; ++k)
-                for (const auto& push : m_Day.StepMarket(due[i].first))
-                    for (ConnectionId id : due[i].second)
-                        m_Server.SendTo(id, push);
+                for (auto& push : m_Day.StepMarket(due[i].first))
+                    pushes.push_back(std::move(push));
+            for (ConnectionId id : due[i].second)
+                if (m_Server.SendAllTo(id, pushes))
+                    m_nPushesSent += pushes.size();
+        }
         lock.lock();
     }
 }

@@ -32,6 +32,9 @@ public:
     std::vector<Bytes> AnswerSubscribe(ConnectionId connection, const Packet& request);
     void Forget(ConnectionId connection);
     std::size_t SubscriberCount(const std::string& code) const;
+    // Quote pushes sent since the start (one to each subscriber counts once), and the codes streamed now.
+    std::uint64_t PushesSent() const { return m_nPushesSent; }
+    std::size_t StreamCount() const;
 
 private:
     struct Stream {
@@ -47,6 +50,7 @@ private:
     std::map<std::string, Stream> m_Streams;
     std::thread m_Thread;
     bool m_bStop = false;
+    std::atomic<std::uint64_t> m_nPushesSent{0};
 };
 
 } // namespace testserver

@@ -415,6 +415,25 @@ bool CTestServer::SendTo(ConnectionId connection, const std::vector<std::uint8_t
     return target && !target->closed && SendFrame(*target, packet);
 }
 
+bool CTestServer::SendAllTo(ConnectionId connection, const std::vector<std::vector<std::uint8_t>>& packets)
+{
+    std::shared_ptr<Client> target;
+    {
+        std::lock_guard lock(m_Lock);
+        for (const auto& c : m_Clients)
+            if (c->id == connection)
+                target = c;
+    }
+    if (!target || target->closed)
+        return false;
+    std::vector<std::uint8_t> bytes;
+    for (const auto& packet : packets) {
+        const auto frame = wirelink::EncodeFrame(packet.data(), packet.size());
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    return SendRaw(*target, bytes.data(), bytes.size());
+}
+
 std::vector<std::pair<ConnectionId, Login>> CTestServer::LoggedInConnections() const
 {
     std::lock_guard lock(m_Lock);

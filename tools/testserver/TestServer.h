@@ -81,6 +81,8 @@ public:
     void SetSessionResponder(std::uint32_t requestType, SessionResponder responder);
     // Sends one packet to one connection; false when it has gone.
     bool SendTo(ConnectionId connection, const std::vector<std::uint8_t>& packet);
+    // Sends packets to one connection in one write, as a busy feed coalesces them; false when it has gone.
+    bool SendAllTo(ConnectionId connection, const std::vector<std::vector<std::uint8_t>>& packets);
     // The open connections that have logged in, with their logins.
     std::vector<std::pair<ConnectionId, Login>> LoggedInConnections() const;
     // Called on the connection's reader thread once it has closed.
@@ -88,6 +90,10 @@ public:
     // Quote pushes a second for each streamed code (read by the quote stream).
     void SetQuoteRate(unsigned pushesPerSecond) { m_nQuoteRate = pushesPerSecond ? pushesPerSecond : 1; }
     unsigned GetQuoteRate() const { return m_nQuoteRate; }
+    // Quote pushes a second for all streamed codes together, shared evenly among them; 0 leaves
+    // the rate per code above.
+    void SetTotalQuoteRate(unsigned pushesPerSecond) { m_nTotalQuoteRate = pushesPerSecond; }
+    unsigned GetTotalQuoteRate() const { return m_nTotalQuoteRate; }
 
     // Sends one packet to every client; returns the number of clients.
     std::size_t Broadcast(const std::vector<std::uint8_t>& packet);
@@ -143,6 +149,7 @@ private:
     std::function<void(ConnectionId)> m_DisconnectHandler;
     ConnectionId m_nNextConnection = 1;
     std::atomic<unsigned> m_nQuoteRate{6};
+    std::atomic<unsigned> m_nTotalQuoteRate{0};
     std::map<std::string, SampleUser> m_Users;
     std::optional<std::uint32_t> m_LoginResult;
     std::uint32_t m_nHelloResult = 1;

@@ -145,6 +145,12 @@ void CTradingDay::Install()
     answer(PKT_MY_ORDERS_REQ, &CTradingDay::AnswerOpenOrders);
 }
 
+CTradingDay::OrderCounts CTradingDay::ReceivedOrders() const
+{
+    std::lock_guard lock(m_Lock);
+    return m_OrderCounts;
+}
+
 void CTradingDay::SetAccountPassword(const std::string& password)
 {
     std::lock_guard lock(m_Lock);
@@ -402,6 +408,16 @@ std::vector<Bytes> CTradingDay::AnswerOrder(const std::optional<Login>& login, c
                 r.result = ORDER_RESULT_ACCEPTED;
         } else
             r.result = ORDER_REFUSED;
+
+        ++m_OrderCounts.total;
+        if (r.result != ORDER_RESULT_ACCEPTED)
+            ++m_OrderCounts.refused;
+        else if (in.value1 == ORDER_ACTION_NEW)
+            ++m_OrderCounts.placed;
+        else if (in.value1 == ORDER_ACTION_MODIFY)
+            ++m_OrderCounts.modified;
+        else
+            ++m_OrderCounts.cancelled;
 
         if (r.result == ORDER_RESULT_ACCEPTED) {
             Order o;

@@ -102,6 +102,12 @@ public:
     // Whether the login may see the account.
     bool MayUseAccount(const std::optional<Login>& login, const std::string& account) const;
 
+    // Order requests (22) received since the start, of every kind, answered or refused.
+    struct OrderCounts {
+        std::uint64_t total = 0, placed = 0, modified = 0, cancelled = 0, refused = 0;
+    };
+    OrderCounts ReceivedOrders() const;
+
     // For tests: the signed position, the open orders of an account, the best quotes.
     std::int32_t PositionOf(const std::string& account, const std::string& code) const;
     std::size_t OpenOrderCount(const std::string& account) const;
@@ -118,6 +124,7 @@ public:
     void SetBestBid(const std::string& code, double bid);
 
 private:
+    OrderCounts m_OrderCounts; // under m_Lock
     struct Position {
         std::int32_t quantity = 0; // signed
         double average = 0;

@@ -13,6 +13,8 @@
 //              [--quote-rate N]           N quote pushes a second for each subscribed code (default 6: calm)
 //              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0 off)
 //              [--scripted-walk]          every code walks a fixed table of rises and pullbacks (the demo)
+//              [--total-quote-rate N]     N quote pushes a second for all streamed codes together
+//              [--report-counts S]        every S seconds, the order requests received and quote pushes sent
 #include "core/net/PacketTypes.h"
 #include "tools/testserver/HostileModes.h"
 #include "tools/testserver/SampleData.h"
@@ -20,6 +22,7 @@
 #include "tools/testserver/ScriptedWalk.h"
 #include "tools/testserver/StartupDownload.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +33,8 @@
 int main(int argc, char** argv)
 {
     int port = 20010, floodQuotes = 0, bigNotices = 0, noticeFlood = 0, repeatCodes = 0, repeatAccounts = 0,
-        emptyAccounts = 0, silentAfter = -1, quoteRate = 6, fileRequests = 90;
+        emptyAccounts = 0, silentAfter = -1, quoteRate = 6, fileRequests = 90, totalQuoteRate = 0,
+        reportCounts = 0;
     bool overrun = false, slowLoris = false, scriptedWalk = false;
     const char* accountPassword = testserver::kSampleAccountPassword;
     struct Option {
@@ -45,7 +49,9 @@ int main(int argc, char** argv)
                          {"--empty-accounts", &emptyAccounts},
                          {"--silent-after", &silentAfter},
                          {"--quote-rate", &quoteRate},
-                         {"--file-requests", &fileRequests}};
+                         {"--file-requests", &fileRequests},
+                         {"--total-quote-rate", &totalQuoteRate},
+                         {"--report-counts", &reportCounts}};
     for (int i = 1; i < argc; ++i) {
         bool known = false;
         for (const Option& o : options)
@@ -67,7 +73,7 @@ int main(int argc, char** argv)
                                  "[--notice-flood N] [--repeat-master-codes N] [--repeat-accounts N] "
                                  "[--empty-accounts N] [--overrun-counts] [--silent-after S] [--slow-loris] "
                                  "[--account-password P] [--quote-rate N] [--file-requests S] "
-                                 "[--scripted-walk]\n");
+                                 "[--scripted-walk] [--total-quote-rate N] [--report-counts S]\n");
             return 2;
         }
     }
@@ -82,6 +88,7 @@ int main(int argc, char** argv)
     if (scriptedWalk)
         walk.Install(sample.day);
     server.SetQuoteRate(quoteRate > 0 ? static_cast<unsigned>(quoteRate) : 1u);
+    server.SetTotalQuoteRate(totalQuoteRate > 0 ? static_cast<unsigned>(totalQuoteRate) : 0u);
     if (repeatCodes > 1)
         testserver::RepeatReplies(server, PKT_MASTER_CODE_REQ, repeatCodes);
     if (repeatAccounts > 1)
@@ -115,6 +122,22 @@ int main(int argc, char** argv)
         floods.push_back(std::make_unique<testserver::CPushFlood>(
             server, std::vector<std::vector<std::uint8_t>>{testserver::MakeNoticePush(2110, 1, "공지")},
             static_cast<unsigned>(noticeFlood)));
+    std::thread reporter;
+    if (reportCounts > 0)
+        reporter = std::thread([&sample, reportCounts] {
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::seconds(reportCounts));
+                const testserver::CTradingDay::OrderCounts o = sample.day.ReceivedOrders();
+                std::fprintf(stderr,
+                             "testserver: counts: orders received %llu (placed %llu, modified %llu, cancelled %llu, "
+                             "refused %llu), quote pushes sent %llu, codes streamed %zu\n",
+                             static_cast<unsigned long long>(o.total), static_cast<unsigned long long>(o.placed),
+                             static_cast<unsigned long long>(o.modified), static_cast<unsigned long long>(o.cancelled),
+                             static_cast<unsigned long long>(o.refused),
+                             static_cast<unsigned long long>(sample.quotes.PushesSent()), sample.quotes.StreamCount());
+                std::fflush(stderr);
+            }
+        });
     if (silentAfter >= 0) {
         std::this_thread::sleep_for(std::chrono::seconds(silentAfter));
         server.SetSilent(true);

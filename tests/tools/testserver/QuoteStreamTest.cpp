@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -172,6 +173,32 @@ TEST_F(QuoteStream, StockFuturesHaveTenLevelsAndEachSubscriberItsSnapshot)
     for (const auto& b : OfType(first->Drain(200ms), PKT_REALTIME_171))
         EXPECT_EQ(As<depth_push>(b).marker, 0) << "the first subscriber's stream goes on unmarked";
     EXPECT_EQ(stream.SubscriberCount(code), 2u);
+}
+
+TEST_F(QuoteStream, ATotalRateIsSharedAmongTheStreamedCodesAndEveryPushCounted)
+{
+    // 600 a second for both codes together: 300 each, 100 steps of three pushes, where each
+    // code alone would get 600.
+    server.SetTotalQuoteRate(600);
+    auto c = Connect();
+    const char* codes[] = {"KR4101W30000", "CLH270001"};
+    for (const char* code : codes)
+        SubscribeAll(*c, code, testserver::kSubscribeAction);
+    ASSERT_TRUE(c->Wait(PKT_REALTIME_173));
+    const auto second = OfType(c->Drain(1000ms), PKT_REALTIME_171);
+    for (const char* code : codes) {
+        const auto n = std::count_if(second.begin(), second.end(),
+                                     [&](const Bytes& b) { return std::strcmp(As<depth_push>(b).code, code) == 0; });
+        EXPECT_GT(n, 0) << code;
+        EXPECT_LE(n, 120) << code << ": more than its share";
+    }
+    EXPECT_EQ(stream.StreamCount(), 2u);
+    for (const char* code : codes)
+        SubscribeAll(*c, code, testserver::kReleaseAction);
+    c->Drain(300ms);
+    const auto all = c->Drain(200ms);
+    EXPECT_TRUE(OfType(all, PKT_REALTIME_171).empty());
+    EXPECT_GE(stream.PushesSent(), second.size()) << "each depth push seen was counted";
 }
 
 TEST_F(QuoteStream, ReleasingEveryKindStopsTheStream)

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -287,6 +288,10 @@ TEST_F(TradingDay, OrdersAreRefusedForTheirReasons)
     }
     EXPECT_TRUE(c->Drain(300ms).empty()) << "a refused order has no outcome";
     EXPECT_EQ(day.OpenOrderCount(kDomestic), 5u);
+    const auto counts = day.ReceivedOrders();
+    EXPECT_EQ(counts.total, std::size(cases));
+    EXPECT_EQ(counts.refused, std::size(cases));
+    EXPECT_EQ(counts.placed + counts.modified + counts.cancelled, 0u);
 }
 
 TEST_F(TradingDay, MarketAndMarketableOrdersFillAtOnceAndTheCountsFollow)
@@ -412,6 +417,14 @@ TEST_F(TradingDay, ModifyAndCancelAreConfirmed)
     EXPECT_STREQ(last.order_number, modified.order_number);
     EXPECT_NEAR(last.price, price - 0.01, 1e-9);
     EXPECT_EQ(last.quantity, 2);
+
+    // Each request is counted once, by its kind.
+    const auto counts = day.ReceivedOrders();
+    EXPECT_EQ(counts.total, 3u);
+    EXPECT_EQ(counts.placed, 1u);
+    EXPECT_EQ(counts.modified, 1u);
+    EXPECT_EQ(counts.cancelled, 1u);
+    EXPECT_EQ(counts.refused, 0u);
 }
 
 } // namespace
