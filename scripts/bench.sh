@@ -6,9 +6,14 @@
 # (bench/receive/PushSender.cpp), built here and run in a process of its own.
 # Usage: scripts/bench.sh [name...]   (names: receive market grid startup optionboard ladder chart losscut; default all)
 #        TAVRIN_BENCH_SECONDS=N scripts/bench.sh ladder optionboard   (their runs at each rate; default 60)
+#        scripts/bench.sh soak [OUTDIR]   (the installed program for half an hour: bench/soak/run-soak.sh)
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+if [ "${1:-}" = soak ]; then
+  shift
+  exec bench/soak/run-soak.sh "$@"
+fi
 benches=("$@")
 [ ${#benches[@]} -gt 0 ] || benches=(receive market grid startup optionboard ladder chart losscut)
 targets=()
