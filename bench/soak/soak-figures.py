@@ -63,11 +63,16 @@ for k, name, m in cols:
 streamed = sum(1 for l in driver if re.search(r"\bopened \d+:", l))
 print(f"  screens cycled over the drive: {int(run[-1]['screens_opened']) - streamed} opened, "
       f"{int(run[-1]['screens_closed'])} closed")
-opened = after[-1]["screens_opened"] - five["screens_opened"]
-if opened:
-    for k in ("gdi", "user"):
-        print(f"  {k.upper()} left per opened screen after five minutes: "
-              f"{(after[-1][k] - five[k]) / opened:+.3f} ({int(opened)} screens opened)")
+# GDI and USER objects between screens: the samples taken while no cycled screen was open.
+rest = [s for s in after if s["screens_opened"] - streamed == s["screens_closed"]]
+if len(rest) > 1:
+    opened = rest[-1]["screens_opened"] - rest[0]["screens_opened"]
+    for k in ("gdi", "user", "windows", "menus", "icons"):
+        values = [s[k] for s in rest]
+        print(f"  {k} with no cycled screen open ({len(rest)} samples from minute "
+              f"{(rest[0]['seconds'] - start) / 60:.1f}): {int(rest[0][k])} first, {int(rest[-1][k])} last, "
+              f"{int(min(values))} to {int(max(values))}; left per opened screen "
+              f"{(rest[-1][k] - rest[0][k]) / max(opened, 1):+.3f} ({int(opened)} screens)")
 if linux and "cpu_s" in linux[-1]:
     l0 = at(linux, start - samples[0]["seconds"] + lin0)
     span = linux[-1]["seconds"] - l0["seconds"]
