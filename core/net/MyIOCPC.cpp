@@ -18,11 +18,6 @@ constexpr std::uint32_t kKeyStartupAccounts = 8;
 constexpr int kProductIndexFutures = PRODUCT_INDEX_FUTURES;
 constexpr int kProductIndexOptions = PRODUCT_INDEX_OPTIONS;
 constexpr int kPositionMode = 3;
-constexpr int kKindQuote = 1;
-constexpr int kKindTick = 2;
-constexpr int kKindDepth = 3;
-constexpr int kKindPosition = 7;
-constexpr int kKindBoard = 8;
 
 std::wstring Widen(std::string_view s)
 {
@@ -294,21 +289,14 @@ void MyIOCPC::HandleInline(const std::uint8_t* payload, std::uint32_t size, std:
         RouteBoardPush(payload, size);
         return;
     case PKT_REALTIME_171:
-        RouteQuotePush(payload, size);
+    case PKT_REALTIME_174:
+        RouteDepthPush(payload, size, type);
         return;
     case PKT_REALTIME_172:
         RouteTickPush(payload, size);
         return;
     case PKT_REALTIME_173:
-        RouteDepthPush(payload, size);
-        return;
-    case PKT_REALTIME_174:
-        if (size < sizeof(realtime_push_header)) {
-            Log(L"push 174 dropped: " + std::to_wstring(size) + L" bytes");
-            return;
-        }
-        if (m_pRegistry)
-            m_pRegistry->RouteQuoteToScreens(payload, size);
+        RoutePricePush(payload, size);
         return;
     default:
         return;
@@ -325,7 +313,7 @@ void MyIOCPC::RoutePositionPush(const std::uint8_t* payload, std::uint32_t size)
     const int screen = (account.size() >= 6 && account[4] == '5' && account[5] == '1') ? 1203 : 2103;
     m_pRegistry->ForEachLiveIntake<IFillsIntake>(screen, [&](IFillsIntake& fills) {
         if (fills.GetCurrentAccount() == account && fills.GetModeValue() == kPositionMode)
-            fills.PutLatestJob(kKindPosition, payload, size);
+            fills.PutLatestJob(kPushJobPosition, payload, size);
     });
 }
 
@@ -339,7 +327,7 @@ void MyIOCPC::RouteBoardPush(const std::uint8_t* payload, std::uint32_t size)
     // Every open board takes the push of its selected month: 1302 shows the same board as 1209.
     for (int screen : {1209, 1302})
         m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(
-            screen, [&](IOptionBoardIntake& board) { board.PutBoardSlotIfEmpty(*series, kKindBoard, payload, size); });
+            screen, [&](IOptionBoardIntake& board) { board.PutBoardSlotIfEmpty(*series, kPushJobBoard, payload, size); });
 }
 
 std::optional<std::string_view> MyIOCPC::ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size,
@@ -381,11 +369,12 @@ struct PushRoute {
         const int n = w.entry->m_nScreenNo;
         return n == 1209 || n == 1302 ? Live<IOptionBoardIntake>(*w.entry) : nullptr;
     }
-    // The watcher as a live quote ladder (1201, 2101) whose current code this is.
-    static ILadderIntake* Ladder(const CodeWatcher& w)
+    // The watcher as a live quote ladder (1201, and 2101 unless left out) whose current code this is.
+    static ILadderIntake* Ladder(const CodeWatcher& w, bool overseas = true)
     {
         const int n = w.entry->m_nScreenNo;
-        return (n == 1201 || n == 2101) && Has(w, CodeRole::Current) ? Live<ILadderIntake>(*w.entry) : nullptr;
+        return (n == 1201 || (overseas && n == 2101)) && Has(w, CodeRole::Current) ? Live<ILadderIntake>(*w.entry)
+                                                                                   : nullptr;
     }
 };
 
@@ -403,18 +392,20 @@ std::optional<std::string_view> MyIOCPC::RouteByCode(const std::uint8_t* payload
     return code;
 }
 
-void MyIOCPC::RouteQuotePush(const std::uint8_t* payload, std::uint32_t size)
+void MyIOCPC::RouteDepthPush(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type)
 {
-    RouteByCode(payload, size, PKT_REALTIME_171, [&](PushRoute& route, const CodeWatcher& w) {
-        if (ILadderIntake* ladder = PushRoute::Ladder(w)) {
-            ladder->PutLatestJob(kKindQuote, payload, size);
+    // 174 is the same depth as 171 for the domestic ladder only: 2101 never takes it.
+    const bool overseasLadder = type == PKT_REALTIME_171;
+    RouteByCode(payload, size, type, [&](PushRoute& route, const CodeWatcher& w) {
+        if (ILadderIntake* ladder = PushRoute::Ladder(w, overseasLadder)) {
+            ladder->PutLatestJob(kPushJobDepth, payload, size);
             return;
         }
         auto* board = PushRoute::Board(w);
         if (!board || route.Product() != kProductIndexOptions)
             return;
         if (PushRoute::Has(w, CodeRole::Option) && board->GetModeValue() == IOptionBoardIntake::kOptionMode)
-            board->OnQuotePacket(kKindQuote, payload, size);
+            board->OnQuotePacket(kPushJobDepth, payload, size);
     });
 }
 
@@ -423,10 +414,10 @@ void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
     const auto code = RouteByCode(payload, size, PKT_REALTIME_172, [&](PushRoute& route, const CodeWatcher& w) {
         const int screen = w.entry->m_nScreenNo;
         if (ILadderIntake* ladder = PushRoute::Ladder(w)) {
-            ladder->EnqueueJob(kKindTick, payload, size);
+            ladder->EnqueueJob(kPushJobTicks, payload, size);
         } else if (screen == 1301) {
             if (auto* chart = PushRoute::Live<IChartIntake>(*w.entry); chart && PushRoute::Has(w, CodeRole::Current))
-                chart->EnqueueJob(kKindTick, payload, size);
+                chart->EnqueueJob(kPushJobTicks, payload, size);
         } else if (auto* board = PushRoute::Board(w)) {
             const bool shown = (PushRoute::Has(w, CodeRole::Futures) && route.Product() == kProductIndexFutures) ||
                                (PushRoute::Has(w, CodeRole::Option) && route.Product() == kProductIndexOptions &&
@@ -440,7 +431,7 @@ void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
     // The fills screens take every tick, whatever its code.
     for (int screen : {1203, 2103}) {
         m_pRegistry->ForEachLiveIntake<IFillsIntake>(
-            screen, [&](IFillsIntake& fills) { fills.EnqueueJob(kKindTick, payload, size); });
+            screen, [&](IFillsIntake& fills) { fills.EnqueueJob(kPushJobTicks, payload, size); });
     }
     // The stop-loss monitor reads the trade's volume and price; a push too short for them skips it.
     const auto volume = ReadAt<std::int32_t>(payload, size, offsetof(trade_tick_push, volume));
@@ -453,15 +444,15 @@ void MyIOCPC::RouteTickPush(const std::uint8_t* payload, std::uint32_t size)
     }
 }
 
-void MyIOCPC::RouteDepthPush(const std::uint8_t* payload, std::uint32_t size)
+void MyIOCPC::RoutePricePush(const std::uint8_t* payload, std::uint32_t size)
 {
     RouteByCode(payload, size, PKT_REALTIME_173, [&](PushRoute& route, const CodeWatcher& w) {
         if (ILadderIntake* ladder = PushRoute::Ladder(w)) {
-            ladder->PutLatestJob2(kKindDepth, payload, size);
+            ladder->PutLatestJob2(kPushJobPrice, payload, size);
             return;
         }
         auto* board = PushRoute::Board(w);
         if (board && PushRoute::Has(w, CodeRole::Futures) && route.Product() == kProductIndexFutures)
-            board->OnQuotePacket(kKindDepth, payload, size);
+            board->OnQuotePacket(kPushJobPrice, payload, size);
     });
 }

@@ -239,9 +239,9 @@ private:
     template <class F>
     std::optional<std::string_view> RouteByCode(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type,
                                                 F&& f);
-    void RouteQuotePush(const std::uint8_t* payload, std::uint32_t size);
+    void RouteDepthPush(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
     void RouteTickPush(const std::uint8_t* payload, std::uint32_t size);
-    void RouteDepthPush(const std::uint8_t* payload, std::uint32_t size);
+    void RoutePricePush(const std::uint8_t* payload, std::uint32_t size);
     void ReleaseReceiveBuffer(received_job* job);
     void ReportJobFailure(const received_job& job, const std::wstring& what);
     void Log(const std::wstring& text);

@@ -7,6 +7,8 @@
 // asks the registry for anything while it holds its own data lock, or the two threads deadlock.
 // The codes a screen shows are not asked of it: it enters them in the registry
 // (CScreenRegistry::SetScreenCodes), which routes each push by its code in one lookup.
+#include "core/net/PushJobKinds.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -7,13 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kProductIndexOptions = PRODUCT_INDEX_OPTIONS;
-constexpr int kKindQuote = 1;
-
-} // namespace
-
 CProcessControl::CProcessControl(std::uint32_t key, int screenNo, CWnd* dialog, IScreenIntake* intake)
     : m_nKey(key), m_nScreenNo(screenNo), m_pDialog(dialog), m_pIntake(intake),
       m_nCascadeX(20 + 20 * static_cast<std::int32_t>(key % 10)),
@@ -188,31 +181,4 @@ std::vector<std::uint32_t> CScreenRegistry::GetScreenKeys(int screenNo) const
     std::lock_guard lock(m_RegistryLock);
     auto it = m_ScreenKeys.find(screenNo);
     return it == m_ScreenKeys.end() ? std::vector<std::uint32_t>{} : it->second;
-}
-
-void CScreenRegistry::RouteQuoteToScreens(const std::uint8_t* packet, std::uint32_t length)
-{
-    const auto pushCode = ReadPushCodeView(packet, length);
-    if (!pushCode)
-        return;
-    int product = -1; // looked up once, and only when an option screen shows the code
-    ForEachCodeWatcher(RoutedCode::From(*pushCode), [&](const CodeWatcher& w) {
-        const CProcessControl& e = *w.entry;
-        if (e.m_nScreenNo == 1201) {
-            if (ILadderIntake* ladder = e.IntakeAs<ILadderIntake>();
-                ladder && (w.roles & RoleBit(CodeRole::Current)) && !ladder->IsRealtimeStopped())
-                ladder->PutLatestJob(kKindQuote, packet, length);
-            return;
-        }
-        if (e.m_nScreenNo != 1209 && e.m_nScreenNo != 1302)
-            return;
-        IOptionBoardIntake* board = e.IntakeAs<IOptionBoardIntake>();
-        if (!board || !(w.roles & RoleBit(CodeRole::Option)))
-            return;
-        if (product < 0)
-            product = GetProductKind(*pushCode);
-        if (product == kProductIndexOptions && board->GetModeValue() == IOptionBoardIntake::kOptionMode &&
-            !board->IsRealtimeStopped())
-            board->OnQuotePacket(kKindQuote, packet, length);
-    });
 }

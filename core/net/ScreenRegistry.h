@@ -221,9 +221,6 @@ public:
     // The keys of a screen number's open windows (a copy).
     std::vector<std::uint32_t> GetScreenKeys(int screenNo) const;
 
-    // Push 174: the quote router.
-    void RouteQuoteToScreens(const std::uint8_t* packet, std::uint32_t length);
-
     // Fixed targets of the receive code. Each window clears its own entry when it closes.
     void SetMainWindow(HWND wnd) { m_hMainWnd = wnd; }
     void SetLoginDialog(HWND wnd) { m_hLoginDlg = wnd; }

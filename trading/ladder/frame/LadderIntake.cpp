@@ -71,9 +71,9 @@ void CLadderIntake::EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_
 {
     if (IsRealtimeStopped())
         return;
-    const bool fits = bytes && (kind == kLadderJobTicks    ? IsTradePushValid(bytes, length)
-                                : kind == kLadderJobDepth ? IsDepthPushLength(length)
-                                : kind == kLadderJobPrice ? IsPricePushLength(length)
+    const bool fits = bytes && (kind == kPushJobTicks    ? IsTradePushValid(bytes, length)
+                                : kind == kPushJobDepth ? IsDepthPushLength(length)
+                                : kind == kPushJobPrice ? IsPricePushLength(length)
                                                           : false);
     if (!fits) {
         Drop("queued", kind, length);
@@ -136,7 +136,7 @@ void CLadderIntake::DrainJobQueue(ILadderJobSink& sink)
     for (const JobList::Job& job : m_Taken.jobs) {
         if (IsRealtimeStopped())
             break;
-        if (job.kind == kLadderJobDepth || job.kind == kLadderJobTicks || job.kind == kLadderJobPrice)
+        if (job.kind == kPushJobDepth || job.kind == kPushJobTicks || job.kind == kPushJobPrice)
             sink.DispatchJob(job.kind, m_Taken.bytes.data() + job.offset, job.length);
     }
     // The display's batch ends even when a job stopped the screen.

@@ -18,10 +18,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr int kLadderJobDepth = 1;
-inline constexpr int kLadderJobTicks = 2;
-inline constexpr int kLadderJobPrice = 3;
-
 // The most jobs the list holds. A drain that comes later than that many pushes finds the newest
 // half of them; the older half was dropped, and the screen rebuilds its tick list from what is
 // left (the slots always hold the newest depth and price).

@@ -134,13 +134,13 @@ bool CLadderProcessor::IsCurrentCode(const char* pushCode) const
 void CLadderProcessor::DispatchJob(int kind, const std::uint8_t* bytes, std::uint32_t length)
 {
     switch (kind) {
-    case kLadderJobDepth:
+    case kPushJobDepth:
         ApplyDepthJob(bytes, length);
         break;
-    case kLadderJobTicks:
+    case kPushJobTicks:
         ApplyTickJob(bytes, length);
         break;
-    case kLadderJobPrice:
+    case kPushJobPrice:
         ApplyPriceJob(bytes, length);
         break;
     default:

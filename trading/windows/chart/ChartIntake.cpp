@@ -6,7 +6,7 @@ namespace chart1301 {
 
 void CChartIntake::EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_t length)
 {
-    if (kind != kChartJobTicks || !bytes || IsRealtimeStopped())
+    if (kind != kPushJobTicks || !bytes || IsRealtimeStopped())
         return;
     std::lock_guard lock(m_Lock);
     if (ReadText(bytes, length, 8, 13) != m_Code)

@@ -15,7 +15,6 @@
 
 namespace chart1301 {
 
-inline constexpr int kChartJobTicks = 2;
 inline constexpr std::size_t kChartJobCap = 512;
 
 class CChartIntake : public IChartIntake {

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr std::uint32_t kFeedOrderRelated = 17, kFeedRealtime = 18;
-constexpr int kPositionJob = 7;
 constexpr int kRowsPerPage = 100;
 
 std::string Narrow(const std::wstring& text)
@@ -312,7 +311,7 @@ void CVEXAL1203Dlg::SaveLayoutValues(screen_layout_data& row) const
 
 void CVEXAL1203Dlg::PutLatestJob(int kind, const std::uint8_t*, std::uint32_t)
 {
-    if (kind != kPositionJob)
+    if (kind != kPushJobPosition)
         return;
     std::lock_guard lock(m_IntakeLock);
     m_bPositionsChanged = true;

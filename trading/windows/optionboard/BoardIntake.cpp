@@ -65,13 +65,13 @@ void CBoardIntake::OnQuotePacket(int kind, const std::uint8_t* bytes, std::uint3
         return;
     // The ladder and the strip read these fixed lengths: a shorter push would be drawn over the
     // bytes of the one before it.
-    const std::uint32_t need = kind == kBoardKindFuturesQuote ? kBoardFuturesBytes : kBoardQuoteBytes;
+    const std::uint32_t need = kind == kPushJobPrice ? kBoardFuturesBytes : kBoardQuoteBytes;
     const auto code = ReadPushCodeView(bytes, length);
     if (!code || length < need) {
-        Drop(kind == kBoardKindFuturesQuote ? "futures quote" : "option quote", length);
+        Drop(kind == kPushJobPrice ? "futures quote" : "option quote", length);
         return;
     }
-    if (kind == kBoardKindFuturesQuote) {
+    if (kind == kPushJobPrice) {
         {
             std::lock_guard lock(m_DataLock);
             if (m_Watch.futures.empty() || *code != m_Watch.futures)
@@ -81,7 +81,7 @@ void CBoardIntake::OnQuotePacket(int kind, const std::uint8_t* bytes, std::uint3
         Fill(m_FuturesQuote, kind, bytes, length);
         return;
     }
-    if (kind != kBoardKindOptionQuote)
+    if (kind != kPushJobDepth)
         return;
     int leg = -1;
     {
@@ -147,7 +147,7 @@ void CBoardIntake::OnTradeTick(const std::uint8_t* bytes, std::uint32_t length)
 void CBoardIntake::PutBoardSlotIfEmpty(std::uint32_t month, int kind, const std::uint8_t* bytes,
                                        std::uint32_t length)
 {
-    if (IsRealtimeStopped() || !bytes || kind != kBoardKindPush)
+    if (IsRealtimeStopped() || !bytes || kind != kPushJobBoard)
         return;
     {
         std::lock_guard lock(m_DataLock);

@@ -18,9 +18,6 @@
 #include <mutex>
 #include <string>
 
-inline constexpr int kBoardKindOptionQuote = 1;
-inline constexpr int kBoardKindFuturesQuote = 3;
-inline constexpr int kBoardKindPush = 8;
 inline constexpr std::uint32_t kBoardQuoteBytes = 200;   // five levels a side
 inline constexpr std::uint32_t kBoardFuturesBytes = 89;  // the futures quote as the strip reads it
 inline constexpr std::uint32_t kBoardTradeFillBytes = 48; // a trade with its first fill

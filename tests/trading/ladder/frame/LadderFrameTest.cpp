@@ -90,10 +90,10 @@ TEST_F(LadderFrameTest, PushesFillTheLadderAndATradeThroughAStopFiresItOnce)
     CLadderIntake& intake = frame->RealtimeIntake();
     auto price = Price(code, last, last);
     auto depth = Depth(code, last + tick, tick, 5, 50);
-    intake.PutLatestJob2(kLadderJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
-    intake.PutLatestJob(kLadderJobDepth, depth.data(), static_cast<std::uint32_t>(depth.size()));
+    intake.PutLatestJob2(kPushJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
+    intake.PutLatestJob(kPushJobDepth, depth.data(), static_cast<std::uint32_t>(depth.size()));
     auto trade = Ticks(code, {{"090001", 3, last, '1'}});
-    intake.EnqueueJob(kLadderJobTicks, trade.data(), static_cast<std::uint32_t>(trade.size()));
+    intake.EnqueueJob(kPushJobTicks, trade.data(), static_cast<std::uint32_t>(trade.size()));
     ASSERT_TRUE(test::PumpUntil([&] { return !panel.ticks.GetCellText(1, 1).empty(); }));
     // Totals, the best ask's quantity on its row and the trade in the tick list.
     EXPECT_EQ(panel.totals.GetCellText(0, 4), L"100");
@@ -117,12 +117,12 @@ TEST_F(LadderFrameTest, PushesFillTheLadderAndATradeThroughAStopFiresItOnce)
     // Depth and price pushes never fire it; the trade that reaches it fires it once. No server
     // is connected, so the order is reported as not sent.
     auto up = Price(code, last + 2 * tick, last);
-    intake.PutLatestJob2(kLadderJobPrice, up.data(), static_cast<std::uint32_t>(up.size()));
+    intake.PutLatestJob2(kPushJobPrice, up.data(), static_cast<std::uint32_t>(up.size()));
     test::PumpUntil([] { return false; }, 120);
     EXPECT_EQ(panel.book.Count(), 1);
     auto through = Ticks(code, {{"090002", 1, last + 2 * tick, '1'}, {"090003", 1, last + 3 * tick, '1'}});
-    intake.EnqueueJob(kLadderJobTicks, through.data(), static_cast<std::uint32_t>(through.size()));
-    intake.EnqueueJob(kLadderJobTicks, through.data(), static_cast<std::uint32_t>(through.size()));
+    intake.EnqueueJob(kPushJobTicks, through.data(), static_cast<std::uint32_t>(through.size()));
+    intake.EnqueueJob(kPushJobTicks, through.data(), static_cast<std::uint32_t>(through.size()));
     ASSERT_TRUE(test::PumpUntil([&] { return panel.book.Count() == 0; }));
     test::PumpUntil([] { return false; }, 120);
     EXPECT_EQ(panel.ladder.GetCellText(stopRow, 6), L"");
@@ -211,7 +211,7 @@ TEST_F(LadderFrameTest, LayoutModesSystemCommandsAndTheStopQuestionOnClose)
     // With a stop held, No keeps the screen running; Yes closes it.
     TestFramePanel& panel = PanelOf(*frame);
     auto price = Price(frame->GetCurrentCode(), 350.0, 350.0);
-    frame->RealtimeIntake().PutLatestJob2(kLadderJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
+    frame->RealtimeIntake().PutLatestJob2(kPushJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
     ASSERT_TRUE(test::PumpUntil([&] { return frame->GetCurrentPrice() > 0; }));
     const int row = panel.FindPriceRow(StepPriceByTicks(frame->GetCurrentCode().c_str(), 2, frame->GetCurrentPrice()));
     ASSERT_GT(row, 0);
@@ -259,13 +259,13 @@ TEST_F(LadderFrameTest, TheOverseasLadderTakesMultiTradePushesNewestOnTop)
     ASSERT_NE(record, nullptr);
     const double p = record->current_price;
     auto price = Price(code, p, p);
-    frame->RealtimeIntake().PutLatestJob2(kLadderJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
+    frame->RealtimeIntake().PutLatestJob2(kPushJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
     ASSERT_TRUE(test::PumpUntil([&] { return frame->GetCurrentPrice() > 0; }));
 
     // Three trades in one push, newest first: rows 1 to 3 of a 50-row list, the newest price last.
     const double p1 = StepPriceByTicks(code.c_str(), 1, p), p2 = StepPriceByTicks(code.c_str(), 2, p);
     auto push = Ticks(code, {{"100003", 7, p2, '2'}, {"100002", 8, p1, '2'}, {"100001", 9, p, '1'}});
-    frame->RealtimeIntake().EnqueueJob(kLadderJobTicks, push.data(), static_cast<std::uint32_t>(push.size()));
+    frame->RealtimeIntake().EnqueueJob(kPushJobTicks, push.data(), static_cast<std::uint32_t>(push.size()));
     ASSERT_TRUE(test::PumpUntil([&] { return panel.ticks.GetCellText(1, 0) == L"10:00:03"; }));
     EXPECT_EQ(panel.ticks.GetCellText(2, 0), L"10:00:02");
     EXPECT_EQ(panel.ticks.GetCellText(3, 0), L"10:00:01");
@@ -366,8 +366,8 @@ TEST_F(LadderFrameTest, AStopDraggedAlongItsColumnMovesAndDraggedOffItIsCancelle
     const double last = g_pGlobal->m_pMasterCode->FindRecord(code.c_str())->current_price;
     auto price = Price(code, last, last);
     auto trade = Ticks(code, {{"090001", 1, last, '1'}});
-    frame->RealtimeIntake().PutLatestJob2(kLadderJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
-    frame->RealtimeIntake().EnqueueJob(kLadderJobTicks, trade.data(), static_cast<std::uint32_t>(trade.size()));
+    frame->RealtimeIntake().PutLatestJob2(kPushJobPrice, price.data(), static_cast<std::uint32_t>(price.size()));
+    frame->RealtimeIntake().EnqueueJob(kPushJobTicks, trade.data(), static_cast<std::uint32_t>(trade.size()));
     ASSERT_TRUE(test::PumpUntil([&] { return !panel.ticks.GetCellText(1, 1).empty(); }));
 
     const int lastRow = panel.FindPriceRow(last);

@@ -34,7 +34,7 @@ public:
     {
         Seen s{kind, 0, length, 0};
         std::memcpy(&s.marker, bytes + 4, 4);
-        std::memcpy(&s.first, bytes + (kind == kLadderJobPrice ? 25 : 40), 8);
+        std::memcpy(&s.first, bytes + (kind == kPushJobPrice ? 25 : 40), 8);
         jobs.push_back(s);
         copies.emplace_back(bytes, bytes + length);
         if (reenter)
@@ -52,22 +52,22 @@ TEST(LadderIntake, KeepsTheNewestOfEachSlotAndDrainsPriceThenDepthThenTicks)
     CLadderIntake intake([&](const std::string& line) { log.push_back(line); });
     for (int i = 0; i < 10; ++i) {
         const auto d = Depth("101V3000", 350.0 + i * 0.05, 0.05);
-        intake.PutLatestJob(kLadderJobDepth, d.data(), std::uint32_t(d.size()));
+        intake.PutLatestJob(kPushJobDepth, d.data(), std::uint32_t(d.size()));
     }
     const auto t = Ticks("101V3000", {{"090001", 2, 350.4, '1'}});
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
     const auto p = Price("101V3000", 350.45, 349.0);
-    intake.PutLatestJob2(kLadderJobPrice, p.data(), std::uint32_t(p.size()));
+    intake.PutLatestJob2(kPushJobPrice, p.data(), std::uint32_t(p.size()));
 
     RecordingSink sink;
     intake.DrainJobQueue(sink);
     ASSERT_EQ(sink.jobs.size(), 4u);
-    EXPECT_EQ(sink.jobs[0].kind, kLadderJobPrice);
-    EXPECT_EQ(sink.jobs[1].kind, kLadderJobDepth);
+    EXPECT_EQ(sink.jobs[0].kind, kPushJobPrice);
+    EXPECT_EQ(sink.jobs[1].kind, kPushJobDepth);
     EXPECT_DOUBLE_EQ(sink.jobs[1].first, 350.0 + 9 * 0.05);
-    EXPECT_EQ(sink.jobs[2].kind, kLadderJobTicks);
-    EXPECT_EQ(sink.jobs[3].kind, kLadderJobTicks);
+    EXPECT_EQ(sink.jobs[2].kind, kPushJobTicks);
+    EXPECT_EQ(sink.jobs[3].kind, kPushJobTicks);
     EXPECT_EQ(sink.listDrains, 1);
     EXPECT_TRUE(log.empty());
 
@@ -127,7 +127,7 @@ TEST(LadderIntake, KeepsASnapshotUntilTheDisplayIsReadyOrANewerPushReplacesIt)
     RecordingSink sink;
     sink.ready = false;
     const auto snapshot = Depth("101V3000", 350.0, 0.05, 5, QUOTE_SNAPSHOT_MARKER);
-    intake.PutLatestJob(kLadderJobDepth, snapshot.data(), std::uint32_t(snapshot.size()));
+    intake.PutLatestJob(kPushJobDepth, snapshot.data(), std::uint32_t(snapshot.size()));
     for (int i = 0; i < 3; ++i)
         intake.DrainJobQueue(sink);
     EXPECT_TRUE(sink.jobs.empty());
@@ -140,9 +140,9 @@ TEST(LadderIntake, KeepsASnapshotUntilTheDisplayIsReadyOrANewerPushReplacesIt)
 
     // Not ready again: a plain push replaces a waiting snapshot and goes through at once.
     sink.ready = false;
-    intake.PutLatestJob(kLadderJobDepth, snapshot.data(), std::uint32_t(snapshot.size()));
+    intake.PutLatestJob(kPushJobDepth, snapshot.data(), std::uint32_t(snapshot.size()));
     const auto plain = Depth("101V3000", 351.0, 0.05);
-    intake.PutLatestJob(kLadderJobDepth, plain.data(), std::uint32_t(plain.size()));
+    intake.PutLatestJob(kPushJobDepth, plain.data(), std::uint32_t(plain.size()));
     intake.DrainJobQueue(sink);
     ASSERT_EQ(sink.jobs.size(), 2u);
     EXPECT_EQ(sink.jobs[1].marker, 0);
@@ -154,13 +154,13 @@ TEST(LadderIntake, AfterTheStopNothingIsQueuedOrHandedOn)
     CLadderIntake intake;
     const auto t = Ticks("101V3000", {{"090001", 2, 350.4, '1'}});
     const auto d = Depth("101V3000", 350.0, 0.05);
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
-    intake.PutLatestJob(kLadderJobDepth, d.data(), std::uint32_t(d.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.PutLatestJob(kPushJobDepth, d.data(), std::uint32_t(d.size()));
     intake.Stop();
     EXPECT_TRUE(intake.IsRealtimeStopped());
     EXPECT_EQ(intake.GetQueuedJobCount(), 0u);
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
-    intake.PutLatestJob(kLadderJobDepth, d.data(), std::uint32_t(d.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.PutLatestJob(kPushJobDepth, d.data(), std::uint32_t(d.size()));
     EXPECT_EQ(intake.GetQueuedJobCount(), 0u);
     RecordingSink sink;
     intake.DrainJobQueue(sink);
@@ -171,8 +171,8 @@ TEST(LadderIntake, IsNotReenteredFromAJob)
 {
     CLadderIntake intake;
     const auto t = Ticks("101V3000", {{"090001", 2, 350.4, '1'}});
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
     RecordingSink sink;
     sink.reenter = &intake;
     intake.DrainJobQueue(sink);
@@ -186,7 +186,7 @@ TEST(LadderIntake, AListPastItsBoundKeepsTheNewestPushesInOrderAndSaysSo)
     CLadderIntake intake([&](const std::string& line) { log.push_back(line); }, 8);
     for (int i = 0; i < 21; ++i) {
         const auto t = Ticks("101V3000", {{"090001", 1, 350.0 + i, '1'}});
-        intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+        intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
         EXPECT_LE(intake.GetQueuedJobCount(), 8u);
     }
     RecordingSink sink;
@@ -204,7 +204,7 @@ TEST(LadderIntake, AListPastItsBoundKeepsTheNewestPushesInOrderAndSaysSo)
 
     // The next drain is an ordinary one again.
     const auto t = Ticks("101V3000", {{"090002", 1, 351.0, '1'}});
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
     intake.DrainJobQueue(sink);
     EXPECT_EQ(sink.taken, (std::vector<bool>{true, false}));
     EXPECT_EQ(log.size(), 1u);
@@ -224,9 +224,9 @@ TEST(LadderIntake, APushStormDuringACloseTouchesNothingFreed)
         for (int w = 0; w < 3; ++w) {
             writers.emplace_back([&] {
                 while (go.load()) {
-                    intake.PutLatestJob(kLadderJobDepth, d.data(), std::uint32_t(d.size()));
-                    intake.PutLatestJob2(kLadderJobPrice, p.data(), std::uint32_t(p.size()));
-                    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+                    intake.PutLatestJob(kPushJobDepth, d.data(), std::uint32_t(d.size()));
+                    intake.PutLatestJob2(kPushJobPrice, p.data(), std::uint32_t(p.size()));
+                    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
                 }
             });
         }

@@ -75,7 +75,7 @@ TEST_F(LadderProcessorTest, FillsTenLevelsForStockFuturesAndFiveForOthersFromThe
     for (const Case& c : cases) {
         display = RecordingDisplay{};
         display.code = c.code;
-        Dispatch(kLadderJobDepth, Depth(c.code, 500.0, 1.0, 10));
+        Dispatch(kPushJobDepth, Depth(c.code, 500.0, 1.0, 10));
         ASSERT_EQ(display.depths.size(), 1u) << c.code;
         const depth_data& d = display.depths[0];
         EXPECT_EQ(d.levels, c.levels) << c.code;
@@ -91,12 +91,12 @@ TEST_F(LadderProcessorTest, FillsTenLevelsForStockFuturesAndFiveForOthersFromThe
 TEST_F(LadderProcessorTest, IgnoresAnotherCodeAndAProductTheLadderDoesNotShow)
 {
     display.code = IndexFuture('3');
-    Dispatch(kLadderJobDepth, Depth(IndexFuture('6'), 350.0, 0.05));
-    Dispatch(kLadderJobPrice, Price(IndexFuture('6'), 350.0, 349.0));
-    Dispatch(kLadderJobTicks, Ticks(IndexFuture('6'), {{"090001", 1, 350.0, '1'}}));
+    Dispatch(kPushJobDepth, Depth(IndexFuture('6'), 350.0, 0.05));
+    Dispatch(kPushJobPrice, Price(IndexFuture('6'), 350.0, 349.0));
+    Dispatch(kPushJobTicks, Ticks(IndexFuture('6'), {{"090001", 1, 350.0, '1'}}));
     display.code = "XYZ";
-    Dispatch(kLadderJobDepth, Depth("XYZ", 350.0, 0.05));
-    Dispatch(kLadderJobPrice, Price("XYZ", 350.0, 349.0));
+    Dispatch(kPushJobDepth, Depth("XYZ", 350.0, 0.05));
+    Dispatch(kPushJobPrice, Price("XYZ", 350.0, 349.0));
     Dispatch(9, Price("XYZ", 350.0, 349.0));
     EXPECT_TRUE(display.depths.empty());
     EXPECT_TRUE(display.prices.empty());
@@ -107,9 +107,9 @@ TEST_F(LadderProcessorTest, IgnoresAnotherCodeAndAProductTheLadderDoesNotShow)
 TEST_F(LadderProcessorTest, PricesCarryTheReferenceRoutineOfTheirGroup)
 {
     display.code = IndexFuture('3');
-    Dispatch(kLadderJobPrice, Price(IndexFuture('3'), 352.5, 350.0));
+    Dispatch(kPushJobPrice, Price(IndexFuture('3'), 352.5, 350.0));
     display.code = "ESH25_0001";
-    Dispatch(kLadderJobPrice, Price("ESH25_0001", 5000.25, 4990.0));
+    Dispatch(kPushJobPrice, Price("ESH25_0001", 5000.25, 4990.0));
     ASSERT_EQ(display.prices.size(), 2u);
     const price_data& p = display.prices[0];
     EXPECT_DOUBLE_EQ(p.last, 352.5);
@@ -129,7 +129,7 @@ TEST_F(LadderProcessorTest, PricesCarryTheReferenceRoutineOfTheirGroup)
 TEST_F(LadderProcessorTest, WritesTradeTicksNewestOnTopAndChecksOncePerPush)
 {
     display.code = IndexFuture('3');
-    Dispatch(kLadderJobTicks, Ticks(display.code, {{"090001", 2, 350.0, '1'}}, QUOTE_SNAPSHOT_MARKER));
+    Dispatch(kPushJobTicks, Ticks(display.code, {{"090001", 2, 350.0, '1'}}, QUOTE_SNAPSHOT_MARKER));
     ASSERT_EQ(display.ticks.size(), 1u);
     EXPECT_TRUE(display.ticks[0].top);
     EXPECT_EQ(display.ticks[0].row, 1);
@@ -137,7 +137,7 @@ TEST_F(LadderProcessorTest, WritesTradeTicksNewestOnTopAndChecksOncePerPush)
     EXPECT_EQ(display.ends, 1);
 
     display.ticks.clear();
-    Dispatch(kLadderJobTicks, Ticks(display.code, {{"090003", 1, 350.1, '1'}, {"090002", 2, 350.05, '2'}, {"090001", 3, 350.0, '1'}}));
+    Dispatch(kPushJobTicks, Ticks(display.code, {{"090003", 1, 350.1, '1'}, {"090002", 2, 350.05, '2'}, {"090001", 3, 350.0, '1'}}));
     EXPECT_EQ(display.rowsSet, kTradeEntriesShown);
     ASSERT_EQ(display.ticks.size(), 3u);
     EXPECT_EQ(display.ticks[0].row, 3);
@@ -150,16 +150,16 @@ TEST_F(LadderProcessorTest, WritesTradeTicksNewestOnTopAndChecksOncePerPush)
     // Sixty entries write only the list's fifty rows; an over-counted push writes nothing.
     display.ticks.clear();
     std::vector<Trade> many(60, Trade{"090000", 1, 350.0, '1'});
-    Dispatch(kLadderJobTicks, Ticks(display.code, many));
+    Dispatch(kPushJobTicks, Ticks(display.code, many));
     EXPECT_EQ(display.ticks.size(), 50u);
     EXPECT_EQ(display.ticks.front().row, 50);
-    Dispatch(kLadderJobTicks, Ticks(display.code, {{"090001", 1, 350.0, '1'}}, 0, 5));
+    Dispatch(kPushJobTicks, Ticks(display.code, {{"090001", 1, 350.0, '1'}}, 0, 5));
     EXPECT_EQ(display.ticks.size(), 50u);
     EXPECT_EQ(display.ends, 3);
 
     // No entries: the list is only resized.
     display.ticks.clear();
-    Dispatch(kLadderJobTicks, Ticks(display.code, {}));
+    Dispatch(kPushJobTicks, Ticks(display.code, {}));
     EXPECT_TRUE(display.ticks.empty());
     EXPECT_EQ(display.ends, 4);
 }
@@ -171,7 +171,7 @@ TEST_F(LadderProcessorTest, ShowsAnEarlySnapshotOnceTheDisplayIsReady)
     display.ready = false;
     CLadderIntake intake;
     const auto d = Depth(display.code, 350.0, 0.05, 5, QUOTE_SNAPSHOT_MARKER);
-    intake.PutLatestJob(kLadderJobDepth, d.data(), std::uint32_t(d.size()));
+    intake.PutLatestJob(kPushJobDepth, d.data(), std::uint32_t(d.size()));
     intake.DrainJobQueue(processor);
     EXPECT_TRUE(display.depths.empty());
     display.ready = true;
@@ -181,7 +181,7 @@ TEST_F(LadderProcessorTest, ShowsAnEarlySnapshotOnceTheDisplayIsReady)
     EXPECT_EQ(display.depthMarks, 1);
 
     const auto t = Ticks(display.code, {{"090001", 2, 350.0, '1'}});
-    intake.EnqueueJob(kLadderJobTicks, t.data(), std::uint32_t(t.size()));
+    intake.EnqueueJob(kPushJobTicks, t.data(), std::uint32_t(t.size()));
     intake.DrainJobQueue(processor);
     EXPECT_EQ(display.repaints, 1);
 }

@@ -51,7 +51,7 @@ TEST(LadderRouting, PushesReachTheLadderShowingTheirCodeOnly)
     CountingSink sink, otherSink;
     shown.DrainJobQueue(sink);
     other.DrainJobQueue(otherSink);
-    EXPECT_EQ(sink.kinds, (std::vector<int>{kLadderJobPrice, kLadderJobDepth, kLadderJobTicks}));
+    EXPECT_EQ(sink.kinds, (std::vector<int>{kPushJobPrice, kPushJobDepth, kPushJobTicks}));
     EXPECT_TRUE(otherSink.kinds.empty());
 
     // A code change goes through the registry: the old code's pushes no longer arrive.

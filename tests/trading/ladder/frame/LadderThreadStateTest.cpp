@@ -51,7 +51,7 @@ TEST_F(LadderThreadStateTest, DepthBeforeAnyPriceShowsOnlyTheTotals)
 {
     EXPECT_EQ(panel.status, L"조회중 입니다...");
     EXPECT_FALSE(state.IsReadyToShowDepth());
-    Push(kLadderJobDepth, Depth(code, 350.05, 0.05));
+    Push(kPushJobDepth, Depth(code, 350.05, 0.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Totals, 0, 4), L"100");
     EXPECT_EQ(panel.GetCell(LadderGrid::Totals, 0, 2), L"200");
     EXPECT_EQ(panel.GetCell(LadderGrid::Totals, 0, 3), L"-100");
@@ -61,10 +61,10 @@ TEST_F(LadderThreadStateTest, DepthBeforeAnyPriceShowsOnlyTheTotals)
 
 TEST_F(LadderThreadStateTest, TheFirstDepthAfterAPriceCentresTheBestAskAndLaterOnesStayInTheBand)
 {
-    Push(kLadderJobPrice, Price(code, 350.0, 349.0));
+    Push(kPushJobPrice, Price(code, 350.0, 349.0));
     ASSERT_TRUE(state.IsReadyToShowDepth());
     EXPECT_EQ(panel.queries, 1);
-    Push(kLadderJobDepth, Depth(code, 350.05, 0.05));
+    Push(kPushJobDepth, Depth(code, 350.05, 0.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 30, 3), Text(350.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 29, 3), Text(350.10));
     EXPECT_EQ(panel.Color(LadderGrid::Ladder, 30, 3), kLadderRed); // above the base price
@@ -74,7 +74,7 @@ TEST_F(LadderThreadStateTest, TheFirstDepthAfterAPriceCentresTheBestAskAndLaterO
     EXPECT_EQ(panel.repricedMarks, 1);
 
     // Two ticks up stays within rows 25 to 35: no re-pricing, and the old level cells clear.
-    Push(kLadderJobDepth, Depth(code, 350.15, 0.05));
+    Push(kPushJobDepth, Depth(code, 350.15, 0.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 30, 3), Text(350.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 28, 2), L"10");
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 35, 4), L"");
@@ -82,21 +82,21 @@ TEST_F(LadderThreadStateTest, TheFirstDepthAfterAPriceCentresTheBestAskAndLaterO
 
     // Far away, but a drag is armed: the rows hold still.
     panel.dragArmed = true;
-    Push(kLadderJobDepth, Depth(code, 351.05, 0.05));
+    Push(kPushJobDepth, Depth(code, 351.05, 0.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 30, 3), Text(350.05));
     EXPECT_EQ(panel.repricedMarks, 1);
     panel.dragArmed = false;
-    Push(kLadderJobDepth, Depth(code, 351.05, 0.05));
+    Push(kPushJobDepth, Depth(code, 351.05, 0.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 30, 3), Text(351.05));
     EXPECT_EQ(panel.repricedMarks, 2);
 }
 
 TEST_F(LadderThreadStateTest, ATradeJobMarksThePriceRowLaysOutOnceAndChecksStopsOnce)
 {
-    Push(kLadderJobPrice, Price(code, 350.0, 349.0));
-    Push(kLadderJobDepth, Depth(code, 350.05, 0.05));
-    Push(kLadderJobTicks, Ticks(code, {{"090002", 3, 350.05, '1'}, {"090001", 1, 350.0, '2'}}));
-    Push(kLadderJobTicks, Ticks(code, {{"090003", 2, 350.0, '2'}}));
+    Push(kPushJobPrice, Price(code, 350.0, 349.0));
+    Push(kPushJobDepth, Depth(code, 350.05, 0.05));
+    Push(kPushJobTicks, Ticks(code, {{"090002", 3, 350.05, '1'}, {"090001", 1, 350.0, '2'}}));
+    Push(kPushJobTicks, Ticks(code, {{"090003", 2, 350.0, '2'}}));
     // Every trade in the order it traded: entry 1 is the newest.
     EXPECT_EQ(panel.stopChecks, (std::vector<double>{350.0, 350.05, 350.0}));
     EXPECT_EQ(panel.layouts, std::vector<int>{30});
@@ -108,14 +108,14 @@ TEST_F(LadderThreadStateTest, ATradeJobMarksThePriceRowLaysOutOnceAndChecksStops
 
 TEST_F(LadderThreadStateTest, ABatchWritesTheTickListAtItsEndAndARebuildKeepsOnlyItsTrades)
 {
-    Push(kLadderJobPrice, Price(code, 350.0, 349.0));
-    Push(kLadderJobTicks, Ticks(code, {{"090001", 1, 350.0, '1'}}));
-    Push(kLadderJobTicks, Ticks(code, {{"090002", 2, 350.05, '1'}}));
+    Push(kPushJobPrice, Price(code, 350.0, 349.0));
+    Push(kPushJobTicks, Ticks(code, {{"090001", 1, 350.0, '1'}}));
+    Push(kPushJobTicks, Ticks(code, {{"090002", 2, 350.05, '1'}}));
     state.BeginTickBatch(false);
-    Push(kLadderJobTicks, Ticks(code, {{"090003", 3, 350.1, '1'}}));
+    Push(kPushJobTicks, Ticks(code, {{"090003", 3, 350.1, '1'}}));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 1, 0), L"09:00:02") << "written at the batch's end";
     const int evaluations = panel.evaluations;
-    Push(kLadderJobTicks, Ticks(code, {{"090004", 4, 350.15, '1'}}));
+    Push(kPushJobTicks, Ticks(code, {{"090004", 4, 350.15, '1'}}));
     state.RepaintTickList();
     EXPECT_EQ(panel.evaluations, evaluations + 1) << "the position valued once, at the last price";
     for (auto [row, time] : {std::pair{1, L"09:00:04"}, {2, L"09:00:03"}, {3, L"09:00:02"}, {4, L"09:00:01"}})
@@ -123,7 +123,7 @@ TEST_F(LadderThreadStateTest, ABatchWritesTheTickListAtItsEndAndARebuildKeepsOnl
 
     // Older pushes were dropped: the list shows only the trades that came with the batch.
     state.BeginTickBatch(true);
-    Push(kLadderJobTicks, Ticks(code, {{"090010", 5, 350.2, '1'}}));
+    Push(kPushJobTicks, Ticks(code, {{"090010", 5, 350.2, '1'}}));
     state.RepaintTickList();
     EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 1, 0), L"09:00:10");
     EXPECT_EQ(panel.GetCell(LadderGrid::Ticks, 2, 0), L"");
@@ -132,8 +132,8 @@ TEST_F(LadderThreadStateTest, ABatchWritesTheTickListAtItsEndAndARebuildKeepsOnl
 
 TEST_F(LadderThreadStateTest, ACodeChangeEmptiesTheDisplayAndTheStops)
 {
-    Push(kLadderJobPrice, Price(code, 350.0, 349.0));
-    Push(kLadderJobTicks, Ticks(code, {{"090001", 1, 350.0, '1'}}));
+    Push(kPushJobPrice, Price(code, 350.0, 349.0));
+    Push(kPushJobTicks, Ticks(code, {{"090001", 1, 350.0, '1'}}));
     panel.status.clear();
     const int clears = panel.stopClears;
     state.SetCode(code);
@@ -152,8 +152,8 @@ TEST_F(LadderThreadStateTest, TheFullDomesticLadderKeepsItsBuiltPrices)
     state.RebuildForQuoteType(true);
     EXPECT_EQ(state.GetLadderMode(), 1);
     const std::wstring top = panel.GetCell(LadderGrid::Ladder, 1, 3);
-    Push(kLadderJobPrice, Price(code, 350.0, 349.0));
-    Push(kLadderJobDepth, Depth(code, 350.05, 0.05));
+    Push(kPushJobPrice, Price(code, 350.0, 349.0));
+    Push(kPushJobDepth, Depth(code, 350.05, 0.05));
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, 1, 3), top);
     EXPECT_EQ(panel.GetCell(LadderGrid::Ladder, panel.FindPriceRow(350.05), 2), L"10");
     EXPECT_EQ(panel.repricedMarks, 0);

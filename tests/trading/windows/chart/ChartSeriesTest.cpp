@@ -219,10 +219,10 @@ TEST(ChartIntake, PastItsCapFoldsAtOnceSoWhatItHoldsStaysBounded)
     const Bytes push = Trades({{2, 250}});
     Bytes otherCode = push;
     std::memcpy(otherCode.data() + 8, "101W6000", 8);
-    intake.EnqueueJob(kChartJobTicks, otherCode.data(), static_cast<std::uint32_t>(otherCode.size()));
+    intake.EnqueueJob(kPushJobTicks, otherCode.data(), static_cast<std::uint32_t>(otherCode.size()));
     EXPECT_EQ(intake.QueuedJobs(), 0u);
     for (std::size_t i = 0; i < kChartJobCap + 1000; ++i)
-        intake.EnqueueJob(kChartJobTicks, push.data(), static_cast<std::uint32_t>(push.size()));
+        intake.EnqueueJob(kPushJobTicks, push.data(), static_cast<std::uint32_t>(push.size()));
     EXPECT_EQ(intake.QueuedJobs(), kChartJobCap);
     auto taken = intake.Drain();
     EXPECT_EQ(taken.jobs.size(), kChartJobCap);
@@ -235,7 +235,7 @@ TEST(ChartIntake, PastItsCapFoldsAtOnceSoWhatItHoldsStaysBounded)
     EXPECT_EQ(intake.QueuedJobs(), 0u);
     intake.Stop();
     EXPECT_TRUE(intake.IsRealtimeStopped());
-    intake.EnqueueJob(kChartJobTicks, push.data(), static_cast<std::uint32_t>(push.size()));
+    intake.EnqueueJob(kPushJobTicks, push.data(), static_cast<std::uint32_t>(push.size()));
     EXPECT_EQ(intake.QueuedJobs(), 0u);
 }
 

@@ -113,14 +113,14 @@ TEST_F(BoardCore, DrainTakesEachSlotOnceInItsOrder)
     // Newest first in each slot: two quotes for the call leave one ladder.
     intake.OnTradeTick(Trade(kFutures, 1, 2, 352.50).data(), 48);
     intake.OnTradeTick(Trade(kFutures, 1, 3, 352.55).data(), 48);
-    intake.OnQuotePacket(kBoardKindFuturesQuote, CodePush(PKT_REALTIME_173, kFutures, 89).data(), 89);
+    intake.OnQuotePacket(kPushJobPrice, CodePush(PKT_REALTIME_173, kFutures, 89).data(), 89);
     intake.OnTradeTick(Trade(w.put, 1, 1, 3.20).data(), 48);
     intake.OnTradeTick(Trade(w.call, 1, 1, 4.10).data(), 48);
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_171, w.put, 200).data(), 200);
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_171, w.call, 200).data(), 200);
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_174, w.call, 360).data(), 360);
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_171, w.put, 200).data(), 200);
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_171, w.call, 200).data(), 200);
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_174, w.call, 360).data(), 360);
     const auto push = BoardPush(50, 1, {});
-    intake.PutBoardSlotIfEmpty(1, kBoardKindPush, push.data(), static_cast<std::uint32_t>(push.size()));
+    intake.PutBoardSlotIfEmpty(1, kPushJobBoard, push.data(), static_cast<std::uint32_t>(push.size()));
 
     RecordingSink sink;
     intake.Drain(sink);
@@ -141,7 +141,7 @@ TEST_F(BoardCore, IntakeTakesOnlyWhatTheBoardShows)
     const auto w = LegsWatch(1);
     RecordingSink sink;
     // The board alone: the legs take neither quotes nor trades; the futures still do.
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_171, w.call, 200).data(), 200);
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_171, w.call, 200).data(), 200);
     intake.OnTradeTick(Trade(w.call, 1, 1, 4.10).data(), 48);
     intake.OnTradeTick(Trade(kFutures, 1, 2, 352.50).data(), 48);
     intake.Drain(sink);
@@ -150,10 +150,10 @@ TEST_F(BoardCore, IntakeTakesOnlyWhatTheBoardShows)
     intake.SetWatch(w);
     sink.calls.clear();
     const std::string otherCall = OptionCode(true, 1, 3);
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_171, otherCall, 200).data(), 200);
-    intake.OnQuotePacket(kBoardKindFuturesQuote, CodePush(PKT_REALTIME_173, otherCall, 89).data(), 89);
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_171, otherCall, 200).data(), 200);
+    intake.OnQuotePacket(kPushJobPrice, CodePush(PKT_REALTIME_173, otherCall, 89).data(), 89);
     // A put's code in the call's place is no call.
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_171, w.put, 200).data(), 200);
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_171, w.put, 200).data(), 200);
     intake.OnTradeTick(Trade(kFutures, 0, 7, 352.50).data(), 48); // a trade without a fill
     intake.Drain(sink);
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"put ladder 200"}));
@@ -165,10 +165,10 @@ TEST_F(BoardCore, ShortPushesAreDroppedNotDrawnOverTheLastOne)
     CBoardIntake intake;
     intake.SetWatch(LegsWatch(1));
     const auto w = intake.GetWatch();
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_171, w.call, 199).data(), 199);
-    intake.OnQuotePacket(kBoardKindFuturesQuote, CodePush(PKT_REALTIME_173, kFutures, 88).data(), 88);
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_171, w.call, 199).data(), 199);
+    intake.OnQuotePacket(kPushJobPrice, CodePush(PKT_REALTIME_173, kFutures, 88).data(), 88);
     intake.OnTradeTick(Trade(kFutures, 1, 2, 352.5).data(), 45); // the fill's price cut off
-    intake.OnQuotePacket(kBoardKindOptionQuote, nullptr, 200);
+    intake.OnQuotePacket(kPushJobDepth, nullptr, 200);
     RecordingSink sink;
     intake.Drain(sink);
     EXPECT_TRUE(sink.calls.empty());
@@ -182,10 +182,10 @@ TEST_F(BoardCore, OneBoardPushWaitsAndLaterOnesAreDropped)
     const auto first = BoardPush(50, 1, {BoardRecord(OptionCode(true, 1, 0), Strike(0), 1.0)});
     const auto second = BoardPush(50, 1, {});
     const auto n = [](const std::vector<std::uint8_t>& b) { return static_cast<std::uint32_t>(b.size()); };
-    intake.PutBoardSlotIfEmpty(2, kBoardKindPush, first.data(), n(first)); // another month
+    intake.PutBoardSlotIfEmpty(2, kPushJobBoard, first.data(), n(first)); // another month
     EXPECT_FALSE(intake.IsBoardPushPending());
-    intake.PutBoardSlotIfEmpty(1, kBoardKindPush, first.data(), n(first));
-    intake.PutBoardSlotIfEmpty(1, kBoardKindPush, second.data(), n(second));
+    intake.PutBoardSlotIfEmpty(1, kPushJobBoard, first.data(), n(first));
+    intake.PutBoardSlotIfEmpty(1, kPushJobBoard, second.data(), n(second));
     struct LengthSink : RecordingSink {
         std::vector<std::uint32_t> lengths;
         void ApplyBoardPush(const std::uint8_t*, std::uint32_t length) override { lengths.push_back(length); }
@@ -193,13 +193,13 @@ TEST_F(BoardCore, OneBoardPushWaitsAndLaterOnesAreDropped)
     intake.Drain(sink);
     EXPECT_EQ(sink.lengths, (std::vector<std::uint32_t>{n(first)}));
     // Drained: the slot takes the next push again.
-    intake.PutBoardSlotIfEmpty(1, kBoardKindPush, second.data(), n(second));
+    intake.PutBoardSlotIfEmpty(1, kPushJobBoard, second.data(), n(second));
     EXPECT_TRUE(intake.IsBoardPushPending());
 
     // The close hook frees the slots; a push arriving afterwards finds none.
     intake.ReleaseSlots();
-    intake.PutBoardSlotIfEmpty(1, kBoardKindPush, second.data(), n(second));
-    intake.OnQuotePacket(kBoardKindOptionQuote, CodePush(PKT_REALTIME_171, intake.GetWatch().call, 200).data(), 200);
+    intake.PutBoardSlotIfEmpty(1, kPushJobBoard, second.data(), n(second));
+    intake.OnQuotePacket(kPushJobDepth, CodePush(PKT_REALTIME_171, intake.GetWatch().call, 200).data(), 200);
     EXPECT_FALSE(intake.IsBoardPushPending());
     sink.lengths.clear();
     intake.Drain(sink);
@@ -215,7 +215,7 @@ TEST_F(BoardCore, AStoppedIntakeTakesNothing)
     EXPECT_TRUE(intake.IsRealtimeStopped());
     intake.OnTradeTick(Trade(kFutures, 1, 2, 352.5).data(), 48);
     const auto push = BoardPush(50, 1, {});
-    intake.PutBoardSlotIfEmpty(1, kBoardKindPush, push.data(), static_cast<std::uint32_t>(push.size()));
+    intake.PutBoardSlotIfEmpty(1, kPushJobBoard, push.data(), static_cast<std::uint32_t>(push.size()));
     EXPECT_FALSE(intake.IsBoardPushPending());
     RecordingSink sink;
     intake.Drain(sink);
