@@ -213,13 +213,15 @@ Cascade CascadeFor(std::uint32_t key)
     return {20 + 20 * row, 50 + 30 * row};
 }
 
-int CheckScreenAccount(int screen, bool hasDomestic, bool hasOverseas, bool hasAny)
+int CheckScreenAccount(const screens::ScreenRow* row, bool hasDomestic, bool hasOverseas, bool hasAny)
 {
-    if (screens::IsDomesticTradeScreen(screen))
+    if (!row)
+        return 0;
+    if (row->In(screens::kDomesticTrade))
         return hasDomestic ? 0 : 1;
-    if (screens::IsOverseasScreen(screen))
+    if (row->In(screens::kOverseas))
         return hasOverseas ? 0 : 2;
-    if (screens::IsAccountServiceScreen(screen))
+    if (row->In(screens::kAccountService))
         return hasAny ? 0 : -1;
     return 0;
 }

@@ -2,6 +2,8 @@
 // The rules of the menu window that need no window: time texts, settings clamps, the toolbar
 // and layout file formats, the history of typed numbers, the account check of a screen, the
 // room-making choice and the fill notifier's placement.
+#include "core/screens/ScreenCatalogue.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -69,8 +71,9 @@ struct Cascade {
     int x, y;
 };
 Cascade CascadeFor(std::uint32_t key);
-// 0 may open, 1 no domestic account, 2 no overseas account, -1 no account at all.
-int CheckScreenAccount(int screen, bool hasDomestic, bool hasOverseas, bool hasAny);
+// 0 may open, 1 no domestic account, 2 no overseas account, -1 no account at all; a number
+// outside the catalogue (null) needs none.
+int CheckScreenAccount(const screens::ScreenRow* row, bool hasDomestic, bool hasOverseas, bool hasAny);
 
 // One open screen as the room-making rule sees it.
 struct OpenScreenView {

@@ -31,9 +31,8 @@ std::vector<screen_layout_data>& ScreenLayouts()
     return layouts;
 }
 
-int OpenScreen(int screen, IScreenHost& host, int layoutIndex, int adminMode)
+int OpenScreen(int screen, const screens::ScreenRow* row, IScreenHost& host, int layoutIndex, int adminMode)
 {
-    const screens::ScreenRow* row = screens::FindScreen(screen);
     ScreenCreator creator = row && row->Opens() ? FindScreenCreator(screen) : ScreenCreator();
     int result = 0;
     // A customer never reaches an administrator screen, whatever creator it has.
@@ -51,10 +50,10 @@ int OpenScreen(int screen, IScreenHost& host, int layoutIndex, int adminMode)
     return 0;
 }
 
-int ScreenOpenLimit(int screen)
+int ScreenOpenLimit(int screen, const screens::ScreenRow* row)
 {
     const std::size_t count = g_pGlobal->GetScreenKeys(screen).size();
-    return static_cast<int>(count) >= screens::OpenLimit(screen) ? 1 : 0;
+    return static_cast<int>(count) >= screens::OpenLimit(row) ? 1 : 0;
 }
 
 void MakeRoomForScreen(CVEXALMenuDlg* menuWnd, int screen)
@@ -87,11 +86,11 @@ void MakeRoomForScreen(CVEXALMenuDlg* menuWnd, int screen)
     }
 }
 
-int CheckScreenAccount(int screen)
+int CheckScreenAccount(const screens::ScreenRow* row)
 {
     const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
     const bool any = accounts && accounts->GetCount() > 0;
-    return menu::CheckScreenAccount(screen, accounts && accounts->HasDomesticAccount(),
+    return menu::CheckScreenAccount(row, accounts && accounts->HasDomesticAccount(),
                                     accounts && accounts->HasOverseasAccount(), any);
 }
 
@@ -131,12 +130,12 @@ void MoveIntoWorkArea(CDialog& dialog, HWND bar, int x, int y, int w, int h)
 
 } // namespace
 
-int PlaceNewScreen(std::uint32_t key, int screen, CDialog& screenDialog, int layoutIndex,
-                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake, HWND bar)
+int PlaceScreenWindow(std::uint32_t key, int screen, const screens::ScreenRow* row, CDialog& screenDialog,
+                      int layoutIndex, const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake,
+                      HWND bar)
 {
     CGlobal& g = *g_pGlobal;
     CDialog* dialog = &screenDialog;
-    const screens::ScreenRow* row = screens::FindScreen(screen);
     g.RegisterOpenScreen(key, screen, dialog, intake);
     if (setKey)
         setKey(key);

@@ -4,6 +4,7 @@
 // placement of a new screen and the update broadcast to the open screens. What each number is
 // comes from the screen catalogue; a number without a creator gets the not-found message.
 #include "core/global/Global.h"
+#include "core/screens/ScreenCatalogue.h"
 #include "core/screens/ScreenHost.h"
 #include "core/screens/ScreenLayout.h"
 #include "platform/framework/Framework.h"
@@ -18,17 +19,20 @@ class CVEXALMenuDlg;
 // The layout read at start; the index a creator receives is a position in it.
 std::vector<screen_layout_data>& ScreenLayouts();
 
+// The path of one number to its window reads the number's catalogue row once and hands it on;
+// `row` is null for a number outside the catalogue.
+//
 // Returns 1 when the screen was opened; otherwise shows "%d 화면을 찾을 수 없습니다.".
-int OpenScreen(int screen, IScreenHost& host, int layoutIndex, int adminMode);
-int ScreenOpenLimit(int screen);
+int OpenScreen(int screen, const screens::ScreenRow* row, IScreenHost& host, int layoutIndex, int adminMode);
+int ScreenOpenLimit(int screen, const screens::ScreenRow* row);
 void MakeRoomForScreen(CVEXALMenuDlg* menu, int screen);
-int CheckScreenAccount(int screen);
+int CheckScreenAccount(const screens::ScreenRow* row);
 void MenuTitles(std::map<int, CString>& titles, int loginKind);
 
-// The menu's side of IScreenHost::PlaceNewScreen, under the key `key`; `bar` is the menu window,
-// whose rectangle no screen opens under.
-int PlaceNewScreen(std::uint32_t key, int screen, CDialog& dialog, int layoutIndex,
-                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake, HWND bar);
+// What the menu's IScreenHost::PlaceNewScreen does, under the key `key`; `bar` is the menu
+// window, whose rectangle no screen opens under.
+int PlaceScreenWindow(std::uint32_t key, int screen, const screens::ScreenRow* row, CDialog& dialog, int layoutIndex,
+                      const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake, HWND bar);
 
 // Update list drivers.
 void SetScreenUpdateRecord(std::uint32_t key, const CString& account, const char* code);

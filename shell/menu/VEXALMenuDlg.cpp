@@ -307,7 +307,8 @@ int CVEXALMenuDlg::OpenScreenPath(int number, int layoutIndex, bool admin)
         ScreenMessageBox(nullptr, L"종목마스터코드를 받지 못하였습니다.\n관리자에게 문의해주세요.", L"Tavrin", MB_OK);
         return 0;
     }
-    const int account = CheckScreenAccount(number);
+    const screens::ScreenRow* row = screens::FindScreen(number);
+    const int account = CheckScreenAccount(row);
     if (account == -1) {
         ScreenMessageBox(nullptr, L"거래가능한 상품이 없습니다.(계좌 없음)", L"Tavrin", MB_OK);
         return 0;
@@ -330,14 +331,17 @@ int CVEXALMenuDlg::OpenScreenPath(int number, int layoutIndex, bool admin)
         }
         return 0;
     }
-    if (ScreenOpenLimit(number)) {
+    if (ScreenOpenLimit(number, row)) {
         if (CProcessControl* first = g_pGlobal->FindOpenScreenByNumber(number))
             if (HWND wnd = first->GetScreenHwnd())
                 ::SetWindowPos(wnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
         return 0;
     }
     MakeRoomForScreen(this, number);
-    const int opened = OpenScreen(number, *this, layoutIndex, admin ? 1 : 0);
+    // The creator comes back through PlaceNewScreen, which takes the row from here.
+    m_pOpeningRow = row;
+    const int opened = OpenScreen(number, row, *this, layoutIndex, admin ? 1 : 0);
+    m_pOpeningRow = nullptr;
     // A screen that refuses as it opens has already closed through ScreenClosing, so counting
     // it here would leave the count one high; the registry knows what is open.
     m_nOpenCount = static_cast<int>(g_pGlobal->GetOpenScreenCount());
@@ -696,7 +700,9 @@ static_assert(screens::FindScreen(1003)->templateId == CVEXAL1003Dlg::IDD);
 int CVEXALMenuDlg::PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex,
                                   const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake)
 {
-    return ::PlaceNewScreen(NextRequesterKey(), screen, dialog, layoutIndex, setKey, intake, m_hWnd);
+    const screens::ScreenRow* row =
+        m_pOpeningRow && m_pOpeningRow->number == screen ? m_pOpeningRow : screens::FindScreen(screen);
+    return PlaceScreenWindow(NextRequesterKey(), screen, row, dialog, layoutIndex, setKey, intake, m_hWnd);
 }
 
 const screen_layout_data* CVEXALMenuDlg::LayoutRow(int layoutIndex) const

@@ -150,6 +150,9 @@ protected:
 private:
     int OpenScreenPath(int number, int layoutIndex, bool admin);
     void EndProgram();
+
+    // The catalogue row of the number being opened, while its creator runs.
+    const screens::ScreenRow* m_pOpeningRow = nullptr;
 };
 
 // Hands the login its menu window (the login opens it after a successful login).

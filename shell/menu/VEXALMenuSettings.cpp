@@ -5,6 +5,7 @@
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
+#include "core/screens/ScreenCatalogue.h"
 #include "shell/menu/ScreenLauncher.h"
 #include "shell/menu/VEXALMenuDlg.h"
 
@@ -58,12 +59,6 @@ bool Is(int s, std::initializer_list<int> list)
         if (v == s)
             return true;
     return false;
-}
-
-bool HasAccountKey(int s)
-{
-    return Is(s, {1201, 2101, 1202, 1203, 2103, 1209, 1302, 1103, 1104, 1204, 1205, 1206, 1208, 1401,
-                  1402, 1403, 1404, 1407, 1408, 1501, 1502, 2104, 2105, 2106, 2107, 2108, 2504});
 }
 
 const wchar_t kDefaultAmounts[] = L"000001 000002 000005 000010 000015 000030";
@@ -309,7 +304,7 @@ bool CVEXALMenuDlg::SaveLayout()
         }
         if (Is(screen, {1201, 2101, 1202, 1301}))
             ini.SetString(section, key(L"EXPCODE").c_str(), FieldText(row.code).c_str());
-        if (HasAccountKey(screen))
+        if (screens::InSet(screen, screens::kLayoutAccount))
             ini.SetString(section, key(L"USEACCT").c_str(), FieldText(row.account).c_str());
         if (Is(screen, {1202, 1203, 2103}))
             ini.SetInt(section, key(L"TABPAGE").c_str(), row.tabPage);
@@ -399,7 +394,7 @@ void CVEXALMenuDlg::LoadLayout()
         }
         if (Is(screen, {1201, 2101, 1202, 1301}))
             getCode(L"EXPCODE", row.code);
-        if (HasAccountKey(screen))
+        if (screens::InSet(screen, screens::kLayoutAccount))
             PutField(row.account, getText(L"USEACCT"));
         if (screen == 1202) {
             row.tabPage = getTab(L"TABPAGE", 4);

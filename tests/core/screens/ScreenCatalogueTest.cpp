@@ -219,6 +219,8 @@ TEST(ScreenCatalogue, AccountClassesGroupsAndKeyLists)
     EXPECT_EQ(Sorted<kOrderEntry>(), Join({{1201, 1209, 1302, 2101}}));
     EXPECT_EQ(Sorted<kOrderRelated>(), Join({{1201, 1209, 1302, 1203, 2101, 2103}}));
     EXPECT_EQ(Sorted<kRealtime>(), Join({{1201, 1203, 1208, 1301, 1209, 1302, 2101, 2103}}));
+    EXPECT_EQ(Sorted<kLayoutAccount>(), Join({{1103, 1104}, Range(1201, 1206), {1208, 1209, 1302}, Range(1401, 1404),
+                                              {1407, 1408, 1501, 1502, 2101}, Range(2103, 2108), {2504}}));
     const auto windows = Join({Range(1101, 1112), Range(1201, 1209), {1301, 1302}, Range(1401, 1408),
                                Range(1501, 1505), {1601, 1602, 1701, 2101}, Range(2103, 2108), {2504, 2505, 9999}});
     EXPECT_EQ(Sorted<kHasWindow>(), windows);

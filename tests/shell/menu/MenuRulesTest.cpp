@@ -94,10 +94,10 @@ TEST(ScreenTable, CascadeAndAccounts)
     EXPECT_EQ(CascadeFor(3).x, 80);
     EXPECT_EQ(CascadeFor(13).y, 140);
 
-    EXPECT_EQ(CheckScreenAccount(1201, false, true, true), 1);
-    EXPECT_EQ(CheckScreenAccount(2101, true, false, true), 2);
-    EXPECT_EQ(CheckScreenAccount(1401, false, false, false), -1);
-    EXPECT_EQ(CheckScreenAccount(1105, false, false, false), 0);
+    EXPECT_EQ(CheckScreenAccount(screens::FindScreen(1201), false, true, true), 1);
+    EXPECT_EQ(CheckScreenAccount(screens::FindScreen(2101), true, false, true), 2);
+    EXPECT_EQ(CheckScreenAccount(screens::FindScreen(1401), false, false, false), -1);
+    EXPECT_EQ(CheckScreenAccount(screens::FindScreen(1105), false, false, false), 0);
 }
 
 TEST(ScreenTable, ScreensOpenInsideTheWorkAreaClearOfTheBar)

@@ -302,7 +302,7 @@ TEST_F(ChartScreenTest, SavedValuesAndTheTemplateComeBack)
     row.rect[2] = 900;
     row.rect[3] = 500;
     ScreenLayouts().push_back(row);
-    ASSERT_EQ(OpenScreen(1301, menuWnd, 0, 0), 1);
+    ASSERT_EQ(OpenScreen(1301, screens::FindScreen(1301), menuWnd, 0, 0), 1);
     chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->m_Page1.View()->GetVisibleCount(), 33);
@@ -314,7 +314,7 @@ TEST_F(ChartScreenTest, SavedValuesAndTheTemplateComeBack)
 
     // A saved slot of 12 is no slot: a new one of 0 to 9.
     ScreenLayouts()[0].chartCode = 12;
-    ASSERT_EQ(OpenScreen(1301, menuWnd, 0, 0), 1);
+    ASSERT_EQ(OpenScreen(1301, screens::FindScreen(1301), menuWnd, 0, 0), 1);
     chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     EXPECT_GE(chart->TemplateSlot(), 0);
