@@ -99,6 +99,17 @@ public:
     login_request m_LoginRecord{};
     std::recursive_mutex m_Lock;
 
+    // Sends a request record the caller filled (value-initialised, then its fields): the type is
+    // the record's, the flag the catalogue's. False when the connection did not take it.
+    template <class Record>
+        requires requires { Record::kType; }
+    bool Send(const Record& record)
+    {
+        Record out = record;
+        out.type = Record::kType;
+        return SendRecord(out);
+    }
+
     // ---- connection and start-up ----
     void BuildLoginRecord(Text userId, Text password, std::uint32_t loginKind);
     // Sends the login record, then zeroes it so the password does not stay in memory.
@@ -114,28 +125,18 @@ public:
     bool SendQuoteSubscribeRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,
                                    std::uint32_t value3);
     bool SendLadderCodeQueryRequest(std::uint32_t key, Text account, Text code, double price);
-    bool SendMiniOrderQueryRequest(std::uint32_t key);
     bool SendCodeAccountQueryRequest(std::uint32_t key, Text text, std::uint32_t value);
     bool SendFillsQueryRequest(std::uint32_t key, Text account, std::uint32_t start);
     bool SendFillsAuxRequest(Text account);
     bool SendChartBarsRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,
                               std::uint32_t value3, Text text2, std::uint32_t value4);
-    bool SendOptionBoardRequest(std::uint32_t key, std::uint32_t series, std::uint32_t value2);
-    bool SendAdminViewRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2);
     bool SendServiceApplyCheckRequest(Text text);
     bool SendServiceApplyRequest(Text text1, std::uint32_t value1, std::uint32_t value2, Text text8, Text text2,
                                  std::uint32_t value3, Text text3, Text text4, Text text5, Text text6);
 
     // ---- customer service ----
     bool SendCollateralQueryRequest(std::uint32_t key, Text account);
-    bool SendPointQueryRequest(std::uint32_t key, Text account);
-    bool SendCloseAccountQueryRequest(std::uint32_t key, Text account);
-    bool SendCloseAccountApplyRequest(std::uint32_t key, Text account);
-    bool SendProductLotsQueryRequest(std::uint32_t key, Text account);
     bool SendCollateralQueryOverseasRequest(std::uint32_t key, Text account);
-    bool SendWithdrawInfoRequest(std::uint32_t key, Text account);
-    bool SendTransferInfoRequest(std::uint32_t key, Text account);
-    bool SendPointExchangeRequest(std::uint32_t key, Text account, std::uint32_t points);
     // Dated lists: the days are the local calendar dates of two times (seconds since 1970).
     bool SendFillsByTimeRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
                                 std::uint32_t start);
@@ -155,10 +156,7 @@ public:
     bool SendExchangeRateRequest(std::uint32_t key, std::int64_t from, std::int64_t to, std::uint32_t start);
     bool SendNoticeListRequest(std::uint32_t key, std::int64_t day, int category, std::uint32_t start);
     bool SendNoticeDetailRequest(std::uint32_t key, std::uint32_t notice);
-    bool SendDepositApplyRequest(std::uint32_t key, Text account, Text text1, Text text2, std::int64_t amount);
-    bool SendWithdrawApplyRequest(std::uint32_t key, Text account, Text bankAccount, std::int64_t amount);
     bool SendAccountTransferRequest(std::uint32_t key, Text account, Text account2, std::int64_t amount);
-    bool SendCustomerInfoRequest(std::uint32_t key);
     bool SendCustomerInfoUpdateRequest(std::uint32_t key, Text text1, Text text2, Text email, Text mobile, Text phone,
                                        Text postalCode, Text address, Text addressDetail, std::uint32_t value1,
                                        std::uint32_t value2);
@@ -166,14 +164,9 @@ public:
     bool SendOrderPasswordChangeRequest(std::uint32_t key, Text account, Text password1, Text password2);
     bool SendProductLotsChangeRequest(std::uint32_t key, Text account, std::uint32_t value1, std::int64_t value2,
                                       std::int64_t value3, std::uint32_t value4);
-    bool SendZipcodeRequest(std::uint32_t key, std::uint32_t value, Text text);
 
     // ---- administrator ----
     bool SendAdminListRequest(std::uint32_t key);
-    bool SendAdminCustomerListRequest(std::uint32_t key);
-    bool SendParentAccountRequest(std::uint32_t key);
-    bool SendAdminUserListRequest(std::uint32_t key);
-    bool SendMasterAccountListRequest(std::uint32_t key);
     bool SendLosscutList2Request(std::uint32_t key, Text account);
     bool SendAdminAccountQueryRequest(std::uint32_t key, Text account);
     bool SendAccountInfoQueryRequest(std::uint32_t key, Text account);
@@ -191,14 +184,12 @@ public:
                                   std::uint32_t start);
     bool SendAdminDepositUpdateRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2,
                                        std::uint32_t value3, std::uint32_t value4, std::uint32_t value5);
-    bool SendAdminWithdrawUpdateRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2);
     bool SendAdminCustomerQueryRequest(std::uint32_t key, std::uint32_t value1, Text text, std::uint32_t value2);
     bool SendAdminCustomerUpdateRequest(std::uint32_t key, Text text1, Text text2, Text text3, Text text4, Text text5,
                                         Text text6, Text text7, Text text8, Text text9, Text text10, Text text11,
                                         std::uint32_t value1, std::uint32_t value2, std::uint32_t value3,
                                         std::uint32_t value4, Text text12, Text text13, std::uint32_t value5,
                                         std::uint32_t value6, std::uint32_t value7);
-    bool SendAdminCustomerActionRequest(std::uint32_t key, Text account, std::uint32_t value);
     bool SendAdminPasswordChangeRequest(std::uint32_t key, Text password1, Text password2);
     bool SendAdminUserSaveRequest(std::uint32_t key, std::uint32_t value1, Text text1, Text text2, Text text3,
                                   std::uint32_t value2, std::uint32_t value3, std::uint32_t value4);

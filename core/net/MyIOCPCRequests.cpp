@@ -48,14 +48,6 @@ T DatedList(std::uint32_t type, std::uint32_t key, Text account, std::int64_t fr
     return r;
 }
 
-two_value_request TwoValues(std::uint32_t type, std::uint32_t key, std::uint32_t value1, std::uint32_t value2)
-{
-    auto r = Keyed<two_value_request>(type, key);
-    r.value1 = value1;
-    r.value2 = value2;
-    return r;
-}
-
 value_text_request ValueText(std::uint32_t type, std::uint32_t key, std::uint32_t value, Text text)
 {
     auto r = Keyed<value_text_request>(type, key);
@@ -274,11 +266,6 @@ bool MyIOCPC::SendLadderCodeQueryRequest(std::uint32_t key, Text account, Text c
     return SendRecord(r);
 }
 
-bool MyIOCPC::SendMiniOrderQueryRequest(std::uint32_t key)
-{
-    return SendKeyBody(PKT_MINI_ORDER_QUERY_REQ, key);
-}
-
 bool MyIOCPC::SendCodeAccountQueryRequest(std::uint32_t key, Text text, std::uint32_t value)
 {
     auto r = Keyed<code_account_query_request>(PKT_CODE_ACCOUNT_QUERY_REQ, key);
@@ -316,16 +303,6 @@ bool MyIOCPC::SendChartBarsRequest(std::uint32_t key, Text code, std::uint32_t v
     return SendRecord(r);
 }
 
-bool MyIOCPC::SendOptionBoardRequest(std::uint32_t key, std::uint32_t series, std::uint32_t value2)
-{
-    return SendRecord(TwoValues(PKT_OPTION_BOARD_REQ, key, series, value2));
-}
-
-bool MyIOCPC::SendAdminViewRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2)
-{
-    return SendRecord(TwoValues(PKT_ADMIN_VIEW_REQ, key, value1, value2));
-}
-
 bool MyIOCPC::SendServiceApplyCheckRequest(Text text)
 {
     auto r = Zeroed<type_text_request<21>>(PKT_SERVICE_APPLY_CHECK_REQ);
@@ -356,37 +333,9 @@ bool MyIOCPC::SendCollateralQueryRequest(std::uint32_t key, Text account)
 {
     return SendAccountBody(PKT_COLLATERAL_QUERY_REQ, key, account);
 }
-bool MyIOCPC::SendPointQueryRequest(std::uint32_t key, Text account)
-{
-    return SendAccountBody(PKT_POINT_QUERY_REQ, key, account);
-}
-bool MyIOCPC::SendCloseAccountQueryRequest(std::uint32_t key, Text account)
-{
-    return SendAccountBody(PKT_CLOSE_ACCOUNT_QUERY_REQ, key, account);
-}
-bool MyIOCPC::SendCloseAccountApplyRequest(std::uint32_t key, Text account)
-{
-    return SendAccountBody(PKT_CLOSE_ACCOUNT_APPLY_REQ, key, account);
-}
-bool MyIOCPC::SendProductLotsQueryRequest(std::uint32_t key, Text account)
-{
-    return SendAccountBody(PKT_PRODUCT_LOTS_QUERY_REQ, key, account);
-}
 bool MyIOCPC::SendCollateralQueryOverseasRequest(std::uint32_t key, Text account)
 {
     return SendAccountBody(PKT_COLLATERAL_QUERY_OS_REQ, key, account);
-}
-bool MyIOCPC::SendWithdrawInfoRequest(std::uint32_t key, Text account)
-{
-    return SendAccountValueBody(PKT_WITHDRAW_INFO_REQ, key, account, 0);
-}
-bool MyIOCPC::SendTransferInfoRequest(std::uint32_t key, Text account)
-{
-    return SendAccountValueBody(PKT_WITHDRAW_INFO_REQ, key, account, 1);
-}
-bool MyIOCPC::SendPointExchangeRequest(std::uint32_t key, Text account, std::uint32_t points)
-{
-    return SendAccountValueBody(PKT_POINT_EXCHANGE_REQ, key, account, points);
 }
 bool MyIOCPC::SendFillsByTimeRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
                                      std::uint32_t start)
@@ -459,25 +408,6 @@ bool MyIOCPC::SendNoticeDetailRequest(std::uint32_t key, std::uint32_t notice)
     return SendRecord(r);
 }
 
-bool MyIOCPC::SendDepositApplyRequest(std::uint32_t key, Text account, Text text1, Text text2, std::int64_t amount)
-{
-    auto r = Keyed<deposit_apply_request>(PKT_DEPOSIT_APPLY_REQ, key);
-    PutText(r.account, account.bytes());
-    PutText(r.text1, text1.bytes());
-    PutText(r.text2, text2.bytes());
-    r.amount = amount;
-    return SendRecord(r);
-}
-
-bool MyIOCPC::SendWithdrawApplyRequest(std::uint32_t key, Text account, Text bankAccount, std::int64_t amount)
-{
-    auto r = Keyed<withdraw_apply_request>(PKT_WITHDRAW_APPLY_REQ, key);
-    PutText(r.account, account.bytes());
-    PutText(r.bank_account, bankAccount.bytes());
-    r.amount = amount;
-    return SendRecord(r);
-}
-
 bool MyIOCPC::SendAccountTransferRequest(std::uint32_t key, Text account, Text account2, std::int64_t amount)
 {
     auto r = Keyed<account_transfer_request>(PKT_ACCOUNT_TRANSFER_REQ, key);
@@ -485,11 +415,6 @@ bool MyIOCPC::SendAccountTransferRequest(std::uint32_t key, Text account, Text a
     PutText(r.account2, account2.bytes());
     r.amount = amount;
     return SendReported(SendRecord(r));
-}
-
-bool MyIOCPC::SendCustomerInfoRequest(std::uint32_t key)
-{
-    return SendKeyBody(PKT_CUSTOMER_INFO_REQ, key);
 }
 
 bool MyIOCPC::SendCustomerInfoUpdateRequest(std::uint32_t key, Text text1, Text text2, Text email, Text mobile,
@@ -542,35 +467,11 @@ bool MyIOCPC::SendProductLotsChangeRequest(std::uint32_t key, Text account, std:
     return SendRecord(r);
 }
 
-bool MyIOCPC::SendZipcodeRequest(std::uint32_t key, std::uint32_t value, Text text)
-{
-    auto r = Keyed<zipcode_request>(PKT_ZIPCODE_REQ, key);
-    r.value = value;
-    PutText(r.text, text.bytes());
-    return SendRecord(r);
-}
-
 // ---- administrator ----
 
 bool MyIOCPC::SendAdminListRequest(std::uint32_t key)
 {
     return SendKeyBody(PKT_ADMIN_LIST_REQ, key);
-}
-bool MyIOCPC::SendAdminCustomerListRequest(std::uint32_t key)
-{
-    return SendKeyBody(PKT_ADMIN_CUSTOMER_LIST_REQ, key);
-}
-bool MyIOCPC::SendParentAccountRequest(std::uint32_t key)
-{
-    return SendKeyBody(PKT_PARENT_ACCOUNT_REQ, key);
-}
-bool MyIOCPC::SendAdminUserListRequest(std::uint32_t key)
-{
-    return SendKeyBody(PKT_ADMIN_USER_LIST_REQ, key);
-}
-bool MyIOCPC::SendMasterAccountListRequest(std::uint32_t key)
-{
-    return SendKeyBody(PKT_MASTER_ACCOUNT_LIST_REQ, key);
 }
 bool MyIOCPC::SendLosscutList2Request(std::uint32_t key, Text account)
 {
@@ -638,11 +539,6 @@ bool MyIOCPC::SendAdminDepositUpdateRequest(std::uint32_t key, std::uint32_t val
     return SendRecord(r);
 }
 
-bool MyIOCPC::SendAdminWithdrawUpdateRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2)
-{
-    return SendRecord(TwoValues(PKT_ADMIN_WITHDRAW_UPDATE_REQ, key, value1, value2));
-}
-
 bool MyIOCPC::SendAdminCustomerQueryRequest(std::uint32_t key, std::uint32_t value1, Text text, std::uint32_t value2)
 {
     auto r = Keyed<admin_customer_query_request>(PKT_ADMIN_CUSTOMER_QUERY_REQ, key);
@@ -681,11 +577,6 @@ bool MyIOCPC::SendAdminCustomerUpdateRequest(std::uint32_t key, Text text1, Text
     r.value6 = value6;
     r.value7 = value7;
     return SendRecord(r);
-}
-
-bool MyIOCPC::SendAdminCustomerActionRequest(std::uint32_t key, Text account, std::uint32_t value)
-{
-    return SendAccountValueBody(PKT_ADMIN_CUSTOMER_ACTION_REQ, key, account, value);
 }
 
 bool MyIOCPC::SendAdminPasswordChangeRequest(std::uint32_t key, Text password1, Text password2)

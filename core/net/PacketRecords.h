@@ -3,6 +3,8 @@
 // the wire: packed, little-endian, fixed-width. Texts are 8-bit (code page 949) and fill their
 // field; a text as long as its field has no terminating zero. The instrument, account and own-
 // order rows are in core/market/MarketRecords.h.
+#include "core/net/PacketTypes.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -528,3 +530,101 @@ static_assert(sizeof(login_reply) == 60);
 static_assert(offsetof(login_reply, text2) == 41 && offsetof(login_reply, server_time) == 48);
 static_assert(offsetof(trade_tick_push, volume) == 21 && offsetof(trade_tick_push, price) == 38);
 static_assert(sizeof(trade_tick_push) == 46);
+
+// A request as it goes out: its body record with the packet type it is sent as and its size on
+// the wire. A screen fills one (value-initialised, so every field starts zeroed) and hands it to
+// MyIOCPC::Send, which sets the type; the packet catalogue takes the type and the size from here.
+template <std::uint32_t Type, class Body> struct wire_request : Body {
+    static constexpr std::uint32_t kType = Type;
+    static constexpr std::uint32_t kSize = sizeof(Body);
+};
+
+// A request with every field zero but its requester key: the whole body of many a list query.
+template <class Request> constexpr Request KeyedRequest(std::uint32_t key)
+{
+    Request r{};
+    r.key = key;
+    return r;
+}
+
+// One record per request type, in type order; several types share a body layout.
+using keepalive_req = wire_request<PKT_KEEPALIVE_REQ, type_only_request>;
+using hello_req = wire_request<PKT_HELLO_REQ, type_only_request>;
+using login_req = wire_request<PKT_LOGIN_REQ, login_request>;
+using account_auth_req = wire_request<PKT_ACCOUNT_AUTH_REQ, account_auth_request>;
+using account_list_req = wire_request<PKT_ACCOUNT_LIST_REQ, key_request>;
+using admin_account_list_req = wire_request<PKT_ADMIN_ACCOUNT_LIST_REQ, type_only_request>;
+using master_code_req = wire_request<PKT_MASTER_CODE_REQ, type_only_request>;
+using notice_list_req = wire_request<PKT_NOTICE_LIST_REQ, notice_list_request>;
+using notice_detail_req = wire_request<PKT_NOTICE_DETAIL_REQ, notice_detail_request>;
+using quote_subscribe_req = wire_request<PKT_QUOTE_SUBSCRIBE_REQ, quote_subscribe_request>;
+using order_req = wire_request<PKT_ORDER_REQ, order_request>;
+using ladder_code_query_req = wire_request<PKT_LADDER_CODE_QUERY_REQ, ladder_code_query_request>;
+using mini_order_query_req = wire_request<PKT_MINI_ORDER_QUERY_REQ, key_request>;
+using code_account_query_req = wire_request<PKT_CODE_ACCOUNT_QUERY_REQ, code_account_query_request>;
+using position_query_req = wire_request<PKT_POSITION_QUERY_REQ, type_text_request<27>>;
+using my_orders_req = wire_request<PKT_MY_ORDERS_REQ, type_only_request>;
+using admin_list_req = wire_request<PKT_ADMIN_LIST_REQ, key_request>;
+using service_apply_check_req = wire_request<PKT_SERVICE_APPLY_CHECK_REQ, type_text_request<21>>;
+using service_apply_req = wire_request<PKT_SERVICE_APPLY_REQ, service_apply_request>;
+using losscut_list1_req = wire_request<PKT_LOSSCUT_LIST1_REQ, admin_list3_request>;
+using losscut_list2_req = wire_request<PKT_LOSSCUT_LIST2_REQ, account_request>;
+using deposit_valuation_req = wire_request<PKT_DEPOSIT_VALUATION_REQ, admin_list2_request>;
+using admin_account_query_req = wire_request<PKT_ADMIN_ACCOUNT_QUERY_REQ, account_request>;
+using fills_query_req = wire_request<PKT_FILLS_QUERY_REQ, fills_query_request>;
+using fills_aux_req = wire_request<PKT_FILLS_AUX_REQ, type_text_request<18>>;
+using collateral_query_req = wire_request<PKT_COLLATERAL_QUERY_REQ, account_request>;
+using fills_by_time_req = wire_request<PKT_FILLS_BY_TIME_REQ, dated_list_request>;
+using period_pnl_req = wire_request<PKT_PERIOD_PNL_REQ, dated_list_request>;
+using deposit_apply_req = wire_request<PKT_DEPOSIT_APPLY_REQ, deposit_apply_request>;
+using deposit_history_req = wire_request<PKT_DEPOSIT_HISTORY_REQ, dated_list_request>;
+using withdraw_info_req = wire_request<PKT_WITHDRAW_INFO_REQ, account_value_request>;
+using withdraw_apply_req = wire_request<PKT_WITHDRAW_APPLY_REQ, withdraw_apply_request>;
+using withdraw_history_req = wire_request<PKT_WITHDRAW_HISTORY_REQ, dated_list_request>;
+using admin_deposit_list_req = wire_request<PKT_ADMIN_DEPOSIT_LIST_REQ, money_request_list_request>;
+using admin_deposit_update_req = wire_request<PKT_ADMIN_DEPOSIT_UPDATE_REQ, admin_deposit_update_request>;
+using admin_withdraw_list_req = wire_request<PKT_ADMIN_WITHDRAW_LIST_REQ, money_request_list_request>;
+using admin_withdraw_update_req = wire_request<PKT_ADMIN_WITHDRAW_UPDATE_REQ, two_value_request>;
+using admin_cash_list_req = wire_request<PKT_ADMIN_CASH_LIST_REQ, dated_list_request>;
+using zipcode_req = wire_request<PKT_ZIPCODE_REQ, zipcode_request>;
+using admin_customer_list_req = wire_request<PKT_ADMIN_CUSTOMER_LIST_REQ, key_request>;
+using parent_account_req = wire_request<PKT_PARENT_ACCOUNT_REQ, key_request>;
+using customer_info_req = wire_request<PKT_CUSTOMER_INFO_REQ, key_request>;
+using customer_info_update_req = wire_request<PKT_CUSTOMER_INFO_UPDATE_REQ, customer_info_update_request>;
+using login_password_change_req = wire_request<PKT_LOGIN_PASSWORD_CHANGE_REQ, password_change_request>;
+using order_password_change_req = wire_request<PKT_ORDER_PASSWORD_CHANGE_REQ, order_password_change_request>;
+using point_query_req = wire_request<PKT_POINT_QUERY_REQ, account_request>;
+using point_exchange_req = wire_request<PKT_POINT_EXCHANGE_REQ, account_value_request>;
+using point_history_req = wire_request<PKT_POINT_HISTORY_REQ, dated_list_request>;
+using admin_customer_query_req = wire_request<PKT_ADMIN_CUSTOMER_QUERY_REQ, admin_customer_query_request>;
+using admin_customer_update_req = wire_request<PKT_ADMIN_CUSTOMER_UPDATE_REQ, admin_customer_update_request>;
+using admin_customer_action_req = wire_request<PKT_ADMIN_CUSTOMER_ACTION_REQ, account_value_request>;
+using admin_password_change_req = wire_request<PKT_ADMIN_PASSWORD_CHANGE_REQ, password_change_request>;
+using admin_user_list_req = wire_request<PKT_ADMIN_USER_LIST_REQ, key_request>;
+using admin_user_save_req = wire_request<PKT_ADMIN_USER_SAVE_REQ, admin_user_save_request>;
+using master_account_list_req = wire_request<PKT_MASTER_ACCOUNT_LIST_REQ, key_request>;
+using notice_save_req = wire_request<PKT_NOTICE_SAVE_REQ, notice_save_request>;
+using vaccount_query_req = wire_request<PKT_VACCOUNT_QUERY_REQ, value_text_request>;
+using vaccount_assign_req = wire_request<PKT_VACCOUNT_ASSIGN_REQ, vaccount_assign_header>;
+using account_info_query_req = wire_request<PKT_ACCOUNT_INFO_QUERY_REQ, account_request>;
+using account_info_update_req = wire_request<PKT_ACCOUNT_INFO_UPDATE_REQ, account_info_update_request>;
+using close_account_query_req = wire_request<PKT_CLOSE_ACCOUNT_QUERY_REQ, account_request>;
+using close_account_apply_req = wire_request<PKT_CLOSE_ACCOUNT_APPLY_REQ, account_request>;
+using product_lots_query_req = wire_request<PKT_PRODUCT_LOTS_QUERY_REQ, account_request>;
+using product_lots_change_req = wire_request<PKT_PRODUCT_LOTS_CHANGE_REQ, product_lots_change_request>;
+using product_lots_history_req = wire_request<PKT_PRODUCT_LOTS_HISTORY_REQ, product_lots_history_request>;
+using all_accounts_status_req = wire_request<PKT_ALL_ACCOUNTS_STATUS_REQ, admin_list3_request>;
+using open_interest_accounts_req = wire_request<PKT_OPEN_INTEREST_ACCOUNTS_REQ, admin_list2_request>;
+using parent_account_positions_req = wire_request<PKT_PARENT_ACCOUNT_POSITIONS_REQ, value_text_request>;
+using chart_bars_req = wire_request<PKT_CHART_BARS_REQ, chart_bars_request>;
+using option_board_req = wire_request<PKT_OPTION_BOARD_REQ, two_value_request>;
+using admin_view_req = wire_request<PKT_ADMIN_VIEW_REQ, two_value_request>;
+using account_transfer_req = wire_request<PKT_ACCOUNT_TRANSFER_REQ, account_transfer_request>;
+using collateral_query_os_req = wire_request<PKT_COLLATERAL_QUERY_OS_REQ, account_request>;
+using period_pnl_os_req = wire_request<PKT_PERIOD_PNL_OS_REQ, dated_list_request>;
+using exchange_rate_req = wire_request<PKT_EXCHANGE_RATE_REQ, exchange_rate_request>;
+using point_history2_os_req = wire_request<PKT_POINT_HISTORY2_OS_REQ, dated_list_request>;
+using all_accounts_status_os_req = wire_request<PKT_ALL_ACCOUNTS_STATUS_OS_REQ, admin_list3_request>;
+using open_interest_accounts_os_req = wire_request<PKT_OPEN_INTEREST_ACCOUNTS_OS_REQ, admin_list2_request>;
+
+static_assert(sizeof(collateral_query_req) == sizeof(account_request), "the type adds no bytes");

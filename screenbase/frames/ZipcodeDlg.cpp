@@ -147,8 +147,12 @@ void CZipcodeDlg::OnSearchRequest()
     PrepareHeadings();
     if (m_pGrid)
         m_pGrid->SetHighlightRow(-1);
-    if (g_pGlobal)
-        g_pGlobal->m_Client.SendZipcodeRequest(m_nProcessID, kSearchFieldSize, std::wstring(text.GetString()));
+    if (g_pGlobal) {
+        auto search = KeyedRequest<zipcode_req>(m_nProcessID);
+        search.value = kSearchFieldSize;
+        PutText(search.text, ProtocolText(text).bytes());
+        g_pGlobal->m_Client.Send(search);
+    }
     ShowStatus(L"조회중 입니다...");
 }
 

@@ -118,7 +118,7 @@ void CAdmin1106Dlg::InitControls()
     // Both passwords are typed masked (the order password too), so neither can be copied out.
     for (int id : {kLoginPassword, kOrderPassword})
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_SETPASSWORDCHAR, 0x25CF, 0);
-    g_pGlobal->m_Client.SendAdminCustomerListRequest(RequesterKey()); // the bank list (90)
+    g_pGlobal->m_Client.Send(KeyedRequest<admin_customer_list_req>(RequesterKey())); // the bank list (90)
     OnSearchRequest();
     m_Frame.SetStatus(kQuerying);
 }
@@ -521,7 +521,10 @@ void CAdmin1106Dlg::OnButtonSavePa()
         return;
     m_Frame.LogAction(PKT_ADMIN_CUSTOMER_ACTION_REQ,
                       L"직권적립 계좌 " + account + L" 포인트 " + std::to_wstring(*points));
-    g_pGlobal->m_Client.SendAdminCustomerActionRequest(RequesterKey(), account, static_cast<std::uint32_t>(*points));
+    auto grant = KeyedRequest<admin_customer_action_req>(RequesterKey());
+    PutText(grant.account, ProtocolText(account).bytes());
+    grant.value = static_cast<std::uint32_t>(*points);
+    g_pGlobal->m_Client.Send(grant);
     SetDlgItemText(kGrant, L"0");
     m_Frame.SetStatus(L"직권적립 요청중 입니다...");
 }

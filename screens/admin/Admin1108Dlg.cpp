@@ -263,7 +263,7 @@ void CAdmin1108Page1::ClearForm()
 
 void CAdmin1108Page1::OnSearchRequest()
 {
-    g_pGlobal->m_Client.SendAdminUserListRequest(m_nProcessID);
+    g_pGlobal->m_Client.Send(KeyedRequest<admin_user_list_req>(m_nProcessID));
     if (m_pOwner)
         m_pOwner->m_Frame.SetStatus(kQuerying);
 }
@@ -477,7 +477,7 @@ void CAdmin1108Page2::InitGrid()
 
 void CAdmin1108Page2::OnSearchRequest()
 {
-    g_pGlobal->m_Client.SendMasterAccountListRequest(m_nProcessID);
+    g_pGlobal->m_Client.Send(KeyedRequest<master_account_list_req>(m_nProcessID));
     if (m_pOwner)
         m_pOwner->m_Frame.SetStatus(kQuerying);
 }

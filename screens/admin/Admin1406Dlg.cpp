@@ -76,8 +76,10 @@ void CAdmin1406Dlg::OnButtonTransfer()
         m_Frame.LogAction(PKT_ADMIN_WITHDRAW_UPDATE_REQ, L"이체처리 번호 " + std::to_wstring(n) + L" 계좌 " +
                                                              m_Grid.GetCellText(r, 4) + L" 금액 " +
                                                              m_Grid.GetCellText(r, 10));
-        return g_pGlobal->m_Client.SendAdminWithdrawUpdateRequest(RequesterKey(), n, 1) ? RowStep::Sent
-                                                                                         : RowStep::Skipped;
+        auto transfer = KeyedRequest<admin_withdraw_update_req>(RequesterKey());
+        transfer.value1 = n;
+        transfer.value2 = 1;
+        return g_pGlobal->m_Client.Send(transfer) ? RowStep::Sent : RowStep::Skipped;
     });
 }
 

@@ -190,7 +190,10 @@ void CAdminViewDlg::AskView(int button, std::uint32_t value)
     const ViewButton& view = kViews[button];
     if (ScreenMessageBox(GetSafeHwnd(), view.question, view.caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const bool sent = g_pGlobal->m_Client.SendAdminViewRequest(RequesterKey(), view.kind, value);
+    auto ask = KeyedRequest<admin_view_req>(RequesterKey());
+    ask.value1 = view.kind;
+    ask.value2 = value;
+    const bool sent = g_pGlobal->m_Client.Send(ask);
     std::wstring what = std::wstring(kCaption) + L" " + view.caption + L" 구분 " + std::to_wstring(view.kind);
     if (view.kind == kScheduleKind)
         what += L" 코드 " + std::to_wstring(value);

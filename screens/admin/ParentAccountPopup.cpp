@@ -40,7 +40,7 @@ void CSCADlg::Open(CWnd& owner, IGridOwner& gridOwner, int ownerScreen)
     m_Grid.SetOwnerScreen(&gridOwner);
     m_Grid.SetRequesterKey(static_cast<int>(m_nProcessID));
     if (g_pGlobal)
-        g_pGlobal->m_Client.SendParentAccountRequest(m_nProcessID);
+        g_pGlobal->m_Client.Send(KeyedRequest<parent_account_req>(m_nProcessID));
     m_Frame.SetStatus(kQuerying);
     ShowWindow(SW_SHOW);
     SetForegroundWindow();

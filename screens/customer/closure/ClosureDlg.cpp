@@ -49,7 +49,10 @@ void CUser1501Dlg::OnAccountChanged()
 void CUser1501Dlg::SendScreenQuery()
 {
     BeginQuery();
-    QuerySent(g_pGlobal->m_Client.SendCloseAccountQueryRequest(RequesterKey(), AccountBytes()));
+    close_account_query_req query{};
+    query.key = RequesterKey();
+    PutText(query.account, AccountBytes());
+    QuerySent(g_pGlobal->m_Client.Send(query));
 }
 
 void CUser1501Dlg::SetReady(bool ready)
@@ -126,7 +129,10 @@ void CUser1501Dlg::OnButtonWithdraw()
         return;
     // No second closure goes out before the next statement: the button waits for it.
     ::EnableWindow(::GetDlgItem(m_hWnd, kClose), FALSE);
-    g_pGlobal->m_Client.SendCloseAccountApplyRequest(RequesterKey(), AccountBytes());
+    close_account_apply_req apply{};
+    apply.key = RequesterKey();
+    PutText(apply.account, AccountBytes());
+    g_pGlobal->m_Client.Send(apply);
     ShowStatus(L"계좌폐쇄 신청중 입니다...");
 }
 

@@ -145,8 +145,12 @@ void CUser1401Dlg::OnButtonDeposit()
         return;
     ::EnableWindow(::GetDlgItem(m_hWnd, kDepositButton), FALSE);
     // The fields take the texts cut on a character boundary (PutText).
-    if (!g_pGlobal->m_Client.SendDepositApplyRequest(RequesterKey(), AccountBytes(), *bank,
-                                                     std::wstring(depositor.GetString()), amount)) {
+    auto apply = KeyedRequest<deposit_apply_req>(RequesterKey());
+    PutText(apply.account, AccountBytes());
+    PutText(apply.text1, ProtocolText(*bank).bytes());
+    PutText(apply.text2, ProtocolText(depositor).bytes());
+    apply.amount = amount;
+    if (!g_pGlobal->m_Client.Send(apply)) {
         ::EnableWindow(::GetDlgItem(m_hWnd, kDepositButton), TRUE);
         Refuse(customer::kRequestFailed);
         return;

@@ -72,7 +72,7 @@ void CUser1101Dlg::InitControls()
         edit->SetLimitText(limit);
     m_editResidentNo2.SetPasswordChar(L'\x25CF');
     if (g_pGlobal)
-        g_pGlobal->m_Client.SendCustomerInfoRequest(RequesterKey());
+        g_pGlobal->m_Client.Send(KeyedRequest<customer_info_req>(RequesterKey()));
     ShowStatus(customer::kQueryDone);
 }
 

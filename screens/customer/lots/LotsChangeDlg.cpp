@@ -151,7 +151,10 @@ void CUser1502Dlg::OnAccountChanged()
 void CUser1502Dlg::SendScreenQuery()
 {
     BeginQuery();
-    QuerySent(g_pGlobal->m_Client.SendProductLotsQueryRequest(RequesterKey(), AccountBytes()));
+    product_lots_query_req query{};
+    query.key = RequesterKey();
+    PutText(query.account, AccountBytes());
+    QuerySent(g_pGlobal->m_Client.Send(query));
 }
 
 void CUser1502Dlg::SetChangeButton(bool enabled)

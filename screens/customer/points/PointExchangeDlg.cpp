@@ -65,7 +65,10 @@ void CUser1103Dlg::ClearScreenValues()
 void CUser1103Dlg::SendScreenQuery()
 {
     BeginQuery();
-    QuerySent(g_pGlobal->m_Client.SendPointQueryRequest(RequesterKey(), AccountBytes()));
+    point_query_req query{};
+    query.key = RequesterKey();
+    PutText(query.account, AccountBytes());
+    QuerySent(g_pGlobal->m_Client.Send(query));
 }
 
 void CUser1103Dlg::OnButtonExchange()
@@ -100,8 +103,11 @@ void CUser1103Dlg::OnButtonExchange()
     if (ShowScreenBox(L"포인트 환전을 하시겠습니까?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     ::EnableWindow(::GetDlgItem(m_hWnd, kExchangeButton), FALSE);
-    if (!g_pGlobal->m_Client.SendPointExchangeRequest(RequesterKey(), AccountBytes(),
-                                                      static_cast<std::uint32_t>(wanted))) {
+    point_exchange_req exchange{};
+    exchange.key = RequesterKey();
+    PutText(exchange.account, AccountBytes());
+    exchange.value = static_cast<std::uint32_t>(wanted);
+    if (!g_pGlobal->m_Client.Send(exchange)) {
         ::EnableWindow(::GetDlgItem(m_hWnd, kExchangeButton), TRUE);
         Tell(kRequestFailed);
         return;

@@ -69,7 +69,10 @@ void CUser1408Dlg::OnAccountChanged()
 
 void CUser1408Dlg::SendScreenQuery()
 {
-    g_pGlobal->m_Client.SendTransferInfoRequest(RequesterKey(), AccountBytes());
+    auto info = KeyedRequest<withdraw_info_req>(RequesterKey());
+    PutText(info.account, AccountBytes());
+    info.value = 1; // the transfer's figures
+    g_pGlobal->m_Client.Send(info);
 }
 
 std::wstring CUser1408Dlg::ReceivingAccount()

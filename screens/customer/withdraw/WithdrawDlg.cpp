@@ -24,7 +24,9 @@ void CUser1403Dlg::ClearShownMoney()
 
 void CUser1403Dlg::SendScreenQuery()
 {
-    g_pGlobal->m_Client.SendWithdrawInfoRequest(RequesterKey(), AccountBytes());
+    auto info = KeyedRequest<withdraw_info_req>(RequesterKey());
+    PutText(info.account, AccountBytes());
+    g_pGlobal->m_Client.Send(info); // value 0: the withdrawal's figures
 }
 
 void CUser1403Dlg::OnButtonWithdraw()
@@ -43,8 +45,11 @@ void CUser1403Dlg::OnButtonWithdraw()
 bool CUser1403Dlg::SendMoneyRequest(long long amount)
 {
     const CString bankAccount = GetDlgItem(kBankAccount)->GetWindowText();
-    if (g_pGlobal->m_Client.SendWithdrawApplyRequest(RequesterKey(), AccountBytes(),
-                                                     std::wstring(bankAccount.GetString()), amount))
+    auto apply = KeyedRequest<withdraw_apply_req>(RequesterKey());
+    PutText(apply.account, AccountBytes());
+    PutText(apply.bank_account, ProtocolText(bankAccount).bytes());
+    apply.amount = amount;
+    if (g_pGlobal->m_Client.Send(apply))
         return true;
     OpenMoney(true);
     Tell(customer::kRequestFailed);

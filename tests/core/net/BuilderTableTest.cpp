@@ -90,6 +90,14 @@ const std::string kDayFrom = "20270305";
 const std::string kDayTo = "20270319";
 constexpr std::uint32_t K = 4321; // requester key
 
+// A keyed account record as a screen fills it; Send gives it its type.
+template <class R> R Account(std::uint32_t key, std::string_view account)
+{
+    auto r = KeyedRequest<R>(key);
+    PutText(r.account, account);
+    return r;
+}
+
 std::vector<Case> Cases()
 {
     const std::array<double, 9> amounts = {1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5};
@@ -160,7 +168,7 @@ std::vector<Case> Cases()
          43,
          0,
          {{4, U32(K)}, {8, Str("00051000123", 14)}, {22, Str("KR4101W30000", 13)}, {35, F64(352.5)}}},
-        {"mini order query", [](MyIOCPC& c) { c.SendMiniOrderQueryRequest(K); }, 27, 8, 0, {{4, U32(K)}}},
+        {"mini order query", [](MyIOCPC& c) { c.Send(KeyedRequest<mini_order_query_req>(K)); }, 27, 8, 0, {{4, U32(K)}}},
         {"code account query",
          [](MyIOCPC& c) { c.SendCodeAccountQueryRequest(K, L"KR4101W30000", 9); },
          29,
@@ -192,13 +200,23 @@ std::vector<Case> Cases()
           {46, Str("20270305", 13)},
           {59, U32(4)}}},
         {"option board",
-         [](MyIOCPC& c) { c.SendOptionBoardRequest(K, 202703, 5); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<option_board_req>(K);
+             r.value1 = 202703;
+             r.value2 = 5;
+             c.Send(r);
+         },
          157,
          16,
          1,
          {{4, U32(K)}, {8, U32(202703)}, {12, U32(5)}}},
         {"admin view",
-         [](MyIOCPC& c) { c.SendAdminViewRequest(K, 6, 7); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<admin_view_req>(K);
+             r.value1 = 6;
+             r.value2 = 7;
+             c.Send(r);
+         },
          160,
          16,
          1,
@@ -232,25 +250,25 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"point query",
-         [](MyIOCPC& c) { c.SendPointQueryRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<point_query_req>(K, "ACC")); },
          102,
          22,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"close account query",
-         [](MyIOCPC& c) { c.SendCloseAccountQueryRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<close_account_query_req>(K, "ACC")); },
          132,
          22,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"close account apply",
-         [](MyIOCPC& c) { c.SendCloseAccountApplyRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<close_account_apply_req>(K, "ACC")); },
          134,
          22,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"product lots query",
-         [](MyIOCPC& c) { c.SendProductLotsQueryRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<product_lots_query_req>(K, "ACC")); },
          136,
          22,
          1,
@@ -262,19 +280,27 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"withdraw info",
-         [](MyIOCPC& c) { c.SendWithdrawInfoRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<withdraw_info_req>(K, "ACC")); },
          70,
          26,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, U32(0)}}},
         {"transfer info",
-         [](MyIOCPC& c) { c.SendTransferInfoRequest(K, L"ACC"); },
+         [](MyIOCPC& c) {
+             auto r = Account<withdraw_info_req>(K, "ACC");
+             r.value = 1;
+             c.Send(r);
+         },
          70,
          26,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, U32(1)}}},
         {"point exchange",
-         [](MyIOCPC& c) { c.SendPointExchangeRequest(K, L"ACC", 5000); },
+         [](MyIOCPC& c) {
+             auto r = Account<point_exchange_req>(K, "ACC");
+             r.value = 5000;
+             c.Send(r);
+         },
          104,
          26,
          1,
@@ -374,13 +400,24 @@ std::vector<Case> Cases()
          {{4, U32(K)}, {8, Str(kDayFrom, 9)}, {17, U32(71)}, {25, U32(10)}, {29, U32(55)}}},
         {"notice detail", [](MyIOCPC& c) { c.SendNoticeDetailRequest(K, 77); }, 17, 12, 0, {{4, U32(K)}, {8, U32(77)}}},
         {"deposit apply",
-         [](MyIOCPC& c) { c.SendDepositApplyRequest(K, L"ACC", L"depositor", L"bank", 1500000); },
+         [](MyIOCPC& c) {
+             auto r = Account<deposit_apply_req>(K, "ACC");
+             PutText(r.text1, ProtocolText(L"depositor").bytes());
+             PutText(r.text2, ProtocolText(L"bank").bytes());
+             r.amount = 1500000;
+             c.Send(r);
+         },
          66,
          72,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str("depositor", 21)}, {43, Str("bank", 21)}, {64, I64(1500000)}}},
         {"withdraw apply",
-         [](MyIOCPC& c) { c.SendWithdrawApplyRequest(K, L"ACC", L"110-222-333", 700000); },
+         [](MyIOCPC& c) {
+             auto r = Account<withdraw_apply_req>(K, "ACC");
+             PutText(r.bank_account, ProtocolText(L"110-222-333").bytes());
+             r.amount = 700000;
+             c.Send(r);
+         },
          72,
          51,
          1,
@@ -391,7 +428,7 @@ std::vector<Case> Cases()
          44,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str("ACC2", 14)}, {36, I64(300000)}}},
-        {"customer info", [](MyIOCPC& c) { c.SendCustomerInfoRequest(K); }, 94, 8, 1, {{4, U32(K)}}},
+        {"customer info", [](MyIOCPC& c) { c.Send(KeyedRequest<customer_info_req>(K)); }, 94, 8, 1, {{4, U32(K)}}},
         {"customer info update",
          [](MyIOCPC& c) {
              c.SendCustomerInfoUpdateRequest(K, L"a", L"b", L"e@x.kr", L"010", L"02", L"06236", L"addr", L"detail", 1,
@@ -430,17 +467,22 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, U32(1)}, {26, I64(2)}, {34, I64(3)}, {42, U32(4)}}},
         {"zipcode",
-         [](MyIOCPC& c) { c.SendZipcodeRequest(K, 3, L"road"); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<zipcode_req>(K);
+             r.value = 3;
+             PutText(r.text, ProtocolText(L"road").bytes());
+             c.Send(r);
+         },
          88,
          33,
          0,
          {{4, U32(K)}, {8, U32(3)}, {12, Str("road", 21)}}},
         // administrator
         {"admin list", [](MyIOCPC& c) { c.SendAdminListRequest(K); }, 41, 8, 0, {{4, U32(K)}}},
-        {"admin customer list", [](MyIOCPC& c) { c.SendAdminCustomerListRequest(K); }, 90, 8, 0, {{4, U32(K)}}},
-        {"parent account", [](MyIOCPC& c) { c.SendParentAccountRequest(K); }, 92, 8, 1, {{4, U32(K)}}},
-        {"admin user list", [](MyIOCPC& c) { c.SendAdminUserListRequest(K); }, 116, 8, 1, {{4, U32(K)}}},
-        {"master account list", [](MyIOCPC& c) { c.SendMasterAccountListRequest(K); }, 120, 8, 1, {{4, U32(K)}}},
+        {"admin customer list", [](MyIOCPC& c) { c.Send(KeyedRequest<admin_customer_list_req>(K)); }, 90, 8, 0, {{4, U32(K)}}},
+        {"parent account", [](MyIOCPC& c) { c.Send(KeyedRequest<parent_account_req>(K)); }, 92, 8, 1, {{4, U32(K)}}},
+        {"admin user list", [](MyIOCPC& c) { c.Send(KeyedRequest<admin_user_list_req>(K)); }, 116, 8, 1, {{4, U32(K)}}},
+        {"master account list", [](MyIOCPC& c) { c.Send(KeyedRequest<master_account_list_req>(K)); }, 120, 8, 1, {{4, U32(K)}}},
         {"losscut list2",
          [](MyIOCPC& c) { c.SendLosscutList2Request(K, L"ACC"); },
          49,
@@ -531,7 +573,12 @@ std::vector<Case> Cases()
          0,
          {{4, U32(K)}, {8, U32(1)}, {12, U32(2)}, {16, U32(3)}, {20, U32(4)}, {24, U32(5)}}},
         {"admin withdraw update",
-         [](MyIOCPC& c) { c.SendAdminWithdrawUpdateRequest(K, 6, 7); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<admin_withdraw_update_req>(K);
+             r.value1 = 6;
+             r.value2 = 7;
+             c.Send(r);
+         },
          83,
          16,
          0,
@@ -556,7 +603,11 @@ std::vector<Case> Cases()
           {594, U32(4)},         {598, Str("t12", 21)}, {619, Str("t13", 5)}, {624, U32(5)},        {628, U32(6)},
           {632, U32(7)}}},
         {"admin customer action",
-         [](MyIOCPC& c) { c.SendAdminCustomerActionRequest(K, L"ACC", 3); },
+         [](MyIOCPC& c) {
+             auto r = Account<admin_customer_action_req>(K, "ACC");
+             r.value = 3;
+             c.Send(r);
+         },
          112,
          26,
          1,

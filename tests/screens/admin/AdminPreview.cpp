@@ -56,8 +56,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
         screen->SendMessage(WM_COMMAND, MAKEWPARAM(60014, BN_CLICKED), 0);
     // The risk views: 9999 with the connected users and the schedule log in its log.
     if (screen && what == L"9999") {
-        for (std::uint32_t kind : {95u, 101u})
-            g.m_Client.SendAdminViewRequest(keys.back(), kind, 0);
+        for (std::uint32_t kind : {95u, 101u}) {
+            auto ask = KeyedRequest<admin_view_req>(keys.back());
+            ask.value1 = kind;
+            g.m_Client.Send(ask);
+        }
         preview::Pump(800);
     }
     // 1407 over the last week, which the back office has requests in.

@@ -22,7 +22,7 @@ class CNetworkQueries : public IOrderMiniQueries {
 public:
     bool SeriesQuery(std::uint32_t key) override
     {
-        return g_pGlobal && g_pGlobal->m_Client.SendMiniOrderQueryRequest(key);
+        return g_pGlobal && g_pGlobal->m_Client.Send(KeyedRequest<mini_order_query_req>(key));
     }
     bool CodePriceQuery(std::uint32_t key, const std::string& code) override
     {

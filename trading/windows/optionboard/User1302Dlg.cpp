@@ -30,6 +30,15 @@ constexpr int kFeedTrade = 18;
 constexpr int kFeedFuturesQuote = 19;
 constexpr int kRegister = 5;
 constexpr int kRelease = 6;
+
+// Registers (kRegister) or releases (kRelease) the board pushes of one month.
+option_board_req BoardRequest(std::uint32_t key, int month, int action)
+{
+    auto r = KeyedRequest<option_board_req>(key);
+    r.value1 = static_cast<std::uint32_t>(month);
+    r.value2 = static_cast<std::uint32_t>(action);
+    return r;
+}
 constexpr int kStripWidths[11] = {70, 65, 55, 55, 70, 70, 127, 70, 125, 70, 118};
 const wchar_t* const kCaption = L"옵션동시 주문";
 
@@ -308,7 +317,7 @@ void CUser1302Dlg::SelectMonth(int month)
     MyIOCPC& client = g_pGlobal->m_Client;
     // The month's feed stays while another board still shows it.
     if (m_bInitialised && BoardsOnMonth(m_nSelectedMonth) == 1)
-        client.SendOptionBoardRequest(RequesterKey(), static_cast<std::uint32_t>(m_nSelectedMonth), kRelease);
+        client.Send(BoardRequest(RequesterKey(), m_nSelectedMonth, kRelease));
     m_nSelectedMonth = month;
     PublishWatch();
     for (int i = 0; i < 4; ++i) {
@@ -320,8 +329,8 @@ void CUser1302Dlg::SelectMonth(int month)
     }
     m_pBoardPanel->LoadStrikes(month - 1);
     m_pBoardPanel->RefreshStrikeWindow();
-    client.SendMiniOrderQueryRequest(RequesterKey());
-    client.SendOptionBoardRequest(RequesterKey(), static_cast<std::uint32_t>(month), kRegister);
+    client.Send(KeyedRequest<mini_order_query_req>(RequesterKey()));
+    client.Send(BoardRequest(RequesterKey(), month, kRegister));
 }
 
 void CUser1302Dlg::PickNearestFutures()
@@ -529,8 +538,7 @@ void CUser1302Dlg::ReleaseOnLeaving(bool withFutures)
     ReleaseFuturesQuote(m_strFuturesCode);
     ReleaseFuturesTrade(m_strFuturesCode);
     if (BoardsOnMonth(m_nSelectedMonth) == 1)
-        g_pGlobal->m_Client.SendOptionBoardRequest(RequesterKey(), static_cast<std::uint32_t>(m_nSelectedMonth),
-                                                   kRelease);
+        g_pGlobal->m_Client.Send(BoardRequest(RequesterKey(), m_nSelectedMonth, kRelease));
 }
 
 void CUser1302Dlg::StopRealtime()
