@@ -190,6 +190,8 @@ inline constexpr std::uint32_t UM_DEPOSIT_APPLY_REPLY = 0x7f1;
 inline constexpr std::uint32_t UM_DEPOSIT_HISTORY_REPLY = 0x7f2;
 inline constexpr std::uint32_t UM_WITHDRAW_REPLY = 0x7f3;
 inline constexpr std::uint32_t UM_WITHDRAW_HISTORY_REPLY = 0x7f4;
+// Taken by the ladder screen 1201 (2101 the other) only to free the copy; nothing reads it.
+inline constexpr std::uint32_t UM_LADDER_FREE_ONLY_1201 = 0x7f5;
 inline constexpr std::uint32_t UM_ORDER_REPLY = 0x7f7;
 inline constexpr std::uint32_t UM_ORDER_EVENT = 0x7f8;
 inline constexpr std::uint32_t UM_POSITION_QUERY_REPLY = 0x7f9;
@@ -251,6 +253,7 @@ inline constexpr std::uint32_t UM_MINI_ORDER_QUERY_REPLY = 0x83a;
 inline constexpr std::uint32_t UM_CODE_ACCOUNT_QUERY_REPLY = 0x83b;
 inline constexpr std::uint32_t UM_OPTION_BOARD_REPLY = 0x83c;
 inline constexpr std::uint32_t UM_ADMIN_VIEW_REPLY = 0x83d;
+inline constexpr std::uint32_t UM_LADDER_FREE_ONLY_2101 = 0x83e;
 inline constexpr std::uint32_t UM_COLLATERAL_QUERY_OS_REPLY = 0x84b;
 inline constexpr std::uint32_t UM_ADMIN_ACCOUNT_LIST_REPLY = 0x84c;
 inline constexpr std::uint32_t UM_PERIOD_PNL_OS_REPLY = 0x84d;
