@@ -24,15 +24,12 @@ HBITMAP StretchSkin(HBITMAP skin, int height)
     if (!skin || !::GetObjectW(skin, sizeof bm, &bm) || bm.bmWidth <= 0 || height <= 0)
         return nullptr;
     HDC screen = ::GetDC(nullptr);
-    HDC src = ::CreateCompatibleDC(screen), dst = ::CreateCompatibleDC(screen);
     HBITMAP out = ::CreateCompatibleBitmap(screen, bm.bmWidth, height);
-    HGDIOBJ oldSrc = ::SelectObject(src, skin), oldDst = ::SelectObject(dst, out);
-    ::SetStretchBltMode(dst, COLORONCOLOR);
-    ::StretchBlt(dst, 0, 0, bm.bmWidth, height, src, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
-    ::SelectObject(src, oldSrc);
-    ::SelectObject(dst, oldDst);
-    ::DeleteDC(src);
-    ::DeleteDC(dst);
+    {
+        CMemoryDC src(screen, skin), dst(screen, out);
+        dst.SetStretchBltMode(COLORONCOLOR);
+        ::StretchBlt(dst, 0, 0, bm.bmWidth, height, src, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+    }
     ::ReleaseDC(nullptr, screen);
     return out;
 }
@@ -119,8 +116,7 @@ void CSkinProgress::Draw(HDC dc, int width, int height) const
         ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
         return;
     }
-    HDC src = ::CreateCompatibleDC(dc);
-    HGDIOBJ old = ::SelectObject(src, m_skin);
+    CMemoryDC src(dc, m_skin);
     auto put = [&](int slice, int x) { ::BitBlt(dc, x, 0, a, height, src, slice * a, 0, SRCCOPY); };
     auto fill = [&](int slice, int from, int to) {
         for (int x = from; x < to; x += a)
@@ -141,26 +137,16 @@ void CSkinProgress::Draw(HDC dc, int width, int height) const
         if (end - start > 3 * a)
             put(3, (start + end) / 2 - a / 2);
     }
-    ::SelectObject(src, old);
-    ::DeleteDC(src);
 }
 
 void CSkinProgress::OnPaint()
 {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
     // Composed off screen, so the bar never flickers between its slices.
-    HDC mem = ::CreateCompatibleDC(dc);
-    HBITMAP bmp = ::CreateCompatibleBitmap(dc, client.Width(), client.Height());
-    HGDIOBJ old = ::SelectObject(mem, bmp);
+    CMemoryDC mem(dc, client);
     Draw(mem, client.Width(), client.Height());
-    ::BitBlt(dc, 0, 0, client.Width(), client.Height(), mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
-    ::EndPaint(m_hWnd, &ps);
 }
 
 BOOL CSkinProgress::OnEraseBkgnd(CDC*) { return TRUE; }

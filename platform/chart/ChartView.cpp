@@ -1,6 +1,7 @@
 #include "platform/chart/ChartView.h"
 
 #include "platform/chart/ChartFrame.h"
+#include "platform/framework/Gdi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -294,11 +295,7 @@ private:
 
     void FreeBuffer()
     {
-        if (m_hMemDC) {
-            ::SelectObject(m_hMemDC, m_hOldBitmap);
-            ::DeleteDC(m_hMemDC);
-            m_hMemDC = nullptr;
-        }
+        m_pBuffer.reset(); // before the bitmap it holds
         if (m_hBitmap) {
             ::DeleteObject(m_hBitmap);
             m_hBitmap = nullptr;
@@ -306,29 +303,30 @@ private:
     }
 
     // The frame is drawn into the memory bitmap, clipped to what needs it, and goes out in one
-    // BitBlt: the window never shows a half-drawn frame.
+    // BitBlt: the window never shows a half-drawn frame. The bitmap is kept between paints.
     void Present(HDC target, const RECT& area)
     {
         RECT client;
         ::GetClientRect(m_hWnd, &client);
         if (Width(client) <= 0 || client.bottom <= 0)
             return;
-        if (!m_hMemDC || m_BufferSize.cx != client.right || m_BufferSize.cy != client.bottom) {
+        if (!m_pBuffer || m_BufferSize.cx != client.right || m_BufferSize.cy != client.bottom) {
             FreeBuffer();
-            m_hMemDC = ::CreateCompatibleDC(target);
             m_hBitmap = ::CreateCompatibleBitmap(target, client.right, client.bottom);
-            if (!m_hMemDC || !m_hBitmap) {
+            if (m_hBitmap)
+                m_pBuffer = std::make_unique<CMemoryDC>(target, m_hBitmap);
+            if (!m_pBuffer || !*m_pBuffer) {
                 FreeBuffer();
                 return;
             }
-            m_hOldBitmap = static_cast<HBITMAP>(::SelectObject(m_hMemDC, m_hBitmap));
             m_BufferSize = {client.right, client.bottom};
         }
-        const int saved = ::SaveDC(m_hMemDC);
-        ::IntersectClipRect(m_hMemDC, area.left, area.top, area.right, area.bottom);
-        Draw(m_hMemDC, MakeFrame(client, m_Bars, m_nFirst, m_nVisible, m_bVolume), area);
-        ::RestoreDC(m_hMemDC, saved);
-        ::BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, m_hMemDC, area.left,
+        HDC memory = *m_pBuffer;
+        const int saved = ::SaveDC(memory);
+        ::IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
+        Draw(memory, MakeFrame(client, m_Bars, m_nFirst, m_nVisible, m_bVolume), area);
+        ::RestoreDC(memory, saved);
+        ::BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, memory, area.left,
                  area.top, SRCCOPY);
     }
 
@@ -484,9 +482,8 @@ private:
     int m_nFirst = 0;
     int m_nDecimals = 2;
     HFONT m_hFont = nullptr;
-    HDC m_hMemDC = nullptr;
+    std::unique_ptr<CMemoryDC> m_pBuffer;
     HBITMAP m_hBitmap = nullptr;
-    HBITMAP m_hOldBitmap = nullptr;
     SIZE m_BufferSize{0, 0};
 };
 

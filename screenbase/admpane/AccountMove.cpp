@@ -124,24 +124,23 @@ CImageList* CreateListDragImage(CListCtrl* list, POINT* origin)
         return nullptr;
 
     HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, all.Width(), all.Height());
-    ::ReleaseDC(nullptr, screen);
-    HGDIOBJ old = ::SelectObject(dc, bitmap);
-    HBRUSH green = ::CreateSolidBrush(RGB(0, 255, 0));
-    RECT fill{0, 0, all.Width(), all.Height()};
-    ::FillRect(dc, &fill, green);
-    ::DeleteObject(green);
-    for (const auto& [row, r] : rows) {
-        POINT pt{};
-        HIMAGELIST one = ListView_CreateDragImage(list->m_hWnd, row, &pt);
-        if (!one)
-            continue;
-        ImageList_Draw(one, 0, dc, r.left - all.left - 2, r.top - all.top, ILD_NORMAL);
-        ImageList_Destroy(one);
+    {
+        // The bitmap is given to the image list only once it is out of the DC.
+        CMemoryDC dc(screen, bitmap);
+        ::ReleaseDC(nullptr, screen);
+        CBrush green(RGB(0, 255, 0));
+        RECT fill{0, 0, all.Width(), all.Height()};
+        dc.FillRect(&fill, &green);
+        for (const auto& [row, r] : rows) {
+            POINT pt{};
+            HIMAGELIST one = ListView_CreateDragImage(list->m_hWnd, row, &pt);
+            if (!one)
+                continue;
+            ImageList_Draw(one, 0, dc, r.left - all.left - 2, r.top - all.top, ILD_NORMAL);
+            ImageList_Destroy(one);
+        }
     }
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
 
     auto* image = new CImageList;
     if (!image->Create(all.Width(), all.Height(), ILC_COLOR24 | ILC_MASK, 0, 1)) {

@@ -566,34 +566,26 @@ void CLadderPage::PaintBox(CDC& dc, UINT boxId, COLORREF brushColour, std::initi
     const int w = box.right - box.left, h = box.bottom - box.top;
     if (w <= 0 || h <= 0)
         return;
-    HDC mem = ::CreateCompatibleDC(dc);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(dc, w, h);
-    HGDIOBJ oldBitmap = ::SelectObject(mem, bitmap);
-    HPEN pen = ::CreatePen(PS_SOLID, 1, kBoxPen);
-    HBRUSH brush = ::CreateSolidBrush(brushColour);
-    HGDIOBJ oldPen = ::SelectObject(mem, pen);
-    HGDIOBJ oldBrush = ::SelectObject(mem, brush);
-    ::Rectangle(mem, 0, 0, w, h);
+    // The pens and brushes outlive the DC they are selected into.
+    CPen pen(PS_SOLID, 1, kBoxPen);
+    CBrush brush(brushColour), key(kBoxKey);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, w, h);
+    CMemoryDC mem(dc, bitmap);
+    mem.SelectObject(&pen);
+    mem.SelectObject(&brush);
+    mem.Rectangle(0, 0, w, h);
     if (line) {
-        ::MoveToEx(mem, 10, 127, nullptr);
-        ::LineTo(mem, w - 10, 127);
+        mem.MoveTo(10, 127);
+        mem.LineTo(w - 10, 127);
     }
     // The member controls' places take the key colour, so the copy never paints over them.
-    HBRUSH key = ::CreateSolidBrush(kBoxKey);
     for (UINT id : members) {
         RECT r = ChildRect(*this, id);
         ::OffsetRect(&r, -box.left, -box.top);
-        ::FillRect(mem, &r, key);
+        mem.FillRect(&r, &key);
     }
-    ::TransparentBlt(dc, box.left, box.top, w, h, mem, 0, 0, w, h, kBoxKey);
-    ::SelectObject(mem, oldBrush);
-    ::SelectObject(mem, oldPen);
-    ::SelectObject(mem, oldBitmap);
-    ::DeleteObject(key);
-    ::DeleteObject(brush);
-    ::DeleteObject(pen);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(mem);
+    dc.TransparentBlt(box.left, box.top, w, h, &mem, 0, 0, w, h, kBoxKey);
 }
 
 void CLadderPage::OnPaint()
