@@ -138,6 +138,20 @@ void CGridCtrl::HighlightClickedCell(int row, int col)
     m_nPrevClickCol = col;
 }
 
+void CGridCtrl::ClearClickedCell()
+{
+    if (IsValid(m_nClickRow, m_nClickCol))
+        HighlightClickedCell(-1, -1);
+    m_nClickRow = m_nClickCol = m_nPrevClickRow = m_nPrevClickCol = -1;
+}
+
+void CGridCtrl::ForgetHover()
+{
+    m_idHover = m_idPrevHover = CCellID(-1, -1);
+    m_rcHoverFrame[0] = m_rcHoverFrame[1] = RECT{-1, -1, -1, -1};
+    TrackHoverCell();
+}
+
 void CGridCtrl::TrackHoverCell()
 {
     const HoverRule* rule = FindHoverRule(m_nGridID);

@@ -235,12 +235,13 @@ BOOL CGridCellBase::Draw(HDC dc, int row, int col, RECT rect, BOOL eraseBkgnd)
     if (HasImage(grid, GetImage(), iw, ih) && iw <= rect.right - rect.left && ih <= rect.bottom - rect.top)
         ImageList_Draw(grid->GetImageList(), GetImage(), dc, rect.left, rect.top, ILD_NORMAL);
 
-    if (!grid->m_mapSortKind.empty() && row == grid->m_nSortMarkRow) {
+    const std::map<int, int>& sortKinds = grid->GetSortKinds();
+    if (!sortKinds.empty() && row == grid->GetSortMarkRow()) {
         int x = rect.right - 3;
         int y = rect.top + (rect.bottom - rect.top) / 2;
         HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(BLACK_PEN));
         HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(DKGRAY_BRUSH));
-        auto kind = grid->m_mapSortKind.find(col);
+        auto kind = sortKinds.find(col);
         if (col == grid->GetSortColumn()) {
             POINT pts[3];
             if (grid->GetSortAscending()) {
@@ -253,7 +254,7 @@ BOOL CGridCellBase::Draw(HDC dc, int row, int col, RECT rect, BOOL eraseBkgnd)
                 pts[2] = {x, y + 2};
             }
             ::Polygon(dc, pts, 3);
-        } else if (kind != grid->m_mapSortKind.end() && kind->second != 0) {
+        } else if (kind != sortKinds.end() && kind->second != 0) {
             POINT pts[4] = {{x, y - 1}, {x + 1, y}, {x, y + 1}, {x - 1, y}};
             ::Polygon(dc, pts, 4);
         }

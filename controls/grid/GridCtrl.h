@@ -258,6 +258,8 @@ public:
     void ResetScrollBars();
     // How often the scroll bars were laid out anew: each is a few server calls and a frame repaint.
     int ScrollLayoutCount() const { return m_nScrollLayouts; }
+    int GetVScrollMax() const { return m_nVScrollMax; }
+    int GetHScrollMax() const { return m_nHScrollMax; }
     void ScrollToRow(int row);
     int GetScrollPos32(int bar, BOOL tracking = FALSE) const;
     BOOL SetScrollPos32(int bar, int pos, BOOL redraw = TRUE);
@@ -301,6 +303,7 @@ public:
     void EnableColumnReorder(BOOL on) { m_bAllowColumnReorder = on ? 1 : 0; }
     void SetRowResize(BOOL on) { m_bAllowRowResize = on; }
     void SetColumnResize(BOOL on) { m_bAllowColumnResize = on; }
+    BOOL GetColumnResize() const { return m_bAllowColumnResize; }
     void SetGridLines(int mode) { m_nGridLines = mode; }
     int GetGridLines() const { return m_nGridLines; }
     void SetGridLineColor(COLORREF c) { m_crGridLineColour = c; }
@@ -308,11 +311,14 @@ public:
     void SetNoHorzLineRows(std::set<int> rows) { m_setNoHorzLineRows = std::move(rows); }
     void SetNoVertLineCols(std::set<int> cols) { m_setNoVertLineCols = std::move(cols); }
     void SetHeadingMark(int value) { m_nHeadingMark = value; }
+    int GetHeadingMark() const { return m_nHeadingMark; }
     void SetImageList(HIMAGELIST list) { m_hImageList = list; }
     HIMAGELIST GetImageList() const { return m_hImageList; }
     int GetSortColumn() const { return m_nSortColumn; }
     BOOL GetSortAscending() const { return m_bAscending; }
     void SetSortKind(int col, int kind) { m_mapSortKind[col] = kind; }
+    const std::map<int, int>& GetSortKinds() const { return m_mapSortKind; }
+    int GetSortMarkRow() const { return m_nSortMarkRow; }
     void SetCompareFunction(GridCompareFunc f) { m_pfnCompare = f; }
     void SetVirtualCompare(GridRowCompareFunc f) { m_pfnVirtualCompare = f; }
     BOOL GetModified() const { return m_bModified; }
@@ -442,7 +448,15 @@ public:
     void TrackHoverCell();
     int GetHighlightedRow() const { return m_nHighlightRow; }
     CCellID GetClickedCell() const { return {m_nClickRow, m_nClickCol}; }
+    // Takes the clicked cell's highlight off and forgets the clicked and the previous cell.
+    void ClearClickedCell();
     CCellID GetHoverCell() const { return m_idHover; }
+    void SetHoverCell(const CCellID& cell) { m_idHover = cell; }
+    // Forgets the hover cell and its frames, then follows the mouse again.
+    void ForgetHover();
+    // The hover frames of a ladder (0 the price cell, 1 the order cell) and their colour.
+    const RECT& GetHoverFrame(int index) const { return m_rcHoverFrame[index]; }
+    COLORREF GetHoverFrameColour() const { return m_crFrame; }
     void SetKeyColumn(int col) { m_nKeyColumn = col; }
     void SetCellButton(int row, int col, const std::wstring& text, int value, COLORREF backColour);
     void SetCellButton(int row, int col, const std::wstring& text, COLORREF backColour)
@@ -455,6 +469,7 @@ public:
     void ClearCheckBoxes() { m_mapCheckBox.clear(); }
     void SetCellDrawValue(int col, int row, int value);
     void ClearDrawValues() { m_mapDrawValue.clear(); }
+    const std::map<std::wstring, int>& GetDrawValues() const { return m_mapDrawValue; }
     void SetCellValuePair(int row, int col, int first, int second);
     BOOL GetCellValuePair(int row, int col, int& first, int& second) const;
     // A press on a ladder's order or stop cell that holds a quantity arms a drag until the
@@ -473,6 +488,8 @@ public:
     std::recursive_mutex& GetMarkLock() { return m_MarkLock; }
     void EnableExcelMenu();
     BOOL IsContextMenuEnabled() const { return m_bContextMenu; }
+    CTitleTip* GetTitleTip() const { return m_pTitleTip.get(); }
+    CGridDropTarget* GetDropTarget() const { return m_pDropTarget; }
     HMENU GetPopupMenu() const { return m_hPopupMenu; }
     // The sheet exported: the heading row and the body rows of the shown columns that are not
     // tick boxes.
@@ -547,8 +564,14 @@ protected:
     void ScrollByCode(int bar, UINT code);
     void MarkFixedBand(int row0, int row1, int col0, int col1, DWORD bandBit, BOOL entering);
 
-public:
-    // ---- members (order follows what the screens and the paint code read) ----
+private:
+    const CCellRange* MergedBeingPainted() const;
+    // Pages run across the columns first, then down the rows.
+    int PageLastRow(int page) const;
+    int PageLastColumn(int page) const;
+    template <class PrintRow> void ForEachPageRow(int lastRow, PrintRow print) const;
+
+    // ---- members ----
     int m_nGridID = 0;
     HWND m_hOwner = nullptr;
     IGridOwner* m_pOwnerScreen = nullptr;
@@ -655,8 +678,6 @@ public:
     std::vector<int> m_arPageFirstRow, m_arPageFirstCol;
     std::wstring m_strPrintTitle;
     std::function<std::wstring()> m_fnPrintClock;
-
-private:
     BOOL m_bDropRegistered = FALSE;
     BOOL m_bCreating = FALSE;
 };

@@ -96,7 +96,7 @@ namespace {
 // The per-cell setters act on stored cells only: in virtual mode the owner supplies every value.
 template <class Set> BOOL SetOnStoredCell(CGridCtrl& grid, int row, int col, Set set)
 {
-    CGridCellBase* cell = grid.m_bVirtualMode ? nullptr : grid.GetCell(row, col);
+    CGridCellBase* cell = grid.GetVirtualMode() ? nullptr : grid.GetCell(row, col);
     if (!cell)
         return FALSE;
     set(*cell);

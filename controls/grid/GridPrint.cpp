@@ -11,35 +11,6 @@ constexpr int kAppTitleResource = 57344;
 
 using griddraw::Line;
 
-// Pages run across the columns first, then down the rows.
-int PageLastRow(const CGridCtrl& g, int page)
-{
-    const int down = page / g.m_nPageMultiplier;
-    return down + 1 < static_cast<int>(g.m_arPageFirstRow.size()) ? g.m_arPageFirstRow[down + 1] - 1 : g.m_nRows - 1;
-}
-
-int PageLastColumn(const CGridCtrl& g, int page)
-{
-    const int across = g.m_nPageMultiplier > 0 ? page % g.m_nPageMultiplier : 0;
-    return across + 1 < g.m_nPageMultiplier ? g.m_arPageFirstCol[across + 1] - 1 : g.m_nCols - 1;
-}
-
-// The visible rows from the page's first to lastRow that fit the page height, each with its top
-// and height; a first row taller than the page still prints.
-template <class PrintRow> void ForEachPageRow(const CGridCtrl& g, int lastRow, PrintRow print)
-{
-    int y = 0;
-    for (int r = g.m_nCurrPrintRow; r <= lastRow; ++r) {
-        int h = g.GetRowHeight(r);
-        if (h <= 0)
-            continue;
-        if (y + h > g.m_nPageHeight && y > 0)
-            break;
-        print(r, y, h);
-        y += h;
-    }
-}
-
 HFONT BoldCopy(HFONT font)
 {
     LOGFONTW lf{};
@@ -49,6 +20,34 @@ HFONT BoldCopy(HFONT font)
 }
 
 } // namespace
+
+int CGridCtrl::PageLastRow(int page) const
+{
+    const int down = page / m_nPageMultiplier;
+    return down + 1 < static_cast<int>(m_arPageFirstRow.size()) ? m_arPageFirstRow[down + 1] - 1 : m_nRows - 1;
+}
+
+int CGridCtrl::PageLastColumn(int page) const
+{
+    const int across = m_nPageMultiplier > 0 ? page % m_nPageMultiplier : 0;
+    return across + 1 < m_nPageMultiplier ? m_arPageFirstCol[across + 1] - 1 : m_nCols - 1;
+}
+
+// The visible rows from the page's first to lastRow that fit the page height, each with its top
+// and height; a first row taller than the page still prints.
+template <class PrintRow> void CGridCtrl::ForEachPageRow(int lastRow, PrintRow print) const
+{
+    int y = 0;
+    for (int r = m_nCurrPrintRow; r <= lastRow; ++r) {
+        int h = GetRowHeight(r);
+        if (h <= 0)
+            continue;
+        if (y + h > m_nPageHeight && y > 0)
+            break;
+        print(r, y, h);
+        y += h;
+    }
+}
 
 void CGridCtrl::OnBeginPrinting(HDC dc, GridPrintInfo* info)
 {
@@ -112,8 +111,8 @@ void CGridCtrl::OnPrint(HDC dc, GridPrintInfo* info)
     const int page = static_cast<int>(info->curPage) - 1;
     m_nCurrPrintRow = m_arPageFirstRow[page / m_nPageMultiplier];
     m_nPrintColumn = m_arPageFirstCol[page % m_nPageMultiplier];
-    const int lastRow = PageLastRow(*this, page);
-    const int endCol = PageLastColumn(*this, page);
+    const int lastRow = PageLastRow(page);
+    const int endCol = PageLastColumn(page);
 
     int saved = ::SaveDC(dc);
     ::SelectObject(dc, m_hPrinterFont);
@@ -135,7 +134,7 @@ void CGridCtrl::OnPrint(HDC dc, GridPrintInfo* info)
     ::SetWindowOrgEx(dc, -lm, -(top + fixedH), nullptr);
     PrintRowButtons(dc, info);
     const int x0 = GetFixedColumnWidth(FALSE);
-    ForEachPageRow(*this, lastRow, [&](int r, int y, int h) {
+    ForEachPageRow(lastRow, [&](int r, int y, int h) {
         PrintRowCells(m_nPrintColumn, endCol, r, RECT{x0, y, x0 + m_nPageWidth, y + h - 1}, dc, info);
     });
 
@@ -169,7 +168,7 @@ void CGridCtrl::PrintRowCells(int firstCol, int endCol, int row, RECT rect, HDC 
 
 void CGridCtrl::PrintColumnHeadings(HDC dc, GridPrintInfo* info)
 {
-    const int endCol = PageLastColumn(*this, static_cast<int>(info->curPage) - 1);
+    const int endCol = PageLastColumn(static_cast<int>(info->curPage) - 1);
     const int fixedW = GetFixedColumnWidth(FALSE);
     int y = 0;
     for (int r = 0; r < m_nFixedRows; ++r) {
@@ -188,7 +187,7 @@ void CGridCtrl::PrintRowButtons(HDC dc, GridPrintInfo* info)
     if (m_nFixedCols <= 0)
         return;
     const int fixedW = GetFixedColumnWidth(FALSE);
-    ForEachPageRow(*this, PageLastRow(*this, static_cast<int>(info->curPage) - 1), [&](int r, int y, int h) {
+    ForEachPageRow(PageLastRow(static_cast<int>(info->curPage) - 1), [&](int r, int y, int h) {
         PrintRowCells(0, m_nFixedCols - 1, r, RECT{0, y, fixedW - 1, y + h - 1}, dc, info);
     });
 }

@@ -10,23 +10,23 @@
 
 namespace {
 
-// The merged range being painted: its drawing cell shows the focus and selection of any cell in it.
-const CCellRange* MergedBeingPainted(const CGridCtrl& g)
-{
-    if (!g.m_bPaintingMerged || g.m_nPaintingMerged < 0 || g.m_nPaintingMerged >= static_cast<int>(g.m_arMerged.size()))
-        return nullptr;
-    return &g.m_arMerged[g.m_nPaintingMerged];
-}
-
 // Stored cells carry the selection bit as well as the map; the virtual cell takes it from the map.
 void MarkSelected(CGridCtrl& g, const CCellID& id, bool on)
 {
-    CGridCellBase* cell = g.m_bVirtualMode ? nullptr : g.GetCell(id.row, id.col);
+    CGridCellBase* cell = g.GetVirtualMode() ? nullptr : g.GetCell(id.row, id.col);
     if (cell)
         cell->SetState(on ? cell->GetState() | GVIS_SELECTED : cell->GetState() & ~GVIS_SELECTED);
 }
 
 } // namespace
+
+// The merged range being painted: its drawing cell shows the focus and selection of any cell in it.
+const CCellRange* CGridCtrl::MergedBeingPainted() const
+{
+    if (!m_bPaintingMerged || m_nPaintingMerged < 0 || m_nPaintingMerged >= static_cast<int>(m_arMerged.size()))
+        return nullptr;
+    return &m_arMerged[m_nPaintingMerged];
+}
 
 // ---------------------------------------------------------------- hooks used by the cells
 
@@ -36,7 +36,7 @@ BOOL CGridCtrl::IsCellFocused(CGridCellBase* cell, int row, int col)
     (void)col;
     if (cell && (cell->GetState() & GVIS_FOCUSED))
         return TRUE;
-    if (const CCellRange* m = MergedBeingPainted(*this))
+    if (const CCellRange* m = MergedBeingPainted())
         if (m->InRange(m_idCurrentCell) && (GetCellState(m_idCurrentCell.row, m_idCurrentCell.col) & GVIS_FOCUSED))
             return TRUE;
     return FALSE;
@@ -48,7 +48,7 @@ BOOL CGridCtrl::IsCellSelected(CGridCellBase* cell, int row, int col)
     (void)col;
     if (cell && (cell->GetState() & GVIS_SELECTED))
         return TRUE;
-    if (const CCellRange* m = MergedBeingPainted(*this))
+    if (const CCellRange* m = MergedBeingPainted())
         for (int r = m->minRow; r <= m->maxRow; ++r)
             for (int c = m->minCol; c <= m->maxCol; ++c)
                 if (m_SelectedCellMap.count(GridSelKey(r, c)))

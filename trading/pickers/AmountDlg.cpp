@@ -54,7 +54,7 @@ void CAmountDlg::ShowBelow(CWnd* owner, int left, int top, int right, int bottom
 void CAmountDlg::ClearSelection()
 {
     if (m_grid.GetSafeHwnd())
-        pickers::ForgetHover(m_grid);
+        m_grid.ForgetHover();
 }
 
 std::wstring CAmountDlg::CellText(int row, int col)

@@ -118,7 +118,7 @@ bool CHogaDlg::BuildPriceList()
                          : TickDistanceUnits(code, m_nUpper, m_nLower) + 1;
     if (rows <= 0 || !m_grid.GetSafeHwnd())
         return false;
-    pickers::ForgetHover(m_grid);
+    m_grid.ForgetHover();
     m_grid.HighlightRow(-1, 0xEBEBFF);
     // Thousands of rows: the scroll bars are laid out once at the end, not once per row.
     const BOOL redraw = m_grid.IsRedrawAllowed();
@@ -192,7 +192,7 @@ void CHogaDlg::OnButtonMax()
 {
     if (m_grid.GetRowCount() <= 0)
         return;
-    pickers::ForgetHover(m_grid);
+    m_grid.ForgetHover();
     m_grid.ScrollToRow(0);
 }
 
@@ -200,7 +200,7 @@ void CHogaDlg::OnButtonMin()
 {
     if (m_grid.GetRowCount() <= 0)
         return;
-    pickers::ForgetHover(m_grid);
+    m_grid.ForgetHover();
     m_grid.ScrollToRow(m_grid.GetRowCount() - 1);
 }
 

@@ -71,11 +71,4 @@ void SetUpPickerGrid(CGridCtrl& grid, HWND dialog, UINT control, HWND owner, int
     grid.SetGridLineColor(lines);
 }
 
-void ForgetHover(CGridCtrl& grid)
-{
-    grid.m_idHover = grid.m_idPrevHover = CCellID(-1, -1);
-    grid.m_rcHoverFrame[0] = grid.m_rcHoverFrame[1] = RECT{-1, -1, -1, -1};
-    grid.TrackHoverCell();
-}
-
 } // namespace pickers

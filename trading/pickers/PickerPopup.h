@@ -35,7 +35,4 @@ void SetUpPickerGrid(CGridCtrl& grid, HWND dialog, UINT control, HWND owner, int
 // The LOGFONT of a font handle (a zeroed one for none).
 LOGFONTW FontRecord(HFONT font);
 
-// Forgets the grid's hover cell and its frames, so no frame from an earlier opening remains.
-void ForgetHover(CGridCtrl& grid);
-
 } // namespace pickers

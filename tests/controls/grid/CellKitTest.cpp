@@ -70,9 +70,9 @@ TEST(CellKit, HeadingRowTakesTheColumnTable)
         // No text colour asked for: the heading keeps the grid's.
         EXPECT_EQ(g.GetCell(0, c)->GetTextColour(), plainText) << c;
     }
-    EXPECT_EQ(g.m_mapSortKind.count(0) ? g.m_mapSortKind.at(0) : 0, 1);
-    EXPECT_EQ(g.m_mapSortKind.count(1) ? g.m_mapSortKind.at(1) : 0, 2);
-    EXPECT_EQ(g.m_mapSortKind.count(2), 0u);
+    EXPECT_EQ(g.GetSortKinds().count(0) ? g.GetSortKinds().at(0) : 0, 1);
+    EXPECT_EQ(g.GetSortKinds().count(1) ? g.GetSortKinds().at(1) : 0, 2);
+    EXPECT_EQ(g.GetSortKinds().count(2), 0u);
 
     g.SetRowCount(2);
     cellkit::FormatRow(g, 1, columns);
@@ -112,7 +112,7 @@ TEST(CellKit, BindGridTakesTheTemplatesControl)
         EXPECT_FALSE(g.IsSelectable());
         EXPECT_FALSE(g.IsEditable());
         EXPECT_EQ(g.IsContextMenuEnabled() != FALSE, c.menu) << c.gridId;
-        EXPECT_EQ(g.m_bAllowColumnResize != FALSE, c.resize) << c.gridId;
+        EXPECT_EQ(g.GetColumnResize() != FALSE, c.resize) << c.gridId;
         for (BOOL fixedRow : {FALSE, TRUE})
             for (BOOL fixedCol : {FALSE, TRUE})
                 EXPECT_EQ(g.GetDefaultCell(fixedRow, fixedCol)->GetHeight(), c.cellHeight ? c.cellHeight : plainHeight);

@@ -432,16 +432,16 @@ TEST_F(GridById, LadderHoverFramesThePriceAndTheOrderCell)
     RECT price, order;
     grid->GetCellRect(4, 3, price);
     grid->GetCellRect(4, 1, order);
-    EXPECT_TRUE(::EqualRect(&grid->m_rcHoverFrame[0], &price));
-    EXPECT_TRUE(::EqualRect(&grid->m_rcHoverFrame[1], &order));
-    EXPECT_EQ(grid->m_crFrame, COLORREF(0xFF0000)) << "the sell side";
+    EXPECT_TRUE(::EqualRect(&grid->GetHoverFrame(0), &price));
+    EXPECT_TRUE(::EqualRect(&grid->GetHoverFrame(1), &order));
+    EXPECT_EQ(grid->GetHoverFrameColour(), COLORREF(0xFF0000)) << "the sell side";
     p = CellCentre(*grid, 4, 5);
     ::SendMessageW(grid->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
-    EXPECT_EQ(grid->m_crFrame, COLORREF(0x0000FF)) << "the buy side";
+    EXPECT_EQ(grid->GetHoverFrameColour(), COLORREF(0x0000FF)) << "the buy side";
     p = CellCentre(*grid, 0, 5);
     ::SendMessageW(grid->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
     EXPECT_EQ(grid->GetHoverCell(), CCellID()) << "the heading row is not hovered";
-    EXPECT_TRUE(::IsRectEmpty(&grid->m_rcHoverFrame[0]));
+    EXPECT_TRUE(::IsRectEmpty(&grid->GetHoverFrame(0)));
 }
 
 TEST_F(GridById, LadderMarksAnchorWhenPaintedAndResetBeforeScrolls)

@@ -19,10 +19,10 @@ TEST(GridLayout, AttachesToADialogsCustomControl)
     EXPECT_EQ(g.GetGridId(), 2013);
     EXPECT_EQ(CGridCtrl::GridFromHandle(control), &g);
     EXPECT_TRUE(::GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_STATICEDGE);
-    EXPECT_TRUE(g.m_pDropTarget->IsRegistered());
+    EXPECT_TRUE(g.GetDropTarget()->IsRegistered());
     g.SetColumnCount(3);
     g.SetRowCount(40);
-    EXPECT_GT(g.m_nVScrollMax, 0);
+    EXPECT_GT(g.GetVScrollMax(), 0);
     // A foreign -176 from a child with id 8 is not taken for the editor's record.
     NMHDR foreign{control, kInPlaceEditId, static_cast<UINT>(GVN_ENDLABELEDIT)};
     ::SendMessageW(control, WM_NOTIFY, kInPlaceEditId, reinterpret_cast<LPARAM>(&foreign));
@@ -34,7 +34,7 @@ TEST(GridLayout, ScrollBarsFollowTheContent)
     CGridCtrl g;
     MakeGrid(g, host, 100, 4, 3, 1, 1, RECT{0, 0, 300, 200});
     auto horizontal = [&] { return (::GetWindowLongW(g.GetSafeHwnd(), GWL_STYLE) & WS_HSCROLL) != 0; };
-    EXPECT_EQ(g.m_nVScrollMax, 0);
+    EXPECT_EQ(g.GetVScrollMax(), 0);
     EXPECT_FALSE(horizontal());
 
     // Rows that no longer fit need the vertical bar; the width it takes makes the columns
@@ -44,9 +44,9 @@ TEST(GridLayout, ScrollBarsFollowTheContent)
         g.SetColumnWidth(c, 72);
     EXPECT_FALSE(horizontal()) << "the columns alone fit";
     g.SetRowCount(30);
-    EXPECT_GT(g.m_nVScrollMax, 0);
+    EXPECT_GT(g.GetVScrollMax(), 0);
     EXPECT_TRUE(horizontal());
-    EXPECT_GT(g.m_nHScrollMax, 0);
+    EXPECT_GT(g.GetHScrollMax(), 0);
 
     // A client area smaller than the headings shows no bars at all.
     g.SetRowHeight(0, 400);
@@ -97,7 +97,7 @@ TEST(GridLayout, ScrollCodesMoveEitherBarByRowsColumnsAndPages)
     RECT client;
     ::GetClientRect(w, &client);
     const int page = client.right - 60;
-    ASSERT_GT(g.m_nHScrollMax, page);
+    ASSERT_GT(g.GetHScrollMax(), page);
     EXPECT_EQ(horz(SB_PAGERIGHT), page) << "a page is the width beside the heading column";
     EXPECT_EQ(g.GetScrollPos32(SB_VERT), 0) << "the other bar stays";
     EXPECT_EQ(horz(SB_LINELEFT), page - 60);
@@ -219,7 +219,7 @@ TEST(GridLayout, TitleTipShowsOnlyTextThatDoesNotFit)
     g.SetCellText(2, 1, L"아주 긴 종목 이름이 칸을 넘습니다");
     POINT p = CellCentre(g, 2, 1);
     ::SendMessageW(g.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
-    EXPECT_TRUE(g.m_pTitleTip->IsVisible());
+    EXPECT_TRUE(g.GetTitleTip()->IsVisible());
     ::SendMessageW(g.GetSafeHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
-    EXPECT_FALSE(g.m_pTitleTip->IsVisible()) << "scrolling hides the tip";
+    EXPECT_FALSE(g.GetTitleTip()->IsVisible()) << "scrolling hides the tip";
 }

@@ -381,7 +381,7 @@ TEST_F(GridWindow, DropTargetForwardsOnlyForItsOwnGrid)
     GridTestHost otherHost;
     CGridCtrl other;
     MakeGrid(other, otherHost, 103, 3, 3, 1, 1);
-    CGridDropTarget* own = grid.m_pDropTarget;
+    CGridDropTarget* own = grid.GetDropTarget();
     ASSERT_TRUE(own->IsRegistered()) << "registered at the grid's first size message";
     EXPECT_FALSE(own->Register(&grid)) << "once per target";
     CGridDropTarget spare;

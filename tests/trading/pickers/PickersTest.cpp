@@ -64,7 +64,7 @@ TEST_F(Pickers, QuantityPickerReportsCellsAndSitsBelowTheAnchor)
     EXPECT_EQ(at.top, 121);
 
     // A hover frame from one opening is gone at the next.
-    picker.m_grid.m_idHover = CCellID(1, 1);
+    picker.m_grid.SetHoverCell(CCellID(1, 1));
     picker.ClearSelection();
     EXPECT_FALSE(picker.m_grid.GetHoverCell().IsValid());
     picker.DestroyWindow();

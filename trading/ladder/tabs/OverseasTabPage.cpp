@@ -193,7 +193,7 @@ void COverseasTabPage::UpdateUnfilledMarks(const std::string& account, const Ord
 void COverseasTabPage::ResetSelection()
 {
     if (m_gridCell.GetRowCount() > 0 && m_gridCell.GetColumnCount() > 0)
-        ClearClicked(m_gridCell);
+        m_gridCell.ClearClickedCell();
 }
 
 BOOL COverseasTabPage::PreTranslateMessage(MSG* msg)

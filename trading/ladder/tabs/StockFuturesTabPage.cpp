@@ -217,8 +217,8 @@ void CVEXAL1201Page1_2::ResetSelection()
 {
     if (m_comboMonths.GetCount() > 0)
         m_comboMonths.SetCurSel(0);
-    const int row = m_gridList.m_nClickRow;
-    ClearClicked(m_gridList);
+    const int row = m_gridList.GetClickedCell().row;
+    m_gridList.ClearClickedCell();
     if (row >= 0 && row < m_gridList.GetRowCount()) {
         m_gridList.SetCellBackColour(row, 1, 0xFFFFFF);
         m_gridList.SetCellBackColour(row, 0, kNameBack);

@@ -310,8 +310,8 @@ void CStrikeTabPage::ClearHighlight()
 
 void CStrikeTabPage::ResetSelection()
 {
-    ClearClicked(m_gridFutures);
-    ClearClicked(m_gridBoard);
+    m_gridFutures.ClearClickedCell();
+    m_gridBoard.ClearClickedCell();
     if (m_comboFutures.GetCount() > 0)
         m_comboFutures.SetCurSel(0);
     if (m_comboOptions.GetCount() > 0)
@@ -405,13 +405,13 @@ void CStrikeTabPage::OnOptionMonthChanged()
 
 void CStrikeTabPage::HighlightFuturesCell(const std::string&)
 {
-    ClearClicked(m_gridBoard);
+    m_gridBoard.ClearClickedCell();
     m_gridFutures.HighlightClickedCell(0, 0);
 }
 
 void CStrikeTabPage::HighlightOptionCell(const std::string& code)
 {
-    ClearClicked(m_gridFutures);
+    m_gridFutures.ClearClickedCell();
     if (!IsOption(code) || OptionMonthIndex(code) != m_comboOptions.GetCurSel())
         return;
     BoardPosition at;

@@ -81,13 +81,6 @@ int FitToPage(CWnd& page, CWnd& control)
     return rect.right - rect.left;
 }
 
-void ClearClicked(CGridCtrl& grid)
-{
-    if (grid.IsValid(grid.m_nClickRow, grid.m_nClickCol))
-        grid.HighlightClickedCell(-1, -1);
-    grid.m_nClickRow = grid.m_nClickCol = grid.m_nPrevClickRow = grid.m_nPrevClickCol = -1;
-}
-
 std::map<std::string, Held> HeldOfAccount(const std::string& account, const PositionStore& positions)
 {
     std::map<std::string, Held> out;

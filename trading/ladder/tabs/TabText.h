@@ -30,9 +30,6 @@ void SetTabLook(CGridCtrl& grid, COLORREF lines);
 // Returns the control's width after the fit.
 int FitToPage(CWnd& page, CWnd& control);
 
-// Forgets the clicked cell after turning it back white.
-void ClearClicked(CGridCtrl& grid);
-
 // The account's held quantity and side of each code (the first row above 0).
 struct Held {
     std::int32_t quantity = 0;

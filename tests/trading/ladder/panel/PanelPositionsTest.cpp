@@ -189,8 +189,9 @@ TEST_F(PanelPositionsTest, TabsMarkAnOrderOnceTheServerAcceptedIt)
             row350 = r;
     ASSERT_GE(row350, 0);
     auto mark = [&] {
-        auto it = board.m_mapDrawValue.find(MakeCellKey(0, row350));
-        return it == board.m_mapDrawValue.end() ? -1 : it->second;
+        const auto& values = board.GetDrawValues();
+        auto it = values.find(MakeCellKey(0, row350));
+        return it == values.end() ? -1 : it->second;
     };
     ASSERT_TRUE(test::PumpUntil([&] { return mark() == 1; })) << mark();
 

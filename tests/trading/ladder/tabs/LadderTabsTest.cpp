@@ -280,13 +280,13 @@ TEST_F(LadderTabs, PositionsAndUnfilledOrdersAreMarkedOnTheirCells)
     orders.RebuildCodeTotals();
     for (int t = 0; t < 3; ++t)
         f->GetTabPage(t)->UpdateUnfilledMarks(kAccount, orders);
-    EXPECT_EQ(index.m_gridFutures.m_nHeadingMark, 0);
-    EXPECT_EQ(index.m_gridBoard.m_mapDrawValue[MakeCellKey(0, row350)], 1);
-    EXPECT_EQ(stock.m_gridList.m_mapDrawValue[MakeCellKey(1, stockRow)], 2);
+    EXPECT_EQ(index.m_gridFutures.GetHeadingMark(), 0);
+    EXPECT_EQ(index.m_gridBoard.GetDrawValues().at(MakeCellKey(0, row350)), 1);
+    EXPECT_EQ(stock.m_gridList.GetDrawValues().at(MakeCellKey(1, stockRow)), 2);
     OrderStore none;
     index.UpdateUnfilledMarks(kAccount, none);
-    EXPECT_EQ(index.m_gridFutures.m_nHeadingMark, -1);
-    EXPECT_TRUE(index.m_gridBoard.m_mapDrawValue.empty());
+    EXPECT_EQ(index.m_gridFutures.GetHeadingMark(), -1);
+    EXPECT_TRUE(index.m_gridBoard.GetDrawValues().empty());
 }
 
 TEST_F(LadderTabs, StrikeMarksKeysAndGrowth)
@@ -396,8 +396,8 @@ TEST_F(LadderTabs, OverseasTabsOneContractEach)
     TheOrderStore().LoadOwnOrders({o});
     TheOrderStore().RebuildCodeTotals();
     f->OnScreenUpdate(UPDATE_ORDERS);
-    EXPECT_EQ(gold.m_gridCell.m_nHeadingMark, 2);
-    EXPECT_EQ(PageOf<COverseasTabPage>(*f, 0).m_gridCell.m_nHeadingMark, -1);
+    EXPECT_EQ(gold.m_gridCell.GetHeadingMark(), 2);
+    EXPECT_EQ(PageOf<COverseasTabPage>(*f, 0).m_gridCell.GetHeadingMark(), -1);
     TheOrderStore().RemoveAll();
 }
 
