@@ -11,6 +11,7 @@
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 #include "platform/tamolib/Tamo.h"
+#include "trading/ladder/frame/LadderFrameRes.h"
 #include "trading/ladder/frame/LadderPlugins.h"
 #include "trading/orders/OrderModule.h"
 #include "trading/orders/OrderStore.h"
@@ -102,10 +103,10 @@ std::wstring Trimmed(double value)
 
 } // namespace
 
-const LadderScreenTraits k1201Traits{1201, 151, 61050, 61051, UM_LADDER_RESIZED_1201, UM_LADDER_LAYOUT_1201,
-                                     1201, 184, 367, 183, false};
-const LadderScreenTraits k2101Traits{2101, 172, 61055, 61056, UM_LADDER_RESIZED_2101, UM_LADDER_LAYOUT_2101,
-                                     2101, 192, 381, 189, true};
+const LadderScreenTraits k1201Traits{1201, IDD_LADDER_1201, IDC_LADDER_1201_TABS, IDC_LADDER_1201_PANEL,
+                                     UM_LADDER_RESIZED_1201, UM_LADDER_LAYOUT_1201, 1201, 184, 367, 183, false};
+const LadderScreenTraits k2101Traits{2101, IDD_LADDER_2101, IDC_LADDER_2101_TABS, IDC_LADDER_2101_PANEL,
+                                     UM_LADDER_RESIZED_2101, UM_LADDER_LAYOUT_2101, 2101, 192, 381, 189, true};
 
 CVEXAL1201Dlg* CVEXAL1201Page1Child::OwnerFrame() const
 {
@@ -1212,7 +1213,7 @@ BOOL CLadderFrame::PreTranslateMessage(MSG* msg)
 CVEXAL1201Dlg::CVEXAL1201Dlg() : CLadderFrame(k1201Traits) {}
 
 BEGIN_MESSAGE_MAP(CVEXAL1201Dlg, CLadderFrame)
-    ON_NOTIFY(TCN_SELCHANGE, 61050, &CVEXAL1201Dlg::OnTabChanged)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_LADDER_1201_TABS, &CVEXAL1201Dlg::OnTabChanged)
     ON_MESSAGE(UM_LADDER_LAYOUT_1201, &CVEXAL1201Dlg::OnLayoutRequest)
     ON_MESSAGE(UM_GRID2003_CLICK, &CVEXAL1201Dlg::OnAccountSummaryClick)
     ON_MESSAGE(UM_GRID2004_CLICK, &CVEXAL1201Dlg::OnPriceCellClick)
@@ -1233,7 +1234,7 @@ END_MESSAGE_MAP()
 CVEXAL2101Dlg::CVEXAL2101Dlg() : CLadderFrame(k2101Traits) {}
 
 BEGIN_MESSAGE_MAP(CVEXAL2101Dlg, CLadderFrame)
-    ON_NOTIFY(TCN_SELCHANGE, 61055, &CVEXAL2101Dlg::OnTabChanged)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_LADDER_2101_TABS, &CVEXAL2101Dlg::OnTabChanged)
     ON_MESSAGE(UM_LADDER_LAYOUT_2101, &CVEXAL2101Dlg::OnLayoutRequest)
     ON_MESSAGE(UM_GRID2038_CLICK, &CVEXAL2101Dlg::OnAccountSummaryClick)
     ON_MESSAGE(UM_GRID2039_CLICK, &CVEXAL2101Dlg::OnPriceCellClick)

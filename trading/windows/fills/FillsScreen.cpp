@@ -38,8 +38,8 @@ std::string CVEXAL1203Dlg::AccountText() const
 void CFillsBase::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 60019, m_staticLog);
-    DDX_Control(dx, 60820, m_editPassword);
+    DDX_Control(dx, IDC_FILLS_STATUS, m_staticLog);
+    DDX_Control(dx, IDC_FILLS_PASSWORD, m_editPassword);
 }
 
 BOOL CFillsBase::OnInitDialog()
@@ -52,9 +52,9 @@ BOOL CFillsBase::OnInitDialog()
 
 BEGIN_MESSAGE_MAP(CFillsBase, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &CFillsBase::OnAccountChanged)
-    ON_BN_CLICKED(60005, &CFillsBase::OnSearchRequest)
-    ON_BN_CLICKED(60590, &CFillsBase::OnNextRequest)
+    ON_CBN_SELCHANGE(IDC_FILLS_ACCOUNT, &CFillsBase::OnAccountChanged)
+    ON_BN_CLICKED(IDC_FILLS_SEARCH, &CFillsBase::OnSearchRequest)
+    ON_BN_CLICKED(IDC_FILLS_NEXT, &CFillsBase::OnNextRequest)
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------- the screen
@@ -159,7 +159,7 @@ void CVEXAL1203Dlg::ShowPage(int page)
     for (int id = IDC_FILLS_CODE_LABEL; id <= IDC_FILLS_ORDER; ++id)
         if (CWnd* w = GetDlgItem(id))
             w->ShowWindow(page == kBalancesPage ? SW_SHOW : SW_HIDE);
-    if (CWnd* next = GetDlgItem(60590))
+    if (CWnd* next = GetDlgItem(IDC_FILLS_NEXT))
         next->EnableWindow(page == kFillsPage && m_Page1.RowsShown() > 0 &&
                            m_Page1.RowsShown() % kRowsPerPage == 0);
     if (page == kUnfilledPage)
@@ -459,7 +459,7 @@ void CVEXAL1203Dlg::OnOrderButton()
         return;
     }
     if (!PasswordKnown()) {
-        refuse(L"계좌 비밀번호를 확인하세요.", 60820);
+        refuse(L"계좌 비밀번호를 확인하세요.", IDC_FILLS_PASSWORD);
         return;
     }
     CString text;
