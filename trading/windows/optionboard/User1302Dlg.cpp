@@ -13,6 +13,7 @@
 #include "core/net/PacketFields.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
+#include "trading/windows/optionboard/BoardPaint.h"
 #include "trading/windows/optionboard/User1302Panel1.h"
 #include "trading/windows/optionboard/User1302Panel2.h"
 
@@ -83,13 +84,6 @@ bool IsFuturesOrOption(const std::string& code)
 bool LoggedIn()
 {
     return g_pGlobal && g_pGlobal->m_bLoggedIn;
-}
-
-void SetCell(CGridCtrl& grid, int row, int col, const std::wstring& text, COLORREF colour, DWORD format = kRight)
-{
-    grid.SetCellText(row, col, text);
-    grid.SetCellTextColour(row, col, colour);
-    grid.SetCellFormat(row, col, format);
 }
 
 } // namespace
@@ -522,6 +516,8 @@ void CUser1302Dlg::OnTimer(UINT_PTR id)
 
 void CUser1302Dlg::DrainRealtime()
 {
+    // One paint per grid per drain, of the rows that changed.
+    CBoardPaint::Scope batch(m_Paint);
     m_Intake.Drain(m_Thread);
 }
 
@@ -646,33 +642,34 @@ void CUser1302Dlg::DrawBoardRow(const std::wstring& key, const tag_pkoptionboard
         return;
     const board::BoardRowCells cells = board::FormatBoardRow(record, GetReferencePrice(record.code), record.code);
     const int* columnOf = call ? board::kCallColumnOf : board::kPutColumnOf;
-    for (int i = 0; i < 7; ++i) {
-        SetCell(grid, row, columnOf[i], cells.text[i], ToneColour(cells.tone[i]));
-        grid.RedrawCell(row, columnOf[i]);
-    }
+    for (int i = 0; i < 7; ++i)
+        m_Paint.SetCell(grid, row, columnOf[i], cells.text[i], ToneColour(cells.tone[i]), kRight);
 }
 
-void CUser1302Dlg::RedrawBoardSides()
+void CUser1302Dlg::RedrawBoardSides(bool wholeGrids)
 {
     std::lock_guard lock(m_BoardLock);
+    CBoardPaint::Scope batch(m_Paint);
     CUser1302Panel1& panel = *m_pBoardPanel;
-    for (CGridCtrl* grid : {static_cast<CGridCtrl*>(&panel.m_gridCall), static_cast<CGridCtrl*>(&panel.m_gridPut)})
-        for (int r = CUser1302Panel1::kFirstDataRow; r < grid->GetRowCount(); ++r)
-            for (int c = 0; c < 7; ++c)
-                grid->SetCellText(r, c, L"");
     CGridCtrl& strikes = panel.m_gridStrike;
     const int last = std::min(panel.VisibleRows() + 1, strikes.GetRowCount() - 1);
-    for (int r = CUser1302Panel1::kFirstDataRow; r <= last; ++r) {
-        const std::wstring key = strikes.GetCellText(r, 2);
-        if (key.empty())
-            continue;
-        if (auto it = m_CallMap.find(key); it != m_CallMap.end())
-            DrawBoardRow(key, it->second);
-        if (auto it = m_PutMap.find(key); it != m_PutMap.end())
-            DrawBoardRow(key, it->second);
+    // Each row of a side shows the record of its strike, or nothing; a cell is written only
+    // where it changes, so only the rows that change are painted.
+    for (CGridCtrl* grid : {static_cast<CGridCtrl*>(&panel.m_gridCall), static_cast<CGridCtrl*>(&panel.m_gridPut)}) {
+        const auto& records = grid == &panel.m_gridCall ? m_CallMap : m_PutMap;
+        for (int r = CUser1302Panel1::kFirstDataRow; r < grid->GetRowCount(); ++r) {
+            const std::wstring key = r <= last ? strikes.GetCellText(r, 2) : std::wstring();
+            const auto it = key.empty() ? records.end() : records.find(key);
+            if (it != records.end() && FindStrikeRow(key) == r) {
+                DrawBoardRow(key, it->second);
+                continue;
+            }
+            for (int c = 0; c < 7; ++c)
+                m_Paint.SetText(*grid, r, c, L"");
+        }
+        if (wholeGrids)
+            m_Paint.GridChanged(*grid);
     }
-    panel.m_gridCall.Refresh();
-    panel.m_gridPut.Refresh();
 }
 
 // ---------------------------------------------------------------- replies
@@ -816,7 +813,7 @@ void CUser1302Thread::ApplyBoardPush(const std::uint8_t* bytes, std::uint32_t le
     for (std::size_t i = 0; i < push->rows.size(); ++i)
         owner->StoreBoardRecord(push->rows[i], !whole);
     if (whole)
-        owner->RedrawBoardSides();
+        owner->RedrawBoardSides(false);
 }
 
 void CUser1302Thread::DrawLegLadder(BoardLeg leg, const std::uint8_t* bytes, std::uint32_t length)
@@ -852,12 +849,11 @@ void CUser1302Thread::ApplyFuturesQuote(const std::uint8_t* bytes, std::uint32_t
         return;
     owner->Intake_().SetFuturesVolume(quote->volume);
     CGridCtrl& strip = owner->StripGrid();
-    SetCell(strip, 0, 6, FormatIntWithCommas(static_cast<std::int32_t>(quote->volume)), kBlack);
-    SetCell(strip, 0, 8, FormatIntWithCommas(static_cast<std::int32_t>(quote->openInterest)), kBlack);
+    CBoardPaint& paint = owner->Paint();
+    paint.SetCell(strip, 0, 6, FormatIntWithCommas(static_cast<std::int32_t>(quote->volume)), kBlack, kRight);
+    paint.SetCell(strip, 0, 8, FormatIntWithCommas(static_cast<std::int32_t>(quote->openInterest)), kBlack, kRight);
     CUser1302Panel1& panel = owner->BoardPanel();
     panel.HighlightStrikeRow(panel.FindNearestStrikeRow(quote->current));
-    for (int c = 6; c <= 8; ++c)
-        strip.RedrawCell(0, c);
 }
 
 void CUser1302Thread::DrawFuturesLine(double price, std::uint32_t cumulativeVolume)
@@ -873,14 +869,12 @@ void CUser1302Thread::DrawFuturesLine(double price, std::uint32_t cumulativeVolu
     const double rate = reference != 0 ? change / reference * 100 : 0;
     const COLORREF colour = SignColour(change);
     CGridCtrl& strip = owner->StripGrid();
-    SetCell(strip, 0, 1, Printf(L"%.2lf", price), colour);
-    SetCell(strip, 0, 2, change > 0 ? L"▲" : change < 0 ? L"▼" : L"", colour);
-    SetCell(strip, 0, 3, Printf(L"%.2lf", change), colour);
-    SetCell(strip, 0, 4, Printf(L"%.2lf%%", rate), colour);
-    for (int c = 1; c <= 4; ++c)
-        strip.RedrawCell(0, c);
-    SetCell(strip, 0, 6, FormatIntWithCommas(static_cast<std::int32_t>(cumulativeVolume)), kBlack);
-    strip.RedrawCell(0, 6);
+    CBoardPaint& paint = owner->Paint();
+    paint.SetCell(strip, 0, 1, Printf(L"%.2lf", price), colour, kRight);
+    paint.SetCell(strip, 0, 2, change > 0 ? L"▲" : change < 0 ? L"▼" : L"", colour, kRight);
+    paint.SetCell(strip, 0, 3, Printf(L"%.2lf", change), colour, kRight);
+    paint.SetCell(strip, 0, 4, Printf(L"%.2lf%%", rate), colour, kRight);
+    paint.SetCell(strip, 0, 6, FormatIntWithCommas(static_cast<std::int32_t>(cumulativeVolume)), kBlack, kRight);
 }
 
 void CUser1302Thread::OnLegCodeSet(const std::string& code)

@@ -11,6 +11,7 @@
 #include "screenbase/custpane/UserScreens.h"
 #include "trading/windows/optionboard/BoardIntake.h"
 #include "trading/windows/optionboard/BoardModel.h"
+#include "trading/windows/optionboard/BoardPaint.h"
 
 #include <map>
 #include <memory>
@@ -72,6 +73,8 @@ public:
     CBoardIntake& Intake_() { return m_Intake; }
     CBoardGrid& StripGrid() { return m_gridStrip; }
     CUser1302Thread& Thread() { return m_Thread; }
+    // Every cell write of the real-time drawing goes through this; the drain is one batch.
+    CBoardPaint& Paint() { return m_Paint; }
 
     // The legs: the current code (8-bit) and tab (1 sell, 2 buy, 3 modify, 4 cancel) of the call
     // and the put order window.
@@ -86,7 +89,9 @@ public:
     // The board maps, drawn into the side grids under the board lock.
     void StoreBoardRecord(const tag_pkoptionboarddata& record, bool draw);
     void DrawBoardRow(const std::wstring& key, const tag_pkoptionboarddata& record);
-    void RedrawBoardSides();
+    // The side grids from the board maps; `wholeGrids`: their rows were laid out anew, so they
+    // are painted whole, not only where a cell changed.
+    void RedrawBoardSides(bool wholeGrids);
     int FindStrikeRow(const std::wstring& key);
 
     // Real-time registrations (packet 20).
@@ -161,6 +166,7 @@ private:
 
     CBoardIntake m_Intake;
     CUser1302Thread m_Thread;
+    CBoardPaint m_Paint;
     CBoardGrid m_gridStrip;
     std::unique_ptr<CUser1302Panel1> m_pBoardPanel;
     std::unique_ptr<CUser1302Panel2> m_pOrderPanel;

@@ -222,7 +222,7 @@ void CUser1302Panel1::RefreshStrikeWindow()
     FillStrikeColumn();
     ResetSide(m_gridCall);
     ResetSide(m_gridPut);
-    m_pHost->RedrawBoardSides();
+    m_pHost->RedrawBoardSides(true);
 }
 
 void CUser1302Panel1::HighlightNearest()
@@ -238,7 +238,7 @@ void CUser1302Panel1::Recenter()
     HighlightNearest();
     ResetSide(m_gridCall);
     ResetSide(m_gridPut);
-    m_pHost->RedrawBoardSides();
+    m_pHost->RedrawBoardSides(true);
 }
 
 int CUser1302Panel1::FindNearestStrikeRow(double price)
@@ -260,14 +260,11 @@ void CUser1302Panel1::HighlightStrikeRow(int row)
 {
     if (m_gridStrike.GetRowCount() <= kFirstDataRow || row == m_nPrevHighlightRow)
         return;
-    if (m_nPrevHighlightRow >= kFirstDataRow && m_nPrevHighlightRow < m_gridStrike.GetRowCount()) {
-        m_gridStrike.SetCellBackColour(m_nPrevHighlightRow, 2, kWhite);
-        m_gridStrike.RedrawCell(m_nPrevHighlightRow, 2);
-    }
-    if (row >= 0) {
-        m_gridStrike.SetCellBackColour(row, 2, kStrikeHighlight);
-        m_gridStrike.RedrawCell(row, 2);
-    }
+    CBoardPaint& paint = m_pHost->Paint();
+    if (m_nPrevHighlightRow >= kFirstDataRow && m_nPrevHighlightRow < m_gridStrike.GetRowCount())
+        paint.SetBackColour(m_gridStrike, m_nPrevHighlightRow, 2, kWhite);
+    if (row >= 0)
+        paint.SetBackColour(m_gridStrike, row, 2, kStrikeHighlight);
     m_nHighlightRow = row;
     m_nPrevHighlightRow = row;
 }

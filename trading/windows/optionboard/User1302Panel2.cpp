@@ -612,6 +612,7 @@ void CUser1302Panel2::ShowSeriesTitle(const std::string& code)
 void CUser1302Panel2::DrawLadder(BoardLeg leg, const board::LegLadder& ladder)
 {
     CGridCtrl& g = m_gridLadder[leg];
+    CBoardPaint::Scope batch(m_pHost->Paint());
     for (int r = 1; r <= kTotalsRow; ++r) {
         if (!ladder.drawn[r])
             continue;
@@ -619,25 +620,21 @@ void CUser1302Panel2::DrawLadder(BoardLeg leg, const board::LegLadder& ladder)
             const board::LadderCell& cell = ladder.cell[r][c];
             if (!cell.written)
                 continue;
-            g.SetCellText(r, c, cell.text);
-            g.SetCellTextColour(r, c, ToneColour(cell.tone));
+            m_pHost->Paint().SetTextAndColour(g, r, c, cell.text, ToneColour(cell.tone));
         }
     }
-    MarkPriceRow(leg, ladder.baseRow, false);
-    g.RedrawRange(CCellRange(1, 0, kTotalsRow, 2));
+    MarkPriceRow(leg, ladder.baseRow, true);
 }
 
 void CUser1302Panel2::DrawLastPrice(BoardLeg leg, double price, double change)
 {
     CGridCtrl& h = m_gridHeader[leg];
     const COLORREF colour = SignColour(change);
-    h.SetCellText(1, 0, Printf(L"%.2lf", price));
-    h.SetCellText(1, 1, change > 0 ? L"▲" : change < 0 ? L"▼" : L"");
-    h.SetCellText(1, 2, Printf(L"%.2lf", change));
-    for (int c = 0; c < 3; ++c) {
-        h.SetCellTextColour(1, c, colour);
-        h.RedrawCell(1, c);
-    }
+    CBoardPaint& paint = m_pHost->Paint();
+    CBoardPaint::Scope batch(paint);
+    paint.SetTextAndColour(h, 1, 0, Printf(L"%.2lf", price), colour);
+    paint.SetTextAndColour(h, 1, 1, change > 0 ? L"▲" : change < 0 ? L"▼" : L"", colour);
+    paint.SetTextAndColour(h, 1, 2, Printf(L"%.2lf", change), colour);
     MarkPriceRow(leg, FindPriceRow(leg, price), true);
 }
 
@@ -662,18 +659,20 @@ void CUser1302Panel2::MarkPriceRow(BoardLeg leg, int row, bool redraw)
     if (row >= g.GetRowCount())
         return;
     const int previous = m_nMarkedRow[leg];
-    if (previous >= 1 && previous < g.GetRowCount()) {
-        g.SetCellBackColour(previous, 1, SideBack(previous));
+    // Redrawn through the board's paint batch; without `redraw` the caller repaints.
+    auto back = [&](int r, COLORREF colour) {
         if (redraw)
-            g.RedrawCell(previous, 1);
-    }
+            m_pHost->Paint().SetBackColour(g, r, 1, colour);
+        else
+            g.SetCellBackColour(r, 1, colour);
+    };
+    if (previous >= 1 && previous < g.GetRowCount() && previous != row)
+        back(previous, SideBack(previous));
     if (row < 1) {
         m_nMarkedRow[leg] = -1;
         return;
     }
-    g.SetCellBackColour(row, 1, kMarked);
-    if (redraw)
-        g.RedrawCell(row, 1);
+    back(row, kMarked);
     m_nMarkedRow[leg] = row;
 }
 

@@ -450,6 +450,88 @@ TEST_F(OptionBoardScreen, EachGridPaintsAtMostOncePerDrain)
     EXPECT_GT(painted, 0);
 }
 
+TEST_F(OptionBoardScreen, ADrainInvalidatesOnlyTheRowsThatChanged)
+{
+    CUser1302Dlg* d = Open(1209);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return BoardFilled(*d); }, 8000));
+    // The server's feed stops (its board requests answered with nothing from here); what it sent
+    // is drained and painted.
+    server.SetSessionResponder(PKT_OPTION_BOARD_REQ,
+                               [](testserver::ConnectionId, const std::optional<testserver::Login>&,
+                                  const testserver::Packet&) { return std::vector<std::vector<std::uint8_t>>{}; });
+    feed.reset();
+    d->KillTimer(kBoardDrainTimer);
+    CUser1302Panel1& panel = d->BoardPanel();
+    CBoardGrid* grids[] = {&panel.m_gridCall, &panel.m_gridPut, &panel.m_gridStrike, &d->StripGrid()};
+    auto settle = [&] {
+        for (int i = 0; i < 5; ++i) {
+            test::PumpPending();
+            d->DrainRealtime();
+            for (CBoardGrid* g : grids)
+                ::UpdateWindow(g->GetSafeHwnd());
+            ::Sleep(20);
+        }
+    };
+    settle();
+    // The calls of the whole month, and the strike shown three rows down.
+    const int row = CUser1302Panel1::kFirstDataRow + 3;
+    const std::wstring key = panel.m_gridStrike.GetCellText(row, 2);
+    int changed = -1;
+    std::vector<tag_pkoptionboarddata> calls;
+    for (int s = 0; s < kStrikes; ++s) {
+        calls.push_back(BoardRecord(OptionCode(true, 1, s), Strike(s), 1.0 + s * 0.1, 1.0, 2.0, 0.5, 100));
+        wchar_t text[16];
+        std::swprintf(text, 16, L"%.2f", Strike(s));
+        if (key == text)
+            changed = s;
+    }
+    ASSERT_GE(changed, 0);
+    Dispatch(BoardPush(50, 1, calls));
+    settle();
+    RECT band{};
+    ASSERT_TRUE(panel.m_gridCall.GetCellRect(row, 0, band));
+
+    auto updateBox = [](CGridCtrl& g, RECT& box) {
+        HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+        const int kind = ::GetUpdateRgn(g.GetSafeHwnd(), region, FALSE);
+        ::GetRgnBox(region, &box);
+        ::DeleteObject(region);
+        return kind != NULLREGION && kind != ERROR;
+    };
+    struct Case {
+        const char* what;
+        std::uint32_t kind;
+        bool onlyChanged; // the push carries the changed strike alone
+        bool callRowPainted;
+    };
+    const Case cases[] = {
+        {"the whole side again, one strike changed", 50, false, true},
+        {"that strike alone again, unchanged", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls[static_cast<std::size_t>(changed)].current += 0.05 * (c.callRowPainted ? 1 : 0);
+        const std::vector<tag_pkoptionboarddata> push =
+            c.onlyChanged ? std::vector<tag_pkoptionboarddata>{calls[static_cast<std::size_t>(changed)]} : calls;
+        Dispatch(BoardPush(c.kind, 1, push));
+        test::PumpPending();
+        d->DrainRealtime();
+        RECT box{};
+        EXPECT_EQ(updateBox(panel.m_gridCall, box), c.callRowPainted);
+        if (c.callRowPainted) {
+            // The changed row's band, the grid line below it included (a cell's rectangle ends
+            // on its last pixel), and nothing else.
+            EXPECT_GE(box.top, band.top);
+            EXPECT_LE(box.bottom, band.bottom + 2);
+        }
+        // The puts had no push.
+        EXPECT_FALSE(updateBox(panel.m_gridPut, box));
+        for (CBoardGrid* g : grids)
+            ::UpdateWindow(g->GetSafeHwnd());
+    }
+}
+
 // ---------------------------------------------------------------- the simultaneous order
 
 class SimultaneousOrder : public OptionBoardScreen {
