@@ -10,6 +10,7 @@
 #include "bench/support/BenchClock.h"
 #include "bench/support/ProcessMeters.h"
 #include "bench/support/SenderLink.h"
+#include "bench/support/StampLog.h"
 #include "bench/support/TickFigures.h"
 
 #include "core/global/Global.h"
@@ -33,7 +34,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -86,25 +86,15 @@ private:
     std::uint32_t m_nNext = 100;
 };
 
-// Where the sender writes a push's send time: bytes no reader of the push looks at.
-constexpr std::uint32_t kDepthStampAt = offsetof(depth_push, ask) + offsetof(depth_level, reserved);
-constexpr std::uint32_t kPriceStampAt = offsetof(price_push, reserved);
+using bench::kDepthStampAt;
+using bench::kPriceStampAt;
 
-std::uint32_t TypeOf(const std::uint8_t* b)
+// Where the sender wrote a push's send time: four bytes past what a 172 counts, else the spare
+// bytes of its kind.
+std::uint32_t StampAt(const std::uint8_t* b, std::uint32_t n)
 {
-    std::uint32_t t;
-    std::memcpy(&t, b, 4);
-    return t;
-}
-
-std::uint32_t StampOf(const std::uint8_t* b, std::uint32_t n)
-{
-    const std::uint32_t type = TypeOf(b);
-    const std::uint32_t at = type == PKT_REALTIME_171 ? kDepthStampAt : type == PKT_REALTIME_173 ? kPriceStampAt : n - 4;
-    std::uint32_t s = 0;
-    if (at + 4 <= n)
-        std::memcpy(&s, b + at, 4);
-    return s;
+    const std::uint32_t type = bench::PushType(b);
+    return type == PKT_REALTIME_171 ? kDepthStampAt : type == PKT_REALTIME_173 ? kPriceStampAt : n - 4;
 }
 
 // An intake beside the screen's on the same code: it counts the pushes and keeps their stamps
@@ -113,12 +103,8 @@ class StampingIntake : public CLadderIntake {
 public:
     std::atomic<std::size_t> pushes{0};
     std::atomic<bool> stamping{false};
+    bench::StampLog stamps;
 
-    StampingIntake()
-    {
-        m_arrived.reserve(1 << 20);
-        m_taken.reserve(1 << 20);
-    }
     void PutLatestJob(int k, const std::uint8_t* b, std::uint32_t n) override
     {
         Note(b, n);
@@ -135,26 +121,19 @@ public:
         CLadderIntake::EnqueueJob(k, b, n);
     }
     // The stamps of the pushes that arrived since the last call.
-    const std::vector<std::uint32_t>& TakeStamps()
-    {
-        m_taken.clear();
-        std::lock_guard lock(m_lock);
-        m_taken.swap(m_arrived);
-        return m_taken;
-    }
+    const std::vector<std::uint32_t>& TakeStamps() { return stamps.Take(); }
 
 private:
     void Note(const std::uint8_t* b, std::uint32_t n)
     {
         ++pushes;
-        if (!stamping.load(std::memory_order_relaxed))
+        const std::uint32_t at = StampAt(b, n);
+        if (!stamping.load(std::memory_order_relaxed) || at + 4 > n)
             return;
-        std::lock_guard lock(m_lock);
-        if (m_arrived.size() < m_arrived.capacity())
-            m_arrived.push_back(StampOf(b, n));
+        std::uint32_t s;
+        std::memcpy(&s, b + at, 4);
+        stamps.Note(s);
     }
-    std::mutex m_lock;
-    std::vector<std::uint32_t> m_arrived, m_taken;
 };
 
 // The drain's limit: the cells the screen writes for each push, into plain arrays (the depth
@@ -171,7 +150,7 @@ public:
     void OnJobListDrained() override {}
     void DispatchJob(int, const std::uint8_t* b, std::uint32_t n) override
     {
-        switch (TypeOf(b)) {
+        switch (bench::PushType(b)) {
         case PKT_REALTIME_171:
             if (const auto d = ReadDepthPush(b, n)) {
                 for (std::size_t r : m_depthRows)
@@ -343,7 +322,7 @@ std::vector<bench::SenderPush> MarketPushes(const std::string& code, int steps)
     for (int i = 0; i < steps; ++i) {
         for (auto& b : day.StepMarket(code)) {
             bench::SenderPush p;
-            const std::uint32_t type = TypeOf(b.data());
+            const std::uint32_t type = bench::PushType(b.data());
             if (type == PKT_REALTIME_172) {
                 p.stamp = static_cast<std::uint32_t>(b.size());
                 b.resize(b.size() + 4, 0); // past the entries the push counts
