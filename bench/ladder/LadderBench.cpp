@@ -14,6 +14,7 @@
 #include "bench/support/TickFigures.h"
 
 #include "core/global/Global.h"
+#include "core/global/GlobalServices.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/LadderPushes.h"
@@ -52,6 +53,7 @@ void Pump(double seconds)
 
 class BenchHost : public IScreenHost {
 public:
+    IScreenServices& Services() override { return m_Services; }
     std::uint32_t NextRequesterKey() const override { return m_nNext; }
     int PlaceNewScreen(int screen, CDialog& dialog, int, const std::function<void(std::uint32_t)>& setKey,
                        IScreenIntake* intake) override
@@ -81,8 +83,10 @@ public:
     int OpenScreenCount() const override { return static_cast<int>(g_pGlobal->GetOpenScreenCount()); }
     void SetUpdateRecord(std::uint32_t, const wchar_t*, const char*) override {}
     void BroadcastUpdate(int) override {}
+    void BroadcastAccountVerified(const char*) override {}
 
 private:
+    CGlobalServices m_Services{*g_pGlobal};
     std::uint32_t m_nNext = 100;
 };
 

@@ -6,6 +6,7 @@
 #include "bench/support/BenchClock.h"
 
 #include "core/global/Global.h"
+#include "core/global/GlobalServices.h"
 #include "core/screens/ScreenCatalogue.h"
 #include "core/screens/ScreenHost.h"
 
@@ -16,6 +17,7 @@ namespace bench {
 
 class BenchHost : public IScreenHost {
 public:
+    IScreenServices& Services() override { return m_Services; }
     std::uint32_t NextRequesterKey() const override { return m_nNext; }
     int PlaceNewScreen(int screen, CDialog& dialog, int, const std::function<void(std::uint32_t)>& setKey,
                        IScreenIntake* intake) override
@@ -41,8 +43,10 @@ public:
     int OpenScreenCount() const override { return static_cast<int>(g_pGlobal->GetOpenScreenCount()); }
     void SetUpdateRecord(std::uint32_t, const wchar_t*, const char*) override {}
     void BroadcastUpdate(int) override {}
+    void BroadcastAccountVerified(const char*) override {}
 
 private:
+    CGlobalServices m_Services{*g_pGlobal};
     std::uint32_t m_nNext = 1;
 };
 

@@ -167,7 +167,7 @@ CGlobal::CGlobal()
     m_FixedFont[1].GetLogFont(&m_lfFixedFont2);
 
     BuildPaths();
-    std::memcpy(m_nQuantityPresets, kDefaultQuantityPresets, sizeof m_nQuantityPresets);
+    std::memcpy(m_Settings.quantityPresets, kDefaultQuantityPresets, sizeof m_Settings.quantityPresets);
 }
 
 CGlobal::~CGlobal()
@@ -458,7 +458,6 @@ int CGlobal::GetProductKind(std::string_view code) const
 
 void CGlobal::SetExchangeRate(double rate)
 {
-    m_dExchangeRate = rate;
     ::SetExchangeRate(rate);
 }
 
@@ -563,11 +562,6 @@ void CGlobal::AddCodeHistory(const exp_history& entry)
 bool CGlobal::FindLastOptionInHistory(exp_history& out) const
 {
     return m_CodeHistories.FindLastOption(out, [this](const char* code) { return GetProductKind(code); });
-}
-
-int CGlobal::PickChartTemplateSlot() const
-{
-    return std::rand() % 10;
 }
 
 bool CGlobal::FindSvcGoods(std::int32_t key, tag_pk_svc_goods_list* out) const

@@ -5,7 +5,10 @@
 // the quantity presets; it lives from before the application object to after it.
 #include "core/global/CodeHistory.h"
 #include "core/global/PasswordHash.h"
+#include "core/global/ProgramWindows.h"
+#include "core/global/SkinIndex.h"
 #include "core/screens/ScreenCatalogue.h"
+#include "core/screens/ScreenServices.h"
 #include "core/market/MarketRecords.h"
 #include "core/net/MyIOCPC.h"
 #include "core/net/ScreenRegistry.h"
@@ -28,64 +31,6 @@ class CLogThread;
 class CMasterCodeStore;
 class CSoundThread;
 class CVirtualAccount;
-
-// Skin bitmaps by index, as LoadSkinBitmaps loads them.
-enum SkinIndex : int {
-    SKIN_LOGIN = 0,
-    SKIN_BUTTON_LOGIN,
-    SKIN_BUTTON_QUIT,
-    SKIN_BUTTON_FIND,
-    SKIN_BUTTON_SERVICE,
-    SKIN_BUTTON_REMOTE,
-    SKIN_LOGOUT,
-    SKIN_BUTTON_OK,
-    SKIN_BUTTON_CANCEL,
-    SKIN_ALARM_GENERAL,
-    SKIN_ALARM_EMERGENCY,
-    SKIN_THEME1_MENUBAR = 11, // Theme1 (administrator): menubar and its seven buttons, 11 to 18
-    SKIN_THEME2_MENUBAR = 19, // Theme2 (customer): the same eight, 19 to 26
-    SKIN_BUTTON_DEFAULT = 27,
-    SKIN_BUTTON_DEFAULT_SELL,
-    SKIN_BUTTON_DEFAULT_BUYING,
-    SKIN_BUTTON_DEFAULT_SELECT,
-    SKIN_BUTTON_DEFAULT_MODIFY,
-    SKIN_BUTTON_DEFAULT_CANCEL,
-    SKIN_BUTTON_DEFAULT_LIQUIDATION,
-    SKIN_BUTTON_TYPE1_01 = 34, // to 38
-    SKIN_BUTTON_TYPE2_01 = 39, // to 42
-    SKIN_CHART_ZOOMIN = 43,
-    SKIN_CHART_ZOOMOUT,
-    SKIN_CHART_ZOOMALL,
-    SKIN_BUTTON_CHANGE_EXPCODE,
-    SKIN_BUTTON_CHANGE_FUTURE,
-    SKIN_BUTTON_CHANGE_OPTION,
-    SKIN_BUTTON_CHANGE_CALL,
-    SKIN_BUTTON_CHANGE_PUT,
-    SKIN_COUNT = 53,
-};
-// Offsets of the eight images within a theme set.
-enum ThemeSkin : int {
-    THEME_MENUBAR = 0,
-    THEME_BUTTON_MENU,
-    THEME_BUTTON_TOOLBAR,
-    THEME_BUTTON_ALL,
-    THEME_BUTTON_CONFIG,
-    THEME_BUTTON_MINIMIZE,
-    THEME_BUTTON_TOP,
-    THEME_BUTTON_LOGOUT,
-};
-
-enum AppIconIndex : int {
-    ICON_SKIN = 0,
-    ICON_SKIN_INACTIVE,
-    ICON_OK,
-    ICON_CLOSE,
-    ICON_HOME,
-    ICON_FAVORITES,
-    ICON_INTERNET,
-    ICON_SETTING,
-    ICON_COUNT = 8,
-};
 
 #pragma pack(push, 1)
 // One product of the service goods list; the first field is the product key.
@@ -136,7 +81,7 @@ public:
 
 class CGlobal : public CScreenRegistry, private CServerTime::Sink {
 public:
-    static constexpr int kQuantityPresets = 15;
+    static constexpr int kQuantityPresets = ScreenSettings::kQuantityPresets;
     static constexpr int kFixedFonts = 6;
     static constexpr int kFontSlots = 3;
 
@@ -199,7 +144,6 @@ public:
     bool FindLastOptionInHistory(exp_history& out) const;
     const CCodeHistories& CodeHistories() const { return m_CodeHistories; }
 
-    int PickChartTemplateSlot() const;
     void GetOrderRelatedScreenNumbers(std::vector<int>& out) const { Append<screens::kOrderRelated>(out); }
     void GetOrderEntryScreenNumbers(std::vector<int>& out) const { Append<screens::kOrderEntry>(out); }
     void GetRealtimeScreenNumbers(std::vector<int>& out) const { Append<screens::kRealtime>(out); }
@@ -240,16 +184,11 @@ public:
     std::unique_ptr<std::vector<tag_pk_admin_account_list>> m_pAdminAccounts;
     int m_nMaxOpenScreens = 0;
     std::vector<process_update_data> m_UpdateList;
-    int m_nQuantityPresets[kQuantityPresets] = {};
+    ScreenSettings m_Settings; // order confirmation, quantity presets, last ladder code
     CCodeHistories m_CodeHistories;
     CServerTime m_ServerTime;
     CSoundPlay m_SoundPlay;
     std::map<int, CString> m_ScreenTitles;
-    int m_nOrderCheck = 0;
-    double m_dExchangeRate = 0;
-    int m_nLadderValue = 0;
-    CString m_strUserName;
-    std::string m_strLastCode;
 
     // Installation paths (program folder and what lies under it).
     CString m_strProgramFolder, m_strSysFolder, m_strLogFolder, m_strUsersFolder, m_strSoundFolder,
@@ -266,7 +205,6 @@ public:
     CFont* m_pFontSlot[kFontSlots] = {};
     SkinBitmap m_Skins[SKIN_COUNT];
     AppIcon m_Icons[ICON_COUNT];
-    COLORREF m_clrScreenBack = RGB(230, 230, 220);
     std::vector<tag_pk_svc_goods_list> m_SvcGoods;
 
 protected:
@@ -294,16 +232,3 @@ private:
 };
 
 extern CGlobal* g_pGlobal;
-
-// Sets a window's text to one space followed by the text; every screen title goes through it.
-void SetWindowTitle(HWND window, LPCWSTR text);
-// How many of the program's top-level window titles exist.
-int CountOpenWindows();
-void DisableMainWindow();
-void EnableMainWindowIfAlone();
-// A message box with the menu window disabled while it shows.
-int ScreenMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
-// A box ("Tavrin", OK) told from a reply handler. A box's own loop dispatches the replies
-// queued behind it: while a box with the same text is up, another is not stacked on it and
-// this returns false at once; true once the box was shown and answered.
-bool ShowReplyMessageOnce(LPCWSTR text, UINT type = MB_OK);

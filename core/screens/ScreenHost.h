@@ -7,6 +7,7 @@
 
 class CDialog;
 class IScreenIntake;
+class IScreenServices;
 struct screen_layout_data;
 
 // Update kinds of the broadcast to open screens.
@@ -22,6 +23,8 @@ enum ScreenUpdateKind {
 class IScreenHost {
 public:
     virtual ~IScreenHost() = default;
+    // The session's services (ScreenServices.h): the client, the accounts, the code tables.
+    virtual IScreenServices& Services() = 0;
     // The requester key the next screen registers under; keys are never reused.
     virtual std::uint32_t NextRequesterKey() const = 0;
     // Registers `dialog` under the next key, hands the key over through `setKey` before the
@@ -44,6 +47,8 @@ public:
     virtual void SetUpdateRecord(std::uint32_t key, const wchar_t* account, const char* code) = 0;
     // Tells every screen with an update record that implements IScreenUpdate.
     virtual void BroadcastUpdate(int kind) = 0;
+    // Tells UPDATE_ACCOUNT_VERIFIED to every screen whose shown account is `account` (8-bit).
+    virtual void BroadcastAccountVerified(const char* account) = 0;
 };
 
 // (host, layout index or -1, administrator mode) -> nonzero when the screen opened.

@@ -15,6 +15,7 @@
 #include "core/net/PacketEntry.h"
 #include "core/screens/ScreenCatalogue.h"
 #include "core/screens/ScreenHost.h"
+#include "core/screens/ScreenServices.h"
 #include "platform/framework/Framework.h"
 #include "screenbase/common/QueryGeneration.h"
 
@@ -55,6 +56,8 @@ public:
     const screen_layout_data* LayoutRow() const;
     const screens::ScreenRow* CatalogueRow() const { return screens::FindScreen(m_nScreen); }
     IScreenHost* Host() const { return m_pHost; }
+    // The session as the host hands it out: the client, the accounts, the code tables.
+    IScreenServices& Services() const { return m_pHost->Services(); }
 
     // The one close path, for WM_CLOSE (a base's OnScreenClose hook), for the menu closing every
     // screen and for the menu making room: stop the feed (StopRealtime may run twice), free what

@@ -1,6 +1,8 @@
 #include "screenbase/frames/AdminFrame.h"
 
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/ScreenRegistry.h"
 #include "platform/tamolib/Tamo.h"
 
 #include <cwctype>
@@ -116,9 +118,11 @@ CAdminFrame::~CAdminFrame()
     Release();
 }
 
-void CAdminFrame::Attach(CWnd& screen, std::uint32_t key, int screenNumber, CWnd& statusLine, const wchar_t* caption)
+void CAdminFrame::Attach(CWnd& screen, IScreenServices& services, std::uint32_t key, int screenNumber, CWnd& statusLine,
+                         const wchar_t* caption)
 {
     m_hScreen = screen.GetSafeHwnd();
+    m_pServices = &services;
     m_hStatus = statusLine.GetSafeHwnd();
     m_nKey = key;
     m_nScreen = screenNumber;
@@ -128,7 +132,7 @@ void CAdminFrame::Attach(CWnd& screen, std::uint32_t key, int screenNumber, CWnd
         ::SendMessageW(m_hScreen, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     }
     if (!m_brPanel.GetSafeHandle())
-        m_brPanel.CreateSolidBrush(g_pGlobal ? g_pGlobal->m_clrScreenBack : kPanelColour);
+        m_brPanel.CreateSolidBrush(kScreenBackColour);
     if (!m_brAlert.GetSafeHandle())
         m_brAlert.CreateSolidBrush(kAlertColour);
 }
@@ -195,7 +199,7 @@ HBRUSH CAdminFrame::CtlColor(CDC* dc, CWnd* wnd, HBRUSH fallback) const
         return m_brAlert;
     }
     dc->SetTextColor(RGB(0, 0, 0));
-    dc->SetBkColor(g_pGlobal ? g_pGlobal->m_clrScreenBack : kPanelColour);
+    dc->SetBkColor(kScreenBackColour);
     return m_brPanel.GetSafeHandle() ? static_cast<HBRUSH>(m_brPanel) : fallback;
 }
 
@@ -221,12 +225,12 @@ void CAdminFrame::OnSysCommand(UINT command, LPARAM)
 
 void CAdminFrame::SysCommand(UINT command) const
 {
-    if (!g_pGlobal)
+    if (!m_pServices)
         return;
     const UINT cmd = command & 0xFFF0;
     if (cmd != SC_MINIMIZE && cmd != SC_RESTORE)
         return;
-    g_pGlobal->WithOpenScreen(m_nKey, [&](CProcessControl& entry) {
+    m_pServices->OpenScreens().WithOpenScreen(m_nKey, [&](CProcessControl& entry) {
         if (cmd == SC_MINIMIZE) {
             RECT rc{};
             ::GetWindowRect(m_hScreen, &rc);
@@ -258,8 +262,8 @@ void CAdminFrame::InitAdminCombo(CComboBox& combo)
     combo.ResetContent();
     combo.AddString(kAllAdmins);
     combo.SetCurSel(0);
-    if (g_pGlobal)
-        g_pGlobal->m_Client.SendAdminListRequest(m_nKey);
+    if (m_pServices)
+        m_pServices->Client().SendAdminListRequest(m_nKey);
 }
 
 void CAdminFrame::OnAdminList(const ReceivedPacket& reply)
@@ -298,7 +302,7 @@ void CAdminFrame::LogResult(std::uint32_t reply, const std::wstring& what, std::
 
 void CAdminFrame::WriteLine(const std::wstring& line) const
 {
-    const std::wstring op = g_pGlobal ? std::wstring(g_pGlobal->m_strUserId.GetString()) : std::wstring();
+    const std::wstring op = m_pServices ? m_pServices->User().id : std::wstring();
     const std::wstring text = L"관리자 " + op + L" " + line;
     {
         std::lock_guard lock(g_SinkLock);
@@ -307,8 +311,8 @@ void CAdminFrame::WriteLine(const std::wstring& line) const
             return;
         }
     }
-    if (g_pGlobal)
-        g_pGlobal->WriteLog(text);
+    if (m_pServices)
+        m_pServices->WriteLog(text);
 }
 
 void CAdminFrame::SetLogSink(LogSink sink)
@@ -327,9 +331,9 @@ void CAdminFrame::SetSoundSink(SoundSink sink)
     g_SoundSink = std::move(sink);
 }
 
-void CAdminFrame::PlaySound(const wchar_t* file)
+void CAdminFrame::PlaySound(const wchar_t* file) const
 {
-    const std::wstring path = (g_pGlobal ? std::wstring(g_pGlobal->m_strSoundFolder.GetString()) : L"") + file;
+    const std::wstring path = (m_pServices ? m_pServices->Folders().sounds : L"") + file;
     {
         std::lock_guard lock(g_SinkLock);
         if (g_SoundSink) {
@@ -337,8 +341,8 @@ void CAdminFrame::PlaySound(const wchar_t* file)
             return;
         }
     }
-    if (g_pGlobal)
-        g_pGlobal->PlaySoundFile(path.c_str());
+    if (m_pServices)
+        m_pServices->PlaySoundFile(path);
 }
 
 } // namespace admin

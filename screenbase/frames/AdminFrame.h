@@ -9,7 +9,7 @@
 //   END_MESSAGE_MAP()
 //   void CAdmin1405Dlg::InitControls()
 //   {
-//       m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, L"입금신청현황");
+//       m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, L"입금신청현황");
 //       m_Frame.InitAdminCombo(m_comboAdmin);          // "전체", then request 41
 //       ...
 //   }
@@ -34,6 +34,7 @@
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketEntry.h"
 #include "core/net/ReplyRecords.h"
+#include "core/screens/ScreenServices.h"
 #include "platform/framework/Framework.h"
 
 #include <cstdint>
@@ -111,9 +112,11 @@ public:
     CAdminFrame(const CAdminFrame&) = delete;
     CAdminFrame& operator=(const CAdminFrame&) = delete;
 
-    // The screen's window, requester key and number, its status line and its caption (the title
-    // without its number). Sets the icon and makes the panel brush.
-    void Attach(CWnd& screen, std::uint32_t key, int screenNumber, CWnd& statusLine, const wchar_t* caption);
+    // The screen's window, the session services it uses, its requester key and number, its
+    // status line and its caption (the title without its number). Sets the icon and makes the
+    // panel brush.
+    void Attach(CWnd& screen, IScreenServices& services, std::uint32_t key, int screenNumber, CWnd& statusLine,
+                const wchar_t* caption);
     // Releases the brushes; the screen's FreeScreen calls it. Safe to call twice.
     void Release();
 
@@ -176,7 +179,7 @@ public:
     // Queues a file of the program's sound folder; the global player by default, tests count.
     using SoundSink = std::function<void(const std::wstring& path)>;
     static void SetSoundSink(SoundSink sink);
-    static void PlaySound(const wchar_t* file);
+    void PlaySound(const wchar_t* file) const;
 
 protected:
     // The chained entries (see the top of this file).
@@ -190,6 +193,7 @@ private:
 
     HWND m_hScreen = nullptr;
     HWND m_hStatus = nullptr;
+    IScreenServices* m_pServices = nullptr;
     std::uint32_t m_nKey = 0;
     int m_nScreen = 0;
     std::wstring m_strCaption;

@@ -1,10 +1,13 @@
 #include "screenbase/frames/CustomerFrame.h"
 
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/ScreenRegistry.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/ReplyRecords.h"
+#include "platform/tamolib/Tamo.h"
 #include "screenbase/frames/PagedList.h"
 
 #include <cstring>
@@ -12,41 +15,12 @@
 
 namespace {
 
-CVirtualAccount* Accounts()
-{
-    return g_pGlobal ? g_pGlobal->m_pVirtualAccount : nullptr;
-}
-
 std::wstring FieldText(const char* field, std::size_t width)
 {
     return CTamo::CharToString(field, strnlen(field, width));
 }
 
 } // namespace
-
-void BroadcastAccountVerified(const char* account)
-{
-    if (!g_pGlobal || !account || !*account)
-        return;
-    CGlobal& g = *g_pGlobal;
-    std::vector<std::uint32_t> keys;
-    {
-        std::lock_guard lock(g.GetRegistryLock());
-        for (const auto& r : g.m_UpdateList)
-            if (std::strncmp(r.account, account, sizeof r.account) == 0)
-                keys.push_back(r.key);
-    }
-    // A screen may close from its handler (a message box's loop): each key is looked up again.
-    for (std::uint32_t key : keys) {
-        CProcessControl* entry = nullptr;
-        {
-            std::lock_guard lock(g.GetRegistryLock());
-            entry = g.FindOpenScreen(key);
-        }
-        if (auto* target = entry ? dynamic_cast<IScreenUpdate*>(entry->m_pDialog) : nullptr)
-            target->OnScreenUpdate(UPDATE_ACCOUNT_VERIFIED);
-    }
-}
 
 CCustomerFrame::CCustomerFrame(const CustomerFrameSpec& spec, CDialog& dialog, CStatic* statusLine, CEdit* passwordBox)
     : m_Dialog(dialog), m_pStatus(statusLine), m_pPassword(passwordBox), m_Spec(spec)
@@ -75,7 +49,7 @@ bool CCustomerFrame::IsAdministrator() const
 
 bool CCustomerFrame::PasswordKnown() const
 {
-    CVirtualAccount* accounts = Accounts();
+    CVirtualAccount* accounts = Services().Accounts();
     return accounts && accounts->IsPasswordKnown(m_strAccount);
 }
 
@@ -134,7 +108,7 @@ void CCustomerFrame::InitFrame()
         ::SendMessageW(wnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     }
     if (!m_hBackBrush)
-        m_hBackBrush = ::CreateSolidBrush(g_pGlobal ? g_pGlobal->m_clrScreenBack : RGB(230, 230, 220));
+        m_hBackBrush = ::CreateSolidBrush(kScreenBackColour);
     RecreateAccountCombo();
     if (m_comboAccount.GetSafeHwnd() && m_comboAccount.GetColumnCount() == 0) {
         m_comboAccount.AddColumn();
@@ -169,7 +143,7 @@ bool CCustomerFrame::AccountPasses(const std::wstring& account) const
 
 std::wstring CCustomerFrame::PreferredAccount() const
 {
-    CVirtualAccount* accounts = Accounts();
+    CVirtualAccount* accounts = Services().Accounts();
     if (!accounts)
         return {};
     switch (m_Spec.variant) {
@@ -187,7 +161,7 @@ void CCustomerFrame::FillAccountCombo()
     if (!m_comboAccount.GetSafeHwnd())
         return;
     m_comboAccount.ResetContent();
-    CVirtualAccount* accounts = Accounts();
+    CVirtualAccount* accounts = Services().Accounts();
     if (!accounts)
         return;
     const bool admin = IsAdministrator();
@@ -258,11 +232,11 @@ void CCustomerFrame::ShowAccountName()
         return;
     std::wstring text;
     if (m_szAccount[0]) {
-        CVirtualAccount* accounts = Accounts();
+        CVirtualAccount* accounts = Services().Accounts();
         if (const tag_pk_virtual_account_list* record = accounts ? accounts->FindAccount(m_szAccount) : nullptr)
             text = FieldText(record->name, sizeof record->name);
-    } else if (g_pGlobal) {
-        text = g_pGlobal->m_strUserId.GetString();
+    } else {
+        text = Services().User().id;
     }
     ::SetWindowTextW(label, text.c_str());
 }
@@ -271,7 +245,7 @@ void CCustomerFrame::ChangeAccount()
 {
     ClearScreenValues();
     TakeSelectedAccount();
-    CVirtualAccount* accounts = Accounts();
+    CVirtualAccount* accounts = Services().Accounts();
     if (accounts && accounts->IsPasswordKnown(m_strAccount))
         accounts->SelectAccount(m_strAccount);
     SetShownAccount(m_strAccount.c_str());
@@ -299,8 +273,7 @@ void CCustomerFrame::SearchWithPasswordCheck()
         const std::wstring typed = TypedPassword();
         if (typed.empty())
             return;
-        if (g_pGlobal)
-            g_pGlobal->m_Client.SendAccountAuthRequest(RequesterKey(), m_strAccount, typed);
+        Services().Client().SendAccountAuthRequest(RequesterKey(), m_strAccount, typed);
         if (m_pPassword && m_pPassword->GetSafeHwnd()) {
             m_pPassword->SetFocus();
             m_pPassword->SetSel(0, -1);
@@ -381,8 +354,7 @@ bool CCustomerFrame::RefuseReply(bool read, std::int32_t result, std::size_t siz
 {
     if (read)
         return RefuseFailedReply(result);
-    if (g_pGlobal)
-        g_pGlobal->WriteLog(std::wstring(what) + L" reply dropped: " + std::to_wstring(size) + L" bytes");
+    Services().WriteLog(std::wstring(what) + L" reply dropped: " + std::to_wstring(size) + L" bytes");
     return RefuseFailedReply(customer::kResultFailed);
 }
 
@@ -420,11 +392,11 @@ void CCustomerFrame::HandleAccountAuthReply(const ReceivedPacket& reply)
     const std::wstring account = FieldText(record->account, sizeof record->account);
     switch (record->result) {
     case AUTH_RESULT_ACCEPTED:
-        if (CVirtualAccount* accounts = Accounts()) {
+        if (CVirtualAccount* accounts = Services().Accounts()) {
             accounts->SetPasswordVerified(account);
             accounts->SelectAccount(account);
         }
-        BroadcastAccountVerified(record->account);
+        Host()->BroadcastAccountVerified(record->account);
         if (!m_Spec.authMessagesInBoxOnly)
             ShowQueryDone();
         return;
@@ -507,19 +479,18 @@ HBRUSH CCustomerFrame::StatusLineBrush(CDC* dc, CWnd* wnd)
 {
     if (!m_pStatus || !wnd || !m_hBackBrush || wnd->GetSafeHwnd() != m_pStatus->GetSafeHwnd())
         return nullptr;
-    dc->SetBkColor(g_pGlobal ? g_pGlobal->m_clrScreenBack : RGB(230, 230, 220));
+    dc->SetBkColor(kScreenBackColour);
     return m_hBackBrush;
 }
 
 void CCustomerFrame::NoteSysCommand(UINT id)
 {
-    if (!g_pGlobal)
-        return;
     const UINT command = id & 0xFFF0;
     if (command != SC_MINIMIZE && command != SC_RESTORE)
         return;
-    std::lock_guard lock(g_pGlobal->GetRegistryLock());
-    CProcessControl* entry = g_pGlobal->FindOpenScreen(RequesterKey());
+    CScreenRegistry& screens = Services().OpenScreens();
+    std::lock_guard lock(screens.GetRegistryLock());
+    CProcessControl* entry = screens.FindOpenScreen(RequesterKey());
     if (!entry)
         return;
     if (command == SC_MINIMIZE) {

@@ -265,9 +265,6 @@ private:
     CListPager m_Pager;
 };
 
-// Tells kind 1 to every open screen whose shown account is `account` (8-bit).
-void BroadcastAccountVerified(const char* account);
-
 // The frame over a library base: the dialog-side overrides and message-map entries that every
 // customer screen has (key filter, status colouring, minimise mark, the password check reply).
 template <class Base> class CCustomerScreen : public Base, public CCustomerFrame {

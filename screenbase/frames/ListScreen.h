@@ -8,7 +8,7 @@
 // screen's own (its m_Grid, its m_List and ShowPage for a reply's rows), asked for with the
 // client's sender `Send`: "조회" asks for page 1 of the picked range, "다음" for the next page of
 // the range asked for.
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "screenbase/frames/CustomerFrame.h"
 #include "screenbase/frames/PagedList.h"
 #include "screenbase/frames/ScreenControls.h"
@@ -49,7 +49,7 @@ protected:
     void OnNextRequest() override { this->QueryNextPage(m_View.m_List); }
     bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override
     {
-        return g_pGlobal && (g_pGlobal->m_Client.*Send)(this->RequesterKey(), this->AccountBytes(), from, to, page);
+        return (this->Services().Client().*Send)(this->RequesterKey(), this->AccountBytes(), from, to, page);
     }
     // A page as read from `reply` (empty when it could not be): refused as the frame refuses, or
     // shown, the list focused. True when shown.

@@ -9,7 +9,7 @@
 // for the registry lock (a screen opening or closing).
 #include "controls/grid/CellKit.h"
 #include "controls/grid/GridCtrl.h"
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/common/ScreenMixin.h"
 #include "screenbase/frames/AdminFrame.h"
@@ -44,7 +44,7 @@ protected:
     // grid exists (the bases make it after InitControls).
     void InitList(const wchar_t* caption, CComboBox& states, std::span<const StateItem> items)
     {
-        m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), this->m_staticLog, caption);
+        m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), this->m_staticLog, caption);
         SetStatusLine(&this->m_staticLog);
         m_hNotify = this->GetSafeHwnd();
         m_Paging = {};

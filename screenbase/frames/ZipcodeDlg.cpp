@@ -1,6 +1,9 @@
 #include "screenbase/frames/ZipcodeDlg.h"
 
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
+#include "core/net/MyIOCPC.h"
+#include "core/screens/ScreenServices.h"
+#include "platform/tamolib/Tamo.h"
 #include "core/net/ReplyRecords.h"
 
 #include <cstring>
@@ -38,7 +41,7 @@ void CZipcodeDlg::InitControls()
 {
     m_editSearch.SetLimitText(10);
     if (!m_hBrush)
-        m_hBrush = ::CreateSolidBrush(g_pGlobal ? g_pGlobal->m_clrScreenBack : RGB(230, 230, 220));
+        m_hBrush = ::CreateSolidBrush(kScreenBackColour);
 }
 
 void CZipcodeDlg::InitGrid()
@@ -76,7 +79,7 @@ HBRUSH CZipcodeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)
 {
     HBRUSH brush = CZipcode::OnCtlColor(dc, wnd, kind);
     if (m_hBrush && wnd && wnd->GetSafeHwnd() == m_staticLog.GetSafeHwnd()) {
-        dc->SetBkColor(g_pGlobal ? g_pGlobal->m_clrScreenBack : RGB(230, 230, 220));
+        dc->SetBkColor(kScreenBackColour);
         return m_hBrush;
     }
     return brush;
@@ -95,10 +98,12 @@ void CZipcodeDlg::Refuse(const wchar_t* text)
     m_editSearch.SetFocus();
 }
 
-void CZipcodeDlg::AttachOwner(CWnd& ownerWindow, CZipcodeOwner& owner, int ownerScreen, const RECT& ownerRect)
+void CZipcodeDlg::AttachOwner(CWnd& ownerWindow, CZipcodeOwner& owner, IScreenServices& services, int ownerScreen,
+                              const RECT& ownerRect)
 {
     m_pOwnerWindow = &ownerWindow;
     m_pOwner = &owner;
+    m_pServices = &services;
     m_nOwnerScreen = ownerScreen;
     m_rcOwner = ownerRect;
     RECT own{};
@@ -147,11 +152,11 @@ void CZipcodeDlg::OnSearchRequest()
     PrepareHeadings();
     if (m_pGrid)
         m_pGrid->SetHighlightRow(-1);
-    if (g_pGlobal) {
+    if (m_pServices) {
         auto search = KeyedRequest<zipcode_req>(m_nProcessID);
         search.value = kSearchFieldSize;
         PutText(search.text, ProtocolText(text).bytes());
-        g_pGlobal->m_Client.Send(search);
+        m_pServices->Client().Send(search);
     }
     ShowStatus(L"조회중 입니다...");
 }
@@ -267,7 +272,7 @@ BOOL CZipcodeDlg::PreTranslateMessage(MSG* msg)
 
 // ---- the owner's side ----
 
-void CZipcodeOwner::OpenZipcodeLookup(CWnd& self, int screenNumber, std::uint32_t key)
+void CZipcodeOwner::OpenZipcodeLookup(CWnd& self, IScreenServices& services, int screenNumber, std::uint32_t key)
 {
     RECT rect{};
     ::GetWindowRect(self.GetSafeHwnd(), &rect);
@@ -277,7 +282,7 @@ void CZipcodeOwner::OpenZipcodeLookup(CWnd& self, int screenNumber, std::uint32_
             return;
         m_bZipcodeOpen = true;
     }
-    m_dlgZipcode.AttachOwner(self, *this, screenNumber, rect);
+    m_dlgZipcode.AttachOwner(self, *this, services, screenNumber, rect);
     m_dlgZipcode.ShowWindow(SW_SHOW);
     ShowOwnerStatus(L"우편번호 조회중 입니다...");
 }

@@ -17,6 +17,8 @@
 #include "core/net/PacketCopy.h"
 #include "screenbase/custpane/UserAccounts.h"
 
+class IScreenServices;
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,7 +46,8 @@ public:
 
     // Keeps the owner, places the popup by the owner's screen number (beside 1101, centred on
     // 1106), disables the owner, and readies the search box.
-    void AttachOwner(CWnd& ownerWindow, CZipcodeOwner& owner, int ownerScreen, const RECT& ownerRect);
+    void AttachOwner(CWnd& ownerWindow, CZipcodeOwner& owner, IScreenServices& services, int ownerScreen,
+                     const RECT& ownerRect);
     // Both columns of every row emptied.
     void ClearResults();
     // Reply 89 as the owner hands it over: the rows, the map from code to address, the status.
@@ -80,6 +83,7 @@ private:
 
     CWnd* m_pOwnerWindow = nullptr;
     CZipcodeOwner* m_pOwner = nullptr;
+    IScreenServices* m_pServices = nullptr;
     int m_nOwnerScreen = 0;
     RECT m_rcOwner{};
     std::unique_ptr<MyCug> m_pGrid;
@@ -106,8 +110,9 @@ protected:
     CZipcodeOwner() = default;
     virtual ~CZipcodeOwner() = default;
 
-    // "우편번호찾기": the popup window created on first use with this screen's key, attached and shown.
-    void OpenZipcodeLookup(CWnd& self, int screenNumber, std::uint32_t key);
+    // "우편번호찾기": the popup window created on first use with this screen's key, attached and shown;
+    // its search goes out through the owner's services.
+    void OpenZipcodeLookup(CWnd& self, IScreenServices& services, int screenNumber, std::uint32_t key);
     // Reply 89: handed to the popup while its window and grid exist, else dropped.
     void TakeZipcodeReply(const ReceivedPacket& reply);
     // Grid 1002's question and its chosen row; false for any other grid or action.

@@ -1,7 +1,7 @@
 #include "screens/admin/AccountStatusDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
 #include "screenbase/frames/RequestLists.h"
@@ -80,8 +80,9 @@ void CAccountStatusView::Init(CDialog& dialog, CScreenMixin& screen, CStatic& st
                               CComboBox& kinds)
 {
     m_pDialog = &dialog;
+    m_pServices = &screen.Services();
     m_pKinds = &kinds;
-    m_Frame.Attach(dialog, screen.RequesterKey(), screen.ScreenNumber(), status, kCaption);
+    m_Frame.Attach(dialog, screen.Services(), screen.RequesterKey(), screen.ScreenNumber(), status, kCaption);
     m_nProduct = 4;
     m_Paging = {};
     m_nGridRows = 0;
@@ -171,7 +172,7 @@ bool CAccountStatusView::Send(std::uint32_t key, bool firstPage)
         m_Paging.Next();
     m_Grid.HighlightRow(-1, kRowHighlight);
     const std::string admin = m_Frame.SelectedAdmin();
-    MyIOCPC& client = g_pGlobal->m_Client;
+    MyIOCPC& client = m_pServices->Client();
     const bool sent = m_Market.overseas
                           ? client.SendAllAccountsStatusOverseasRequest(key, admin, m_nProduct, m_Paging.page)
                           : client.SendAllAccountsStatusRequest(key, admin, m_nProduct, m_Paging.page);

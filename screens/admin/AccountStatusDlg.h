@@ -99,6 +99,7 @@ private:
     void FitLastColumns();
     DWORD ColumnFormat(int col) const;
     CDialog* m_pDialog = nullptr;
+    IScreenServices* m_pServices = nullptr;
     CComboBox* m_pKinds = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "screens/admin/Admin1106Dlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/RequestLists.h"
 
@@ -92,7 +92,7 @@ void CAdmin1106Dlg::InitGrid()
 
 void CAdmin1106Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
     m_comboBank.SubclassDlgItem(60780, this);
     m_comboKind.ResetContent();
@@ -118,7 +118,7 @@ void CAdmin1106Dlg::InitControls()
     // Both passwords are typed masked (the order password too), so neither can be copied out.
     for (int id : {kLoginPassword, kOrderPassword})
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_SETPASSWORDCHAR, 0x25CF, 0);
-    g_pGlobal->m_Client.Send(KeyedRequest<admin_customer_list_req>(RequesterKey())); // the bank list (90)
+    Services().Client().Send(KeyedRequest<admin_customer_list_req>(RequesterKey())); // the bank list (90)
     OnSearchRequest();
     m_Frame.SetStatus(kQuerying);
 }
@@ -154,7 +154,7 @@ void CAdmin1106Dlg::OnKindChanged()
 
 void CAdmin1106Dlg::SendQuery()
 {
-    QuerySent(g_pGlobal->m_Client.SendAdminCustomerQueryRequest(RequesterKey(), static_cast<std::uint32_t>(m_nKindCode),
+    QuerySent(Services().Client().SendAdminCustomerQueryRequest(RequesterKey(), static_cast<std::uint32_t>(m_nKindCode),
                                                                 Narrow(m_strKeyword), m_Paging.page));
     m_Frame.SetStatus(kQuerying);
 }
@@ -452,7 +452,7 @@ void CAdmin1106Dlg::OnModifyRequest()
                       L"고객정보변경 " + now.userId + L" 계좌 " + now.account +
                           (login.empty() ? L"" : L" 접속비번변경") + (order.empty() ? L"" : L" 주문비번변경") +
                           (bankChanged ? L" 은행계좌변경" : L""));
-    g_pGlobal->m_Client.SendAdminCustomerUpdateRequest(
+    Services().Client().SendAdminCustomerUpdateRequest(
         RequesterKey(), Narrow(now.userId), Narrow(now.account), IfChanged(now.email, was.email),
         IfChanged(now.postCode, was.postCode), IfChanged(now.address, was.address),
         IfChanged(now.addressDetail, was.addressDetail), IfChanged(now.phone, was.phone),
@@ -524,7 +524,7 @@ void CAdmin1106Dlg::OnButtonSavePa()
     auto grant = KeyedRequest<admin_customer_action_req>(RequesterKey());
     PutText(grant.account, ProtocolText(account).bytes());
     grant.value = static_cast<std::uint32_t>(*points);
-    g_pGlobal->m_Client.Send(grant);
+    Services().Client().Send(grant);
     SetDlgItemText(kGrant, L"0");
     m_Frame.SetStatus(L"직권적립 요청중 입니다...");
 }
@@ -546,7 +546,7 @@ void CAdmin1106Dlg::OnActionReply(const ReceivedPacket& reply)
 
 void CAdmin1106Dlg::OnZipcodeSearch()
 {
-    OpenZipcodeLookup(*this, ScreenNumber(), RequesterKey());
+    OpenZipcodeLookup(*this, Services(), ScreenNumber(), RequesterKey());
 }
 
 void CAdmin1106Dlg::TakePostalAddress(const std::wstring& code, const std::wstring& address)

@@ -1,6 +1,6 @@
 #include "screens/admin/Admin1107Dlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 
 using namespace admin;
 
@@ -26,13 +26,13 @@ END_MESSAGE_MAP()
 
 void CAdmin1107Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, L"비밀번호변경");
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, L"비밀번호변경");
     SetStatusLine(&m_staticLog);
     for (int id : {kCurrent, kNew, kConfirm}) {
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_SETPASSWORDCHAR, 0x25CF, 0);
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_LIMITTEXT, 20, 0);
     }
-    m_editAdminId.SetWindowText(g_pGlobal->m_strUserId);
+    m_editAdminId.SetWindowText(Services().User().id.c_str());
     m_Frame.SetStatus(kQueryDone);
 }
 
@@ -90,7 +90,7 @@ void CAdmin1107Dlg::OnModifyRequest()
         return;
     std::string current = Narrow(Text(kCurrent)), confirm = Narrow(Text(kConfirm));
     m_Frame.LogAction(PKT_ADMIN_PASSWORD_CHANGE_REQ, L"비밀번호변경");
-    g_pGlobal->m_Client.SendAdminPasswordChangeRequest(RequesterKey(), current, confirm);
+    Services().Client().SendAdminPasswordChangeRequest(RequesterKey(), current, confirm);
     Scrub(current);
     Scrub(confirm);
     ClearPasswordEdits();

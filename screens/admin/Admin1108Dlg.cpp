@@ -1,7 +1,8 @@
 #include "screens/admin/Admin1108Dlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/RequestLists.h"
 
@@ -125,7 +126,7 @@ END_MESSAGE_MAP()
 
 void CAdmin1108Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, kHostCaption);
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kHostCaption);
     SetStatusLine(&m_staticLog);
 }
 
@@ -263,7 +264,7 @@ void CAdmin1108Page1::ClearForm()
 
 void CAdmin1108Page1::OnSearchRequest()
 {
-    g_pGlobal->m_Client.Send(KeyedRequest<admin_user_list_req>(m_nProcessID));
+    m_pOwner->Services().Client().Send(KeyedRequest<admin_user_list_req>(m_nProcessID));
     if (m_pOwner)
         m_pOwner->m_Frame.SetStatus(kQuerying);
 }
@@ -379,8 +380,8 @@ void CAdmin1108Page1::OnButtonOk()
                                                             L" 레벨 " + std::to_wstring(form.level) + L" 폐쇄 " +
                                                             std::to_wstring(form.closed));
     std::string password = Narrow(form.password);
-    g_pGlobal->m_Client.SendAdminUserSaveRequest(m_nProcessID, m_nMode, Narrow(form.id), password, Narrow(form.name),
-                                                 form.errors, form.level, form.closed);
+    m_pOwner->Services().Client().SendAdminUserSaveRequest(m_nProcessID, m_nMode, Narrow(form.id), password,
+                                                           Narrow(form.name), form.errors, form.level, form.closed);
     ::SecureZeroMemory(password.data(), password.size());
     std::fill(form.password.begin(), form.password.end(), L'\0');
     m_pOwner->m_Frame.SetStatus(reg ? L"관리자등록 요청중 입니다..." : L"관리자정정 요청중 입니다...");
@@ -477,7 +478,7 @@ void CAdmin1108Page2::InitGrid()
 
 void CAdmin1108Page2::OnSearchRequest()
 {
-    g_pGlobal->m_Client.Send(KeyedRequest<master_account_list_req>(m_nProcessID));
+    m_pOwner->Services().Client().Send(KeyedRequest<master_account_list_req>(m_nProcessID));
     if (m_pOwner)
         m_pOwner->m_Frame.SetStatus(kQuerying);
 }

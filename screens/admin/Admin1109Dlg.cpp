@@ -1,7 +1,7 @@
 #include "screens/admin/Admin1109Dlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/net/RecordTexts.h"
 #include "screenbase/frames/RequestLists.h"
 
@@ -50,9 +50,9 @@ void CAdmin1109Dlg::InitGrid()
 
 void CAdmin1109Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
-    SetDlgItemText(10019, g_pGlobal->m_strUserId.GetString());
+    SetDlgItemText(10019, Services().User().id.c_str());
     SetDlgItemText(kBody, L"");
     Check(60550, true);
     Check(kKindNotice, true);
@@ -86,7 +86,7 @@ void CAdmin1109Dlg::SendList()
     } else {
         m_tmNotice = CTime::GetCurrentTime().GetTime();
     }
-    g_pGlobal->m_Client.SendNoticeListRequest(RequesterKey(), m_tmNotice, m_nNoticeKind, m_nPage);
+    Services().Client().SendNoticeListRequest(RequesterKey(), m_tmNotice, m_nNoticeKind, m_nPage);
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -229,7 +229,7 @@ void CAdmin1109Dlg::Save(int operation, const NoticeInput& input, const wchar_t*
                                                                           : L"공지삭제") +
                                                L" 번호 " + std::to_wstring(positive(input.number)) + L" 구분 " +
                                                std::wstring(1, static_cast<wchar_t>(input.kind)));
-    g_pGlobal->m_Client.SendNoticeSaveRequest(RequesterKey(), static_cast<std::uint32_t>(operation),
+    Services().Client().SendNoticeSaveRequest(RequesterKey(), static_cast<std::uint32_t>(operation),
                                               positive(input.number), input.kind, positive(input.priority),
                                               positive(input.audience), operation == 28 ? std::wstring() : input.title,
                                               operation == 28 ? std::wstring() : input.body);

@@ -1,6 +1,7 @@
 #include "screens/admin/Admin1110Dlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/global/ProgramWindows.h"
 
 #include <cstring>
 
@@ -19,7 +20,7 @@ END_MESSAGE_MAP()
 
 void CAdmin1110Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
     m_Frame.SetStatus(kQueryDone);
 }
@@ -35,7 +36,7 @@ void CAdmin1110Dlg::InitTabPages()
     m_Page1.SetWindowPos(nullptr, 1, 21, rc.right - 5, rc.bottom - 25, SWP_NOZORDER);
     m_Page1.ShowWindow(SW_SHOW);
     m_pCurrent = &m_Page1;
-    g_pGlobal->m_Client.SendAdminListRequest(RequesterKey());
+    Services().Client().SendAdminListRequest(RequesterKey());
 }
 
 void CAdmin1110Dlg::OnTabChanged()
@@ -122,7 +123,7 @@ void CAdmin1110Page1::OnSearchRequest()
         if (!text.empty() && text != kAllAdmins)
             admin = Narrow(text);
     }
-    g_pGlobal->m_Client.SendVirtualAccountQueryRequest(m_nProcessID, m_nFilterKind, admin);
+    m_pOwner->Services().Client().SendVirtualAccountQueryRequest(m_nProcessID, m_nFilterKind, admin);
     if (m_pOwner)
         m_pOwner->m_Frame.SetStatus(kQuerying);
 }
@@ -164,8 +165,8 @@ void CAdmin1110Page1::OnButtonAlloc()
         moved += L" " + account + L"→" + admin;
     }
     m_pOwner->m_Frame.LogAction(PKT_VACCOUNT_ASSIGN_REQ, L"할당처리" + moved);
-    g_pGlobal->m_Client.SendVirtualAccountAssignRequest(m_nProcessID, reinterpret_cast<const std::uint8_t*>(entries.data()),
-                                                        static_cast<std::uint32_t>(n));
+    m_pOwner->Services().Client().SendVirtualAccountAssignRequest(
+        m_nProcessID, reinterpret_cast<const std::uint8_t*>(entries.data()), static_cast<std::uint32_t>(n));
     m_pOwner->m_Frame.SetStatus(L"할당처리 요청중 입니다...");
     if (CWnd* b = GetDlgItem(9948))
         b->EnableWindow(FALSE);

@@ -1,6 +1,6 @@
 #include "screens/admin/Admin1111Dlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/MarketCode.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
@@ -50,7 +50,7 @@ CEdit* CAdmin1111Dlg::RateEdit(int index)
 
 void CAdmin1111Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
     m_comboAccount.SubclassDlgItem(60750, this);
     m_editLosscutAmount.SubclassDlgItem(10051, this);
@@ -71,8 +71,8 @@ void CAdmin1111Dlg::InitControls()
 void CAdmin1111Dlg::FillAccountCombo()
 {
     m_comboAccount.ResetContent();
-    const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
-    const bool admin = g_pGlobal->m_nLoginKind == 55;
+    const CVirtualAccount* accounts = Services().Accounts();
+    const bool admin = Services().User().admin;
     int chosen = -1, current = -1;
     const int count = accounts ? accounts->GetCount() : 0;
     for (int i = 0; i < count; ++i) {
@@ -91,7 +91,7 @@ void CAdmin1111Dlg::FillAccountCombo()
 
 void CAdmin1111Dlg::TakeChosenAccount()
 {
-    const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
+    const CVirtualAccount* accounts = Services().Accounts();
     const int item = m_comboAccount.GetCurSel();
     m_strAccount.clear();
     std::wstring owner;
@@ -102,7 +102,7 @@ void CAdmin1111Dlg::TakeChosenAccount()
     }
     SetShownAccount(m_strAccount.c_str());
     // Static 60720 names whose account is shown; with none chosen, the user.
-    SetDlgItemText(60720, m_strAccount.empty() ? g_pGlobal->m_strUserId.GetString() : owner.c_str());
+    SetDlgItemText(60720, m_strAccount.empty() ? Services().User().id.c_str() : owner.c_str());
 }
 
 void CAdmin1111Dlg::EmptyFields()
@@ -123,14 +123,14 @@ void CAdmin1111Dlg::EmptyFields()
 void CAdmin1111Dlg::OnAccountChanged()
 {
     TakeChosenAccount();
-    if (!m_strAccount.empty() && g_pGlobal->m_pVirtualAccount)
-        g_pGlobal->m_pVirtualAccount->SelectAccount(m_strAccount);
+    if (!m_strAccount.empty() && Services().Accounts())
+        Services().Accounts()->SelectAccount(m_strAccount);
     OnSearchRequest();
 }
 
 void CAdmin1111Dlg::OnSearchRequest()
 {
-    g_pGlobal->m_Client.SendAccountInfoQueryRequest(RequesterKey(), m_strAccount);
+    Services().Client().SendAccountInfoQueryRequest(RequesterKey(), m_strAccount);
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -230,7 +230,7 @@ void CAdmin1111Dlg::OnModifyRequest()
     m_Frame.LogAction(PKT_ACCOUNT_INFO_UPDATE_REQ, L"계좌정보변경 계좌 " + m_strAccount + L" 로스컷금액 " +
                                                        std::to_wstring(in.losscutAmount) + L" 거래제한 " +
                                                        std::to_wstring(in.restriction));
-    g_pGlobal->m_Client.SendAccountInfoUpdateRequest(RequesterKey(), m_strAccount, in.feeInUse, in.rates,
+    Services().Client().SendAccountInfoUpdateRequest(RequesterKey(), m_strAccount, in.feeInUse, in.rates,
                                                      in.losscutState, in.losscutAmount, in.restriction);
     m_Frame.SetStatus(L"계좌정보 변경 요청중입니다...");
     if (CWnd* b = GetDlgItem(60980))

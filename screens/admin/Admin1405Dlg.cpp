@@ -1,7 +1,7 @@
 #include "screens/admin/Admin1405Dlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/RecordTexts.h"
 
@@ -57,7 +57,7 @@ void CAdmin1405Dlg::InitGrid()
 bool CAdmin1405Dlg::SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
                                     const std::string& last, std::uint32_t page)
 {
-    return g_pGlobal->m_Client.SendAdminDepositListRequest(RequesterKey(), admin, state, first, last, page);
+    return Services().Client().SendAdminDepositListRequest(RequesterKey(), admin, state, first, last, page);
 }
 
 void CAdmin1405Dlg::OnListReply(const ReceivedPacket& reply)
@@ -189,8 +189,8 @@ void CAdmin1405Dlg::OnButtonCancel()
         const std::uint32_t n = *number;
         m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ,
                           L"신청취소 번호 " + std::to_wstring(n) + L" 계좌 " + m_Grid.GetCellText(r, 4));
-        return g_pGlobal->m_Client.SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2) ? RowStep::Sent
-                                                                                                     : RowStep::Skipped;
+        return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2) ? RowStep::Sent
+                                                                                                   : RowStep::Skipped;
     }));
 }
 
@@ -220,7 +220,7 @@ void CAdmin1405Dlg::OnButtonDeposit()
         m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ, L"입금처리 번호 " + std::to_wstring(n) + L" 계좌 " +
                                                             m_Grid.GetCellText(r, 4) + L" 금액 " +
                                                             std::to_wstring(*amount));
-        return g_pGlobal->m_Client.SendAdminDepositUpdateRequest(RequesterKey(), n, kind,
+        return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind,
                                                                  static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
                                                                  static_cast<std::uint32_t>(value >> 32), 1)
                    ? RowStep::Sent
@@ -278,7 +278,7 @@ void CAdmin1405Dlg::BatchAnswered(bool done, const wchar_t* told)
 void CAdmin1405Dlg::ShowRequestNotice()
 {
     ShowNotice(kNoticeText);
-    CAdminFrame::PlaySound(kSoundFile);
+    m_Frame.PlaySound(kSoundFile);
 }
 
 LRESULT CAdmin1405Dlg::OnMouseActivate(WPARAM, LPARAM)

@@ -1,7 +1,7 @@
 #include "screens/admin/Admin1406Dlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 
 using namespace admin;
@@ -41,7 +41,7 @@ void CAdmin1406Dlg::InitGrid()
 bool CAdmin1406Dlg::SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
                                     const std::string& last, std::uint32_t page)
 {
-    return g_pGlobal->m_Client.SendAdminWithdrawListRequest(RequesterKey(), admin, state, first, last, page);
+    return Services().Client().SendAdminWithdrawListRequest(RequesterKey(), admin, state, first, last, page);
 }
 
 void CAdmin1406Dlg::OnSearchRequest()
@@ -79,7 +79,7 @@ void CAdmin1406Dlg::OnButtonTransfer()
         auto transfer = KeyedRequest<admin_withdraw_update_req>(RequesterKey());
         transfer.value1 = n;
         transfer.value2 = 1;
-        return g_pGlobal->m_Client.Send(transfer) ? RowStep::Sent : RowStep::Skipped;
+        return Services().Client().Send(transfer) ? RowStep::Sent : RowStep::Skipped;
     });
 }
 

@@ -1,7 +1,7 @@
 #include "screens/admin/Admin1407Dlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
 #include "screenbase/frames/AdminFrame.h"
@@ -70,7 +70,7 @@ void CAdmin1407Dlg::OnNextRequest()
 
 void CAdmin1407Dlg::SendPage()
 {
-    QuerySent(g_pGlobal->m_Client.SendAdminCashListRequest(RequesterKey(), AccountBytes(), m_List.From(), m_List.To(),
+    QuerySent(Services().Client().SendAdminCashListRequest(RequesterKey(), AccountBytes(), m_List.From(), m_List.To(),
                                                            m_List.Page()));
     ShowStatus(kQuerying);
 }

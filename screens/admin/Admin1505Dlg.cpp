@@ -1,6 +1,6 @@
 #include "screens/admin/Admin1505Dlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/net/PacketTypes.h"
 
 using namespace admin;
@@ -10,15 +10,15 @@ namespace {
 constexpr const wchar_t* kDomesticProducts[] = {L"선물", L"옵션", L"주선", L"미선", L"미옵"};
 constexpr const wchar_t* kOverseasProducts[] = {L"CrudeOil", L"EuroFX", L"Gold", L"E-mini S&P500"};
 
-bool SendDomestic(std::uint32_t key, const std::string& admin, std::uint32_t page)
+bool SendDomestic(MyIOCPC& client, std::uint32_t key, const std::string& admin, std::uint32_t page)
 {
-    return g_pGlobal && g_pGlobal->m_Client.SendOpenInterestAccountsRequest(key, admin, page);
+    return client.SendOpenInterestAccountsRequest(key, admin, page);
 }
 
 // The overseas request reports a failed send in a box ("데이터 전송실패!").
-bool SendOverseas(std::uint32_t key, const std::string& admin, std::uint32_t page)
+bool SendOverseas(MyIOCPC& client, std::uint32_t key, const std::string& admin, std::uint32_t page)
 {
-    return g_pGlobal && g_pGlobal->m_Client.SendOpenInterestAccountsOverseasRequest(key, admin, page);
+    return client.SendOpenInterestAccountsOverseasRequest(key, admin, page);
 }
 
 const OpenPositionVariant kDomestic{L"미결제약정계좌 조회", 9930, 9929, 3008, 3009, kDomesticProducts, 75, 110, 111,

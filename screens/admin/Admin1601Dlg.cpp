@@ -2,7 +2,8 @@
 
 #include "controls/grid/CellKit.h"
 #include "controls/grid/GridCell.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/global/SkinIndex.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
@@ -222,7 +223,7 @@ void CAdmin1601Dlg::InitGrid()
 
 void CAdmin1601Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, L"Loss_Cut 모니터링");
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, L"Loss_Cut 모니터링");
     SetStatusLine(&m_staticLog);
     // On the update list, for the account-list broadcast; the screen shows no account of its own.
     SetShownAccount(L"");
@@ -231,7 +232,7 @@ void CAdmin1601Dlg::InitControls()
     m_bSelectedSeen = false;
     m_bListPending = false;
     m_nFilter = 'N';
-    HBITMAP strip = g_pGlobal ? g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT) : nullptr;
+    HBITMAP strip = Services().Skin(SKIN_BUTTON_DEFAULT);
     for (std::size_t i = 0; i < m_btnFilters.size(); ++i) {
         MyWBButton& button = m_btnFilters[i];
         button.SubclassDlgItem(static_cast<UINT>(kLosscutFilters[i].buttonId), this);
@@ -323,7 +324,7 @@ void CAdmin1601Dlg::OnNextRequest()
 
 void CAdmin1601Dlg::SendList()
 {
-    g_pGlobal->m_Client.SendLosscutList1Request(RequesterKey(), m_strAdmin, static_cast<std::uint32_t>(m_nFilter),
+    Services().Client().SendLosscutList1Request(RequesterKey(), m_strAdmin, static_cast<std::uint32_t>(m_nFilter),
                                                 m_Paging.page);
     m_bListPending = true;
     m_Frame.SetStatus(kQuerying);
@@ -331,7 +332,7 @@ void CAdmin1601Dlg::SendList()
 
 void CAdmin1601Dlg::SendDetail()
 {
-    g_pGlobal->m_Client.SendLosscutList2Request(RequesterKey(), m_strSelected);
+    Services().Client().SendLosscutList2Request(RequesterKey(), m_strSelected);
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -463,7 +464,7 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
 
 void CAdmin1601Dlg::OnApplyAccountInfo()
 {
-    g_pGlobal->m_Client.SendAccountListRequest(9);
+    Services().Client().SendAccountListRequest(9);
     m_Frame.SetStatus(L"계좌정보 적용중 입니다...");
 }
 

@@ -1,7 +1,7 @@
 #include "screens/admin/Admin1602Dlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/PacketTypes.h"
 #include "screenbase/frames/RequestLists.h"
@@ -83,7 +83,7 @@ void CAdmin1602Dlg::InitGrid()
 
 void CAdmin1602Dlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, L"평가예탁금 변동현황");
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, L"평가예탁금 변동현황");
     SetStatusLine(&m_staticLog);
     m_Paging = {};
     m_Frame.InitAdminCombo(m_comboAdmin);
@@ -93,7 +93,7 @@ void CAdmin1602Dlg::InitControls()
 
 void CAdmin1602Dlg::SendList()
 {
-    QuerySent(g_pGlobal && g_pGlobal->m_Client.SendDepositValuationRequest(RequesterKey(), m_strAdmin, m_Paging.page));
+    QuerySent(Services().Client().SendDepositValuationRequest(RequesterKey(), m_strAdmin, m_Paging.page));
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -178,8 +178,7 @@ void CAdmin1602Dlg::OnValuationReply(const ReceivedPacket& reply)
     else if (count > 0)
         target = RowOfAccount(firstAccount);
     if (target > 0) {
-        if (g_pGlobal)
-            g_pGlobal->m_Client.SendAdminAccountQueryRequest(RequesterKey(), Narrow(v.GetCellText(target, 2)));
+        Services().Client().SendAdminAccountQueryRequest(RequesterKey(), Narrow(v.GetCellText(target, 2)));
         m_Frame.SetStatus(kQuerying);
         v.HighlightRow(target, kRowHighlight);
         if (m_Paging.page > 1) {

@@ -2,7 +2,8 @@
 
 #include "controls/grid/GridExport.h"
 #include "controls/grid/GridServices.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/global/ProgramWindows.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
 #include "platform/tamolib/Tamo.h"
@@ -151,7 +152,7 @@ END_MESSAGE_MAP()
 
 void CAdminViewDlg::InitControls()
 {
-    m_Frame.Attach(*this, RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
+    m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
     if (!m_brWhite)
         m_brWhite = ::CreateSolidBrush(RGB(255, 255, 255));
@@ -193,7 +194,7 @@ void CAdminViewDlg::AskView(int button, std::uint32_t value)
     auto ask = KeyedRequest<admin_view_req>(RequesterKey());
     ask.value1 = view.kind;
     ask.value2 = value;
-    const bool sent = g_pGlobal->m_Client.Send(ask);
+    const bool sent = Services().Client().Send(ask);
     std::wstring what = std::wstring(kCaption) + L" " + view.caption + L" 구분 " + std::to_wstring(view.kind);
     if (view.kind == kScheduleKind)
         what += L" 코드 " + std::to_wstring(value);

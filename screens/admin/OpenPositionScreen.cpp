@@ -1,7 +1,7 @@
 #include "screens/admin/OpenPositionScreen.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/RequestLists.h"
 #include "screens/admin/Holdings.h"
@@ -66,7 +66,7 @@ template <> OpenPositionCells CellsOf(const open_position_account_os_row& row)
 
 void COpenPositions::InitControls(CComboBox& admins, CWnd& statusLine, std::uint32_t key, int screenNumber)
 {
-    m_Frame.Attach(m_Screen, key, screenNumber, statusLine, m_Variant.caption);
+    m_Frame.Attach(m_Screen, m_Mixin.Services(), key, screenNumber, statusLine, m_Variant.caption);
     m_Paging = {};
     m_Frame.InitAdminCombo(admins);
     m_Frame.SetStatus(kQueryDone);
@@ -119,7 +119,8 @@ void COpenPositions::InitGrid(std::uint32_t key)
 
 bool COpenPositions::SendList()
 {
-    const bool sent = m_Variant.sendList(m_Mixin.RequesterKey(), m_Frame.SelectedAdmin(), m_Paging.page);
+    const bool sent =
+        m_Variant.sendList(m_Mixin.Services().Client(), m_Mixin.RequesterKey(), m_Frame.SelectedAdmin(), m_Paging.page);
     m_Frame.SetStatus(kQuerying);
     return sent;
 }
@@ -173,8 +174,8 @@ void COpenPositions::ApplyAccounts(std::uint32_t count, const std::vector<OpenPo
     m_Frame.SetStatus(kQueryDone);
     // The page's first account's holdings follow without a click.
     if (count > 0) {
-        if (g_pGlobal)
-            g_pGlobal->m_Client.SendAdminAccountQueryRequest(m_Mixin.RequesterKey(), Narrow(a.GetCellText(first, 2)));
+        m_Mixin.Services().Client().SendAdminAccountQueryRequest(m_Mixin.RequesterKey(),
+                                                                 Narrow(a.GetCellText(first, 2)));
         m_Frame.SetStatus(kQuerying);
     }
     a.SetColumnWidth(2, m_Paging.shown >= 12 ? 113 : 130); // room for the vertical scroll bar
@@ -196,9 +197,8 @@ void COpenPositions::RequestRowHoldings(int row)
 {
     if (row < 0 || row >= m_gridAccounts.GetRowCount())
         return;
-    if (g_pGlobal)
-        g_pGlobal->m_Client.SendAdminAccountQueryRequest(m_Mixin.RequesterKey(),
-                                                         Narrow(m_gridAccounts.GetCellText(row, 2)));
+    m_Mixin.Services().Client().SendAdminAccountQueryRequest(m_Mixin.RequesterKey(),
+                                                             Narrow(m_gridAccounts.GetCellText(row, 2)));
     m_Frame.SetStatus(kQuerying);
 }
 

@@ -28,7 +28,7 @@ struct OpenPositionVariant {
     int productWidth, valuationWidth, realisedWidth;
     std::array<int, 7> holdingsWidths;
     // Request 144 or 210.
-    bool (*sendList)(std::uint32_t key, const std::string& admin, std::uint32_t page);
+    bool (*sendList)(MyIOCPC& client, std::uint32_t key, const std::string& admin, std::uint32_t page);
 };
 
 // One account row as the grid shows it, read from either row record.

@@ -1,7 +1,7 @@
 #include "screens/admin/ParentAccountPopup.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/RequestLists.h"
@@ -28,19 +28,19 @@ CSCADlg::~CSCADlg()
         DestroyWindow();
 }
 
-void CSCADlg::Open(CWnd& owner, IGridOwner& gridOwner, int ownerScreen)
+void CSCADlg::Open(CWnd& owner, CScreenMixin& ownerScreen, int ownerScreenNumber)
 {
     m_pOwner = &owner;
-    m_pGridOwner = &gridOwner;
-    m_nOwnerScreen = ownerScreen;
+    m_pGridOwner = &ownerScreen;
+    m_pServices = &ownerScreen.Services();
+    m_nOwnerScreen = ownerScreenNumber;
     owner.GetWindowRect(&m_rcOwner);
     if (!GetSafeHwnd() && !Create(IDD, nullptr))
         return;
     CentreOverOwner();
-    m_Grid.SetOwnerScreen(&gridOwner);
+    m_Grid.SetOwnerScreen(&ownerScreen);
     m_Grid.SetRequesterKey(static_cast<int>(m_nProcessID));
-    if (g_pGlobal)
-        g_pGlobal->m_Client.Send(KeyedRequest<parent_account_req>(m_nProcessID));
+    m_pServices->Client().Send(KeyedRequest<parent_account_req>(m_nProcessID));
     m_Frame.SetStatus(kQuerying);
     ShowWindow(SW_SHOW);
     SetForegroundWindow();
@@ -48,7 +48,7 @@ void CSCADlg::Open(CWnd& owner, IGridOwner& gridOwner, int ownerScreen)
 
 void CSCADlg::InitControls()
 {
-    m_Frame.Attach(*this, m_nProcessID, m_nOwnerScreen, m_staticLog, kCaption);
+    m_Frame.Attach(*this, *m_pServices, m_nProcessID, m_nOwnerScreen, m_staticLog, kCaption);
     m_staticContent.SetWindowText(L"");
 }
 
@@ -148,9 +148,8 @@ void CSCADlg::OnSearchRequest()
     // Only the market's first parent account is asked for.
     const tag_pkscalistdata& first = market->second.front();
     ShowHeading(first);
-    if (g_pGlobal)
-        g_pGlobal->m_Client.SendParentAccountPositionsRequest(m_nProcessID, static_cast<std::uint32_t>(first.market),
-                                                              AdminText(first.account));
+    m_pServices->Client().SendParentAccountPositionsRequest(m_nProcessID, static_cast<std::uint32_t>(first.market),
+                                                            AdminText(first.account));
     m_Frame.SetStatus(kQuerying);
 }
 

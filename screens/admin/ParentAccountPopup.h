@@ -7,6 +7,7 @@
 #include "core/net/PacketCopy.h"
 #include "core/net/ReplyRecords.h"
 #include "screenbase/admpane/AdminScreens.h"
+#include "screenbase/common/ScreenMixin.h"
 #include "screenbase/frames/AdminFrame.h"
 
 #include <string>
@@ -23,7 +24,7 @@ public:
 
     // The screen's button: creates the window when there is none, places it over the owner, asks
     // for the parent accounts again, shows it and brings it to the front.
-    void Open(CWnd& owner, IGridOwner& gridOwner, int ownerScreen);
+    void Open(CWnd& owner, CScreenMixin& ownerScreen, int ownerScreenNumber);
     bool IsOpen() const { return GetSafeHwnd() != nullptr; }
     // Replies 93 and 147, handed over by the owner while the window exists.
     void OnParentAccounts(const ReceivedPacket& reply);
@@ -61,6 +62,7 @@ private:
 
     CWnd* m_pOwner = nullptr;
     IGridOwner* m_pGridOwner = nullptr;
+    IScreenServices* m_pServices = nullptr;
     int m_nOwnerScreen = 0;
     RECT m_rcOwner{};
     admin::CAdminFrame m_Frame;

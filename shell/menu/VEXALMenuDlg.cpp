@@ -734,6 +734,13 @@ void CVEXALMenuDlg::BroadcastUpdate(int kind)
     BroadcastToScreens(kind);
 }
 
+void CVEXALMenuDlg::BroadcastAccountVerified(const char* account)
+{
+    if (account && *account)
+        BroadcastToAccountScreens(
+            CTamo::CharToString(account, strnlen(account, sizeof process_update_data::account)).c_str());
+}
+
 // ---------------------------------------------------------------- the screens' close paths
 
 void CVEXALMenuDlg::CloseScreen(CProcessControl& entry)

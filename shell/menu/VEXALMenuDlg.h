@@ -7,6 +7,7 @@
 #include "controls/buttons/MyWBButton.h"
 #include "controls/combo/MCComboBox.h"
 #include "core/global/Global.h"
+#include "core/global/GlobalServices.h"
 #include "core/screens/ScreenHost.h"
 #include "core/services/SoundThread.h"
 #include "platform/framework/Framework.h"
@@ -98,6 +99,7 @@ public:
     bool m_bShareInfoLoaded = false;
 
     // ---- IScreenHost: what the screens see of the menu ----
+    IScreenServices& Services() override { return m_Services; }
     std::uint32_t NextRequesterKey() const override { return static_cast<std::uint32_t>(m_nNextKey); }
     int PlaceNewScreen(int screen, CDialog& dialog, int layoutIndex,
                        const std::function<void(std::uint32_t key)>& setKey, IScreenIntake* intake = nullptr) override;
@@ -106,6 +108,7 @@ public:
     int OpenScreenCount() const override { return m_nOpenCount; }
     void SetUpdateRecord(std::uint32_t key, const wchar_t* account, const char* code) override;
     void BroadcastUpdate(int kind) override;
+    void BroadcastAccountVerified(const char* account) override;
     // ---- IScreenOwner ----
     void CloseScreen(CProcessControl& entry) override;
     void StopRealtime(CProcessControl& entry) override;
@@ -149,6 +152,7 @@ protected:
 
 private:
     int OpenScreenPath(int number, int layoutIndex, bool admin);
+    CGlobalServices m_Services{*g_pGlobal};
     void EndProgram();
 
     // The catalogue row of the number being opened, while its creator runs.

@@ -101,7 +101,7 @@ void CVEXALMenuDlg::LoadSettings()
     ini.GetInt(kGeneral, L"ALWAYS_NOTICE", 1);
     // The notice screen opens at every start, whatever the file says.
     p1.m_nAlwaysNotice = 1;
-    g.m_nOrderCheck = ini.GetInt(kGeneral, L"ORDER_CHECK", 1);
+    g.m_Settings.orderConfirm = ini.GetInt(kGeneral, L"ORDER_CHECK", 1);
     m_bClockShown = ini.GetInt(kGeneral, L"CLOCK_SHOW", 0);
 
     if (const wchar_t* pos = ini.FindValue(L"MENU", L"POSITION"); pos && *pos) {
@@ -146,7 +146,7 @@ void CVEXALMenuDlg::SaveSettings()
     ini.SetInt(kGeneral, L"CLOSE_SCREEN_ORDER", p1.m_nCloseOrder);
     ini.SetInt(kGeneral, L"START_SCREEN_STATUS", p1.m_nStartScreenStatus);
     ini.SetInt(kGeneral, L"ALWAYS_NOTICE", p1.m_nAlwaysNotice);
-    ini.SetInt(kGeneral, L"ORDER_CHECK", g.m_nOrderCheck);
+    ini.SetInt(kGeneral, L"ORDER_CHECK", g.m_Settings.orderConfirm);
     ini.SetInt(kGeneral, L"CLOCK_SHOW", m_bClockShown);
     CRect r;
     if (m_hWnd)
@@ -215,7 +215,7 @@ void CVEXALMenuDlg::LoadShareInfo()
     m_bShareInfoLoaded = true;
     const std::string code = CTamo::StringToChar(ini.GetString(L"SHAREINFO", L"EXPCODE", L""));
     if (KnownCode(code))
-        g.m_strLastCode = code;
+        g.m_Settings.lastCode = code;
     for (const wchar_t* key : {L"USEACCT", L"USEACCTDO", L"USEACCTFO"}) {
         const std::wstring account = ini.GetString(L"SHAREINFO", key, L"");
         if (!account.empty() && g.m_pVirtualAccount)
@@ -230,7 +230,7 @@ void CVEXALMenuDlg::LoadShareInfo()
     for (int r = 0; r < 3; ++r) {
         const std::vector<int> v = menu::ReadFixedNumbers(rows[r], 5);
         for (int i = 0; i < 5; ++i)
-            g.m_nQuantityPresets[r * 5 + i] = v[static_cast<std::size_t>(i)];
+            g.m_Settings.quantityPresets[r * 5 + i] = v[static_cast<std::size_t>(i)];
     }
 }
 
@@ -242,14 +242,14 @@ void CVEXALMenuDlg::SaveShareInfo()
     CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
     IniFile ini(g.m_strShareInfoDat);
     ini.Load();
-    ini.SetString(L"SHAREINFO", L"EXPCODE", CTamo::CharToString(g.m_strLastCode).c_str());
+    ini.SetString(L"SHAREINFO", L"EXPCODE", CTamo::CharToString(g.m_Settings.lastCode).c_str());
     const CVirtualAccount* a = g.m_pVirtualAccount;
     ini.SetString(L"SHAREINFO", L"USEACCT", a ? a->GetCurrentAccount().c_str() : L"");
     ini.SetString(L"SHAREINFO", L"USEACCTDO", a ? a->GetDomesticAccount().c_str() : L"");
     ini.SetString(L"SHAREINFO", L"USEACCTFO", a ? a->GetOverseasAccount().c_str() : L"");
     for (int r = 0; r < 3; ++r)
         ini.SetString(L"SHAREINFO", (L"AMOUNT_ROW" + Num(r + 1)).c_str(),
-                      menu::FormatFixedNumbers(&g.m_nQuantityPresets[r * 5], 5).c_str());
+                      menu::FormatFixedNumbers(&g.m_Settings.quantityPresets[r * 5], 5).c_str());
     ini.Save(); // a failure keeps the old file and is in the log
 }
 

@@ -1,6 +1,7 @@
 #include "screens/customer/closure/ClosureDlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
 #include "screenbase/frames/ScreenControls.h"
@@ -52,7 +53,7 @@ void CUser1501Dlg::SendScreenQuery()
     close_account_query_req query{};
     query.key = RequesterKey();
     PutText(query.account, AccountBytes());
-    QuerySent(g_pGlobal->m_Client.Send(query));
+    QuerySent(Services().Client().Send(query));
 }
 
 void CUser1501Dlg::SetReady(bool ready)
@@ -70,8 +71,7 @@ void CUser1501Dlg::OnQueryReply(const ReceivedPacket& reply)
 {
     const auto r = ReadCloseAccountQueryReply(reply.data(), reply.size());
     if (!r) {
-        if (g_pGlobal)
-            g_pGlobal->WriteLog(L"closure statement dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        Services().WriteLog(L"closure statement dropped: " + std::to_wstring(reply.size()) + L" bytes");
         ::EnableWindow(::GetDlgItem(m_hWnd, kClose), FALSE);
         SetReady(false);
         Tell(customer::kRequestFailed, kQueryCaption);
@@ -118,7 +118,7 @@ void CUser1501Dlg::OnButtonWithdraw()
         ShowStatus(customer::kNoAccount);
         return;
     }
-    if (g_pGlobal && g_pGlobal->m_bGuest) {
+    if (Services().User().guest) {
         ScreenMessageBox(m_hWnd, L"Guest 계정은 계좌폐쇄가 불가합니다.", L"Tavrin", MB_OK);
         return;
     }
@@ -132,7 +132,7 @@ void CUser1501Dlg::OnButtonWithdraw()
     close_account_apply_req apply{};
     apply.key = RequesterKey();
     PutText(apply.account, AccountBytes());
-    g_pGlobal->m_Client.Send(apply);
+    Services().Client().Send(apply);
     ShowStatus(L"계좌폐쇄 신청중 입니다...");
 }
 
@@ -140,8 +140,7 @@ void CUser1501Dlg::OnApplyReply(const ReceivedPacket& reply)
 {
     const auto r = ReadCloseAccountApplyReply(reply.data(), reply.size());
     if (!r) {
-        if (g_pGlobal)
-            g_pGlobal->WriteLog(L"closure reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        Services().WriteLog(L"closure reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
         SetReady(false);
         Tell(customer::kRequestFailed, kCaption);
         return;

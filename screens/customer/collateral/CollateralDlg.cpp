@@ -1,10 +1,11 @@
 #include "screens/customer/collateral/CollateralDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
+#include "platform/tamolib/Tamo.h"
 
 #include <array>
 #include <cstdio>
@@ -263,7 +264,7 @@ template <class V> void CCollateralScreen<V>::SendScreenQuery()
 {
     m_View.ResetPositions();
     this->BeginQuery();
-    this->QuerySent((g_pGlobal->m_Client.*V::Send)(this->RequesterKey(), this->AccountBytes()));
+    this->QuerySent((this->Services().Client().*V::Send)(this->RequesterKey(), this->AccountBytes()));
 }
 
 template <class V> void CCollateralScreen<V>::OnCollateralReply(const ReceivedPacket& reply)

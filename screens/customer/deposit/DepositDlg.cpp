@@ -46,8 +46,8 @@ void CUser1401Dlg::InitGrid()
         for (int c = 0; c < 3; ++c)
             m_comboBank.AddColumn();
         m_comboBank.SetMainColumn(1);
-        if (g_pGlobal && g_pGlobal->m_pAdminAccounts) {
-            for (const auto& record : *g_pGlobal->m_pAdminAccounts) {
+        if (const auto* admins = Services().AdminAccounts()) {
+            for (const auto& record : *admins) {
                 auto* row = new CMCRow();
                 row->SetCellText(0, TextOf(record.account).c_str());
                 row->SetCellText(1, TextOf(record.text2).c_str());
@@ -62,8 +62,7 @@ void CUser1401Dlg::InitGrid()
     ShowBankDetails();
     InitFrame();
     m_editAmount.SubclassDlgItem(kAmountEdit, this);
-    if (g_pGlobal)
-        m_editDepositor.SetWindowText(g_pGlobal->m_strLoginText1);
+    m_editDepositor.SetWindowText(Services().User().loginName.c_str());
     m_editDepositor.SetLimitText(20);
     m_editAmount.SetLimitText(11);
     ShowQueryDone();
@@ -95,7 +94,7 @@ bool CUser1401Dlg::CheckDepositAmount(long long amount)
         m_editAmount.SetSel(0, -1);
         return false;
     }
-    CVirtualAccount* accounts = g_pGlobal ? g_pGlobal->m_pVirtualAccount : nullptr;
+    CVirtualAccount* accounts = Services().Accounts();
     const tag_pk_virtual_account_list* record = accounts ? accounts->FindAccount(AccountField()) : nullptr;
     if (!record) {
         Refuse(L"계좌번호를 찾을 수 없습니다.");
@@ -105,7 +104,7 @@ bool CUser1401Dlg::CheckDepositAmount(long long amount)
         return true;
     tag_pk_svc_goods_list goods{};
     // A product without a goods record has no minimum.
-    if (!g_pGlobal->FindSvcGoods(record->product_group, &goods) || amount >= goods.min_deposit)
+    if (!Services().FindSvcGoods(record->product_group, &goods) || amount >= goods.min_deposit)
         return true;
     CString text;
     text.Format(L"[%s]계좌는 최소 %s원부터 입금 가능합니다.", ProductGroupName(goods.goods_key).c_str(),
@@ -123,7 +122,7 @@ void CUser1401Dlg::OnButtonDeposit()
         Refuse(customer::kNoAccount);
         return;
     }
-    if (g_pGlobal && g_pGlobal->m_bGuest) {
+    if (Services().User().guest) {
         ScreenMessageBox(m_hWnd, L"Guest 계정은 입금신청이 불가합니다.", L"Tavrin", MB_OK);
         return;
     }
@@ -150,7 +149,7 @@ void CUser1401Dlg::OnButtonDeposit()
     PutText(apply.text1, ProtocolText(*bank).bytes());
     PutText(apply.text2, ProtocolText(depositor).bytes());
     apply.amount = amount;
-    if (!g_pGlobal->m_Client.Send(apply)) {
+    if (!Services().Client().Send(apply)) {
         ::EnableWindow(::GetDlgItem(m_hWnd, kDepositButton), TRUE);
         Refuse(customer::kRequestFailed);
         return;
@@ -163,8 +162,7 @@ void CUser1401Dlg::OnDepositReply(const ReceivedPacket& reply)
     ::EnableWindow(::GetDlgItem(m_hWnd, kDepositButton), TRUE);
     const auto result = ReadDepositApplyReply(reply.data(), reply.size());
     if (!result) {
-        if (g_pGlobal)
-            g_pGlobal->WriteLog(L"deposit reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        Services().WriteLog(L"deposit reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
         Refuse(customer::kRequestFailed);
         return;
     }

@@ -1,7 +1,6 @@
 #include "screens/customer/history/MoneyHistoryDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/RecordTexts.h"
 #include "screenbase/frames/ScreenControls.h"

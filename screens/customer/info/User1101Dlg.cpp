@@ -1,6 +1,7 @@
 #include "screens/customer/info/User1101Dlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/global/ProgramWindows.h"
 #include "core/net/ReplyRecords.h"
 #include "screenbase/frames/ScreenControls.h"
 
@@ -71,8 +72,7 @@ void CUser1101Dlg::InitControls()
     for (auto [edit, limit] : limits)
         edit->SetLimitText(limit);
     m_editResidentNo2.SetPasswordChar(L'\x25CF');
-    if (g_pGlobal)
-        g_pGlobal->m_Client.Send(KeyedRequest<customer_info_req>(RequesterKey()));
+    Services().Client().Send(KeyedRequest<customer_info_req>(RequesterKey()));
     ShowStatus(customer::kQueryDone);
 }
 
@@ -145,7 +145,7 @@ bool CUser1101Dlg::Refuse(const wchar_t* text, CWnd* focus)
 
 void CUser1101Dlg::OnModifyRequest()
 {
-    if (g_pGlobal && g_pGlobal->m_bGuest) {
+    if (Services().User().guest) {
         ScreenMessageBox(GetSafeHwnd(), L"Guest 계정은 정보변경이 불가합니다.", L"Tavrin", MB_OK);
         return;
     }
@@ -183,10 +183,9 @@ void CUser1101Dlg::OnModifyRequest()
     if (CWnd* button = GetDlgItem(kModifyButton))
         button->EnableWindow(FALSE);
     // The change is the logged-in user's: the id of the login goes out, never the edit's.
-    const std::wstring user = g_pGlobal ? std::wstring(g_pGlobal->m_strUserId.GetString()) : std::wstring();
-    if (g_pGlobal)
-        g_pGlobal->m_Client.SendCustomerInfoUpdateRequest(RequesterKey(), Bytes(user), texts[0], texts[1], texts[2],
-                                                          texts[3], texts[4], texts[5], texts[6], sms, mail);
+    const std::wstring user = Services().User().id;
+    Services().Client().SendCustomerInfoUpdateRequest(RequesterKey(), Bytes(user), texts[0], texts[1], texts[2],
+                                                      texts[3], texts[4], texts[5], texts[6], sms, mail);
     ShowStatus(L"고객정보변경 요청중 입니다...");
 }
 

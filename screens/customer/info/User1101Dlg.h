@@ -33,7 +33,7 @@ public:
 protected:
     void InitControls() override;
     void OnScreenClose() override { CloseScreen(); }
-    void OnZipcodeSearch() override { OpenZipcodeLookup(*this, ScreenNumber(), RequesterKey()); }
+    void OnZipcodeSearch() override { OpenZipcodeLookup(*this, Services(), ScreenNumber(), RequesterKey()); }
     void OnModifyRequest() override;
     // No account: nothing to query when a password is verified.
     void OnPasswordVerified() override {}

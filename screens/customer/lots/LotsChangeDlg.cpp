@@ -1,6 +1,6 @@
 #include "screens/customer/lots/LotsChangeDlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "platform/matrixui/UGEditBase.h"
 #include "screens/customer/lots/ProductKinds.h"
@@ -154,7 +154,7 @@ void CUser1502Dlg::SendScreenQuery()
     product_lots_query_req query{};
     query.key = RequesterKey();
     PutText(query.account, AccountBytes());
-    QuerySent(g_pGlobal->m_Client.Send(query));
+    QuerySent(Services().Client().Send(query));
 }
 
 void CUser1502Dlg::SetChangeButton(bool enabled)
@@ -194,7 +194,7 @@ void CUser1502Dlg::OnQueryReply(const ReceivedPacket& reply)
 {
     const auto r = ReadProductLotsQueryReply(reply.data(), reply.size());
     if (!r) {
-        g_pGlobal->WriteLog(L"product and lots reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        Services().WriteLog(L"product and lots reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
         SetChangeButton(false);
         SetReady(false);
         Tell(kRequestFailed);
@@ -316,7 +316,7 @@ void CUser1502Dlg::OnModifyRequest()
     if (ShowScreenBox(L"상품 및 구좌수를 변경 하시겠습니까?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_nNewCollateral = collateral;
-    g_pGlobal->m_Client.SendProductLotsChangeRequest(RequesterKey(), AccountBytes(), kind->code, m_nCollateral,
+    Services().Client().SendProductLotsChangeRequest(RequesterKey(), AccountBytes(), kind->code, m_nCollateral,
                                                      collateral, static_cast<std::uint32_t>(lots));
     ShowStatus(L"상품/구좌수변경 요청중 입니다...");
 }
@@ -334,7 +334,7 @@ void CUser1502Dlg::OnChangeReply(const ReceivedPacket& reply)
     if (ok) {
         ShowStatus(L"변경처리가 완료되었습니다.");
     } else if (!r) {
-        g_pGlobal->WriteLog(L"product and lots change reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        Services().WriteLog(L"product and lots change reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
         Tell(L"변경처리 실패하였습니다.");
     } else {
         Refuse(r->result, TextOf(r->message), true);

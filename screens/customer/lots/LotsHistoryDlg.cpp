@@ -1,7 +1,7 @@
 #include "screens/customer/lots/LotsHistoryDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/common/PickerDates.h"
 #include "screenbase/frames/ScreenControls.h"
@@ -64,7 +64,7 @@ void CUser1503Dlg::InitGrid()
 
 bool CUser1503Dlg::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)
 {
-    return g_pGlobal->m_Client.SendProductLotsHistoryRequest(RequesterKey(), std::string(), from, to, page);
+    return Services().Client().SendProductLotsHistoryRequest(RequesterKey(), std::string(), from, to, page);
 }
 
 void CUser1503Dlg::OnSearchRequest()

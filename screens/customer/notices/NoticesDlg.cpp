@@ -1,7 +1,7 @@
 #include "screens/customer/notices/NoticesDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/net/RecordTexts.h"
 #include "screenbase/frames/ScreenControls.h"
 
@@ -57,8 +57,7 @@ void CUser1105Dlg::InitControls()
 {
     InitFrame();
     m_editBody.SubclassDlgItem(kBody, this);
-    if (g_pGlobal)
-        m_editBody.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(g_pGlobal->GetFixedFont(2)), TRUE);
+    m_editBody.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(Services().FixedFont(2)), TRUE);
 }
 
 void CUser1105Dlg::InitGrid()
@@ -73,7 +72,7 @@ void CUser1105Dlg::InitGrid()
 
 bool CUser1105Dlg::SendListPage(std::int64_t day, std::int64_t, std::uint32_t page)
 {
-    return g_pGlobal->m_Client.SendNoticeListRequest(RequesterKey(), day, m_nQueryKind, page);
+    return Services().Client().SendNoticeListRequest(RequesterKey(), day, m_nQueryKind, page);
 }
 
 void CUser1105Dlg::OnSearchRequest()
@@ -103,7 +102,7 @@ void CUser1105Dlg::OnListReply(const ReceivedPacket& reply)
     if (!list->rows.empty()) {
         const int row = g.GetFixedRowCount() + m_List.RowsShown() - m_List.LastPageRows();
         const int number = _wtoi(g.GetCellText(row, 0).c_str());
-        g_pGlobal->m_Client.SendNoticeDetailRequest(RequesterKey(), static_cast<std::uint32_t>(number));
+        Services().Client().SendNoticeDetailRequest(RequesterKey(), static_cast<std::uint32_t>(number));
     }
     ShowQueryDone();
     m_List.FitColumn(g, kTitleColumn, 400, 382, kPageRows);

@@ -1,6 +1,7 @@
 #include "screens/customer/password/PasswordDlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/MarketContext.h"
 #include "core/market/VirtualAccount.h"
 #include "screenbase/frames/ScreenControls.h"
@@ -153,9 +154,19 @@ bool CPasswordFields::Check(const Rules& rules, CUser1102Dlg& frame)
 
 // ---- one change, on either page ----
 
+IScreenServices& CUser1102Page1::Services() const
+{
+    return m_pFrame->Services();
+}
+
+IScreenServices& CUser1102Page2::Services() const
+{
+    return m_pFrame->Services();
+}
+
 bool CUser1102Dlg::RefuseGuest(CUser1102Dlg& frame)
 {
-    if (!g_pGlobal || !g_pGlobal->m_bGuest)
+    if (!frame.Services().User().guest)
         return false;
     ScreenMessageBox(frame.GetSafeHwnd(), L"Guest 계정은 정보변경이 불가합니다.", L"Tavrin", MB_OK);
     return true;
@@ -200,8 +211,7 @@ void CUser1102Page1::DoDataExchange(CDataExchange* dx)
 void CUser1102Page1::InitControls()
 {
     m_Fields.Init(20);
-    if (g_pGlobal)
-        SetDlgItemText(kIdBox, g_pGlobal->m_strUserId);
+    SetDlgItemText(kIdBox, Services().User().id.c_str());
 }
 
 void CUser1102Page1::OnScreenClose()
@@ -217,7 +227,7 @@ void CUser1102Page1::OnModifyRequest()
     CUser1102Dlg::ChangePassword(
         *this, kLoginRules, L"접속비밀번호를 변경하시겠습니까?", L"접속비밀번호 변경 요청중 입니다...",
         [this](std::string_view current, std::string_view fresh) {
-            g_pGlobal->m_Client.SendLoginPasswordChangeRequest(m_pFrame->RequesterKey(), current, fresh);
+            Services().Client().SendLoginPasswordChangeRequest(m_pFrame->RequesterKey(), current, fresh);
         });
 }
 
@@ -252,7 +262,7 @@ void CUser1102Page2::FillAccountCombo()
     if (!m_comboAccount.GetSafeHwnd())
         return;
     m_comboAccount.ResetContent();
-    CVirtualAccount* accounts = g_pGlobal ? g_pGlobal->m_pVirtualAccount : nullptr;
+    CVirtualAccount* accounts = Services().Accounts();
     if (!accounts)
         return;
     const bool admin = GetLoginKind() == LOGIN_KIND_ADMIN;
@@ -299,9 +309,8 @@ void CUser1102Page2::ShowAccountName()
 {
     std::wstring text;
     if (!m_szAccount[0]) {
-        if (g_pGlobal)
-            text = g_pGlobal->m_strUserId.GetString();
-    } else if (CVirtualAccount* accounts = g_pGlobal ? g_pGlobal->m_pVirtualAccount : nullptr) {
+        text = Services().User().id;
+    } else if (CVirtualAccount* accounts = Services().Accounts()) {
         if (const tag_pk_virtual_account_list* record = accounts->FindAccount(m_szAccount))
             text = TextOf(record->name);
     }
@@ -311,7 +320,7 @@ void CUser1102Page2::ShowAccountName()
 void CUser1102Page2::OnAccountChanged()
 {
     TakeSelectedAccount();
-    CVirtualAccount* accounts = g_pGlobal ? g_pGlobal->m_pVirtualAccount : nullptr;
+    CVirtualAccount* accounts = Services().Accounts();
     if (accounts && accounts->IsPasswordKnown(m_strAccount))
         accounts->SelectAccount(m_strAccount);
     ShowAccountName();
@@ -335,7 +344,7 @@ void CUser1102Page2::OnModifyRequest()
     CUser1102Dlg::ChangePassword(
         *this, kOrderRules, L"주문비밀번호를 변경하시겠습니까?", L"주문비밀번호 변경 요청중 입니다...",
         [this](std::string_view current, std::string_view fresh) {
-            g_pGlobal->m_Client.SendOrderPasswordChangeRequest(m_pFrame->RequesterKey(), m_szAccount, current, fresh);
+            Services().Client().SendOrderPasswordChangeRequest(m_pFrame->RequesterKey(), m_szAccount, current, fresh);
         });
 }
 

@@ -40,7 +40,8 @@ private:
 class CUser1102Page1 : public CUser1102_1 {
 public:
     CUser1102Page1();
-    CUser1102Dlg* m_pFrame = nullptr;
+    CUser1102Dlg* m_pFrame = nullptr; // set before the page is created
+    IScreenServices& Services() const;
     MyPasswordEdit m_editCurrent, m_editNew, m_editConfirm;
     CPasswordFields m_Fields;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -57,7 +58,8 @@ protected:
 class CUser1102Page2 : public CUser1102_2 {
 public:
     CUser1102Page2();
-    CUser1102Dlg* m_pFrame = nullptr;
+    CUser1102Dlg* m_pFrame = nullptr; // set before the page is created
+    IScreenServices& Services() const;
     char m_szAccount[14] = {};
     std::wstring m_strAccount;
     CMCComboBox m_comboAccount;

@@ -1,7 +1,6 @@
 #include "screens/customer/pnl/PeriodPnlDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/ScreenControls.h"
 

@@ -1,6 +1,6 @@
 #include "screens/customer/points/PointExchangeDlg.h"
 
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/ScreenControls.h"
 
@@ -43,8 +43,7 @@ void CUser1103Dlg::InitControls()
     m_editPoints.SubclassDlgItem(kPoints, this);
     m_editExchange.SubclassDlgItem(kExchange, this);
     m_editExchange.SetLimitText(11);
-    if (g_pGlobal)
-        ::SetDlgItemTextW(m_hWnd, kUserId, g_pGlobal->m_strUserId.GetString());
+    ::SetDlgItemTextW(m_hWnd, kUserId, Services().User().id.c_str());
     InitFrame();
     ShowQueryDone();
     ::SetDlgItemTextW(m_hWnd, kNotice, kNoticeFirstLine);
@@ -68,7 +67,7 @@ void CUser1103Dlg::SendScreenQuery()
     point_query_req query{};
     query.key = RequesterKey();
     PutText(query.account, AccountBytes());
-    QuerySent(g_pGlobal->m_Client.Send(query));
+    QuerySent(Services().Client().Send(query));
 }
 
 void CUser1103Dlg::OnButtonExchange()
@@ -107,7 +106,7 @@ void CUser1103Dlg::OnButtonExchange()
     exchange.key = RequesterKey();
     PutText(exchange.account, AccountBytes());
     exchange.value = static_cast<std::uint32_t>(wanted);
-    if (!g_pGlobal->m_Client.Send(exchange)) {
+    if (!Services().Client().Send(exchange)) {
         ::EnableWindow(::GetDlgItem(m_hWnd, kExchangeButton), TRUE);
         Tell(kRequestFailed);
         return;
@@ -119,7 +118,7 @@ void CUser1103Dlg::OnPointQueryReply(const ReceivedPacket& reply)
 {
     const auto r = ReadPointQueryReply(reply.data(), reply.size());
     if (!r) {
-        g_pGlobal->WriteLog(L"point query reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        Services().WriteLog(L"point query reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
         Tell(kRequestFailed);
         return;
     }
@@ -140,7 +139,7 @@ void CUser1103Dlg::OnPointExchangeReply(const ReceivedPacket& reply)
     ::EnableWindow(::GetDlgItem(m_hWnd, kExchangeButton), TRUE);
     const auto r = ReadPointExchangeReply(reply.data(), reply.size());
     if (!r) {
-        g_pGlobal->WriteLog(L"point exchange reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
+        Services().WriteLog(L"point exchange reply dropped: " + std::to_wstring(reply.size()) + L" bytes");
         Tell(kRequestFailed);
         return;
     }

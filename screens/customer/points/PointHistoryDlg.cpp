@@ -1,7 +1,6 @@
 #include "screens/customer/points/PointHistoryDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/ScreenControls.h"
 
@@ -107,8 +106,7 @@ CPointHistoryScreen<V>::CPointHistoryScreen() : CPointHistoryScreen::ListBase(Hi
 template <class V> void CPointHistoryScreen<V>::InitControls()
 {
     this->InitFrame();
-    if (g_pGlobal)
-        this->m_editPoint.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(g_pGlobal->GetFixedFont(4)), TRUE);
+    this->m_editPoint.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(this->Services().FixedFont(4)), TRUE);
     OnSearchRequest();
     this->ShowQueryDone();
 }

@@ -1,7 +1,7 @@
 #include "screens/customer/rates/ExchangeRateDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/PriceHelpers.h"
 #include "screenbase/frames/ScreenControls.h"
 
@@ -55,7 +55,7 @@ void CUser2107Dlg::InitGrid()
 
 bool CUser2107Dlg::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)
 {
-    return g_pGlobal->m_Client.SendExchangeRateRequest(RequesterKey(), from, to, page);
+    return Services().Client().SendExchangeRateRequest(RequesterKey(), from, to, page);
 }
 
 void CUser2107Dlg::OnSearchRequest()

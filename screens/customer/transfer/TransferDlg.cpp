@@ -1,6 +1,7 @@
 #include "screens/customer/transfer/TransferDlg.h"
 
 #include "core/market/MarketCode.h"
+#include "core/net/MyIOCPC.h"
 #include "core/market/MarketContext.h"
 #include "core/market/VirtualAccount.h"
 
@@ -38,7 +39,7 @@ void CUser1408Dlg::FillReceivingCombo()
     if (!m_comboTo.GetSafeHwnd())
         return;
     m_comboTo.ResetContent();
-    CVirtualAccount* accounts = g_pGlobal ? g_pGlobal->m_pVirtualAccount : nullptr;
+    CVirtualAccount* accounts = Services().Accounts();
     if (accounts) {
         const bool admin = IsAdministrator();
         for (const auto& record : accounts->GetRecords()) {
@@ -72,7 +73,7 @@ void CUser1408Dlg::SendScreenQuery()
     auto info = KeyedRequest<withdraw_info_req>(RequesterKey());
     PutText(info.account, AccountBytes());
     info.value = 1; // the transfer's figures
-    g_pGlobal->m_Client.Send(info);
+    Services().Client().Send(info);
 }
 
 std::wstring CUser1408Dlg::ReceivingAccount()
@@ -94,5 +95,5 @@ void CUser1408Dlg::OnButtonWithdraw()
 bool CUser1408Dlg::SendMoneyRequest(long long amount)
 {
     // On a refusal the builder told the user; the buttons stay off.
-    return g_pGlobal->m_Client.SendAccountTransferRequest(RequesterKey(), AccountBytes(), ReceivingAccount(), amount);
+    return Services().Client().SendAccountTransferRequest(RequesterKey(), AccountBytes(), ReceivingAccount(), amount);
 }

@@ -5,7 +5,6 @@
 // confirmed and sent, and both replies (told apart by their type word) shown. Until the next
 // good answer after a refusal the status line stays red and the money controls stay disabled.
 #include "controls/edits/MyEdits.h"
-#include "core/global/Global.h"
 #include "core/market/PriceHelpers.h"
 #include "core/net/ReplyRecords.h"
 #include "screenbase/frames/CustomerFrame.h"
@@ -206,9 +205,8 @@ protected:
     {
         const auto view = ReadWithdrawReply(reply.data(), reply.size());
         if (!view) {
-            if (g_pGlobal)
-                g_pGlobal->WriteLog(std::wstring(m_Money.logName) + L" reply dropped: " +
-                                    std::to_wstring(reply.size()) + L" bytes");
+            this->Services().WriteLog(std::wstring(m_Money.logName) + L" reply dropped: " +
+                                      std::to_wstring(reply.size()) + L" bytes");
             OpenMoney(m_ReadyLine.Ready());
             this->Tell(customer::kRequestFailed);
             return;

@@ -1,5 +1,7 @@
 #include "screens/customer/withdraw/WithdrawDlg.h"
 
+#include "core/net/MyIOCPC.h"
+
 namespace {
 
 constexpr int kBank = 60880, kHolder = 60810, kBankAccount = 60860;
@@ -26,7 +28,7 @@ void CUser1403Dlg::SendScreenQuery()
 {
     auto info = KeyedRequest<withdraw_info_req>(RequesterKey());
     PutText(info.account, AccountBytes());
-    g_pGlobal->m_Client.Send(info); // value 0: the withdrawal's figures
+    Services().Client().Send(info); // value 0: the withdrawal's figures
 }
 
 void CUser1403Dlg::OnButtonWithdraw()
@@ -49,7 +51,7 @@ bool CUser1403Dlg::SendMoneyRequest(long long amount)
     PutText(apply.account, AccountBytes());
     PutText(apply.bank_account, ProtocolText(bankAccount).bytes());
     apply.amount = amount;
-    if (g_pGlobal->m_Client.Send(apply))
+    if (Services().Client().Send(apply))
         return true;
     OpenMoney(true);
     Tell(customer::kRequestFailed);

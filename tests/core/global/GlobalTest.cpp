@@ -153,8 +153,8 @@ TEST(Global, StartsWithItsDefaults)
     CGlobal& g = *g_pGlobal;
     const int presets[15] = {1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 100, 200, 300, 400, 500};
     for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(g.m_nQuantityPresets[i], presets[i]);
-    EXPECT_EQ(g.m_clrScreenBack, RGB(230, 230, 220));
+        EXPECT_EQ(g.m_Settings.quantityPresets[i], presets[i]);
+    EXPECT_EQ(kScreenBackColour, RGB(230, 230, 220));
     for (int n = 1; n <= 6; ++n)
         EXPECT_NE(g.GetFixedFont(n), nullptr) << n;
     EXPECT_EQ(g.GetFixedFont(7), nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 // A host the creators under test are handed and never use.
 class UnusedHost : public IScreenHost {
 public:
+    IScreenServices& Services() override { std::abort(); } // no screen opens here
     std::uint32_t NextRequesterKey() const override { return 0; }
     int PlaceNewScreen(int, CDialog&, int, const std::function<void(std::uint32_t)>&, IScreenIntake*) override
     {
@@ -23,6 +25,7 @@ public:
     int OpenScreenCount() const override { return 0; }
     void SetUpdateRecord(std::uint32_t, const wchar_t*, const char*) override {}
     void BroadcastUpdate(int) override {}
+    void BroadcastAccountVerified(const char*) override {}
 };
 
 class LibraryRegistration : public ::testing::Test {

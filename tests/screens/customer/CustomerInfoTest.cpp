@@ -3,6 +3,7 @@
 // order, every verdict; the popup from 1101 and from a stand-in of the administrator's 1106.
 #include "tests/screens/customer/CustomerFixture.h"
 
+#include "core/global/GlobalServices.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
@@ -463,7 +464,8 @@ class CStandIn1106 : public CUser1101, public IGridOwner, public CZipcodeOwner {
 public:
     void InitControls() override {}
     void OnScreenClose() override {}
-    void OnZipcodeSearch() override { OpenZipcodeLookup(*this, m_nScreen, m_nProcessID); }
+    void OnZipcodeSearch() override { OpenZipcodeLookup(*this, m_Services, m_nScreen, m_nProcessID); }
+    CGlobalServices m_Services{*g_pGlobal};
     void OnModifyRequest() override {}
     bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override
     {

@@ -79,7 +79,7 @@ TEST_F(PointExchangeTest, AVerificationOnAnotherScreenQueriesOnceHere)
     auto* screen = Open<CUser1103Dlg>(1103);
     ASSERT_NE(screen, nullptr);
     g_pGlobal->m_pVirtualAccount->SetPasswordVerified(kAccountA);
-    BroadcastAccountVerified("100051000000");
+    screen->Host()->BroadcastAccountVerified("100051000000");
     ASSERT_TRUE(test::PumpUntil([&] { return Text(*screen, 60001) == L"23,450"; }));
     test::PumpPending();
     EXPECT_EQ(RequestCount(PKT_POINT_QUERY_REQ), 1u);

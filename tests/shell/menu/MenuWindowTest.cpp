@@ -112,7 +112,7 @@ TEST_F(MenuTest, DownloadInstallsEverythingAndEnds)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nReceived, 4);
     EXPECT_EQ(dlg.m_nSucceeded, 4);
-    EXPECT_DOUBLE_EQ(g_pGlobal->m_dExchangeRate, 1325.5);
+    EXPECT_DOUBLE_EQ(GetExchangeRate(), 1325.5);
     ASSERT_TRUE(g_pGlobal->m_pAdminAccounts);
     EXPECT_EQ(g_pGlobal->m_pAdminAccounts->size(), 3u);
     // The goods of the sample accounts' product groups, with their smallest deposits.

@@ -1,6 +1,7 @@
 #include "trading/ladder/frame/LadderFrame.h"
 
 #include "controls/grid/GridMessages.h"
+#include "core/market/MarketContext.h"
 #include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
@@ -276,7 +277,7 @@ void CLadderFrame::ChooseStartCode()
         if (!account.empty())
             SetAccountText(Wide(account));
     } else {
-        code = ofScreen(g_pGlobal->m_strLastCode.c_str()) ? g_pGlobal->m_strLastCode : first;
+        code = ofScreen(g_pGlobal->m_Settings.lastCode.c_str()) ? g_pGlobal->m_Settings.lastCode : first;
     }
     m_strCode = code.substr(0, 12);
 }
@@ -334,7 +335,7 @@ void CLadderFrame::RestoreOptions()
         }
     } else {
         m_pThread->SetLadderMode(1);
-        WritePresets(g_pGlobal->m_nQuantityPresets);
+        WritePresets(g_pGlobal->m_Settings.quantityPresets);
     }
 }
 
@@ -496,20 +497,13 @@ void CLadderFrame::FillContractTermsTable(CVEXAL2101Page1Child& page)
         grid.SetRowCount(15);
     }
     const std::wstring values[15] = {
-        FormatWithCommas(g_pGlobal->m_dExchangeRate),
-        Wide(RecordText(*record, 163, 11)),
-        Wide(RecordText(*record, 174, 21)),
-        FormatWithCommas(RecordDouble(*record, 207)),
-        FormatWithCommas(RecordDouble(*record, 215)),
-        Wide(RecordText(*record, 195, 4)),
-        DateText(RecordText(*record, 223, 9)),
-        DateText(RecordText(*record, 232, 9)),
-        TimeText(RecordText(*record, 241, 7)),
-        TimeText(RecordText(*record, 248, 7)),
-        DateText(RecordText(*record, 255, 9)),
-        DateText(RecordText(*record, 264, 9)),
-        DateText(RecordText(*record, 273, 9)),
-        Trimmed(RecordDouble(*record, 282)),
+        FormatWithCommas(GetExchangeRate()),          Wide(RecordText(*record, 163, 11)),
+        Wide(RecordText(*record, 174, 21)),           FormatWithCommas(RecordDouble(*record, 207)),
+        FormatWithCommas(RecordDouble(*record, 215)), Wide(RecordText(*record, 195, 4)),
+        DateText(RecordText(*record, 223, 9)),        DateText(RecordText(*record, 232, 9)),
+        TimeText(RecordText(*record, 241, 7)),        TimeText(RecordText(*record, 248, 7)),
+        DateText(RecordText(*record, 255, 9)),        DateText(RecordText(*record, 264, 9)),
+        DateText(RecordText(*record, 273, 9)),        Trimmed(RecordDouble(*record, 282)),
         Trimmed(RecordDouble(*record, 199)),
     };
     for (int r = 0; r < 15; ++r) {
@@ -535,7 +529,7 @@ void CLadderFrame::ChangeCode(const std::string& code)
     SetShownAccount(m_strAccountText.c_str(), m_strCode.c_str());
     if (m_pThread)
         m_pThread->SetCode(m_strCode);
-    g_pGlobal->m_strLastCode = m_strCode;
+    g_pGlobal->m_Settings.lastCode = m_strCode;
     SubscribeCodeQuotes(m_strCode);
 }
 

@@ -232,7 +232,7 @@ void CLadderPage::InitControls()
     m_brGrey.CreateSolidBrush(kGreyBox);
     m_brSell.CreateSolidBrush(kSellBox);
     m_brBuy.CreateSolidBrush(kBuyBox);
-    m_brStatus.CreateSolidBrush(g_pGlobal->m_clrScreenBack);
+    m_brStatus.CreateSolidBrush(kScreenBackColour);
     SetButtonBitmaps();
 
     m_rcLadder = ChildRect(*this, IDC_LP_LADDER);
@@ -277,7 +277,7 @@ void CLadderPage::InitControls()
     m_StopBook.RemoveAll();
 
     m_editPassword.SetPasswordChar(L'\x25CF');
-    m_checkConfirm.SetCheck(g_pGlobal->m_nOrderCheck ? BST_CHECKED : BST_UNCHECKED);
+    m_checkConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
     SetFloating(m_pHost ? !m_pHost->IsFullLadder() : true);
 
     OnTimer(kClockTimer);
@@ -445,7 +445,7 @@ HBRUSH CLadderPage::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
         return sells ? m_brSell : m_brBuy;
     case IDC_LP_STATUS:
         dc->SetBkMode(TRANSPARENT);
-        dc->SetBkColor(g_pGlobal->m_clrScreenBack);
+        dc->SetBkColor(kScreenBackColour);
         return m_brStatus;
     default: return CDialog::OnCtlColor(dc, wnd, ctlColor);
     }

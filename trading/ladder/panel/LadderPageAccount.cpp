@@ -172,7 +172,7 @@ void CLadderPage::ShowAccountName()
         return;
     const std::string account = m_pHost->Account();
     if (account.empty()) {
-        m_staticHolder.SetWindowText(g_pGlobal->m_strUserName);
+        m_staticHolder.SetWindowText(L"");
         return;
     }
     const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
@@ -442,7 +442,7 @@ void CLadderPage::OnFrameUpdate(int kind)
         FillAccountCombo();
         OnAccountChanged();
         break;
-    case UPDATE_ORDER_CONFIRM: m_checkConfirm.SetCheck(g_pGlobal->m_nOrderCheck ? BST_CHECKED : BST_UNCHECKED); break;
+    case UPDATE_ORDER_CONFIRM: m_checkConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED); break;
     case UPDATE_CODE_HISTORY: FillCodeCombo(); break;
     default: break;
     }

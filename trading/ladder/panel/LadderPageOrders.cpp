@@ -269,7 +269,7 @@ bool CLadderPage::SendSingleOrder(order_data& order, const wchar_t* success)
         Refuse(kNoAccount);
         return false;
     }
-    if (g_pGlobal->m_nOrderCheck) {
+    if (g_pGlobal->m_Settings.orderConfirm) {
         COrderCheckDlg dialog(this);
         dialog.m_nSide = order.side == kSideSell ? 1 : 2;
         dialog.m_nOrderKind = 1;
@@ -417,7 +417,7 @@ void CLadderPage::LiquidateAtMarket()
 
 void CLadderPage::OnOrderCheckClicked()
 {
-    g_pGlobal->m_nOrderCheck = m_checkConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
+    g_pGlobal->m_Settings.orderConfirm = m_checkConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
     if (m_pHost)
         m_pHost->BroadcastUpdate(UPDATE_ORDER_CONFIRM);
 }

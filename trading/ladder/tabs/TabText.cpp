@@ -47,7 +47,7 @@ std::string StartCode(const CLadderFrame* frame)
     if (frame)
         if (const screen_layout_data* row = frame->LayoutRow())
             return std::string(row->code, strnlen(row->code, sizeof row->code));
-    return g_pGlobal ? g_pGlobal->m_strLastCode : std::string();
+    return g_pGlobal ? g_pGlobal->m_Settings.lastCode : std::string();
 }
 
 void SetTabLook(CGridCtrl& grid, COLORREF lines)

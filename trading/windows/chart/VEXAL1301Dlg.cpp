@@ -9,6 +9,7 @@
 #include "platform/tamolib/Tamo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -161,7 +162,7 @@ void CVEXAL1301Dlg::ReadSavedValues()
 
 std::wstring CVEXAL1301Dlg::MakeChartTemplateName()
 {
-    m_nTemplateSlot = TemplateSlotOf(m_nTemplateSlot, [] { return g_pGlobal->PickChartTemplateSlot(); });
+    m_nTemplateSlot = TemplateSlotOf(m_nTemplateSlot, [] { return std::rand() % 10; });
     const CString& folder = g_pGlobal->m_strChartTemplateFolder;
     if (folder.IsEmpty())
         return {};

@@ -71,10 +71,10 @@ BOOL CVEXAL1301Page1::OnInitDialog()
     }
     for (int i = 0; i < kQuantityButtons; ++i) {
         CString text;
-        text.Format(L"%d", g.m_nQuantityPresets[i]);
+        text.Format(L"%d", g.m_Settings.quantityPresets[i]);
         m_btnQuantity[i].SetWindowText(text);
     }
-    m_nQuantity = g.m_nQuantityPresets[0];
+    m_nQuantity = g.m_Settings.quantityPresets[0];
     m_btnQuantity[0].SetCheck(BST_CHECKED);
 
     CRect place;
@@ -177,7 +177,7 @@ void CVEXAL1301Page1::OnQuantity(UINT id)
     const int i = static_cast<int>(id) - IDC_1301_QUANTITY1;
     if (i < 0 || i >= kQuantityButtons)
         return;
-    m_nQuantity = g_pGlobal->m_nQuantityPresets[i];
+    m_nQuantity = g_pGlobal->m_Settings.quantityPresets[i];
     for (int b = 0; b < kQuantityButtons; ++b)
         m_btnQuantity[b].SetCheck(b == i ? BST_CHECKED : BST_UNCHECKED);
 }

@@ -498,7 +498,7 @@ void CVEXAL1203Dlg::OnOrderButton()
         }
     }
     const bool sells = IsDlgButtonChecked(IDC_FILLS_SELL) == BST_CHECKED;
-    if (g_pGlobal->m_nOrderCheck) {
+    if (g_pGlobal->m_Settings.orderConfirm) {
         COrderCheckDlg check(this);
         check.m_nSide = sells ? 1 : 2;
         check.m_nOrderKind = 1;

@@ -440,7 +440,7 @@ bool COrderMiniDlg::PlaceOrder()
     if (m_nMode >= 3)
         Copy(o.original_order_number, sizeof o.original_order_number, m_Original.order_number);
 
-    if (g_pGlobal && g_pGlobal->m_nOrderCheck != 0) {
+    if (g_pGlobal && g_pGlobal->m_Settings.orderConfirm != 0) {
         COrderCheckDlg check(this);
         check.m_nSide = o.side == SIDE_SELL ? 1 : 2;
         check.m_nOrderKind = m_nMode == 3 ? 2 : m_nMode == 4 ? 3 : 1;

@@ -50,7 +50,7 @@ BOOL COrderMiniPage1::OnInitDialog()
     m_gridPresets.SetRowHeight(0, 20);
     const int presets[6] = {1, 2, 3, 5, 10, 20};
     for (int c = 0; c < 6; ++c) {
-        const int saved = g_pGlobal ? g_pGlobal->m_nQuantityPresets[c] : 0;
+        const int saved = g_pGlobal ? g_pGlobal->m_Settings.quantityPresets[c] : 0;
         m_gridPresets.SetCellText(0, c, std::to_wstring(saved > 0 ? saved : presets[c]));
         m_gridPresets.SetCellFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         m_gridPresets.SetColumnWidth(c, 44);

@@ -138,7 +138,7 @@ void CUser1302Dlg::InitControls()
         SetIcon(icon, TRUE);
     if (HICON icon = g_pGlobal->GetIcon(ICON_SKIN, 16))
         SetIcon(icon, FALSE);
-    m_brBack.CreateSolidBrush(g_pGlobal->m_clrScreenBack);
+    m_brBack.CreateSolidBrush(kScreenBackColour);
     for (int i = 0; i < 4; ++i) {
         m_btnMonth[i].SubclassDlgItem(60241 + i, this);
         m_btnMonth[i].SetBitmapStrip(g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT));
@@ -581,7 +581,7 @@ void CUser1302Dlg::OnSysCommand(UINT id, LPARAM)
 HBRUSH CUser1302Dlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     if (wnd && wnd->GetSafeHwnd() == m_staticLog.GetSafeHwnd() && m_brBack.GetSafeHandle()) {
-        dc->SetBkColor(g_pGlobal->m_clrScreenBack);
+        dc->SetBkColor(kScreenBackColour);
         return m_brBack;
     }
     if (ctlColor == CTLCOLOR_DLG && m_brBack.GetSafeHandle())

@@ -441,7 +441,7 @@ void CUser1302Panel2::OnButtonOrder()
     }
     // With the program-wide confirmation on, both orders are confirmed before either goes: a
     // decline sends nothing and leaves the status line as it was.
-    if (g_pGlobal->m_nOrderCheck != 0)
+    if (g_pGlobal->m_Settings.orderConfirm != 0)
         for (const order_data& o : orders) {
             COrderCheckDlg check(m_pHost);
             check.m_nSide = o.side == SIDE_SELL ? 1 : 2;

@@ -1,6 +1,5 @@
 #include "trading/windows/order1202/User1202Dlg.h"
 
-#include "core/global/Global.h"
 #include "core/net/ReplyRecords.h"
 
 #include <string>

@@ -108,13 +108,13 @@ BOOL CUser1208Dlg::OnInitDialog()
         SetIcon(icon, TRUE);
         SetIcon(icon, FALSE);
     }
-    m_brushStatus.CreateSolidBrush(g_pGlobal->m_clrScreenBack);
+    m_brushStatus.CreateSolidBrush(kScreenBackColour);
     m_editPassword.SetLimitText(4);
     m_editPassword.SetPasswordChar(L'\x25CF');
     // An administrator needs no account password: the box only shows that.
     if (IsAdministrator())
         m_editPassword.SetReadOnly(TRUE);
-    m_checkOrderConfirm.SetCheck(g_pGlobal->m_nOrderCheck ? BST_CHECKED : BST_UNCHECKED);
+    m_checkOrderConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
 
     m_Monitor.SetOwner(this, RequesterKey());
     // A refusal of a fired stop's order shows here.
@@ -325,7 +325,7 @@ void CUser1208Dlg::RequestIfAuthorized()
 
 void CUser1208Dlg::OnCheckOrderConfirm()
 {
-    g_pGlobal->m_nOrderCheck = m_checkOrderConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
+    g_pGlobal->m_Settings.orderConfirm = m_checkOrderConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
     if (Host())
         Host()->BroadcastUpdate(UPDATE_ORDER_CONFIRM);
 }
@@ -345,7 +345,7 @@ void CUser1208Dlg::OnScreenUpdate(int kind)
         ShowStatus(L"계좌정보가 업데이트 되었습니다.");
         break;
     case UPDATE_ORDER_CONFIRM:
-        m_checkOrderConfirm.SetCheck(g_pGlobal->m_nOrderCheck ? BST_CHECKED : BST_UNCHECKED);
+        m_checkOrderConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
         break;
     default:
         break;
@@ -842,7 +842,7 @@ void CUser1208Dlg::OnSysCommand(UINT id, LPARAM lParam)
 HBRUSH CUser1208Dlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT)
 {
     if (wnd && wnd->m_hWnd == m_staticLog.m_hWnd) {
-        dc->SetBkColor(g_pGlobal->m_clrScreenBack);
+        dc->SetBkColor(kScreenBackColour);
         return m_brushStatus;
     }
     return reinterpret_cast<HBRUSH>(Default());

@@ -24,7 +24,7 @@ protected:
     {
         CGlobal& g = *g_pGlobal;
         ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(54, L"demo01"));
-        g.m_strLastCode.clear();
+        g.m_Settings.lastCode.clear();
 
         ClearScreenCreators();
         ClearLadderPlugins();

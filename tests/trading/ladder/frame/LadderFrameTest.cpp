@@ -5,6 +5,7 @@
 #include "LadderPushBuilders.h"
 #include "trading/ladder/frame/LadderNotice.h"
 #include "shell/app/ProgramServices.h"
+#include "core/market/MarketContext.h"
 #include "core/net/PacketCopy.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
@@ -277,7 +278,7 @@ TEST_F(LadderFrameTest, TheOverseasLadderTakesMultiTradePushesNewestOnTop)
 TEST_F(LadderFrameTest, OverseasPagesShowTheTermsOfTheirCode)
 {
     SetLadderTabPages(2101, {LadderTabClass<TestCrudePage>()});
-    g_pGlobal->m_dExchangeRate = 1385.5;
+    SetExchangeRate(1385.5);
     CVEXAL2101Dlg* frame = LadderSession::Open<CVEXAL2101Dlg>(2101);
     ASSERT_NE(frame, nullptr);
     auto* page = dynamic_cast<TestCrudePage*>(frame->GetTabPage(0));
@@ -299,7 +300,7 @@ TEST_F(LadderFrameTest, OverseasPagesShowTheTermsOfTheirCode)
         EXPECT_EQ(grid.GetCellText(r.row, 1), r.value) << r.row;
     }
     EXPECT_FALSE(grid.GetCellText(13, 1).empty()) << "the tick size";
-    g_pGlobal->m_dExchangeRate = 0;
+    SetExchangeRate(0);
 }
 
 TEST_F(LadderFrameTest, ASavedScreenReopensWithItsModesAndPresetsButNoVanishedCode)

@@ -119,7 +119,7 @@ protected:
         accounts.SetPasswordVerified(L"100051000000");
         accounts.SetPasswordVerified(L"100031000000");
         g_pGlobal->m_pVirtualAccount = &accounts;
-        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_Settings.orderConfirm = 0;
         parent = ::CreateWindowExW(0, L"STATIC", L"frame", WS_POPUP | WS_VISIBLE, 0, 0, 700, 760, nullptr, nullptr,
                                    nullptr, nullptr);
         screen = MakeScreenWindow();
@@ -371,7 +371,7 @@ TEST_F(LadderPageTest, RefusalsTellTheUserAndSendNothing)
 TEST_F(LadderPageTest, ADeclinedConfirmationSendsNothingAndLeavesTheStatus)
 {
     CLadderPage& p = Open(host);
-    g_pGlobal->m_nOrderCheck = 1;
+    g_pGlobal->m_Settings.orderConfirm = 1;
     p.SetStatusText(L"before");
     Type(p.m_editQuantity, L"2");
     Type(p.m_editPrice, L"340.00");
@@ -385,7 +385,7 @@ TEST_F(LadderPageTest, ADeclinedConfirmationSendsNothingAndLeavesTheStatus)
     }, 200);
     test::Click(&p.m_btnOrder);
     test::CancelLater(later);
-    g_pGlobal->m_nOrderCheck = 0;
+    g_pGlobal->m_Settings.orderConfirm = 0;
     EXPECT_EQ(caption, L"매도확인");
     EXPECT_TRUE(link.sent.empty());
     EXPECT_EQ(Status(p), L" before");

@@ -16,7 +16,7 @@ protected:
         WindowsSession::SetUp();
         ClearLadderPlugins();
         RegisterLadderScreens();
-        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_Settings.orderConfirm = 0;
     }
     void TearDown() override
     {

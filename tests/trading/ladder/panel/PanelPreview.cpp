@@ -21,7 +21,7 @@ TEST_F(Preview, Show)
     ClearLadderPlugins();
     RegisterLadderScreens();
     g_pGlobal->LoadSkinBitmaps();
-    g_pGlobal->m_nOrderCheck = 0;
+    g_pGlobal->m_Settings.orderConfirm = 0;
     test::MessageBoxCapture boxes;
     menuWnd.OpenTypedNumber(L"1201");
     auto* frame = OpenScreenOf<CLadderFrame>(1201);

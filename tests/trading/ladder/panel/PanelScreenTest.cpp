@@ -34,7 +34,7 @@ protected:
     {
         CGlobal& g = *g_pGlobal;
         ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(54, L"panel"));
-        g.m_strLastCode.clear();
+        g.m_Settings.lastCode.clear();
         SetOrderLink(&link);
         TheOrderStore().LoadOwnOrders({});
         InstallProgramServices(g);
@@ -44,7 +44,7 @@ protected:
         RegisterLadderScreens();
         menuWnd.m_bRunStartup = false;
         ASSERT_TRUE(menuWnd.CreateMenuWindow());
-        g.m_nOrderCheck = 0; // the menu window reads the confirmation switch from the settings
+        g.m_Settings.orderConfirm = 0; // the menu window reads the confirmation switch from the settings
     }
     void TearDown() override
     {

@@ -148,7 +148,7 @@ TEST_F(ScreenCapture, BoxesListsAndMenusOverAStreamingLadderShowAsTheyAreDrawn)
     ClearLadderPlugins();
     RegisterLadderScreens();
     g_pGlobal->LoadSkinBitmaps();
-    g_pGlobal->m_nOrderCheck = 0;
+    g_pGlobal->m_Settings.orderConfirm = 0;
     menuWnd.OpenTypedNumber(L"1201");
     m_pFrame = OpenScreenOf<CLadderFrame>(1201);
     ASSERT_NE(m_pFrame, nullptr);
@@ -175,7 +175,7 @@ TEST_F(ScreenCapture, BoxesListsAndMenusOverAStreamingLadderShowAsTheyAreDrawn)
     AfxSetMessageBoxHook(previous);
 
     // The order confirmation of a double-click on the ladder.
-    g_pGlobal->m_nOrderCheck = 1;
+    g_pGlobal->m_Settings.orderConfirm = 1;
     panel->m_editQuantity.SetWindowText(L"1");
     WhenShown(nullptr, L"매수확인", [&](HWND confirm) {
         OverLadder(confirm);
@@ -183,7 +183,7 @@ TEST_F(ScreenCapture, BoxesListsAndMenusOverAStreamingLadderShowAsTheyAreDrawn)
         ::PostMessageW(confirm, WM_COMMAND, IDCANCEL, 0);
     });
     ::SendMessageW(frame, UM_GRID2004_DBLCLK, 5, base + 9);
-    g_pGlobal->m_nOrderCheck = 0;
+    g_pGlobal->m_Settings.orderConfirm = 0;
 
     // The owner-drawn list of the screen-number box, dropped over the ladder.
     menuWnd.AddToHistory(1204);

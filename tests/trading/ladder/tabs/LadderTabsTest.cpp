@@ -67,7 +67,7 @@ protected:
     {
         CGlobal& g = *g_pGlobal;
         ASSERT_NO_FATAL_FAILURE(test::StartSampleSession(54, L"tabs"));
-        g.m_strLastCode.clear();
+        g.m_Settings.lastCode.clear();
         ClearScreenCreators();
         ClearLadderPlugins();
         RegisterLadderScreen(1201, LadderPanelClass<TabsPanel>());
@@ -340,7 +340,7 @@ TEST_F(LadderTabs, StrikeMarksKeysAndGrowth)
 
 TEST_F(LadderTabs, OverseasTabsOneContractEach)
 {
-    g_pGlobal->m_strLastCode = "KR4101W30000"; // a domestic start code: every page marks its own cell
+    g_pGlobal->m_Settings.lastCode = "KR4101W30000"; // a domestic start code: every page marks its own cell
     CLadderFrame* f = Open(2101);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->GetTabCount(), 4);

@@ -90,7 +90,7 @@ TEST_F(FillsScreenTest, BalancesAreRevaluedByTradesAndAFillShowsOnEveryPage)
     EXPECT_EQ(text, L"352.40");
     EXPECT_FALSE(screen->PricePicker().IsWindowVisible());
     screen->SetDlgItemText(IDC_FILLS_PRICE, L"352.40"); // at the bid: fills at once
-    g_pGlobal->m_nOrderCheck = 0; // no confirmation asked
+    g_pGlobal->m_Settings.orderConfirm = 0;             // no confirmation asked
     const std::wstring shownPrice = Cell(page.m_grid, row, CVEXAL1203Page3::kColPrice);
     test::Click(screen->GetDlgItem(IDC_FILLS_ORDER));
     EXPECT_EQ(screen->m_staticLog.GetWindowText(), L" 주문 신청을 하였습니다.");
@@ -162,7 +162,7 @@ TEST_F(FillsScreenTest, OnlyAWellFormedQuantityGoesAndTheServersRefusalIsShown)
     ASSERT_TRUE(test::PumpUntil([&] { return page.FindRowByCode(kIndexFuture) > 0; }, 5000));
     screen->OnPositionRowClicked(page.FindRowByCode(kIndexFuture));
     screen->SetDlgItemText(IDC_FILLS_PRICE, L"352.40");
-    g_pGlobal->m_nOrderCheck = 0;
+    g_pGlobal->m_Settings.orderConfirm = 0;
     auto status = [&] { return std::wstring(screen->m_staticLog.GetWindowText().GetString()); };
 
     // Separators only between groups of three: anything else is no quantity, never 202,612.

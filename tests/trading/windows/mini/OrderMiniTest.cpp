@@ -88,7 +88,7 @@ protected:
         daytest::InstallDay();
         SetLogin(LOGIN_KIND_CUSTOMER, L"demo01");
         SetOrderLink(&link);
-        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_Settings.orderConfirm = 0;
         window.m_pHost = &host;
         window.m_nHostKey = 777;
         window.m_nHostScreen = 1202;
@@ -103,7 +103,7 @@ protected:
         SetOrderLink(nullptr);
         InstallMasterCodeStore(nullptr);
         SetLogin(0, L"");
-        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_Settings.orderConfirm = 0;
     }
     std::vector<std::uint8_t> PriceReply(const std::string& code)
     {
@@ -264,7 +264,7 @@ TEST_F(MiniWindow, OrderIsCheckedConfirmedAndReportedOnlyWhenSent)
     host.allow = true;
 
     // With confirmations on, a cancelled confirmation sends nothing.
-    g_pGlobal->m_nOrderCheck = 1;
+    g_pGlobal->m_Settings.orderConfirm = 1;
     test::RunLater(
         [] {
             if (HWND check = ::FindWindowW(nullptr, L"매수확인"))
@@ -275,7 +275,7 @@ TEST_F(MiniWindow, OrderIsCheckedConfirmedAndReportedOnlyWhenSent)
     EXPECT_EQ(link.sent.size(), 1u);
 
     // A market order: "MARKET" passes the price check and sends price 0.
-    g_pGlobal->m_nOrderCheck = 0;
+    g_pGlobal->m_Settings.orderConfirm = 0;
     window.m_page1.m_comboType.SetCurSel(1);
     ASSERT_TRUE(window.PlaceOrder());
     ASSERT_EQ(link.sent.size(), 2u);

@@ -541,7 +541,7 @@ protected:
         OptionBoardScreen::SetUp();
         day = std::make_unique<testserver::CTradingDay>(server);
         day->Install();
-        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_Settings.orderConfirm = 0;
         g_pGlobal->m_bGuest = 0;
         g_pGlobal->m_bConnected = 1;
         SetOrderLink(&COrderModule::Instance());
@@ -551,7 +551,7 @@ protected:
         SetOrderLink(nullptr);
         g_pGlobal->m_bConnected = 0;
         OptionBoardScreen::TearDown();
-        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_Settings.orderConfirm = 0;
         g_pGlobal->m_bGuest = 0;
         day.reset();
     }
@@ -706,7 +706,7 @@ TEST_F(SimultaneousOrder, WithConfirmationBothAreConfirmedBeforeEitherGoes)
 {
     CUser1302Dlg* d = Ready();
     ASSERT_NE(d, nullptr);
-    g_pGlobal->m_nOrderCheck = 1;
+    g_pGlobal->m_Settings.orderConfirm = 1;
     CWnd* status = d->GetDlgItem(60019);
     status->SetWindowText(L" before");
     // The call confirmed, the put declined: nothing goes and the status line stays.

@@ -33,7 +33,7 @@ TEST_F(Preview, Show)
         test::TypeText(&fills->m_editPassword, L"1234");
         test::PressKey(&fills->m_editPassword, VK_RETURN);
         test::PumpUntil([&] { return g_pGlobal->m_pVirtualAccount->IsPasswordKnown(fills->Account()); });
-        g_pGlobal->m_nOrderCheck = 0;
+        g_pGlobal->m_Settings.orderConfirm = 0;
         fills->ShowPage(CVEXAL1203Dlg::kBalancesPage);
         test::PumpUntil([&] { return fills->Page3().FindRowByCode(kIndexFuture) > 0; });
         fills->OnPositionRowClicked(fills->Page3().FindRowByCode(kIndexFuture));
