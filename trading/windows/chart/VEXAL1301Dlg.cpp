@@ -1,7 +1,12 @@
 #include "trading/windows/chart/VEXAL1301Dlg.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/global/CodeHistory.h"
+#include "core/global/ProgramWindows.h"
+#include "core/market/MarketRecords.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/ScreenRegistry.h"
+#include "core/screens/ScreenServices.h"
 #include "core/ini/IniFile.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/net/PacketTypes.h"
@@ -22,9 +27,9 @@ constexpr wchar_t kTemplateSection[] = L"CHART";
 // A template is a few lines; anything larger is not one of ours and is not read.
 constexpr ULONGLONG kTemplateMaxBytes = 64 * 1024;
 
-ClockMinute ServerClockMinute()
+ClockMinute ServerClockMinute(const CServerTime& clock)
 {
-    std::int64_t t = g_pGlobal ? g_pGlobal->m_ServerTime.GetTime() : 0;
+    std::int64_t t = clock.GetTime();
     if (t <= 0)
         t = static_cast<std::int64_t>(std::time(nullptr));
     struct tm local {};
@@ -32,11 +37,6 @@ ClockMinute ServerClockMinute()
         return {};
     return {static_cast<std::uint32_t>((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday),
             local.tm_hour * 60 + local.tm_min};
-}
-
-CMasterCodeStore* Store()
-{
-    return g_pGlobal ? g_pGlobal->m_pMasterCode : nullptr;
 }
 
 std::wstring NameOf(const tag_pk_mastercode& record)
@@ -75,8 +75,9 @@ BEGIN_MESSAGE_MAP(CVEXAL1301Dlg, CDialog)
 END_MESSAGE_MAP()
 
 CVEXAL1301Dlg::CVEXAL1301Dlg()
-    : CDialog(IDD), m_Intake(ServerClockMinute), m_nKind(CHART_KIND_MINUTES), m_nUnit(kDefaultUnit),
-      m_nZoom(chart::kDefaultVisibleBars), m_nTemplateSlot(kNoTemplateSlot)
+    : CDialog(IDD), m_Intake([this] { return ServerClockMinute(Services().ServerClock()); }),
+      m_nKind(CHART_KIND_MINUTES), m_nUnit(kDefaultUnit), m_nZoom(chart::kDefaultVisibleBars),
+      m_nTemplateSlot(kNoTemplateSlot)
 {
 }
 
@@ -105,7 +106,7 @@ BOOL CVEXAL1301Dlg::OnInitDialog()
         ReadSavedValues();
         const screen_layout_data* row = LayoutRow();
         std::string saved = row ? std::string(row->code, strnlen(row->code, sizeof row->code)) : std::string();
-        CMasterCodeStore* store = Store();
+        CMasterCodeStore* store = Services().Codes();
         if (!store || saved.empty() || !store->FindRecord(saved.c_str()))
             saved = store ? store->GetDefaultDomesticCode() : std::string();
         return saved;
@@ -163,10 +164,10 @@ void CVEXAL1301Dlg::ReadSavedValues()
 std::wstring CVEXAL1301Dlg::MakeChartTemplateName()
 {
     m_nTemplateSlot = TemplateSlotOf(m_nTemplateSlot, [] { return std::rand() % 10; });
-    const CString& folder = g_pGlobal->m_strChartTemplateFolder;
-    if (folder.IsEmpty())
+    const std::wstring folder = Services().Folders().chartTemplates;
+    if (folder.empty())
         return {};
-    return TemplateFileName(std::wstring(folder.GetString()), m_nTemplateSlot);
+    return TemplateFileName(folder, m_nTemplateSlot);
 }
 
 void CVEXAL1301Dlg::ReadTemplate()
@@ -194,7 +195,7 @@ void CVEXAL1301Dlg::WriteTemplate() const
 {
     if (m_strTemplate.empty())
         return;
-    CGlobal::CreateFolderIfMissing(g_pGlobal->m_strChartTemplateFolder);
+    ::CreateDirectoryW(Services().Folders().chartTemplates.c_str(), nullptr);
     IniFile ini(m_strTemplate.c_str());
     const chart::IChartView* view = m_Page1.View();
     ini.SetInt(kTemplateSection, L"STYLE", m_bCandles ? 1 : 0);
@@ -208,7 +209,7 @@ void CVEXAL1301Dlg::FillPickers()
     m_FuturesCodes.clear();
     m_CallCodes.clear();
     m_PutCodes.clear();
-    CMasterCodeStore* store = Store();
+    CMasterCodeStore* store = Services().Codes();
     if (!store)
         return;
     const auto& futures = store->IndexFutures();
@@ -281,10 +282,10 @@ void CVEXAL1301Dlg::ChooseCode(const std::string& code)
     if (code.empty())
         return;
     std::wstring name;
-    if (CMasterCodeStore* store = Store())
+    if (CMasterCodeStore* store = Services().Codes())
         if (const tag_pk_mastercode* r = store->FindRecord(code.c_str()))
             name = NameOf(*r);
-    g_pGlobal->AddCodeHistory(exp_history(code.c_str(), name));
+    Services().AddCodeHistory(exp_history(code.c_str(), name));
     SetCode(code);
 }
 
@@ -295,11 +296,11 @@ void CVEXAL1301Dlg::SetCode(const std::string& code)
     if (!m_Subscribed.empty())
         Release(m_Subscribed);
     m_Code = code;
-    g_pGlobal->SetScreenCode(RequesterKey(), CodeRole::Current, code);
+    Services().OpenScreens().SetScreenCode(RequesterKey(), CodeRole::Current, code);
     SetShownAccount(L"", code.c_str());
     Subscribe(code);
     if (chart::IChartView* view = m_Page1.View()) {
-        CMasterCodeStore* store = Store();
+        CMasterCodeStore* store = Services().Codes();
         view->SetPriceDecimals(store ? store->GetPriceDecimals(code.c_str()) : 2);
     }
     m_Page1.SelectCode(code);
@@ -317,9 +318,9 @@ void CVEXAL1301Dlg::SetUnit(std::uint32_t unit)
 
 void CVEXAL1301Dlg::Subscribe(const std::string& code)
 {
-    CMasterCodeStore* store = Store();
+    CMasterCodeStore* store = Services().Codes();
     const int kind = store ? store->GetProductKind(code.c_str()) : 0;
-    g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed,
+    Services().Client().SendQuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed,
                                                   5);
     m_Subscribed = code;
 }
@@ -328,20 +329,20 @@ void CVEXAL1301Dlg::Subscribe(const std::string& code)
 void CVEXAL1301Dlg::Release(const std::string& code)
 {
     m_Subscribed.clear();
-    CGlobal& g = *g_pGlobal;
-    if (!g.m_bLoggedIn)
+    IScreenServices& services = Services();
+    if (!services.User().loggedIn)
         return;
-    std::vector<int> live;
-    g.GetRealtimeScreenNumbers(live);
+    constexpr auto live = screens::ScreensIn<screens::kRealtime>();
     int watchers = 0;
-    g.ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
+    services.OpenScreens().ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
         if (w.entry && std::find(live.begin(), live.end(), w.entry->m_nScreenNo) != live.end())
             ++watchers;
     });
     if (watchers <= 1) {
-        CMasterCodeStore* store = Store();
+        CMasterCodeStore* store = Services().Codes();
         const int kind = store ? store->GetProductKind(code.c_str()) : 0;
-        g.m_Client.SendQuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed, 6);
+        services.Client().SendQuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed,
+                                                    6);
     }
 }
 
@@ -357,7 +358,7 @@ void CVEXAL1301Dlg::RequestBars()
     m_Page2.SetBlocked(true);
     ShowStatus(L"조회중 입니다...");
     const bool sent = QuerySent(
-        g_pGlobal->m_Client.SendChartBarsRequest(RequesterKey(), m_Code, m_nKind, m_nUnit, CHART_MAX_BARS, "", 0));
+        Services().Client().SendChartBarsRequest(RequesterKey(), m_Code, m_nKind, m_nUnit, CHART_MAX_BARS, "", 0));
     if (!sent) {
         m_Series.Abandon();
         m_Page2.SetBlocked(false);
@@ -405,7 +406,7 @@ void CVEXAL1301Dlg::DrainJobs()
     CChartIntake::Taken taken = m_Intake.Drain();
     if (taken.jobs.empty() && taken.folded.empty())
         return;
-    const ClockMinute at = ServerClockMinute();
+    const ClockMinute at = ServerClockMinute(Services().ServerClock());
     for (const auto& job : taken.jobs)
         m_Series.FoldPacket(at, job.data(), job.size());
     if (!taken.folded.empty())

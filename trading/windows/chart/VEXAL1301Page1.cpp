@@ -1,6 +1,8 @@
 #include "trading/windows/chart/VEXAL1301Page1.h"
 
-#include "core/global/Global.h"
+#include "core/global/SkinIndex.h"
+#include "core/market/MarketRecords.h"
+#include "core/screens/ScreenServices.h"
 #include "core/market/MasterCodeStore.h"
 #include "platform/tamolib/Tamo.h"
 #include "trading/windows/chart/VEXAL1301Dlg.h"
@@ -55,11 +57,11 @@ void CVEXAL1301Page1::DoDataExchange(CDataExchange* dx)
 BOOL CVEXAL1301Page1::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CGlobal& g = *g_pGlobal;
+    IScreenServices& services = m_pScreen->Services();
     const int skins[] = {SKIN_CHART_ZOOMIN, SKIN_CHART_ZOOMOUT, SKIN_CHART_ZOOMALL};
     MyWBButton* zoom[] = {&m_btnZoomIn, &m_btnZoomOut, &m_btnZoomAll};
     for (int i = 0; i < 3; ++i)
-        if (HBITMAP strip = g.GetSkin(skins[i]))
+        if (HBITMAP strip = services.Skin(skins[i]))
             zoom[i]->SetBitmapStrip(strip, 3, 3, 3, 3);
 
     m_comboKind.AddString(L"분");
@@ -71,10 +73,10 @@ BOOL CVEXAL1301Page1::OnInitDialog()
     }
     for (int i = 0; i < kQuantityButtons; ++i) {
         CString text;
-        text.Format(L"%d", g.m_Settings.quantityPresets[i]);
+        text.Format(L"%d", services.Settings().quantityPresets[i]);
         m_btnQuantity[i].SetWindowText(text);
     }
-    m_nQuantity = g.m_Settings.quantityPresets[0];
+    m_nQuantity = services.Settings().quantityPresets[0];
     m_btnQuantity[0].SetCheck(BST_CHECKED);
 
     CRect place;
@@ -112,7 +114,7 @@ void CVEXAL1301Page1::FillCodeCombo(const std::string& current)
 {
     m_comboCode.ResetContent();
     m_Codes.clear();
-    CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    CMasterCodeStore* store = m_pScreen->Services().Codes();
     if (store) {
         for (const auto* list : {&store->IndexFutures(), &store->MiniFutures(), &store->IndexOptionGroup(0)})
             for (const tag_pk_mastercode& r : *list)
@@ -177,7 +179,7 @@ void CVEXAL1301Page1::OnQuantity(UINT id)
     const int i = static_cast<int>(id) - IDC_1301_QUANTITY1;
     if (i < 0 || i >= kQuantityButtons)
         return;
-    m_nQuantity = g_pGlobal->m_Settings.quantityPresets[i];
+    m_nQuantity = m_pScreen->Services().Settings().quantityPresets[i];
     for (int b = 0; b < kQuantityButtons; ++b)
         m_btnQuantity[b].SetCheck(b == i ? BST_CHECKED : BST_UNCHECKED);
 }

@@ -1,6 +1,10 @@
 #include "trading/windows/fills/FillsScreen.h"
 
-#include "core/global/Global.h"
+#include "core/market/MarketRecords.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/ScreenRegistry.h"
+#include "core/screens/ScreenServices.h"
+#include "platform/tamolib/Tamo.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
@@ -179,7 +183,7 @@ void CVEXAL1203Dlg::SendScreenQuery()
         if (!FirstPage(page))
             return;
         m_Page1.Clear();
-        QuerySent(g_pGlobal->m_Client.SendFillsQueryRequest(RequesterKey(), AccountText(), 0));
+        QuerySent(Services().Client().SendFillsQueryRequest(RequesterKey(), AccountText(), 0));
         break;
     }
     case kUnfilledPage:
@@ -198,7 +202,7 @@ void CVEXAL1203Dlg::OnNextRequest()
     if (GetModeValue() != kFillsPage || !NextPage(page))
         return;
     // The next page starts after the rows shown.
-    QuerySent(g_pGlobal->m_Client.SendFillsQueryRequest(RequesterKey(), AccountText(),
+    QuerySent(Services().Client().SendFillsQueryRequest(RequesterKey(), AccountText(),
                                                         static_cast<std::uint32_t>(m_Page1.RowsShown())));
     ShowStatus(customer::kQuerying);
 }
@@ -254,8 +258,8 @@ void CVEXAL1203Dlg::RefreshPositionGrid()
     Subscribe(codes);
     // The master record's price until the first trade comes.
     for (const std::string& code : codes)
-        if (g_pGlobal->m_pMasterCode)
-            if (const tag_pk_mastercode* r = g_pGlobal->m_pMasterCode->FindRecord(code.c_str()); r && r->current_price > 0)
+        if (Services().Codes())
+            if (const tag_pk_mastercode* r = Services().Codes()->FindRecord(code.c_str()); r && r->current_price > 0)
                 CVEXAL1203Thread::RevaluePosition(&m_Thread, code, r->current_price);
 }
 
@@ -266,7 +270,7 @@ void CVEXAL1203Dlg::Subscribe(const std::vector<std::string>& codes)
         if (m_Subscribed.insert(code).second)
             fresh.push_back(code);
     codefeeds::Register(RequesterKey(), fresh, {kFeedRealtime, kFeedOrderRelated});
-    g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Current, m_Subscribed);
+    Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current, m_Subscribed);
 }
 
 void CVEXAL1203Dlg::ReleaseFeeds(const std::set<std::string>& keep)
@@ -274,7 +278,7 @@ void CVEXAL1203Dlg::ReleaseFeeds(const std::set<std::string>& keep)
     const std::vector<std::string> release = codefeeds::TakeReleased(m_Subscribed, keep);
     if (release.empty())
         return;
-    g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Current, m_Subscribed);
+    Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current, m_Subscribed);
     codefeeds::Release(RequesterKey(), release, {kFeedRealtime, kFeedOrderRelated});
 }
 
@@ -424,8 +428,8 @@ void CVEXAL1203Dlg::OnHogaButton()
     }
     GetDlgItemText(IDC_FILLS_PRICE, text);
     double centre = ParseNumberText(std::wstring(text.GetString()));
-    if (!(centre > 0) && g_pGlobal->m_pMasterCode)
-        if (const tag_pk_mastercode* r = g_pGlobal->m_pMasterCode->FindRecord(code.c_str()))
+    if (!(centre > 0) && Services().Codes())
+        if (const tag_pk_mastercode* r = Services().Codes()->FindRecord(code.c_str()))
             centre = r->current_price;
     RECT button{};
     ::GetWindowRect(::GetDlgItem(m_hWnd, IDC_FILLS_HOGA), &button);
@@ -488,7 +492,7 @@ void CVEXAL1203Dlg::OnOrderButton()
         price = ParseNumberText(std::wstring(text.GetString()));
         bool valid = std::isfinite(price) && price > 0;
         if (valid && IsDomesticCode(c)) {
-            const tag_pk_mastercode* r = g_pGlobal->m_pMasterCode ? g_pGlobal->m_pMasterCode->FindRecord(c) : nullptr;
+            const tag_pk_mastercode* r = Services().Codes() ? Services().Codes()->FindRecord(c) : nullptr;
             valid = IsOnTickGrid(c, PriceToUnits(c, price)) &&
                     (!r || (ComparePrices(c, price, r->lower_limit) >= 0 && ComparePrices(c, price, r->upper_limit) <= 0));
         }
@@ -498,7 +502,7 @@ void CVEXAL1203Dlg::OnOrderButton()
         }
     }
     const bool sells = IsDlgButtonChecked(IDC_FILLS_SELL) == BST_CHECKED;
-    if (g_pGlobal->m_Settings.orderConfirm) {
+    if (Services().Settings().orderConfirm) {
         COrderCheckDlg check(this);
         check.m_nSide = sells ? 1 : 2;
         check.m_nOrderKind = 1;
