@@ -2,7 +2,12 @@
 
 #include "controls/grid/CellKit.h"
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/global/SkinIndex.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/ScreenRegistry.h"
+#include "core/screens/ScreenServices.h"
+#include "core/services/ServerTime.h"
+#include "platform/tamolib/Tamo.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MarketNames.h"
@@ -81,11 +86,6 @@ bool IsFuturesOrOption(const std::string& code)
     return kind == PRODUCT_INDEX_FUTURES || kind == PRODUCT_INDEX_OPTIONS;
 }
 
-bool LoggedIn()
-{
-    return g_pGlobal && g_pGlobal->m_bLoggedIn;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- grid paints
@@ -119,10 +119,7 @@ BEGIN_MESSAGE_MAP(CUser1302Dlg, CUser1302)
 END_MESSAGE_MAP()
 
 CUser1302Dlg::CUser1302Dlg()
-    : m_Intake([](const std::string& line) {
-          if (g_pGlobal)
-              g_pGlobal->WriteLog(std::wstring(line.begin(), line.end()));
-      }),
+    : m_Intake([this](const std::string& line) { Services().WriteLog(std::wstring(line.begin(), line.end())); }),
       m_pBoardPanel(std::make_unique<CUser1302Panel1>(this)), m_pOrderPanel(std::make_unique<CUser1302Panel2>(this))
 {
 }
@@ -134,14 +131,14 @@ void CUser1302Dlg::InitControls()
     // The creator opened the screen under its number: 1209 starts with the order panel.
     m_nViewMode = ScreenNumber() == 1209 ? 1 : 0;
     SetStatusLine(&m_staticLog);
-    if (HICON icon = g_pGlobal->GetIcon(ICON_SKIN, 32))
+    if (HICON icon = Services().Icon(ICON_SKIN, 32))
         SetIcon(icon, TRUE);
-    if (HICON icon = g_pGlobal->GetIcon(ICON_SKIN, 16))
+    if (HICON icon = Services().Icon(ICON_SKIN, 16))
         SetIcon(icon, FALSE);
     m_brBack.CreateSolidBrush(kScreenBackColour);
     for (int i = 0; i < 4; ++i) {
         m_btnMonth[i].SubclassDlgItem(60241 + i, this);
-        m_btnMonth[i].SetBitmapStrip(g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT));
+        m_btnMonth[i].SetBitmapStrip(Services().Skin(SKIN_BUTTON_DEFAULT));
     }
     m_btnChange.SubclassDlgItem(60084, this);
     SetScreenTitle();
@@ -184,17 +181,17 @@ void CUser1302Dlg::InitGrid()
 
 void CUser1302Dlg::SetScreenTitle()
 {
-    auto it = g_pGlobal->m_ScreenTitles.find(ScreenNumber());
-    if (it == g_pGlobal->m_ScreenTitles.end())
+    const std::optional<std::wstring> menuTitle = Services().ScreenTitle(ScreenNumber());
+    if (!menuTitle)
         return;
     CString title;
     title.Format(L"[%d] ", ScreenNumber());
-    SetWindowText(title + it->second);
+    SetWindowText(title + menuTitle->c_str());
 }
 
 void CUser1302Dlg::SetMonthButtonLabels()
 {
-    std::int64_t now = g_pGlobal->m_ServerTime.GetTime();
+    std::int64_t now = Services().ServerClock().GetTime();
     if (now <= 0)
         now = static_cast<std::int64_t>(std::time(nullptr));
     struct tm local {};
@@ -268,32 +265,32 @@ void CUser1302Dlg::PublishWatch()
     // The screen's snapshot first, then the router's index: the registry lock is never taken
     // under the data lock.
     m_Intake.SetWatch(w);
-    if (!g_pGlobal)
-        return;
-    g_pGlobal->SetScreenCode(RequesterKey(), CodeRole::Futures, w.futures);
+    Services().OpenScreens().SetScreenCode(RequesterKey(), CodeRole::Futures, w.futures);
     if (w.mode == 1)
-        g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Option, {std::string_view(w.call), std::string_view(w.put)});
+        Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Option,
+                                                {std::string_view(w.call), std::string_view(w.put)});
     else
-        g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Option, std::initializer_list<std::string_view>{});
+        Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Option,
+                                                std::initializer_list<std::string_view>{});
 }
 
-int CUser1302Dlg::BoardsOnMonth(int month)
+int CUser1302Dlg::BoardsOnMonth(int month) const
 {
     int n = 0;
     for (int screen : {1209, 1302})
-        g_pGlobal->ForEachOpenScreen(screen, [&](CProcessControl& e) {
+        Services().OpenScreens().ForEachOpenScreen(screen, [&](CProcessControl& e) {
             if (auto* board = dynamic_cast<CUser1302Dlg*>(e.m_pDialog); board && board->m_nSelectedMonth == month)
                 ++n;
         });
     return n;
 }
 
-int CUser1302Dlg::WatcherCount(const std::string& code, std::initializer_list<int> screens)
+int CUser1302Dlg::WatcherCount(const std::string& code, std::initializer_list<int> screens) const
 {
     if (code.empty())
         return 0;
     int n = 0;
-    g_pGlobal->ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
+    Services().OpenScreens().ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
         if (std::find(screens.begin(), screens.end(), w.entry->m_nScreenNo) != screens.end())
             ++n;
     });
@@ -308,7 +305,7 @@ void CUser1302Dlg::MonthButton(int month)
 
 void CUser1302Dlg::SelectMonth(int month)
 {
-    MyIOCPC& client = g_pGlobal->m_Client;
+    MyIOCPC& client = Services().Client();
     // The month's feed stays while another board still shows it.
     if (m_bInitialised && BoardsOnMonth(m_nSelectedMonth) == 1)
         client.Send(BoardRequest(RequesterKey(), m_nSelectedMonth, kRelease));
@@ -356,7 +353,7 @@ void CUser1302Dlg::SubscribeFutures(const std::string& code)
 {
     if (!IsIndexFutures(code))
         return;
-    MyIOCPC& client = g_pGlobal->m_Client;
+    MyIOCPC& client = Services().Client();
     client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_FUTURES, kFeedFuturesQuote, kRegister);
     client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_FUTURES, kFeedTrade, kRegister);
 }
@@ -364,7 +361,7 @@ void CUser1302Dlg::SubscribeFutures(const std::string& code)
 void CUser1302Dlg::ReleaseFuturesQuote(const std::string& code)
 {
     if (IsFuturesOrOption(code) && WatcherCount(code, kQuoteWatchers) == 1)
-        g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), code,
+        Services().Client().SendQuoteSubscribeRequest(RequesterKey(), code,
                                                       static_cast<std::uint32_t>(GetProductKind(code.c_str())),
                                                       kFeedFuturesQuote, kRelease);
 }
@@ -372,16 +369,15 @@ void CUser1302Dlg::ReleaseFuturesQuote(const std::string& code)
 void CUser1302Dlg::ReleaseFuturesTrade(const std::string& code)
 {
     if (IsFuturesOrOption(code) && WatcherCount(code, kFuturesTradeWatchers) == 1)
-        g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), code,
-                                                      static_cast<std::uint32_t>(GetProductKind(code.c_str())),
-                                                      kFeedTrade, kRelease);
+        Services().Client().SendQuoteSubscribeRequest(
+            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedTrade, kRelease);
 }
 
 void CUser1302Dlg::SubscribeLegOption(const std::string& code)
 {
     if (m_nViewMode != 1 || !IsIndexOption(code))
         return;
-    MyIOCPC& client = g_pGlobal->m_Client;
+    MyIOCPC& client = Services().Client();
     client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_OPTIONS, kFeedLegQuote, kRegister);
     client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_OPTIONS, kFeedTrade, kRegister);
 }
@@ -389,17 +385,15 @@ void CUser1302Dlg::SubscribeLegOption(const std::string& code)
 void CUser1302Dlg::ReleaseLegQuote(const std::string& code)
 {
     if (m_nViewMode == 1 && IsFuturesOrOption(code) && WatcherCount(code, kLegQuoteWatchers) == 1)
-        g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), code,
-                                                      static_cast<std::uint32_t>(GetProductKind(code.c_str())),
-                                                      kFeedLegQuote, kRelease);
+        Services().Client().SendQuoteSubscribeRequest(
+            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedLegQuote, kRelease);
 }
 
 void CUser1302Dlg::ReleaseLegTrade(const std::string& code)
 {
     if (m_nViewMode == 1 && IsFuturesOrOption(code) && WatcherCount(code, kFuturesTradeWatchers) == 1)
-        g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), code,
-                                                      static_cast<std::uint32_t>(GetProductKind(code.c_str())),
-                                                      kFeedTrade, kRelease);
+        Services().Client().SendQuoteSubscribeRequest(
+            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedTrade, kRelease);
 }
 
 // ---------------------------------------------------------------- legs
@@ -446,7 +440,7 @@ void CUser1302Dlg::OnLegCodeChanged(BoardLeg, const std::string& code)
 void CUser1302Dlg::SkinToggle()
 {
     m_btnChange.SetBitmapStrip(
-        g_pGlobal->GetSkin(m_nViewMode == 1 ? SKIN_BUTTON_CHANGE_FUTURE : SKIN_BUTTON_CHANGE_OPTION));
+        Services().Skin(m_nViewMode == 1 ? SKIN_BUTTON_CHANGE_FUTURE : SKIN_BUTTON_CHANGE_OPTION));
     m_btnChange.SetWindowText(m_nViewMode == 1 ? L"옵션전광판" : L"옵션동시주문");
     m_btnChange.Invalidate();
 }
@@ -491,7 +485,7 @@ void CUser1302Dlg::OnButtonChange()
             SubscribeLegOption(LegCode(leg));
         return;
     }
-    if (m_bInitialised && LoggedIn())
+    if (m_bInitialised && Services().User().loggedIn)
         for (BoardLeg leg : {kCallLeg, kPutLeg}) {
             ReleaseLegQuote(LegCode(leg));
             ReleaseLegTrade(LegCode(leg));
@@ -523,7 +517,7 @@ void CUser1302Dlg::DrainRealtime()
 
 void CUser1302Dlg::ReleaseOnLeaving(bool withFutures)
 {
-    if (!LoggedIn())
+    if (!Services().User().loggedIn)
         return;
     for (BoardLeg leg : {kCallLeg, kPutLeg}) {
         ReleaseLegQuote(LegCode(leg));
@@ -534,7 +528,7 @@ void CUser1302Dlg::ReleaseOnLeaving(bool withFutures)
     ReleaseFuturesQuote(m_strFuturesCode);
     ReleaseFuturesTrade(m_strFuturesCode);
     if (BoardsOnMonth(m_nSelectedMonth) == 1)
-        g_pGlobal->m_Client.Send(BoardRequest(RequesterKey(), m_nSelectedMonth, kRelease));
+        Services().Client().Send(BoardRequest(RequesterKey(), m_nSelectedMonth, kRelease));
 }
 
 void CUser1302Dlg::StopRealtime()
@@ -804,7 +798,7 @@ void CUser1302Thread::ApplyBoardPush(const std::uint8_t* bytes, std::uint32_t le
         return;
     const auto push = ReadOptionBoardPush(bytes, length);
     if (!push) {
-        g_pGlobal->WriteLog(L"push 159 dropped: its count runs past its " + std::to_wstring(length) + L" bytes");
+        owner->Services().WriteLog(L"push 159 dropped: its count runs past its " + std::to_wstring(length) + L" bytes");
         return;
     }
     if (push->header.month != static_cast<std::uint32_t>(owner->GetSelectedMonth()))

@@ -115,9 +115,9 @@ public:
     HWND StatusLine() const { return m_staticLog.GetSafeHwnd(); }
 
     // How many open boards (1302 and 1209) have a month selected.
-    static int BoardsOnMonth(int month);
+    int BoardsOnMonth(int month) const;
     // How many open screens among `screens` watch a code.
-    static int WatcherCount(const std::string& code, std::initializer_list<int> screens);
+    int WatcherCount(const std::string& code, std::initializer_list<int> screens) const;
 
 protected:
     void InitControls() override;
