@@ -269,7 +269,7 @@ void CVEXAL1203Dlg::Subscribe(const std::vector<std::string>& codes)
     for (const std::string& code : codes)
         if (m_Subscribed.insert(code).second)
             fresh.push_back(code);
-    codefeeds::Register(RequesterKey(), fresh, {kFeedRealtime, kFeedOrderRelated});
+    codefeeds::Register(Services(), RequesterKey(), fresh, {kFeedRealtime, kFeedOrderRelated});
     Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current, m_Subscribed);
 }
 
@@ -279,7 +279,7 @@ void CVEXAL1203Dlg::ReleaseFeeds(const std::set<std::string>& keep)
     if (release.empty())
         return;
     Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current, m_Subscribed);
-    codefeeds::Release(RequesterKey(), release, {kFeedRealtime, kFeedOrderRelated});
+    codefeeds::Release(Services(), RequesterKey(), release, {kFeedRealtime, kFeedOrderRelated});
 }
 
 void CVEXAL1203Dlg::ClearScreenValues()

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class IScreenServices;
+
 namespace codefeeds {
 
 // Takes the codes of `subscribed` that are not in `keep` out of it, and returns them.
@@ -26,10 +28,12 @@ template <class Set> std::vector<std::string> TakeReleased(Set& subscribed, cons
 }
 
 // Another open screen than `key`, of the live-data or order sets, shows the code.
-bool OtherScreenWatches(std::uint32_t key, const std::string& code);
+bool OtherScreenWatches(IScreenServices& services, std::uint32_t key, const std::string& code);
 // Registers (action 5) each feed of each code under the screen's key.
-void Register(std::uint32_t key, const std::vector<std::string>& codes, std::initializer_list<std::uint32_t> feeds);
+void Register(IScreenServices& services, std::uint32_t key, const std::vector<std::string>& codes,
+              std::initializer_list<std::uint32_t> feeds);
 // Releases (action 6) the feeds of the codes no other screen shows; nothing while disconnected.
-void Release(std::uint32_t key, const std::vector<std::string>& codes, std::initializer_list<std::uint32_t> feeds);
+void Release(IScreenServices& services, std::uint32_t key, const std::vector<std::string>& codes,
+             std::initializer_list<std::uint32_t> feeds);
 
 } // namespace codefeeds

@@ -1,11 +1,12 @@
 #include "trading/windows/stoploss/StopSenseDlg.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
+#include "core/screens/ScreenServices.h"
 #include "trading/orders/OrderSender.h"
 
 #include <commctrl.h>
@@ -274,8 +275,8 @@ void CStopSenseDlg::Step(int editId, std::uint32_t unit, int delta)
         const char* code = m_Row.code.c_str();
         const double tick = std::fabs(StepPriceByTicks(code, 1, m_Row.average) - m_Row.average);
         double upper = 0;
-        if (g_pGlobal && g_pGlobal->m_pMasterCode)
-            if (const tag_pk_mastercode* r = g_pGlobal->m_pMasterCode->FindRecord(code))
+        if (const CMasterCodeStore* store = m_Owner.ScreenServices().Codes())
+            if (const tag_pk_mastercode* r = store->FindRecord(code))
                 upper = r->upper_limit;
         value = std::max(0.0, value + (tick > 0 ? tick : 0.01) * delta);
         if (upper > 0)

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class IScreenServices;
+
 // The position row the settings are for.
 struct StopSenseRow {
     std::string code;    // full code
@@ -25,6 +27,8 @@ public:
     virtual StopMonitor& Monitor() = 0;
     virtual void ShowScreenStatus(const std::wstring& text) = 0;
     virtual void WriteTrail(const std::wstring& text) = 0;
+    // The session, as the screen's host hands it out.
+    virtual IScreenServices& ScreenServices() = 0;
 };
 
 class CStopSenseDlg : public CStopSense {

@@ -1,12 +1,20 @@
 #include "trading/windows/stoploss/User1208Dlg.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
+#include "core/global/SkinIndex.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
+#include "core/net/MyIOCPC.h"
+#include "core/net/PacketTypes.h"
+#include "core/net/ScreenRegistry.h"
+#include "core/screens/ScreenServices.h"
+#include "core/services/LogThread.h"
+#include "core/services/ServerTime.h"
+#include "platform/tamolib/Tamo.h"
 #include "trading/orders/OrderModule.h"
 #include "trading/orders/OrderSender.h"
 #include "trading/windows/stoploss/CodeFeeds.h"
@@ -51,14 +59,10 @@ std::string Narrow(const std::wstring& text)
     return CTamo::StringToChar(text);
 }
 
-bool IsPasswordKnown(const std::wstring& account)
+bool IsPasswordKnown(const IScreenServices& services, const std::wstring& account)
 {
-    return g_pGlobal && g_pGlobal->m_pVirtualAccount && g_pGlobal->m_pVirtualAccount->IsPasswordKnown(account);
-}
-
-bool IsAdministrator()
-{
-    return g_pGlobal && g_pGlobal->m_nLoginKind == LOGIN_KIND_ADMIN;
+    CVirtualAccount* accounts = services.Accounts();
+    return accounts && accounts->IsPasswordKnown(account);
 }
 
 std::wstring PositionPriceText(const char* code, double price)
@@ -112,9 +116,9 @@ BOOL CUser1208Dlg::OnInitDialog()
     m_editPassword.SetLimitText(4);
     m_editPassword.SetPasswordChar(L'\x25CF');
     // An administrator needs no account password: the box only shows that.
-    if (IsAdministrator())
+    if (Services().User().admin)
         m_editPassword.SetReadOnly(TRUE);
-    m_checkOrderConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
+    m_checkOrderConfirm.SetCheck(Services().Settings().orderConfirm ? BST_CHECKED : BST_UNCHECKED);
 
     m_Monitor.SetOwner(this, RequesterKey());
     // A refusal of a fired stop's order shows here.
@@ -132,7 +136,7 @@ BOOL CUser1208Dlg::OnInitDialog()
     } buttons[] = {{m_btnStart, 60320}, {m_btnStop, 60321}, {m_btnMatter, 60322}, {m_btnMethod, 60323}};
     for (auto& b : buttons) {
         b.button.SubclassDlgItem(b.id, this);
-        b.button.SetBitmapStrip(g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT), 3, 3, 3, 3);
+        b.button.SetBitmapStrip(Services().Skin(SKIN_BUTTON_DEFAULT), 3, 3, 3, 3);
     }
 
     FillAccountCombo();
@@ -180,10 +184,10 @@ void CUser1208Dlg::InitGrids()
 void CUser1208Dlg::FillAccountCombo()
 {
     m_comboAccount.ResetContent();
-    CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
+    CVirtualAccount* accounts = Services().Accounts();
     if (!accounts)
         return;
-    const bool admin = IsAdministrator();
+    const bool admin = Services().User().admin;
     std::vector<std::wstring> rows;
     for (int i = 0; i < accounts->GetCount(); ++i) {
         const std::wstring number = accounts->GetAccountNumber(i);
@@ -226,7 +230,7 @@ void CUser1208Dlg::TakeSelectedAccount()
 
 void CUser1208Dlg::ShowAccountName()
 {
-    CString name = m_strAccount.empty() ? g_pGlobal->m_strUserId : AccountHolderName(m_strAccount);
+    CString name = m_strAccount.empty() ? CString(Services().User().id.c_str()) : AccountHolderName(m_strAccount);
     SetDlgItemText(60720, name);
 }
 
@@ -252,8 +256,8 @@ void CUser1208Dlg::OnAccountChanged()
         }
         WriteTrailLog(traillog::AccountChanged(previous, m_strAccount));
     }
-    if (IsPasswordKnown(m_wstrAccount))
-        g_pGlobal->m_pVirtualAccount->SelectAccount(m_wstrAccount);
+    if (IsPasswordKnown(Services(), m_wstrAccount))
+        Services().Accounts()->SelectAccount(m_wstrAccount);
     SetShownAccount(m_wstrAccount.c_str());
     ShowAccountName();
     m_Monitor.ChangeAccount(m_strAccount);
@@ -278,9 +282,9 @@ void CUser1208Dlg::CheckPassword()
     }
     CString typed;
     m_editPassword.GetWindowText(typed);
-    if (IsPasswordKnown(m_wstrAccount) || typed.IsEmpty())
+    if (IsPasswordKnown(Services(), m_wstrAccount) || typed.IsEmpty())
         return;
-    g_pGlobal->m_Client.SendAccountAuthRequest(RequesterKey(), m_strAccount, typed);
+    Services().Client().SendAccountAuthRequest(RequesterKey(), m_strAccount, typed);
     m_editPassword.SetSel(0, -1);
     ShowStatus(L"조회중 입니다...");
 }
@@ -294,7 +298,7 @@ void CUser1208Dlg::OnAccountAuthReply(const ReceivedPacket& packet)
         return;
     const std::wstring account = CTamo::CharToString(reply->account, strnlen(reply->account, sizeof reply->account));
     if (reply->result == AUTH_RESULT_ACCEPTED) {
-        if (CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount) {
+        if (CVirtualAccount* accounts = Services().Accounts()) {
             accounts->SetPasswordVerified(account);
             accounts->SelectAccount(account);
         }
@@ -316,7 +320,7 @@ void CUser1208Dlg::OnAccountAuthReply(const ReceivedPacket& packet)
 
 void CUser1208Dlg::RequestIfAuthorized()
 {
-    if (!IsPasswordKnown(m_wstrAccount))
+    if (!IsPasswordKnown(Services(), m_wstrAccount))
         return;
     m_gridPositions.HighlightRow(-1, 0);
     ClearGridValues();
@@ -325,7 +329,7 @@ void CUser1208Dlg::RequestIfAuthorized()
 
 void CUser1208Dlg::OnCheckOrderConfirm()
 {
-    g_pGlobal->m_Settings.orderConfirm = m_checkOrderConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
+    Services().Settings().orderConfirm = m_checkOrderConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
     if (Host())
         Host()->BroadcastUpdate(UPDATE_ORDER_CONFIRM);
 }
@@ -345,7 +349,7 @@ void CUser1208Dlg::OnScreenUpdate(int kind)
         ShowStatus(L"계좌정보가 업데이트 되었습니다.");
         break;
     case UPDATE_ORDER_CONFIRM:
-        m_checkOrderConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
+        m_checkOrderConfirm.SetCheck(Services().Settings().orderConfirm ? BST_CHECKED : BST_UNCHECKED);
         break;
     default:
         break;
@@ -419,7 +423,7 @@ void CUser1208Dlg::RefreshPositionGrid()
 
 void CUser1208Dlg::RebuildGrid()
 {
-    if (!IsPasswordKnown(m_wstrAccount))
+    if (!IsPasswordKnown(Services(), m_wstrAccount))
         return;
     CGridCtrl& g = m_gridPositions;
     {
@@ -473,8 +477,8 @@ void CUser1208Dlg::RebuildGrid()
     // The opening price of each row, until the first trade comes.
     for (const auto& [code, p] : positions) {
         double price = -1.0;
-        if (g_pGlobal->m_pMasterCode)
-            if (const tag_pk_mastercode* rec = g_pGlobal->m_pMasterCode->FindRecord(code.c_str()))
+        if (const CMasterCodeStore* store = Services().Codes())
+            if (const tag_pk_mastercode* rec = store->FindRecord(code.c_str()))
                 price = rec->current_price;
         if (price > 0)
             ShowPriceAndProfit(code, price);
@@ -549,13 +553,13 @@ void CUser1208Dlg::Subscribe(const std::vector<std::string>& codes)
             MarkSubscribed(code, true);
             fresh.push_back(code);
         }
-    codefeeds::Register(RequesterKey(), fresh, {kRealtimeFeed});
+    codefeeds::Register(Services(), RequesterKey(), fresh, {kRealtimeFeed});
     std::vector<std::string> all;
     {
         std::lock_guard lock(m_SubscribedLock);
         all.assign(m_Subscribed.begin(), m_Subscribed.end());
     }
-    g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Current, all);
+    Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current, all);
 }
 
 void CUser1208Dlg::ReleaseSubscriptions(const std::set<std::string>& keep)
@@ -567,8 +571,8 @@ void CUser1208Dlg::ReleaseSubscriptions(const std::set<std::string>& keep)
     }
     if (release.empty())
         return;
-    g_pGlobal->SetScreenCodes(RequesterKey(), CodeRole::Current, std::vector<std::string>(keep.begin(), keep.end()));
-    codefeeds::Release(RequesterKey(), release, {kRealtimeFeed});
+    Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current, std::vector<std::string>(keep.begin(), keep.end()));
+    codefeeds::Release(Services(), RequesterKey(), release, {kRealtimeFeed});
 }
 
 // ---------------------------------------------------------------- watches
@@ -721,16 +725,16 @@ void CUser1208Dlg::WriteTrailLog(const std::wstring& text)
 {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
-    std::time_t server = static_cast<std::time_t>(g_pGlobal->m_ServerTime.GetTime());
+    std::time_t server = static_cast<std::time_t>(Services().ServerClock().GetTime());
     std::tm s{};
     localtime_s(&s, &server);
-    g_pGlobal->AppendLog(LogKind::Trail, traillog::Line(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds,
-                                                        s.tm_hour, s.tm_min, s.tm_sec, text));
+    Services().AppendLog(LogKind::Trail, traillog::Line(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds,
+                                                         s.tm_hour, s.tm_min, s.tm_sec, text));
 }
 
 std::wstring CUser1208Dlg::ServerClock() const
 {
-    std::time_t server = static_cast<std::time_t>(g_pGlobal->m_ServerTime.GetTime());
+    std::time_t server = static_cast<std::time_t>(Services().ServerClock().GetTime());
     std::tm s{};
     localtime_s(&s, &server);
     wchar_t text[16];
@@ -817,7 +821,7 @@ void CUser1208Dlg::OnSysCommand(UINT id, LPARAM lParam)
 {
     const UINT command = id & 0xFFF0;
     if (command == SC_MINIMIZE || command == SC_RESTORE) {
-        if (CProcessControl* entry = g_pGlobal->FindOpenScreen(RequesterKey())) {
+        if (CProcessControl* entry = Services().OpenScreens().FindOpenScreen(RequesterKey())) {
             if (command == SC_MINIMIZE) {
                 RECT rc{};
                 ::GetWindowRect(m_hWnd, &rc);

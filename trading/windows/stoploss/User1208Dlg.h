@@ -86,6 +86,8 @@ public:
     StopMonitor& Monitor() override { return m_Monitor; }
     void ShowScreenStatus(const std::wstring& text) override { ShowStatus(text.c_str()); }
     void WriteTrail(const std::wstring& text) override { WriteTrailLog(text); }
+    // IStopSenseOwner, IMattersOwner
+    IScreenServices& ScreenServices() override { return Services(); }
 
     // IMattersOwner
     void OnCautionAgreed() override;

@@ -1,6 +1,6 @@
 #include "trading/windows/stoploss/User1208MattersDlg.h"
 
-#include "core/global/Global.h"
+#include "core/screens/ScreenServices.h"
 
 BEGIN_MESSAGE_MAP(CUser1208MattersDlg, CUser1208Matters)
     ON_WM_CLOSE()
@@ -12,8 +12,8 @@ BOOL CUser1208MattersDlg::OnInitDialog()
 {
     CUser1208Matters::OnInitDialog();
     // The view shows pages of its folder only; the first page shown in the run names it.
-    if (CExplorer_argee::GetPageFolder().IsEmpty() && g_pGlobal)
-        CExplorer_argee::SetPageFolder(g_pGlobal->m_strHtmlFolder);
+    if (CExplorer_argee::GetPageFolder().IsEmpty())
+        CExplorer_argee::SetPageFolder(m_Owner.ScreenServices().Folders().html.c_str());
     RECT rc{};
     ::GetWindowRect(m_hWnd, &rc);
     m_nFirstWidth = rc.right - rc.left;
@@ -25,7 +25,7 @@ void CUser1208MattersDlg::ShowPage(Mode mode, CWnd& screen)
 {
     m_nMode = mode;
     SetWindowText(mode == kUsage ? L"사용방법" : L"유의");
-    const CString folder = g_pGlobal ? g_pGlobal->m_strHtmlFolder : CString();
+    const CString folder = m_Owner.ScreenServices().Folders().html.c_str();
     m_browser.Navigate(folder + (mode == kUsage ? kUsagePage : kCautionPage));
 
     RECT screenRect{};

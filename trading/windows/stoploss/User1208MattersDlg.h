@@ -6,11 +6,15 @@
 // hides, and Enter and Escape do nothing.
 #include "screenbase/custpane/UserScreens.h"
 
+class IScreenServices;
+
 class IMattersOwner {
 public:
     virtual ~IMattersOwner() = default;
     virtual void OnCautionAgreed() = 0;
     virtual void OnCautionRefused() = 0;
+    // The session, as the screen's host hands it out.
+    virtual IScreenServices& ScreenServices() = 0;
 };
 
 class CUser1208MattersDlg : public CUser1208Matters {
