@@ -109,6 +109,11 @@ const LadderScreenTraits k1201Traits{1201, IDD_LADDER_1201, IDC_LADDER_1201_TABS
 const LadderScreenTraits k2101Traits{2101, IDD_LADDER_2101, IDC_LADDER_2101_TABS, IDC_LADDER_2101_PANEL,
                                      UM_LADDER_RESIZED_2101, UM_LADDER_LAYOUT_2101, 2101, 192, 381, 189, true};
 
+const CMasterCodeStore* CLadderTabPage::Codes() const
+{
+    return m_pOwnerFrame && m_pOwnerFrame->Host() ? m_pOwnerFrame->Services().Codes() : nullptr;
+}
+
 CVEXAL1201Dlg* CVEXAL1201Page1Child::OwnerFrame() const
 {
     return static_cast<CVEXAL1201Dlg*>(m_pOwnerFrame);

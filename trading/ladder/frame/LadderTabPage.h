@@ -15,6 +15,7 @@
 #include <string>
 
 class CLadderFrame;
+class CMasterCodeStore;
 class CVEXAL1201Dlg;
 class CVEXAL2101Dlg;
 class OrderStore;
@@ -29,6 +30,9 @@ public:
     // page gives both to every grid it owns.
     std::int32_t m_nOwnerKey = 0;
     CLadderFrame* m_pOwnerFrame = nullptr;
+    // The code tables, as the owner screen's host hands them out; null before the owner frame
+    // is written or before the start-up download brought them.
+    const CMasterCodeStore* Codes() const;
 
     // ---- the six hooks, in slot order
     // When the code's product kind is the page's, the page makes it the screen's code (its

@@ -2,7 +2,8 @@
 
 #include "controls/grid/CellKit.h"
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/market/MasterCodeStore.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/MarketCode.h"
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/orders/OrderModule.h"
@@ -46,7 +47,7 @@ COverseasTabPage::COverseasTabPage(const Params& params) : CVEXAL2101Page1Child(
 
 std::string COverseasTabPage::Contract() const
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     if (!store)
         return {};
     const auto& list = store->OverseasList(m_Params.kind);
@@ -95,7 +96,7 @@ void COverseasTabPage::MarkStartCode()
 
 void COverseasTabPage::ShowContractMonth()
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     const tag_pk_mastercode* r = store ? store->FindRecord(Contract().c_str()) : nullptr;
     if (!r)
         return;

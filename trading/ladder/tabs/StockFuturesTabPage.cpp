@@ -1,7 +1,7 @@
 #include "trading/ladder/tabs/LadderTabs.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/market/MasterCodeStore.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "trading/ladder/frame/LadderFrame.h"
@@ -50,7 +50,7 @@ BOOL CVEXAL1201Page1_2::OnInitDialog()
     const std::string start = StartCode();
     const int month = IsStock(start) ? GetExpiryMonth(start.c_str()) : 0;
     int sel = 0;
-    if (const CMasterCodeStore* store = g_pGlobal->m_pMasterCode) {
+    if (const CMasterCodeStore* store = Codes()) {
         const auto& months = store->StockFuturesMonths();
         for (std::size_t i = 0; i < months.size(); ++i) {
             m_comboMonths.AddString(MonthText(months[i]).c_str());
@@ -70,7 +70,7 @@ BOOL CVEXAL1201Page1_2::OnInitDialog()
 
 std::string CVEXAL1201Page1_2::CodeAtRow(int row) const
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     if (!store || row < 0)
         return {};
     const auto& group = store->StockFuturesGroup(m_comboMonths.GetCurSel());
@@ -79,7 +79,7 @@ std::string CVEXAL1201Page1_2::CodeAtRow(int row) const
 
 void CVEXAL1201Page1_2::FillStockFuturesList(int month)
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     const auto* group = store ? &store->StockFuturesGroup(month) : nullptr;
     const int rows = group ? static_cast<int>(group->size()) : 0;
     m_gridList.SetRowCount(rows);
@@ -121,7 +121,7 @@ void CVEXAL1201Page1_2::OnMonthChanged()
     const std::string current = m_pOwnerFrame ? m_pOwnerFrame->GetCurrentCode() : std::string();
     std::string found;
     if (IsStock(current)) {
-        if (const CMasterCodeStore* store = g_pGlobal->m_pMasterCode) {
+        if (const CMasterCodeStore* store = Codes()) {
             const auto& group = store->StockFuturesGroup(k);
             // The same underlying (characters 5 and 6 of the code) in the new month.
             for (const auto& r : group)
@@ -154,7 +154,7 @@ void CVEXAL1201Page1_2::SelectStockFuturesCode(const std::string& code)
     if (code.empty() || !ConfirmCodeChange(code))
         return;
     int index = 0;
-    if (const CMasterCodeStore* store = g_pGlobal->m_pMasterCode) {
+    if (const CMasterCodeStore* store = Codes()) {
         const auto& months = store->StockFuturesMonths();
         const int month = GetExpiryMonth(code.c_str());
         for (std::size_t i = 0; i < months.size(); ++i)

@@ -1,7 +1,7 @@
 #include "trading/ladder/tabs/LadderTabs.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/market/MasterCodeStore.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
@@ -80,7 +80,7 @@ bool CStrikeTabPage::IsOption(const std::string& code) const
 const std::vector<int32_t>& CStrikeTabPage::FuturesMonths() const
 {
     static const std::vector<int32_t> none;
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     if (!store)
         return none;
     return m_Params.futuresKind == PRODUCT_INDEX_FUTURES ? store->IndexFuturesMonths() : store->MiniFuturesMonths();
@@ -89,7 +89,7 @@ const std::vector<int32_t>& CStrikeTabPage::FuturesMonths() const
 const std::vector<int32_t>& CStrikeTabPage::OptionMonths() const
 {
     static const std::vector<int32_t> none;
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     if (!store)
         return none;
     return m_Params.optionKind == PRODUCT_INDEX_OPTIONS ? store->IndexOptionMonths() : store->MiniOptionMonths();
@@ -98,7 +98,7 @@ const std::vector<int32_t>& CStrikeTabPage::OptionMonths() const
 const std::vector<double>& CStrikeTabPage::Strikes(int month) const
 {
     static const std::vector<double> none;
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     if (!store || month < 0 || month >= static_cast<int>(OptionMonths().size()))
         return none;
     return m_Params.optionKind == PRODUCT_INDEX_OPTIONS ? store->IndexOptionStrikes(month)
@@ -107,7 +107,7 @@ const std::vector<double>& CStrikeTabPage::Strikes(int month) const
 
 std::string CStrikeTabPage::FuturesCodeOfMonth(int index) const
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     if (!store)
         return {};
     return CodeOf(m_Params.futuresKind == PRODUCT_INDEX_FUTURES ? store->FindByMonthA(index)
@@ -116,7 +116,7 @@ std::string CStrikeTabPage::FuturesCodeOfMonth(int index) const
 
 std::string CStrikeTabPage::OptionCode(int month, int right, double strike) const
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     if (!store)
         return {};
     return CodeOf(m_Params.optionKind == PRODUCT_INDEX_OPTIONS ? store->FindOptionByStrike(right, month, strike)
@@ -343,7 +343,7 @@ void CStrikeTabPage::SelectFuturesCode(const std::string& code)
 {
     if (!ConfirmCodeChange(code))
         return;
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Codes();
     const int index = !store                                          ? -1
                       : m_Params.futuresKind == PRODUCT_INDEX_FUTURES ? store->FindIndexA(code.c_str())
                                                                       : store->FindIndexB(code.c_str());

@@ -1,6 +1,6 @@
 #include "trading/ladder/tabs/TabText.h"
 
-#include "core/global/Global.h"
+#include "core/screens/ScreenServices.h"
 #include "core/market/MarketRecords.h"
 #include "core/screens/ScreenLayout.h"
 #include "trading/ladder/frame/LadderFrame.h"
@@ -47,7 +47,7 @@ std::string StartCode(const CLadderFrame* frame)
     if (frame)
         if (const screen_layout_data* row = frame->LayoutRow())
             return std::string(row->code, strnlen(row->code, sizeof row->code));
-    return g_pGlobal ? g_pGlobal->m_Settings.lastCode : std::string();
+    return frame && frame->Host() ? frame->Services().Settings().lastCode : std::string();
 }
 
 void SetTabLook(CGridCtrl& grid, COLORREF lines)
