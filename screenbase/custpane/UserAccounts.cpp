@@ -98,48 +98,52 @@ BEGIN_MESSAGE_MAP(CUser1401, CDialog)
     ON_BN_CLICKED(60730, &ThisClass::OnButtonDeposit)
 END_MESSAGE_MAP()
 
+SCREEN_BASE_DEFINE(CUser1403, CDialog)
+CUser1403::CUser1403(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+SCREEN_EXCHANGE(CUser1403, CDialog, {60820, &m_editPassword}, {60019, &m_staticLog}, {60350, &m_check60350})
+void CUser1408::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    screenbase::BindControls(dx, {{60820, &m_editPassword}, {60019, &m_staticLog}});
+}
+
 // After the hooks the password takes four characters and the amount and both withdrawal
 // buttons wait for the password check.
-#define CUSTOMER_WITHDRAWAL_INIT()                                                                                     \
-    InitControls();                                                                                                    \
-    InitGrid();                                                                                                        \
-    m_editPassword.SetLimitText(4);                                                                                    \
-    for (int id : {60760, 60830, 60831})                                                                               \
+BOOL CUser1403::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    InitControls();
+    InitGrid();
+    m_editPassword.SetLimitText(4);
+    for (int id : {60760, 60830, 60831})
         ::EnableWindow(::GetDlgItem(m_hWnd, id), FALSE);
+    return TRUE;
+}
 
-#define CUSTOMER_WITHDRAWAL_DEFINE(Class)                                                                              \
-    SCREEN_INIT_DIALOG(Class, CDialog, CUSTOMER_WITHDRAWAL_INIT())                                                     \
-    HBRUSH Class::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)                                                        \
-    {                                                                                                                  \
-        HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);                                                         \
-        if (ctlColor != CTLCOLOR_STATIC)                                                                               \
-            return brush;                                                                                              \
-        dc->SetBkMode(TRANSPARENT);                                                                                    \
-        if (!wnd || wnd->GetDlgCtrlID() != 60760)                                                                      \
-            return brush;                                                                                              \
-        if (!::IsWindowEnabled(::GetDlgItem(m_hWnd, 60830))) {                                                         \
-            dc->SetBkColor(RGB(0xD6, 0xD3, 0xCE));                                                                     \
-            return m_brushAmount;                                                                                      \
-        }                                                                                                              \
-        dc->SetBkColor(0);                                                                                             \
-        return nullptr;                                                                                                \
-    }                                                                                                                  \
-    BEGIN_MESSAGE_MAP(Class, CDialog)                                                                                  \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_WM_CTLCOLOR()                                                                                                   \
-    ON_BN_CLICKED(60850, &ThisClass::OnSearchRequest)                                                                  \
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
-    ON_BN_CLICKED(60830, &ThisClass::OnButtonWithdraw)                                                                 \
-    ON_BN_CLICKED(60831, &ThisClass::OnButtonWithdrawAll)                                                              \
-    END_MESSAGE_MAP()
+HBRUSH CUser1403::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    if (ctlColor != CTLCOLOR_STATIC)
+        return brush;
+    dc->SetBkMode(TRANSPARENT);
+    if (!wnd || wnd->GetDlgCtrlID() != 60760)
+        return brush;
+    if (!::IsWindowEnabled(::GetDlgItem(m_hWnd, 60830))) {
+        dc->SetBkColor(RGB(0xD6, 0xD3, 0xCE));
+        return m_brushAmount;
+    }
+    dc->SetBkColor(0);
+    return nullptr;
+}
 
-SCREEN_BASE_DEFINE(CUser1403, CDialog)
-SCREEN_EXCHANGE(CUser1403, CDialog, {60820, &m_editPassword}, {60019, &m_staticLog}, {60350, &m_check60350})
-CUSTOMER_WITHDRAWAL_DEFINE(CUser1403)
-
-SCREEN_BASE_DEFINE(CUser1408, CDialog)
-SCREEN_EXCHANGE(CUser1408, CDialog, {60820, &m_editPassword}, {60019, &m_staticLog})
-CUSTOMER_WITHDRAWAL_DEFINE(CUser1408)
+BEGIN_MESSAGE_MAP(CUser1403, CDialog)
+    ON_WM_CLOSE()
+    ON_WM_CTLCOLOR()
+    ON_BN_CLICKED(60850, &ThisClass::OnSearchRequest)
+    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(60830, &ThisClass::OnButtonWithdraw)
+    ON_BN_CLICKED(60831, &ThisClass::OnButtonWithdrawAll)
+END_MESSAGE_MAP()
 
 CUSTOMER_ACCOUNT_DEFINE(CUser1501, InitControls();)
 BEGIN_MESSAGE_MAP(CUser1501, CDialog)

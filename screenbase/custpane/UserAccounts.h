@@ -142,25 +142,29 @@ public:
     explicit CUser2401(CWnd* parent = nullptr) : CUser1401(IDD, parent) {}
 };
 
-// The withdrawal screens keep the amount (60760) grey while the withdrawal button is disabled.
-#define CUSTOMER_WITHDRAWAL_MEMBERS(HOOKS)                                                                             \
-    CUSTOMER_ACCOUNT_MEMBERS(HOOKS)                                                                                    \
-protected:                                                                                                             \
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);                                                              \
-                                                                                                                       \
-private:                                                                                                               \
-    CBrush m_brushAmount{RGB(0xD6, 0xD3, 0xCE)};
-
+// The withdrawal screen keeps the amount (60760) grey while the withdrawal button is disabled.
 class CUSTPANE_API CUser1403 : public CDialog {
     SCREEN_BASE(CUser1403, 60140)
-    CUSTOMER_WITHDRAWAL_MEMBERS(CUSER1403_HOOKS)
+    CUSTOMER_ACCOUNT_MEMBERS(CUSER1403_HOOKS)
 public:
     CButton m_check60350;
+
+protected:
+    CUser1403(UINT templateId, CWnd* parent);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+
+private:
+    CBrush m_brushAmount{RGB(0xD6, 0xD3, 0xCE)};
 };
 
-class CUSTPANE_API CUser1408 : public CDialog {
-    SCREEN_BASE(CUser1408, 62116)
-    CUSTOMER_WITHDRAWAL_MEMBERS(CUSER1408_HOOKS)
+// 1408 is 1403 on its own template, which has no check box 60350.
+class CUSTPANE_API CUser1408 : public CUser1403 {
+public:
+    enum { IDD = 62116 };
+    explicit CUser1408(CWnd* parent = nullptr) : CUser1403(IDD, parent) {}
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
 };
 
 class CUSTPANE_API CUser1501 : public CDialog {
