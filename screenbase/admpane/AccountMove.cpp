@@ -252,82 +252,89 @@ constexpr Column kPage1Right[4] = {{L"계좌번호", 110}, {L"소유자명", 87}
 constexpr Column kPage2[4] = {{L"계좌번호", 110}, {L"계좌명", 87}, {L"관리사원ID", 90}, {L"관리사원명", 90}};
 } // namespace
 
-// What both pages do alike, around their own MoveListItems.
-#define ADMIN_MOVE_PAGE_DEFINE(Class, leftColumns, rightColumns, toRight, toLeft)                                      \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    void Class::InitListControl()                                                                                      \
-    {                                                                                                                  \
-        SetUpLists(m_listLeft, m_listRight, m_imageRows, leftColumns, rightColumns);                                   \
-        m_nSortColumnLeft = m_nSortColumnRight = -1;                                                                   \
-        m_hArrowCursor = ::LoadCursorW(nullptr, IDC_ARROW);                                                            \
-        m_hNoCursor = ::LoadCursorW(nullptr, IDC_NO);                                                                  \
-    }                                                                                                                  \
-    BOOL Class::OnInitDialog()                                                                                         \
-    {                                                                                                                  \
-        CDialog::OnInitDialog();                                                                                       \
-        InitControls();                                                                                                \
-        InitListControl();                                                                                             \
-        return TRUE;                                                                                                   \
-    }                                                                                                                  \
-    void Class::MoveRight()                                                                                            \
-    {                                                                                                                  \
-        toRight;                                                                                                       \
-    }                                                                                                                  \
-    void Class::MoveLeft()                                                                                             \
-    {                                                                                                                  \
-        toLeft;                                                                                                        \
-    }                                                                                                                  \
-    void Class::OnBnClickedButtonRightAll()                                                                            \
-    {                                                                                                                  \
-        SelectAll(m_listLeft);                                                                                         \
-        MoveRight();                                                                                                   \
-    }                                                                                                                  \
-    void Class::OnBnClickedButtonLeftAll()                                                                             \
-    {                                                                                                                  \
-        SelectAll(m_listRight);                                                                                        \
-        MoveLeft();                                                                                                    \
-    }                                                                                                                  \
-    void Class::OnLvnColumnclickListLeft(NMHDR* nm, LRESULT* result)                                                   \
-    {                                                                                                                  \
-        SortByHeader(m_listLeft, nm, m_nSortColumnLeft, m_bAscendingLeft);                                             \
-        *result = 0;                                                                                                   \
-    }                                                                                                                  \
-    void Class::OnLvnColumnclickListRight(NMHDR* nm, LRESULT* result)                                                  \
-    {                                                                                                                  \
-        SortByHeader(m_listRight, nm, m_nSortColumnRight, m_bAscendingRight);                                          \
-        *result = 0;                                                                                                   \
-    }                                                                                                                  \
-    void Class::OnBegindrag(CListCtrl* list, NMHDR* nm)                                                                \
-    {                                                                                                                  \
-        BeginListDrag(*this, list, nm, m_pDragList, m_pDragImage);                                                     \
-    }                                                                                                                  \
-    void Class::OnMouseMove(UINT, CPoint point)                                                                        \
-    {                                                                                                                  \
-        if (m_pDragList)                                                                                               \
-            MoveListDrag(*this, point, m_listLeft, m_listRight, m_hArrowCursor, m_hNoCursor);                          \
-        Default();                                                                                                     \
-    }                                                                                                                  \
-    void Class::OnLButtonUp(UINT, CPoint point)                                                                        \
-    {                                                                                                                  \
-        if (m_pDragList) {                                                                                             \
-            CListCtrl* source = m_pDragList;                                                                           \
-            HWND target = EndListDrag(*this, point, m_pDragList, m_pDragImage);                                        \
-            if (source == &m_listLeft && target == m_listRight.m_hWnd)                                                 \
-                MoveRight();                                                                                           \
-            else if (source == &m_listRight && target == m_listLeft.m_hWnd)                                            \
-                MoveLeft();                                                                                            \
-        }                                                                                                              \
-        Default();                                                                                                     \
-    }
+CAdminMovePage::CAdminMovePage(UINT templateId, CWnd* parent, int page) : CDialog(templateId, parent), m_page(page) {}
+CAdminMovePage::~CAdminMovePage() = default;
 
-#define ON_ADMIN_MOVE_PAGE(leftId, rightId)                                                                            \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_WM_MOUSEMOVE()                                                                                                  \
-    ON_WM_LBUTTONUP()                                                                                                  \
-    ON_BN_CLICKED(10063, &ThisClass::OnBnClickedButtonRightOne)                                                        \
-    ON_BN_CLICKED(9963, &ThisClass::OnBnClickedButtonRightAll)                                                         \
-    ON_BN_CLICKED(10066, &ThisClass::OnBnClickedButtonLeftOne)                                                         \
-    ON_BN_CLICKED(10065, &ThisClass::OnBnClickedButtonLeftAll)                                                         \
+void CAdminMovePage::InitListControl()
+{
+    if (m_page == 1)
+        SetUpLists(m_listLeft, m_listRight, m_imageRows, kPage1Left, kPage1Right);
+    else
+        SetUpLists(m_listLeft, m_listRight, m_imageRows, kPage2, kPage2);
+    m_nSortColumnLeft = m_nSortColumnRight = -1;
+    m_hArrowCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    m_hNoCursor = ::LoadCursorW(nullptr, IDC_NO);
+}
+
+BOOL CAdminMovePage::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    InitControls();
+    InitListControl();
+    return TRUE;
+}
+
+void CAdminMovePage::OnBnClickedButtonRightAll()
+{
+    SelectAll(m_listLeft);
+    MoveRight();
+}
+
+void CAdminMovePage::OnBnClickedButtonLeftAll()
+{
+    SelectAll(m_listRight);
+    MoveLeft();
+}
+
+void CAdminMovePage::OnLvnColumnclickListLeft(NMHDR* nm, LRESULT* result)
+{
+    SortByHeader(m_listLeft, nm, m_nSortColumnLeft, m_bAscendingLeft);
+    *result = 0;
+}
+
+void CAdminMovePage::OnLvnColumnclickListRight(NMHDR* nm, LRESULT* result)
+{
+    SortByHeader(m_listRight, nm, m_nSortColumnRight, m_bAscendingRight);
+    *result = 0;
+}
+
+void CAdminMovePage::OnBegindrag(CListCtrl* list, NMHDR* nm)
+{
+    BeginListDrag(*this, list, nm, m_pDragList, m_pDragImage);
+}
+
+void CAdminMovePage::OnMouseMove(UINT, CPoint point)
+{
+    if (m_pDragList)
+        MoveListDrag(*this, point, m_listLeft, m_listRight, m_hArrowCursor, m_hNoCursor);
+    Default();
+}
+
+void CAdminMovePage::OnLButtonUp(UINT, CPoint point)
+{
+    if (m_pDragList) {
+        CListCtrl* source = m_pDragList;
+        HWND target = EndListDrag(*this, point, m_pDragList, m_pDragImage);
+        if (source == &m_listLeft && target == m_listRight.m_hWnd)
+            MoveRight();
+        else if (source == &m_listRight && target == m_listLeft.m_hWnd)
+            MoveLeft();
+    }
+    Default();
+}
+
+BEGIN_MESSAGE_MAP(CAdminMovePage, CDialog)
+    ON_WM_CLOSE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_BN_CLICKED(10063, &ThisClass::OnBnClickedButtonRightOne)
+    ON_BN_CLICKED(9963, &ThisClass::OnBnClickedButtonRightAll)
+    ON_BN_CLICKED(10066, &ThisClass::OnBnClickedButtonLeftOne)
+    ON_BN_CLICKED(10065, &ThisClass::OnBnClickedButtonLeftAll)
+END_MESSAGE_MAP()
+
+// The page's own two lists.
+#define ON_ADMIN_MOVE_LISTS(leftId, rightId)                                                                           \
     ON_NOTIFY(NM_DBLCLK, leftId, &ThisClass::OnNMDblclkListLeft)                                                       \
     ON_NOTIFY(NM_DBLCLK, rightId, &ThisClass::OnNMDblclkListRight)                                                     \
     ON_NOTIFY(LVN_BEGINDRAG, leftId, &ThisClass::OnLvnBegindragListLeft)                                               \
@@ -335,14 +342,18 @@ constexpr Column kPage2[4] = {{L"계좌번호", 110}, {L"계좌명", 87}, {L"관
     ON_NOTIFY(LVN_COLUMNCLICK, leftId, &ThisClass::OnLvnColumnclickListLeft)                                           \
     ON_NOTIFY(LVN_COLUMNCLICK, rightId, &ThisClass::OnLvnColumnclickListRight)
 
-ADMIN_MOVE_PAGE_DEFINE(CAdmin1110_1, kPage1Left, kPage1Right, MoveListItems(m_listLeft, m_listRight, 1),
-                       MoveListItems(m_listRight, m_listLeft, 2))
+CAdmin1110_1::CAdmin1110_1(CWnd* parent) : CAdminMovePage(IDD, parent, 1) {}
+CAdmin1110_1::~CAdmin1110_1() = default;
+HINSTANCE CAdmin1110_1::GetResourceModule() const
+{
+    return ScreenLibraryModule();
+}
 
-SCREEN_EXCHANGE(CAdmin1110_1, CDialog, {9930, &m_listLeft}, {9931, &m_listRight}, {10062, &m_comboAdmin},
+SCREEN_EXCHANGE(CAdmin1110_1, CAdminMovePage, {9930, &m_listLeft}, {9931, &m_listRight}, {10062, &m_comboAdmin},
                 {1014, &m_comboToAdmin}, {9949, &m_radioGubun1}, {9950, &m_radioGubun2}, {9951, &m_radioGubun3})
 
-BEGIN_MESSAGE_MAP(CAdmin1110_1, CDialog)
-    ON_ADMIN_MOVE_PAGE(9930, 9931)
+BEGIN_MESSAGE_MAP(CAdmin1110_1, CAdminMovePage)
+    ON_ADMIN_MOVE_LISTS(9930, 9931)
     ON_BN_CLICKED(9949, &ThisClass::OnRadioGubun1)
     ON_BN_CLICKED(9950, &ThisClass::OnRadioGubun2)
     ON_BN_CLICKED(9951, &ThisClass::OnRadioGubun3)
@@ -386,13 +397,17 @@ void CAdmin1110_1::MoveListItems(CListCtrl& source, CListCtrl& target, int mode)
     FinishMove(target);
 }
 
-ADMIN_MOVE_PAGE_DEFINE(CAdmin1110_2, kPage2, kPage2, MoveListItems(m_listLeft, m_listRight),
-                       MoveListItems(m_listRight, m_listLeft))
+CAdmin1110_2::CAdmin1110_2(CWnd* parent) : CAdminMovePage(IDD, parent, 2) {}
+CAdmin1110_2::~CAdmin1110_2() = default;
+HINSTANCE CAdmin1110_2::GetResourceModule() const
+{
+    return ScreenLibraryModule();
+}
 
-SCREEN_EXCHANGE(CAdmin1110_2, CDialog, {10069, &m_listLeft}, {10070, &m_listRight})
+SCREEN_EXCHANGE(CAdmin1110_2, CAdminMovePage, {10069, &m_listLeft}, {10070, &m_listRight})
 
-BEGIN_MESSAGE_MAP(CAdmin1110_2, CDialog)
-    ON_ADMIN_MOVE_PAGE(10069, 10070)
+BEGIN_MESSAGE_MAP(CAdmin1110_2, CAdminMovePage)
+    ON_ADMIN_MOVE_LISTS(10069, 10070)
 END_MESSAGE_MAP()
 
 void CAdmin1110_2::MoveListItems(CListCtrl& source, CListCtrl& target)

@@ -44,75 +44,71 @@ ADMPANE_API CImageList* CreateListDragImage(CListCtrl* list, POINT* origin);
         HOOK(OnSearchRequest) HOOK(OnButtonAlloc) HOOK(OnApplyAccountInfo)
 #define CADMIN1110_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
 
-// The list handling both pages share: lists, sort state, drag state and the cursors.
-#define ADMIN_MOVE_PAGE_MEMBERS()                                                                                      \
-    SCREEN_REQUESTER_KEY()                                                                                             \
-public:                                                                                                                \
-    CListCtrl m_listLeft, m_listRight;                                                                                 \
-    int m_nSortColumnLeft = -1, m_nSortColumnRight = -1;                                                               \
-    bool m_bAscendingLeft = true, m_bAscendingRight = true;                                                            \
-    CListCtrl* m_pDragList = nullptr;   /* the list a running drag started in */                                       \
-    CImageList* m_pDragImage = nullptr; /* owned while a drag runs */                                                  \
-    HCURSOR m_hArrowCursor = nullptr, m_hNoCursor = nullptr;                                                           \
-    CImageList m_imageRows; /* 1 x 1: gives the rows their height */                                                   \
-                                                                                                                       \
-    void InitListControl();                                                                                            \
-    void OnBegindrag(CListCtrl* list, NMHDR* nm);                                                                      \
-    CImageList* CreateDragImageEx(CListCtrl* list, POINT* origin)                                                      \
-    {                                                                                                                  \
-        return CreateListDragImage(list, origin);                                                                      \
-    }                                                                                                                  \
-                                                                                                                       \
-protected:                                                                                                             \
-    void DoDataExchange(CDataExchange* dx) override;                                                                   \
-    BOOL OnInitDialog() override;                                                                                      \
-    void OnClose()                                                                                                     \
-    {                                                                                                                  \
-        OnScreenClose();                                                                                               \
-    }                                                                                                                  \
-    void OnBnClickedButtonRightOne()                                                                                   \
-    {                                                                                                                  \
-        MoveRight();                                                                                                   \
-    }                                                                                                                  \
-    void OnBnClickedButtonLeftOne()                                                                                    \
-    {                                                                                                                  \
-        MoveLeft();                                                                                                    \
-    }                                                                                                                  \
-    void OnBnClickedButtonRightAll();                                                                                  \
-    void OnBnClickedButtonLeftAll();                                                                                   \
-    void OnNMDblclkListLeft(NMHDR*, LRESULT* result)                                                                   \
-    {                                                                                                                  \
-        MoveRight();                                                                                                   \
-        *result = 0;                                                                                                   \
-    }                                                                                                                  \
-    void OnNMDblclkListRight(NMHDR*, LRESULT* result)                                                                  \
-    {                                                                                                                  \
-        MoveLeft();                                                                                                    \
-        *result = 0;                                                                                                   \
-    }                                                                                                                  \
-    void OnLvnBegindragListLeft(NMHDR* nm, LRESULT* result)                                                            \
-    {                                                                                                                  \
-        OnBegindrag(&m_listLeft, nm);                                                                                  \
-        *result = 0;                                                                                                   \
-    }                                                                                                                  \
-    void OnLvnBegindragListRight(NMHDR* nm, LRESULT* result)                                                           \
-    {                                                                                                                  \
-        OnBegindrag(&m_listRight, nm);                                                                                 \
-        *result = 0;                                                                                                   \
-    }                                                                                                                  \
-    void OnLvnColumnclickListLeft(NMHDR* nm, LRESULT* result);                                                         \
-    void OnLvnColumnclickListRight(NMHDR* nm, LRESULT* result);                                                        \
-    void OnMouseMove(UINT flags, CPoint point);                                                                        \
-    void OnLButtonUp(UINT flags, CPoint point);                                                                        \
-    DECLARE_MESSAGE_MAP()                                                                                              \
-                                                                                                                       \
-private:                                                                                                               \
-    void MoveRight();                                                                                                  \
-    void MoveLeft();
+// The list handling both pages of 1110 share: lists, sort state, drag state and the cursors.
+// Each page says how a move goes; page 1 or 2 picks the columns.
+class ADMPANE_API CAdminMovePage : public CDialog {
+    SCREEN_REQUESTER_KEY()
+public:
+    CAdminMovePage(UINT templateId, CWnd* parent, int page);
+    ~CAdminMovePage() override;
 
-class ADMPANE_API CAdmin1110_1 : public CDialog {
+    SCREEN_HOOK(InitControls)
+    SCREEN_HOOK(OnScreenClose)
+
+    CListCtrl m_listLeft, m_listRight;
+    int m_nSortColumnLeft = -1, m_nSortColumnRight = -1;
+    bool m_bAscendingLeft = true, m_bAscendingRight = true;
+    CListCtrl* m_pDragList = nullptr;   // the list a running drag started in
+    CImageList* m_pDragImage = nullptr; // owned while a drag runs
+    HCURSOR m_hArrowCursor = nullptr, m_hNoCursor = nullptr;
+    CImageList m_imageRows; // 1 x 1: gives the rows their height
+
+    void InitListControl();
+    void OnBegindrag(CListCtrl* list, NMHDR* nm);
+    CImageList* CreateDragImageEx(CListCtrl* list, POINT* origin) { return CreateListDragImage(list, origin); }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnClose() { OnScreenClose(); }
+    void OnBnClickedButtonRightOne() { MoveRight(); }
+    void OnBnClickedButtonLeftOne() { MoveLeft(); }
+    void OnBnClickedButtonRightAll();
+    void OnBnClickedButtonLeftAll();
+    void OnNMDblclkListLeft(NMHDR*, LRESULT* result)
+    {
+        MoveRight();
+        *result = 0;
+    }
+    void OnNMDblclkListRight(NMHDR*, LRESULT* result)
+    {
+        MoveLeft();
+        *result = 0;
+    }
+    void OnLvnBegindragListLeft(NMHDR* nm, LRESULT* result)
+    {
+        OnBegindrag(&m_listLeft, nm);
+        *result = 0;
+    }
+    void OnLvnBegindragListRight(NMHDR* nm, LRESULT* result)
+    {
+        OnBegindrag(&m_listRight, nm);
+        *result = 0;
+    }
+    void OnLvnColumnclickListLeft(NMHDR* nm, LRESULT* result);
+    void OnLvnColumnclickListRight(NMHDR* nm, LRESULT* result);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    // The selected rows of one list to the other.
+    virtual void MoveRight() = 0;
+    virtual void MoveLeft() = 0;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_page;
+};
+
+class ADMPANE_API CAdmin1110_1 : public CAdminMovePage {
     SCREEN_BASE(CAdmin1110_1, 5870)
-    ADMIN_MOVE_PAGE_MEMBERS()
 public:
     CADMIN1110_1_HOOKS(SCREEN_HOOK)
 
@@ -124,14 +120,25 @@ public:
     void MoveListItems(CListCtrl& source, CListCtrl& target, int mode);
     // True when some row of list has text in column 0 (case-sensitive).
     bool CheckMoveVANumber(CString text, CListCtrl& list);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    void MoveRight() override { MoveListItems(m_listLeft, m_listRight, 1); }
+    void MoveLeft() override { MoveListItems(m_listRight, m_listLeft, 2); }
+    DECLARE_MESSAGE_MAP()
 };
 
-class ADMPANE_API CAdmin1110_2 : public CDialog {
+class ADMPANE_API CAdmin1110_2 : public CAdminMovePage {
     SCREEN_BASE(CAdmin1110_2, 5871)
-    ADMIN_MOVE_PAGE_MEMBERS()
 public:
     CADMIN1110_2_HOOKS(SCREEN_HOOK)
 
     // Selected rows go to the top of target, so they arrive in reverse order.
     void MoveListItems(CListCtrl& source, CListCtrl& target);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    void MoveRight() override { MoveListItems(m_listLeft, m_listRight); }
+    void MoveLeft() override { MoveListItems(m_listRight, m_listLeft); }
+    DECLARE_MESSAGE_MAP()
 };
