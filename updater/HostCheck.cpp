@@ -17,4 +17,7 @@ int ProbeHost(const std::string& host)
     return r;
 }
 
-bool IsHostReachable(const std::string& host) { return ProbeHost(host) == PROBE_OK; }
+bool IsHostReachable(const std::string& host)
+{
+    return ProbeHost(host) == PROBE_OK;
+}

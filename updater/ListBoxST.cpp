@@ -49,7 +49,10 @@ void CListBoxST::OnDestroy()
     Default();
 }
 
-void CListBoxST::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = static_cast<UINT>(m_height); }
+void CListBoxST::MeasureItem(LPMEASUREITEMSTRUCT mis)
+{
+    mis->itemHeight = static_cast<UINT>(m_height);
+}
 
 void CListBoxST::DrawItem(LPDRAWITEMSTRUCT dis)
 {

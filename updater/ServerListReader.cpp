@@ -13,7 +13,10 @@ constexpr std::size_t kListHostOffset = 170;
 constexpr std::size_t kListHostWidth = sizeof(_server_info) - kListHostOffset;
 constexpr std::size_t kKindOffset = 10;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // The text of the named child of the current element; empty when it has none.
 std::string ChildText(XmlDocumentA& doc, const char* name)
@@ -157,8 +160,7 @@ ListSources ChooseListSources(const std::string& defaultHost, const std::vector<
 }
 
 ServerChoice ChooseServer(const std::vector<_server_info>& records,
-                          const std::function<bool(const std::string& host)>& answers,
-                          const std::string& builtInHost)
+                          const std::function<bool(const std::string& host)>& answers, const std::string& builtInHost)
 {
     int sel = -1, real = -1, alt = -1;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {

@@ -60,7 +60,6 @@ struct ServerChoice {
 // answers; both silent: the SELECTED record with the built-in host; no SELECTED record: the
 // all-zero record with the built-in host.
 ServerChoice ChooseServer(const std::vector<_server_info>& records,
-                          const std::function<bool(const std::string& host)>& answers,
-                          const std::string& builtInHost);
+                          const std::function<bool(const std::string& host)>& answers, const std::string& builtInHost);
 
 } // namespace serverlist

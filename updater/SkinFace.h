@@ -11,6 +11,9 @@ void ApplyShape(CWnd& wnd, HBITMAP skin);
 // The face painted from the skin; false without a skin (the default erase then runs).
 bool Erase(CWnd& wnd, CDC* dc, HBITMAP skin);
 // A hit on the face counts as one on the caption.
-inline LRESULT DragAnywhere(LRESULT hit) { return hit == HTCLIENT ? HTCAPTION : hit; }
+inline LRESULT DragAnywhere(LRESULT hit)
+{
+    return hit == HTCLIENT ? HTCAPTION : hit;
+}
 
 } // namespace skinface

@@ -149,7 +149,10 @@ void CSkinProgress::OnPaint()
     Draw(mem, client.Width(), client.Height());
 }
 
-BOOL CSkinProgress::OnEraseBkgnd(CDC*) { return TRUE; }
+BOOL CSkinProgress::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
 
 void CSkinProgress::OnTimer(UINT_PTR id)
 {

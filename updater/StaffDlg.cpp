@@ -34,9 +34,9 @@ CStaffDlg::CStaffDlg(std::wstring sysDir, UpdaterSettings settings, CWnd* parent
 
 CStaffDlg::~CStaffDlg()
 {
-    for (HGDIOBJ o : {static_cast<HGDIOBJ>(m_background), static_cast<HGDIOBJ>(m_okStrip),
-                      static_cast<HGDIOBJ>(m_cancelStrip), static_cast<HGDIOBJ>(m_font),
-                      static_cast<HGDIOBJ>(m_radioBrush)})
+    for (HGDIOBJ o :
+         {static_cast<HGDIOBJ>(m_background), static_cast<HGDIOBJ>(m_okStrip), static_cast<HGDIOBJ>(m_cancelStrip),
+          static_cast<HGDIOBJ>(m_font), static_cast<HGDIOBJ>(m_radioBrush)})
         if (o)
             ::DeleteObject(o);
 }
@@ -48,8 +48,10 @@ BOOL CStaffDlg::OnInitDialog()
     m_background = skinface::LoadSkinBitmap(IDB_STAFF_BACKGROUND);
     skinface::ApplyShape(*this, m_background);
     // The controls stand on the skin's own pixels, whatever the dialog font.
-    static constexpr struct { int id, x, y, w, h; } kPlaces[] = {
-        {IDC_RADIO_ADMIN, 40, 60, 130, 20},   {IDC_RADIO_CUSTOMER, 184, 60, 110, 20},
+    static constexpr struct {
+        int id, x, y, w, h;
+    } kPlaces[] = {
+        {IDC_RADIO_ADMIN, 40, 60, 130, 20},    {IDC_RADIO_CUSTOMER, 184, 60, 110, 20},
         {IDC_SERVER_COMBO, 105, 98, 131, 200}, {IDOK, 92, 216, 72, 26},
         {IDCANCEL, 176, 216, 72, 26},
     };
@@ -121,8 +123,14 @@ void CStaffDlg::OnServerChanged()
     InvalidateRect(&area, TRUE);
 }
 
-void CStaffDlg::OnAdmin() { m_AdminFlag = 1; }
-void CStaffDlg::OnCustomer() { m_AdminFlag = 0; }
+void CStaffDlg::OnAdmin()
+{
+    m_AdminFlag = 1;
+}
+void CStaffDlg::OnCustomer()
+{
+    m_AdminFlag = 0;
+}
 
 void CStaffDlg::OnOK()
 {
@@ -179,4 +187,7 @@ HBRUSH CStaffDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT)
     return reinterpret_cast<HBRUSH>(Default());
 }
 
-LRESULT CStaffDlg::OnNcHitTest(CPoint) { return skinface::DragAnywhere(Default()); }
+LRESULT CStaffDlg::OnNcHitTest(CPoint)
+{
+    return skinface::DragAnywhere(Default());
+}

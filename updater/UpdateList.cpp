@@ -57,7 +57,8 @@ DWORD WINAPI DownloadThreadProc(void*)
 {
     HRESULT com = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     StopCallback callback;
-    HRESULT hr = g_stopped ? E_ABORT : ::URLDownloadToFileW(nullptr, g_slot.url.c_str(), g_slot.target.c_str(), 0, &callback);
+    HRESULT hr =
+        g_stopped ? E_ABORT : ::URLDownloadToFileW(nullptr, g_slot.url.c_str(), g_slot.target.c_str(), 0, &callback);
     ::DeleteUrlCacheEntryW(g_slot.url.c_str()); // the next pass fetches it anew; a cut one leaves no copy
     if (SUCCEEDED(hr) && !g_slot.overCap) {
         // A transfer that told no progress is measured once whole.
@@ -120,8 +121,14 @@ bool IsInside(const std::wstring& folder, const std::wstring& path)
 
 } // namespace
 
-void UpdateList::StopAll() { g_stopped = true; }
-bool UpdateList::Stopped() { return g_stopped; }
+void UpdateList::StopAll()
+{
+    g_stopped = true;
+}
+bool UpdateList::Stopped()
+{
+    return g_stopped;
+}
 
 void UpdateList::Setup(const std::wstring& programDir, const std::string& listUrl, const std::string& filesUrl,
                        std::uint64_t maxFileBytes)
@@ -214,7 +221,8 @@ bool UpdateList::Download(const std::string& path)
     const std::wstring part = target + kPartSuffix;
     EnsureDirectory(target.substr(0, target.find_last_of(L'\\') + 1));
     ::DeleteFileW(part.c_str());
-    HRESULT hr = RunTransfer(updater::Widen(m_FilesUrl + "/" + path), part, m_MaxFileBytes, m_Owner, FileNameOf(target));
+    HRESULT hr =
+        RunTransfer(updater::Widen(m_FilesUrl + "/" + path), part, m_MaxFileBytes, m_Owner, FileNameOf(target));
     // Installed only whole and as listed: a failed or cut transfer, an error page or a
     // mismatch leaves the installed file as it was.
     bool ok = SUCCEEDED(hr) && !g_stopped && updatelist::SameSha1(FileSha1Hex(part), HashOf(path)) &&

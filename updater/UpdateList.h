@@ -20,8 +20,8 @@ public:
     // transfer is given up once it passes `maxFileBytes`.
     void Setup(const std::wstring& programDir, const std::string& listUrl, const std::string& filesUrl,
                std::uint64_t maxFileBytes);
-    // Fetches the list to "Update.txt" (the old list stays when the new one is refused) and sorts its files into same, changed and new; false
-    // when the list could not be had or is refused.
+    // Fetches the list to "Update.txt" (the old list stays when the new one is refused) and sorts its files into same,
+    // changed and new; false when the list could not be had or is refused.
     bool Read();
     // Downloads entry i of the new or changed files and installs it once its hash matches.
     bool DownloadNew(int i);

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const updatelist::Entry& e : list.entries) {
         if (!updatelist::IsSafeRelativePath(e.path) || !updatelist::IsSha1Hex(e.sha1))
             __builtin_trap();
-        if (e.path.find("..") != std::string::npos && (e.path == ".." || e.path.rfind("../", 0) == 0 ||
-                                                        e.path.find("/../") != std::string::npos))
+        if (e.path.find("..") != std::string::npos &&
+            (e.path == ".." || e.path.rfind("../", 0) == 0 || e.path.find("/../") != std::string::npos))
             __builtin_trap();
         if (e.path.find('\\') != std::string::npos || e.path.find(':') != std::string::npos)
             __builtin_trap();

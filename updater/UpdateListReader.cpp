@@ -4,12 +4,21 @@ namespace updatelist {
 
 namespace {
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Second bytes of code page 949; none of them is a separator or a character Windows forbids.
-bool IsTrailByte(unsigned char c) { return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0x81 && c <= 0xFE); }
+bool IsTrailByte(unsigned char c)
+{
+    return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0x81 && c <= 0xFE);
+}
 
 bool IsSafeSegment(std::string_view s)
 {
@@ -28,7 +37,14 @@ bool IsSafeSegment(std::string_view s)
         if (c < 0x20 || c >= 0x7F)
             return false;
         switch (c) {
-        case '\\': case ':': case '<': case '>': case '"': case '|': case '?': case '*':
+        case '\\':
+        case ':':
+        case '<':
+        case '>':
+        case '"':
+        case '|':
+        case '?':
+        case '*':
             return false;
         default:
             break;
@@ -46,7 +62,8 @@ bool IsSafeRelativePath(std::string_view path)
     std::size_t start = 0;
     for (;;) {
         std::size_t slash = path.find('/', start);
-        if (!IsSafeSegment(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start)))
+        if (!IsSafeSegment(
+                path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start)))
             return false;
         if (slash == std::string_view::npos)
             return true;
@@ -94,7 +111,8 @@ Parsed Parse(std::string_view text)
         std::string_view hash;
         if (space != std::string_view::npos) {
             std::size_t second = line.find(' ', space + 1);
-            hash = line.substr(space + 1, second == std::string_view::npos ? std::string_view::npos : second - space - 1);
+            hash =
+                line.substr(space + 1, second == std::string_view::npos ? std::string_view::npos : second - space - 1);
         }
         if (!IsSafeRelativePath(path) || !IsSha1Hex(hash)) {
             valid = false;

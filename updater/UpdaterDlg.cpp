@@ -135,7 +135,10 @@ void CUpdaterDlg::ApplySkin()
     CenterWindow();
 }
 
-int CUpdaterDlg::CheckStaffCode() { return staff::CheckStaffCode(m_StaffLibrary, m_CodeFile); }
+int CUpdaterDlg::CheckStaffCode()
+{
+    return staff::CheckStaffCode(m_StaffLibrary, m_CodeFile);
+}
 
 bool CUpdaterDlg::ChooseServer()
 {
@@ -168,8 +171,7 @@ bool CUpdaterDlg::ChooseServer()
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
 {
     // The keyboard can neither press a button nor close the window.
-    if (msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE))
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -419,7 +421,10 @@ HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor)
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
 }
 
-LRESULT CUpdaterDlg::OnNcHitTest(CPoint) { return skinface::DragAnywhere(Default()); }
+LRESULT CUpdaterDlg::OnNcHitTest(CPoint)
+{
+    return skinface::DragAnywhere(Default());
+}
 
 void CUpdaterDlg::OnDestroy()
 {

@@ -9,8 +9,8 @@ struct UpdaterSettings {
     static constexpr char kDefaultCacheKey[] = "Qm7vTx2Lp9Rz4Kw1Hd";
     static constexpr std::uint64_t kDefaultMaxFileMb = 256;
 
-    std::string listHost;   // LIST_HOST: "name" or "name:port" of the server-list host
-    std::string updateHost; // UPDATE_HOST: the update host when the list names none that answers
+    std::string listHost;                    // LIST_HOST: "name" or "name:port" of the server-list host
+    std::string updateHost;                  // UPDATE_HOST: the update host when the list names none that answers
     std::string cacheKey = kDefaultCacheKey; // CACHE_KEY: passphrase of the list cache
     // MAX_FILE_MB: the largest file the update may bring, in MiB (1 to 4095); a transfer past it
     // is given up while it runs.

@@ -19,7 +19,10 @@ std::wstring ToWide(UINT codePage, std::string_view text)
 
 } // namespace
 
-std::wstring Widen(std::string_view cp949) { return ToWide(kKoreanCodePage, cp949); }
+std::wstring Widen(std::string_view cp949)
+{
+    return ToWide(kKoreanCodePage, cp949);
+}
 
 std::string Narrow(std::wstring_view text)
 {
@@ -34,7 +37,10 @@ std::string Narrow(std::wstring_view text)
     return out;
 }
 
-std::string Utf8ToAnsi(std::string_view utf8) { return Narrow(ToWide(CP_UTF8, utf8)); }
+std::string Utf8ToAnsi(std::string_view utf8)
+{
+    return Narrow(ToWide(CP_UTF8, utf8));
+}
 
 bool ReadWholeFile(const std::wstring& path, std::string& out, std::size_t limit)
 {
@@ -48,8 +54,8 @@ bool ReadWholeFile(const std::wstring& path, std::string& out, std::size_t limit
     if (ok) {
         out.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD read = 0;
-        ok = out.empty() || (::ReadFile(file, out.data(), static_cast<DWORD>(out.size()), &read, nullptr) &&
-                             read == out.size());
+        ok = out.empty() ||
+             (::ReadFile(file, out.data(), static_cast<DWORD>(out.size()), &read, nullptr) && read == out.size());
     }
     ::CloseHandle(file);
     if (!ok)
@@ -75,7 +81,8 @@ std::wstring FileVersionOf(const std::wstring& path)
         length < sizeof *info)
         return {};
     return std::to_wstring(HIWORD(info->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(info->dwFileVersionMS)) +
-           L"." + std::to_wstring(HIWORD(info->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(info->dwFileVersionLS));
+           L"." + std::to_wstring(HIWORD(info->dwFileVersionLS)) + L"." +
+           std::to_wstring(LOWORD(info->dwFileVersionLS));
 }
 
 void AppendLogLine(const std::wstring& path, const std::wstring& line, unsigned long limit)
@@ -87,10 +94,12 @@ void AppendLogLine(const std::wstring& path, const std::wstring& line, unsigned 
                                 full ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        ::WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
     if (n > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), bytes.data(), n, nullptr, nullptr);
+        ::WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), bytes.data(), n, nullptr,
+                              nullptr);
     bytes += "\r\n";
     DWORD written = 0;
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);

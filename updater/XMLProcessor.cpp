@@ -32,12 +32,14 @@ bool Rc4(const std::string& passphrase, const std::string& in, std::string& out,
     HCRYPTHASH hash = 0;
     HCRYPTKEY key = 0;
     if (::CryptCreateHash(prov, CALG_MD5, 0, 0, &hash) &&
-        ::CryptHashData(hash, reinterpret_cast<const BYTE*>(passphrase.data()), static_cast<DWORD>(passphrase.size()), 0) &&
+        ::CryptHashData(hash, reinterpret_cast<const BYTE*>(passphrase.data()), static_cast<DWORD>(passphrase.size()),
+                        0) &&
         ::CryptDeriveKey(prov, CALG_RC4, hash, CRYPT_EXPORTABLE | (strong ? (128u << 16) : 0u), &key)) {
         out = in;
         DWORD n = static_cast<DWORD>(out.size());
         BYTE* p = reinterpret_cast<BYTE*>(out.data());
-        ok = out.empty() || (encrypt ? ::CryptEncrypt(key, 0, TRUE, 0, p, &n, n) : ::CryptDecrypt(key, 0, TRUE, 0, p, &n));
+        ok = out.empty() ||
+             (encrypt ? ::CryptEncrypt(key, 0, TRUE, 0, p, &n, n) : ::CryptDecrypt(key, 0, TRUE, 0, p, &n));
         if (!ok)
             out.clear();
     }
@@ -49,7 +51,10 @@ bool Rc4(const std::string& passphrase, const std::string& in, std::string& out,
     return ok;
 }
 
-std::string UpToZero(const std::string& s) { return s.substr(0, s.find('\0')); }
+std::string UpToZero(const std::string& s)
+{
+    return s.substr(0, s.find('\0'));
+}
 
 } // namespace
 
@@ -143,13 +148,14 @@ void CXMLProcessor::SaveCache()
         return;
     ::CreateDirectoryW(m_SysDir.c_str(), nullptr);
     // Write-once: the first good list stays; CREATE_NEW leaves an existing cache alone.
-    HANDLE file = ::CreateFileW(CachePath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                nullptr);
+    HANDLE file =
+        ::CreateFileW(CachePath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;
-    bool ok = sealed.empty() || (::WriteFile(file, sealed.data(), static_cast<DWORD>(sealed.size()), &written, nullptr) &&
-                                 written == sealed.size());
+    bool ok =
+        sealed.empty() || (::WriteFile(file, sealed.data(), static_cast<DWORD>(sealed.size()), &written, nullptr) &&
+                           written == sealed.size());
     ::CloseHandle(file);
     if (!ok)
         ::DeleteFileW(CachePath().c_str()); // a cut cache would stand for good
@@ -170,8 +176,8 @@ bool CXMLProcessor::HttpGet(const std::string& url)
     std::string body;
     const std::wstring wurl = updater::Widen(url);
     HINTERNET h = ::InternetOpenUrlW(net, wurl.c_str(), nullptr, 0,
-                                     INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD | INTERNET_FLAG_PRAGMA_NOCACHE |
-                                         INTERNET_FLAG_TRANSFER_ASCII,
+                                     INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD |
+                                         INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_TRANSFER_ASCII,
                                      1);
     if (h) {
         DWORD status = 0, len = sizeof status;

@@ -59,8 +59,8 @@ int main()
     wc.hInstance = ::GetModuleHandleW(nullptr);
     wc.lpszClassName = L"GridBenchHost";
     ::RegisterClassW(&wc);
-    HWND host = ::CreateWindowExW(0, wc.lpszClassName, L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1000,
-                                  700, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND host = ::CreateWindowExW(0, wc.lpszClassName, L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1000, 700,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
 
     std::mt19937 rng(7);
     const wchar_t* words[] = {L"삼성전자", L"KOSPI200", L"미니선물", L"옵션", L"Gold", L"Crude", L"환율", L"국채"};
@@ -179,15 +179,16 @@ int main()
     ::DeleteDC(mem);
     ::ReleaseDC(grid.GetSafeHwnd(), screen);
 
-    std::printf("grid %d rows x %d columns; %zu cells in one screen; median of %d samples\n", kRows, kCols, items.size(),
-                kSamples);
+    std::printf("grid %d rows x %d columns; %zu cells in one screen; median of %d samples\n", kRows, kCols,
+                items.size(), kSamples);
     Report("fill (SetCellText, 100,000 cells)", Median(fillGrid), Median(fillPlain), "");
     Report("sort by number column", Median(sortNumGrid), Median(sortNumPlain), "<= 2");
     Report("sort by text column", Median(sortTextGrid), Median(sortTextPlain), "");
     Report("paint one screen (PaintAll)", Median(paintGrid), Median(paintPlain), "");
-    std::printf("limits: fill = assigning into a plain table made beforehand; number sort = parse each text once, then\n"
-                "        std::sort; text sort = std::sort of (text, row) with the same compare;\n"
-                "        paint = bare ExtTextOut of the same visible texts on the same dc\n");
+    std::printf(
+        "limits: fill = assigning into a plain table made beforehand; number sort = parse each text once, then\n"
+        "        std::sort; text sort = std::sort of (text, row) with the same compare;\n"
+        "        paint = bare ExtTextOut of the same visible texts on the same dc\n");
     grid.DestroyWindow();
     ::DestroyWindow(host);
     return 0;

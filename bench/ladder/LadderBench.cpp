@@ -348,8 +348,8 @@ struct RunResult {
     std::size_t bytesStart = 0, bytesEnd = 0;
 };
 
-RunResult RunLadder(BenchHost& host, const bench::SenderPorts& ports, unsigned rate, const char* pacing,
-                    double seconds, Probe& probe)
+RunResult RunLadder(BenchHost& host, const bench::SenderPorts& ports, unsigned rate, const char* pacing, double seconds,
+                    Probe& probe)
 {
     RunResult out;
     bench::SenderLink link(ports);
@@ -522,10 +522,11 @@ int wmain(int argc, wchar_t** argv)
                     p.shown.Percentile(0.5) * 1e3, p.shown.Percentile(0.99) * 1e3,
                     static_cast<unsigned long long>(p.shown.Count()), p.floor.Percentile(0.5) * 1e3,
                     p.floor.Percentile(0.99) * 1e3);
-        std::printf("  falls behind: %d drains longer than a tick, %d of them not caught up within ten ticks | "
-                    "paints per tick at most: ladder %d, ticks %d | CPU per push %.2f us | private bytes %zu -> %zu KB\n",
-                    behind.late, behind.notCaught, p.maxLadder, p.maxTicks, run.cpuPerPush * 1e6, run.bytesStart / 1024,
-                    run.bytesEnd / 1024);
+        std::printf(
+            "  falls behind: %d drains longer than a tick, %d of them not caught up within ten ticks | "
+            "paints per tick at most: ladder %d, ticks %d | CPU per push %.2f us | private bytes %zu -> %zu KB\n",
+            behind.late, behind.notCaught, p.maxLadder, p.maxTicks, run.cpuPerPush * 1e6, run.bytesStart / 1024,
+            run.bytesEnd / 1024);
         char what[112], value[64], limit[64];
         std::snprintf(what, sizeof what, "ladder at %s (delivered %.0f/s), drain median / p99", pace.label, delivered);
         std::snprintf(value, sizeof value, "%.2f / %s ms", bench::Percentile(p.drains, 0.5) * 1e3,
@@ -542,7 +543,8 @@ int wmain(int argc, wchar_t** argv)
         std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t-\n", what, value, limit,
                     bench::Percentile(total, 0.5) / std::max(1e-9, bench::Percentile(p.limits, 0.5)));
         std::snprintf(what, sizeof what, "ladder at %s, push sent -> painted p50 / p99", pace.label);
-        std::snprintf(value, sizeof value, "%.1f / %.1f ms", p.shown.Percentile(0.5) * 1e3, p.shown.Percentile(0.99) * 1e3);
+        std::snprintf(value, sizeof value, "%.1f / %.1f ms", p.shown.Percentile(0.5) * 1e3,
+                      p.shown.Percentile(0.99) * 1e3);
         std::snprintf(limit, sizeof limit, "floor %.1f / %.1f ms", p.floor.Percentile(0.5) * 1e3,
                       p.floor.Percentile(0.99) * 1e3);
         std::printf("FIGURE\t%s\t%s\t%s\t%.2f\t<= 1.15\n", what, value, limit,

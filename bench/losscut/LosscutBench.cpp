@@ -191,7 +191,8 @@ int main()
         std::vector<Bytes> details;
         for (int d = 0; d < kDetailsPerTick; ++d) {
             const auto& a = accounts[static_cast<std::size_t>(tick * kDetailsPerTick + d) % accounts.size()];
-            details.push_back(testserver::LosscutDetailReply(admin, request, WithTenPositions(a, static_cast<std::uint32_t>(tick))));
+            details.push_back(
+                testserver::LosscutDetailReply(admin, request, WithTenPositions(a, static_cast<std::uint32_t>(tick))));
         }
         std::uint32_t before[5];
         for (int i = 0; i < 5; ++i)
@@ -212,7 +213,6 @@ int main()
         const double applied = bench::Now() - t0;
         bench::Pump();
         const double drain = bench::Now() - t0;
-
 
         std::uint32_t paints[5];
         for (int i = 0; i < 5; ++i) {

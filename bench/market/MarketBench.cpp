@@ -79,8 +79,7 @@ std::vector<unsigned char> MakeReply(std::vector<std::string>& codes)
 }
 
 // Runs the body until kSeconds have passed; returns runs per second.
-template <class F>
-double Rate(F body, long unitsPerRun)
+template <class F> double Rate(F body, long unitsPerRun)
 {
     long runs = 0;
     const auto start = Clock::now();
@@ -103,8 +102,7 @@ double Median(std::vector<double> v)
 
 // Runs body(thread, keys) on two threads at once for kSeconds; returns lookups per second, both
 // threads together.
-template <class F>
-double TwoThreadRate(const std::vector<std::string>& keys, F body)
+template <class F> double TwoThreadRate(const std::vector<std::string>& keys, F body)
 {
     std::atomic<bool> stop{false};
     std::atomic<long> done{0};
@@ -134,7 +132,7 @@ void Figure(const char* what, double value, const char* unit, double limit, cons
     std::printf("FIGURE\t%s\t%.3g %s\t%s %.3g %s\t%.2f\t\n", what, value, unit, limitText, limit, unit, ratio);
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
@@ -203,8 +201,8 @@ int main()
     auto* installed = new CMasterCodeStore;
     installed->Build(reply.data(), reply.size());
     g_pGlobal->SetMasterCodeStore(installed);
-    const double receiveLookups = TwoThreadRate(
-        keys, [](const std::string& k) { return g_pGlobal->GetProductKind(std::string_view(k)); });
+    const double receiveLookups =
+        TwoThreadRate(keys, [](const std::string& k) { return g_pGlobal->GetProductKind(std::string_view(k)); });
     const double heldLookups =
         TwoThreadRate(keys, [&](const std::string& k) { return store->GetProductKind(k.c_str()); });
     g_pGlobal->SetMasterCodeStore(nullptr);
@@ -217,7 +215,7 @@ int main()
                 receiveLookups, heldLookups, receiveLookups / heldLookups);
     Figure("master-code store build per reply (5,000 codes)", Median(buildMs), "ms", Median(orderMs),
            "records ordered by code", Median(buildMs) / Median(orderMs));
-    Figure("GetProductKind as the receive path calls it, 2 threads", 1e9 / receiveLookups * 2, "ns", 1e9 / heldLookups * 2,
-           "held store", heldLookups / receiveLookups);
+    Figure("GetProductKind as the receive path calls it, 2 threads", 1e9 / receiveLookups * 2, "ns",
+           1e9 / heldLookups * 2, "held store", heldLookups / receiveLookups);
     return 0;
 }

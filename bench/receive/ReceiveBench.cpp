@@ -30,8 +30,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const char* kCode = "KR4101W30000";  // the code the ladder shows
-const char* kOther = "KR4105W30003"; // a code no screen shows
+const char* kCode = "KR4101W30000";                         // the code the ladder shows
+const char* kOther = "KR4105W30003";                        // a code no screen shows
 constexpr std::size_t kReadSize = CReceivePool::kBlockSize; // the client's read size, for every loop
 
 double Seconds(Clock::duration d)
@@ -242,12 +242,13 @@ struct StormResult {
 
 class PeakSampler {
 public:
-    PeakSampler() : m_base(bench::PrivateBytes()), m_peak(m_base), m_thread([this] {
-                        while (!m_stop) {
-                            m_peak = std::max(m_peak.load(), bench::PrivateBytes());
-                            Sleep(5);
-                        }
-                    })
+    PeakSampler()
+        : m_base(bench::PrivateBytes()), m_peak(m_base), m_thread([this] {
+              while (!m_stop) {
+                  m_peak = std::max(m_peak.load(), bench::PrivateBytes());
+                  Sleep(5);
+              }
+          })
     {
     }
     std::size_t Stop()
@@ -392,8 +393,8 @@ struct CpuResult {
 // One paced run from the sender; `receive` connects the client under test to the data port and
 // returns once it has taken `shown` pushes (or given up).
 template <class Receive>
-CpuResult PacedRun(const bench::SenderPorts& sender, unsigned rate, const char* pacing, double seconds, double idlePerSecond,
-                   CountingLadder& ladder, Receive&& receive)
+CpuResult PacedRun(const bench::SenderPorts& sender, unsigned rate, const char* pacing, double seconds,
+                   double idlePerSecond, CountingLadder& ladder, Receive&& receive)
 {
     CpuResult r;
     r.pushes = static_cast<std::size_t>(rate * seconds);
@@ -493,7 +494,8 @@ int main()
         dispatcher = std::min(dispatcher, d);
         idealIntake = std::min(idealIntake, i);
     }
-    std::printf("worker cost per packet (dispatcher and intake, from memory, half for an unshown code, quickest of 7): %.3f us; "
+    std::printf("worker cost per packet (dispatcher and intake, from memory, half for an unshown code, quickest of 7): "
+                "%.3f us; "
                 "ideal intake %.3f us\n",
                 dispatcher * 1e6, idealIntake * 1e6);
     Figure("worker cost per packet (from memory)", Format("%.3f us", dispatcher * 1e6),
@@ -508,7 +510,8 @@ int main()
             const char* label;
         };
         const double kSeconds = 3.0;
-        for (const Pace& p : {Pace{10000, "segment", "10,000/s one per segment"}, Pace{50000, "burst", "50,000/s in 1 ms bursts"}}) {
+        for (const Pace& p :
+             {Pace{10000, "segment", "10,000/s one per segment"}, Pace{50000, "burst", "50,000/s in 1 ms bursts"}}) {
             CountingLadder ladder;
             double idle = 0;
             CpuResult client, ideal;
@@ -534,8 +537,8 @@ int main()
                         p.label, client.perPush * 1e6, ideal.perPush * 1e6, client.perPush / ideal.perPush,
                         client.taken, client.shown, client.pushes, idle * 1e3);
             const std::string what = std::string("CPU per push, ") + p.label;
-            Figure(what.c_str(), Format("%.1f us", client.perPush * 1e6), Format("ideal client %.1f us", ideal.perPush * 1e6),
-                   client.perPush / ideal.perPush, "<= 1.2");
+            Figure(what.c_str(), Format("%.1f us", client.perPush * 1e6),
+                   Format("ideal client %.1f us", ideal.perPush * 1e6), client.perPush / ideal.perPush, "<= 1.2");
         }
     }
     std::printf("ratios: client / ideal client (same run, same stream or pacing); the ideal client frames, takes and "

@@ -58,7 +58,10 @@ std::string Cfg(const char* key, const char* fallback)
     auto it = g_Cfg.find(key);
     return it == g_Cfg.end() ? fallback : it->second;
 }
-int CfgInt(const char* key, int fallback) { return std::atoi(Cfg(key, std::to_string(fallback).c_str()).c_str()); }
+int CfgInt(const char* key, int fallback)
+{
+    return std::atoi(Cfg(key, std::to_string(fallback).c_str()).c_str());
+}
 
 std::vector<int> CfgList(const char* key, const char* fallback)
 {
@@ -98,7 +101,10 @@ void ReadSettings()
     std::fclose(f);
 }
 
-double Seconds() { return (::GetTickCount() - g_Start) / 1000.0; }
+double Seconds()
+{
+    return (::GetTickCount() - g_Start) / 1000.0;
+}
 
 void Log(const char* fmt, ...)
 {
@@ -113,7 +119,10 @@ void Log(const char* fmt, ...)
     va_end(args);
 }
 
-std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+std::wstring Wide(const std::string& s)
+{
+    return std::wstring(s.begin(), s.end());
+}
 
 // ---- counters
 
@@ -272,7 +281,8 @@ std::string KeyNames(const std::vector<ULONG_PTR>& values)
         const ULONG_PTR v = values[i];
         alignas(8) unsigned char buffer[1024] = {};
         ULONG got = 0;
-        if (query && query(reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(v)), 3, buffer, sizeof buffer - 2, &got) >= 0) {
+        if (query &&
+            query(reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(v)), 3, buffer, sizeof buffer - 2, &got) >= 0) {
             const ULONG length = *reinterpret_cast<const ULONG*>(buffer);
             names[std::wstring(reinterpret_cast<const wchar_t*>(buffer + 4), length / 2)]++;
         }
@@ -337,7 +347,8 @@ Sample Take()
     Sample s;
     PROCESS_MEMORY_COUNTERS_EX pmc{};
     pmc.cb = sizeof pmc;
-    if (::K32GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc)) {
+    if (::K32GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc),
+                                  sizeof pmc)) {
         // Wine leaves PrivateUsage at 0; the commit charge is its PagefileUsage, as the benches read it.
         s.privateBytes = pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage;
         s.workingSet = pmc.WorkingSetSize;
@@ -363,17 +374,20 @@ DWORD WINAPI SampleLoop(LPVOID)
     FILE* f = out.empty() ? nullptr : std::fopen(out.c_str(), "w");
     if (!f)
         return 0;
-    std::fprintf(f, "seconds\tprivate_bytes\tworking_set\thandles\tsystem_handles\tkey_handles\tgdi\tuser\twindows\tmenus\ticons\t"
-                    "threads\tgui_gdi\tgui_user\tscreens_opened\tscreens_closed\torder_messages\tconfirmed\tboxes\n");
+    std::fprintf(
+        f,
+        "seconds\tprivate_bytes\tworking_set\thandles\tsystem_handles\tkey_handles\tgdi\tuser\twindows\tmenus\ticons\t"
+        "threads\tgui_gdi\tgui_user\tscreens_opened\tscreens_closed\torder_messages\tconfirmed\tboxes\n");
     const int every = CfgInt("sample", 10);
     for (;;) {
         const Sample s = Take();
-        std::fprintf(f, "%.1f\t%llu\t%llu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%ld\t%ld\t%ld\t%ld\t%ld\n",
-                     Seconds(), s.privateBytes, s.workingSet, s.handles, s.systemHandles, s.keys, s.gdi,
-                     s.windows + s.menus + s.icons, s.windows, s.menus, s.icons, s.threads,
-                     ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS),
-                     ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS), g_ScreensOpened.load(),
-                     g_ScreensClosed.load(), g_OrderMessages.load(), g_Confirmed.load(), g_Boxes.load());
+        std::fprintf(
+            f, "%.1f\t%llu\t%llu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%lu\t%ld\t%ld\t%ld\t%ld\t%ld\n",
+            Seconds(), s.privateBytes, s.workingSet, s.handles, s.systemHandles, s.keys, s.gdi,
+            s.windows + s.menus + s.icons, s.windows, s.menus, s.icons, s.threads,
+            ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS),
+            ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS), g_ScreensOpened.load(), g_ScreensClosed.load(),
+            g_OrderMessages.load(), g_Confirmed.load(), g_Boxes.load());
         std::fflush(f);
         ::Sleep(static_cast<DWORD>(every) * 1000);
     }
@@ -542,7 +556,8 @@ bool ConfirmBulk(DWORD waitMs)
             ::GetWindowTextW(top, title, 63);
             if (std::wcscmp(title, L"일괄정정확인") != 0 && std::wcscmp(title, L"일괄취소확인") != 0)
                 continue;
-            ::PostMessageW(top, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(top, IDOK)));
+            ::PostMessageW(top, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(top, IDOK)));
             for (int i = 0; i < 100 && ::IsWindow(top); ++i)
                 ::Sleep(10);
             ++g_Confirmed;
@@ -618,7 +633,8 @@ DWORD WINAPI DriveLoop(LPVOID)
     ::Sleep(1000);
     ::SetDlgItemTextW(login, kUserId, Wide(Cfg("user", "demo01")).c_str());
     ::SetDlgItemTextW(login, kUserPassword, Wide(Cfg("password", "demo1234")).c_str());
-    ::PostMessageW(login, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(login, IDOK)));
+    ::PostMessageW(login, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(login, IDOK)));
     Log("login sent");
     HWND combo = nullptr;
     for (int i = 0; i < 1200 && !g_Menu; ++i) {
@@ -658,7 +674,8 @@ DWORD WINAPI DriveLoop(LPVOID)
         HWND password = FindDescendant(ladder, kLadderPassword);
         page = password ? ::GetParent(password) : nullptr;
         if (password) {
-            ::SendMessageW(password, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(Cfg("account_password", "1234")).c_str()));
+            ::SendMessageW(password, WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(Wide(Cfg("account_password", "1234")).c_str()));
             ::PostMessageW(page, WM_COMMAND, MAKEWPARAM(kLadderQuery, BN_CLICKED),
                            reinterpret_cast<LPARAM>(FindDescendant(ladder, kLadderQuery)));
         }
@@ -679,7 +696,8 @@ DWORD WINAPI DriveLoop(LPVOID)
     const DWORD cycleMs = static_cast<DWORD>(CfgInt("cycle_seconds", 3)) * 1000;
     const DWORD endAt = ::GetTickCount() + static_cast<DWORD>(CfgInt("seconds", 1800)) * 1000;
     static OrderDrive orders{ladder, endAt, CfgInt("place_row", 3)};
-    HANDLE orderThread = ladder && CfgInt("orders", 1) ? ::CreateThread(nullptr, 0, OrderLoop, &orders, 0, nullptr) : nullptr;
+    HANDLE orderThread =
+        ladder && CfgInt("orders", 1) ? ::CreateThread(nullptr, 0, OrderLoop, &orders, 0, nullptr) : nullptr;
     std::size_t next = 0;
     HWND open = nullptr;
     DWORD nextTypes = ::GetTickCount() + 60000;
@@ -756,8 +774,9 @@ DWORD WINAPI Start(LPVOID)
         ::GetProcessHandleCount(::GetCurrentProcess(), &own);
         Log("counter check: 10 brushes found %d, left after delete %d; menu by its 16-bit handle found %d, left %d; "
             "system handles with 10 events %lu, after %lu; GetProcessHandleCount %lu; GetGuiResources %lu/%lu",
-            found, left, static_cast<int>(menuFound), static_cast<int>(menuLeft), handlesWith, CountSystemHandles(), own,
-            ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS));
+            found, left, static_cast<int>(menuFound), static_cast<int>(menuLeft), handlesWith, CountSystemHandles(),
+            own, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS),
+            ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS));
     }
     ::CreateThread(nullptr, 0, SampleLoop, nullptr, 0, nullptr);
     if (CfgInt("drive", 0))

@@ -55,7 +55,8 @@ double RawLoopback(std::size_t bytes)
     std::thread sender([&] {
         std::size_t sent = 0;
         while (sent < data.size()) {
-            int n = ::send(server, data.data() + sent, static_cast<int>(std::min<std::size_t>(65536, data.size() - sent)), 0);
+            int n = ::send(server, data.data() + sent,
+                           static_cast<int>(std::min<std::size_t>(65536, data.size() - sent)), 0);
             if (n <= 0)
                 break;
             sent += static_cast<std::size_t>(n);
@@ -99,8 +100,7 @@ int wmain()
     }
     const std::size_t bytes = testserver::AdminAccountListReply(0, scale).size() +
                               testserver::AccountListReply(8, scale).size() +
-                              testserver::MyOrdersReply(0, scale).size() +
-                              testserver::MasterCodeReply(0, scale).size();
+                              testserver::MyOrdersReply(0, scale).size() + testserver::MasterCodeReply(0, scale).size();
 
     CGlobal& g = *g_pGlobal;
     g.m_nLoginKind = 54;

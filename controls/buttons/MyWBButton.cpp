@@ -3,7 +3,7 @@
 #include <vector>
 
 BEGIN_MESSAGE_MAP(MyWBButton, CButton)
-ON_WM_ERASEBKGND()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 MyWBButton::MyWBButton() : m_font(std::make_unique<CAutoFont>()) {}

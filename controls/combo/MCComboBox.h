@@ -59,7 +59,7 @@ private:
     int m_mainColumn = 0;
     std::vector<std::unique_ptr<CMCColumn>> m_columns;
     std::vector<std::unique_ptr<CMCRow>> m_rows;
-    std::unordered_set<const CMCRow*> m_rowSet;  // the rows above, to check item data quickly
+    std::unordered_set<const CMCRow*> m_rowSet; // the rows above, to check item data quickly
     CMCRow* m_rowBeingAdded = nullptr;
     std::vector<std::unique_ptr<ComboStyleRule>> m_rules;
 };

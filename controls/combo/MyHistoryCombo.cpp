@@ -3,7 +3,7 @@
 #include "controls/combo/HistoryArchive.h"
 
 BEGIN_MESSAGE_MAP(MyHistoryCombo, CComboBox)
-ON_CONTROL_REFLECT(CBN_EDITUPDATE, &MyHistoryCombo::OnEditUpdate)
+    ON_CONTROL_REFLECT(CBN_EDITUPDATE, &MyHistoryCombo::OnEditUpdate)
 END_MESSAGE_MAP()
 
 int MyHistoryCombo::AddToHistory(const CString& text)

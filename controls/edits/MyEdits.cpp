@@ -31,8 +31,8 @@ std::wstring ClipboardText(HWND owner)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CFilterEdit, CEdit)
-ON_WM_CHAR()
-ON_MESSAGE(WM_PASTE, &CFilterEdit::OnPaste)
+    ON_WM_CHAR()
+    ON_MESSAGE(WM_PASTE, &CFilterEdit::OnPaste)
 END_MESSAGE_MAP()
 
 void CFilterEdit::OnChar(UINT ch, UINT, UINT)
@@ -75,7 +75,7 @@ double MyNumberEdit::GetValue() const
 }
 
 BEGIN_MESSAGE_MAP(MyPasswordEdit, CFilterEdit)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 void MyPasswordEdit::PreSubclassWindow()

@@ -7,8 +7,8 @@
 #include <clocale>
 
 BEGIN_MESSAGE_MAP(MyNumSpin, CSpinButtonCtrl)
-ON_WM_CREATE()
-ON_NOTIFY_REFLECT(UDN_DELTAPOS, &MyNumSpin::OnDeltaPos)
+    ON_WM_CREATE()
+    ON_NOTIFY_REFLECT(UDN_DELTAPOS, &MyNumSpin::OnDeltaPos)
 END_MESSAGE_MAP()
 
 MyNumSpin::MyNumSpin()

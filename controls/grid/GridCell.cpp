@@ -437,7 +437,8 @@ BOOL CGridCell::Edit(int row, int col, RECT rect, POINT, UINT id, UINT ch)
     else if (format & DT_CENTER)
         style = ES_CENTER;
     m_bEditing = TRUE;
-    m_hEditWnd = CInPlaceEdit::Open(m_pGrid ? m_pGrid->GetSafeHwnd() : nullptr, rect, style, id, row, col, GetText(), ch);
+    m_hEditWnd =
+        CInPlaceEdit::Open(m_pGrid ? m_pGrid->GetSafeHwnd() : nullptr, rect, style, id, row, col, GetText(), ch);
     if (!m_hEditWnd)
         m_bEditing = FALSE;
     return TRUE;

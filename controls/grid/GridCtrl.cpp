@@ -421,7 +421,8 @@ void CGridCtrl::OnTimer(UINT_PTR id)
         ::SendMessageW(m_hWnd, WM_KEYDOWN, VK_RIGHT, 0);
     else if (pt.x < fixedW)
         ::SendMessageW(m_hWnd, WM_KEYDOWN, VK_LEFT, 0);
-    POINT clamped{pt.x < 0 ? 0 : (pt.x > rc.right ? rc.right : pt.x), pt.y < 0 ? 0 : (pt.y > rc.bottom ? rc.bottom : pt.y)};
+    POINT clamped{pt.x < 0 ? 0 : (pt.x > rc.right ? rc.right : pt.x),
+                  pt.y < 0 ? 0 : (pt.y > rc.bottom ? rc.bottom : pt.y)};
     CCellID cell = GetCellFromPoint(clamped, TRUE);
     if (IsValid(cell))
         OnSelecting(cell);

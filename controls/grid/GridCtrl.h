@@ -199,7 +199,10 @@ public:
     // ---- counts and layout ----
     int GetRowCount() const { return m_nRows; }
     int GetColumnCount() const { return m_nCols; }
-    int GetFixedRowCount(BOOL includeFrozen = FALSE) const { return m_nFixedRows + (includeFrozen ? m_nFrozenRows : 0); }
+    int GetFixedRowCount(BOOL includeFrozen = FALSE) const
+    {
+        return m_nFixedRows + (includeFrozen ? m_nFrozenRows : 0);
+    }
     int GetFixedColumnCount(BOOL includeFrozen = FALSE) const
     {
         return m_nFixedCols + (includeFrozen ? m_nFrozenCols : 0);
@@ -243,10 +246,7 @@ public:
     void EnsureVisible(int row, int col);
     BOOL IsValid(int row, int col) const { return row >= 0 && row < m_nRows && col >= 0 && col < m_nCols; }
     BOOL IsValid(const CCellID& c) const { return IsValid(c.row, c.col); }
-    BOOL IsValid(const CCellRange& r) const
-    {
-        return r.IsValid() && r.maxRow < m_nRows && r.maxCol < m_nCols;
-    }
+    BOOL IsValid(const CCellRange& r) const { return r.IsValid() && r.maxRow < m_nRows && r.maxCol < m_nCols; }
 
     BOOL RedrawCell(int row, int col);
     BOOL RedrawRange(const CCellRange& range);
@@ -537,8 +537,8 @@ protected:
     LRESULT SendCacheHint(const CCellRange& range);
     BOOL InvalidateCellRect(const CCellRange& range);
     void ResetSelectedRange();
-    void DrawBlock(HDC dc, const RECT& clip, int row0, int row1, int col0, int col1, int top, int left,
-                   bool cull, int blockKind, const RECT& client);
+    void DrawBlock(HDC dc, const RECT& clip, int row0, int row1, int col0, int col1, int top, int left, bool cull,
+                   int blockKind, const RECT& client);
     void DrawGridLines(HDC dc, const CCellRange& vis, const RECT& visRect, const CCellID& tl);
     void DrawMarkers(HDC dc);
     void DrawMarkerSquare(HDC dc, int row, int col, int value);

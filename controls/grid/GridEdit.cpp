@@ -506,8 +506,8 @@ void CGridCtrl::OnMouseMove(UINT flags, POINT pt)
     m_LastMousePoint = pt;
     if (const gridrules::HoverRule* rule = gridrules::FindHoverRule(m_nGridID)) {
         const int firstRow = rule->dataRowsOnly ? m_nFixedRows + m_nHeadingRows : m_nFixedRows;
-        CCellID hover = IsValid(cell) && cell.row >= firstRow && gridrules::HasColumn(rule->cols, cell.col) ? cell
-                                                                                                            : CCellID();
+        CCellID hover =
+            IsValid(cell) && cell.row >= firstRow && gridrules::HasColumn(rule->cols, cell.col) ? cell : CCellID();
         if (hover != m_idHover) {
             m_idPrevHover = m_idHover;
             m_idHover = hover;
@@ -532,8 +532,7 @@ void CGridCtrl::OnMouseMove(UINT flags, POINT pt)
                 RECT r;
                 if (GetShownCellRect(cell.row, cell.col, r)) {
                     c->GetTipTextRect(r);
-                    m_pTitleTip->Show(r, c->GetTitleTipText(), nullptr, c->GetFont(), m_crTTipTextClr,
-                                      m_crTTipBackClr);
+                    m_pTitleTip->Show(r, c->GetTitleTipText(), nullptr, c->GetFont(), m_crTTipTextClr, m_crTTipBackClr);
                 }
             }
         }

@@ -1045,7 +1045,8 @@ CCellID CGridCtrl::GetMergedRange(int row, int col)
         return {row, col};
     CCellID top = m_arMerged[i].GetTopLeft();
     CCellID tl = GetTopLeftNonFixedCell();
-    if (top.row >= GetFixedRowCount(FALSE) && top.row < tl.row && m_nFrozenRows > 0 && top.row >= GetFixedRowCount(TRUE))
+    if (top.row >= GetFixedRowCount(FALSE) && top.row < tl.row && m_nFrozenRows > 0 &&
+        top.row >= GetFixedRowCount(TRUE))
         top.row = m_nFixedRows;
     if (top.col >= GetFixedColumnCount(FALSE) && top.col < tl.col && m_nFrozenCols > 0 &&
         top.col >= GetFixedColumnCount(TRUE))

@@ -76,10 +76,10 @@ void CGridCtrl::OnBeginPrinting(HDC dc, GridPrintInfo* info)
     if (m_PaperSize.cx <= 0 || m_PaperSize.cy <= 0)
         m_PaperSize = {1, 1};
     m_LogicalPageSize.cx = GetVirtualWidth() + (m_nLeftMargin + m_nRightMargin) * m_CharSize.cx;
-    m_LogicalPageSize.cy = static_cast<LONG>(static_cast<long long>(m_LogicalPageSize.cx) * m_PaperSize.cy /
-                                             m_PaperSize.cx);
-    m_nPageHeight = m_LogicalPageSize.cy - (m_nHeaderHeight + m_nFooterHeight + m_nGap) * m_CharSize.cy -
-                    GetFixedRowHeight(FALSE);
+    m_LogicalPageSize.cy =
+        static_cast<LONG>(static_cast<long long>(m_LogicalPageSize.cx) * m_PaperSize.cy / m_PaperSize.cx);
+    m_nPageHeight =
+        m_LogicalPageSize.cy - (m_nHeaderHeight + m_nFooterHeight + m_nGap) * m_CharSize.cy - GetFixedRowHeight(FALSE);
     m_nPageWidth = m_LogicalPageSize.cx - (m_nLeftMargin + m_nRightMargin) * m_CharSize.cx - GetFixedColumnWidth(FALSE);
 
     // A page starts where the next row (column) would overflow it; one larger than a page gets a page alone.

@@ -94,8 +94,7 @@ void CGridCtrl::ResetSelectedRange()
     m_SelectionStartCell = CCellID();
 }
 
-void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, BOOL forceRepaint,
-                                 BOOL selectCells)
+void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, BOOL forceRepaint, BOOL selectCells)
 {
     if (!m_bEnableSelection)
         return;
@@ -165,8 +164,8 @@ void CGridCtrl::OnSelecting(const CCellID& cell)
         break;
     case MOUSE_SELECT_COL:
         if (cell.col >= m_nFixedCols && cell.col < m_nCols) {
-            int from = m_bSingleColSelection || m_SelectionStartCell.col < m_nFixedCols ? cell.col
-                                                                                         : m_SelectionStartCell.col;
+            int from =
+                m_bSingleColSelection || m_SelectionStartCell.col < m_nFixedCols ? cell.col : m_SelectionStartCell.col;
             SetSelectedRange(m_nFixedRows, std::min(from, cell.col), m_nRows - 1, std::max(from, cell.col));
         }
         break;
@@ -550,8 +549,8 @@ BOOL CGridCtrl::HandleDrop(IDataObject* data, DWORD effect, POINT pt)
         if (!m_bAllowDragAndDrop)
             return FALSE;
         if (!m_bRowDragMode &&
-            (!m_bEditable || (IsValid(m_CellDragOver) && (GetCellState(m_CellDragOver.row, m_CellDragOver.col) &
-                                                           GVIS_READONLY))))
+            (!m_bEditable ||
+             (IsValid(m_CellDragOver) && (GetCellState(m_CellDragOver.row, m_CellDragOver.col) & GVIS_READONLY))))
             return FALSE;
     }
     HandleDragLeave();

@@ -52,8 +52,8 @@ std::wstring EditText(HWND edit)
 }
 } // namespace
 
-CInPlaceEdit::CInPlaceEdit(HWND parent, RECT rect, DWORD style, UINT id, int row, int col,
-                           const std::wstring& initText, UINT firstChar)
+CInPlaceEdit::CInPlaceEdit(HWND parent, RECT rect, DWORD style, UINT id, int row, int col, const std::wstring& initText,
+                           UINT firstChar)
     : m_hParent(parent), m_nRow(row), m_nColumn(col), m_sInitText(initText), m_Rect(rect)
 {
     m_bExitOnArrows = firstChar != VK_LBUTTON;
@@ -174,8 +174,7 @@ void CInPlaceEdit::Widen()
     RECT client;
     ::GetClientRect(m_hParent, &client);
     m_Rect.right = std::min<LONG>(m_Rect.left + size.cx, client.right);
-    ::MoveWindow(m_hWnd, m_Rect.left, m_Rect.top, m_Rect.right - m_Rect.left + 1, m_Rect.bottom - m_Rect.top + 1,
-                 TRUE);
+    ::MoveWindow(m_hWnd, m_Rect.left, m_Rect.top, m_Rect.right - m_Rect.left + 1, m_Rect.bottom - m_Rect.top + 1, TRUE);
 }
 
 // True when the character goes on to the edit.
@@ -314,8 +313,8 @@ BOOL CTitleTip::Create(HWND parent)
         return TRUE;
     m_hParent = parent;
     m_hWnd = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kTipClass, L"", WS_POPUP | WS_BORDER, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, ::GetModuleHandleW(nullptr),
-                               nullptr);
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                               ::GetModuleHandleW(nullptr), nullptr);
     if (!m_hWnd)
         return FALSE;
     ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

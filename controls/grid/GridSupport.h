@@ -56,8 +56,8 @@ public:
     ~CTitleTip();
     virtual BOOL Create(HWND parent);
     virtual BOOL DestroyWindow();
-    void Show(RECT titleRect, const std::wstring& text, const RECT* hoverRect = nullptr,
-              const LOGFONTW* font = nullptr, COLORREF textColour = CLR_DEFAULT, COLORREF backColour = CLR_DEFAULT);
+    void Show(RECT titleRect, const std::wstring& text, const RECT* hoverRect = nullptr, const LOGFONTW* font = nullptr,
+              COLORREF textColour = CLR_DEFAULT, COLORREF backColour = CLR_DEFAULT);
     void ShowAlways(RECT titleRect, const std::wstring& text, const RECT* hoverRect = nullptr,
                     const LOGFONTW* font = nullptr, COLORREF textColour = CLR_DEFAULT,
                     COLORREF backColour = CLR_DEFAULT);

@@ -157,13 +157,27 @@ static std::string XmlText(const std::wstring& s)
     for (char c : ToUtf8(s)) {
         unsigned char u = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        case '\t': out += "&#9;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
         default:
             if (u >= 0x20)
                 out.push_back(c);
@@ -233,7 +247,8 @@ bool ReadSheetNumber(const std::wstring& text, SheetNumber& number)
     if (percent) {
         shown += "%";
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals + 2), std::strtod(digits.c_str(), nullptr) / 100);
+        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals + 2),
+                      std::strtod(digits.c_str(), nullptr) / 100);
         digits = buf;
     }
     number.value = digits;

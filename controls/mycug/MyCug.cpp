@@ -13,7 +13,10 @@ constexpr COLORREF kShaded = 0xEFEFEF;
 constexpr long kDropListType = UGCT_DROPLIST;
 } // namespace
 
-MyCug::MyCug() { m_sortArrow.m_arrowWidth = ::GetSystemMetrics(SM_CXVSCROLL); }
+MyCug::MyCug()
+{
+    m_sortArrow.m_arrowWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+}
 
 MyCug::~MyCug()
 {
@@ -65,7 +68,10 @@ std::wstring MyCug::Column0Text(long row) const
     return text ? text : L"";
 }
 
-HWND MyCug::ScreenWindow() const { return GetGridServices().FindScreenWindow(ownerKey); }
+HWND MyCug::ScreenWindow() const
+{
+    return GetGridServices().FindScreenWindow(ownerKey);
+}
 
 bool MyCug::AskOwner(IGridOwner* target, GridAction action, int col, long row, LPCWSTR text) const
 {
@@ -199,8 +205,9 @@ void MyCug::OnHeadingClick(int col, long, int updn, RECT*, POINT*, BOOL)
     }
     SortBy(col, m_sortFlag ? UG_SORT_ASCENDING : UG_SORT_DESCENDING);
     QuickSetCellType(col, -1, m_sortArrowId);
-    QuickSetCellTypeEx(col, -1, m_sortFlag ? (CUGSortArrowType::kUp | CUGSortArrowType::kMarked)
-                                           : (CUGSortArrowType::kDown | CUGSortArrowType::kMarked));
+    QuickSetCellTypeEx(col, -1,
+                       m_sortFlag ? (CUGSortArrowType::kUp | CUGSortArrowType::kMarked)
+                                  : (CUGSortArrowType::kDown | CUGSortArrowType::kMarked));
     for (int c = 0; c < GetNumberCols(); ++c)
         if (c != col) {
             QuickSetCellType(c, -1, m_sortArrowId);
@@ -265,7 +272,10 @@ int MyCug::FinishEdit(int col, long row, CWnd*, LPCWSTR text, BOOL)
 
 // ---------------------------------------------------------------- menu, hint, sort, paint
 
-int MyCug::AllowMenu(int, long, int) { return 1; }
+int MyCug::AllowMenu(int, long, int)
+{
+    return 1;
+}
 
 void MyCug::OnMenuCommand(int, long, int, int item)
 {
@@ -298,7 +308,10 @@ int MyCug::CompareCells(CUGCell* first, CUGCell* second, int flags)
     return CUGCtrl::CompareCells(first, second, flags);
 }
 
-COLORREF MyCug::GetDefaultBackColor(int) { return kWhite; }
+COLORREF MyCug::GetDefaultBackColor(int)
+{
+    return kWhite;
+}
 
 void MyCug::DrawFocusRect(CDC* dc, RECT* rect)
 {

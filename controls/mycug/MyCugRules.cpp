@@ -17,7 +17,7 @@ template <class Rule, std::size_t N> const Rule* FindById(const Rule (&table)[N]
 }
 
 const HighlightRule kHighlight[] = {
-    {1002, 0xEBEBFF, true},         // postal-code results: the row is found again after a sort
+    {1002, 0xEBEBFF, true},          // postal-code results: the row is found again after a sort
     {{2000, 2001}, 0xFFEBEB, false}, // toolbar set-up lists
 };
 
@@ -62,13 +62,34 @@ bool Listed(const IdRange* first, const IdRange* last, int id)
 
 } // namespace
 
-const HighlightRule* FindHighlightRule(int id) { return FindById(kHighlight, id); }
-const ClickRule* FindClickRule(int id) { return FindById(kClicks, id); }
-const DoubleClickRule* FindDoubleClickRule(int id) { return FindById(kDoubleClicks, id); }
-bool SortsByHeading(int id) { return Listed(std::begin(kHeadingSort), std::end(kHeadingSort), id); }
-bool MovesHighlightByKeys(int id) { return Listed(std::begin(kArrowKeys), std::end(kArrowKeys), id); }
-const KeyFilterRule* FindKeyFilterRule(int id) { return FindById(kKeyFilters, id); }
-const EditEndRule* FindEditEndRule(int id) { return FindById(kEditEnds, id); }
+const HighlightRule* FindHighlightRule(int id)
+{
+    return FindById(kHighlight, id);
+}
+const ClickRule* FindClickRule(int id)
+{
+    return FindById(kClicks, id);
+}
+const DoubleClickRule* FindDoubleClickRule(int id)
+{
+    return FindById(kDoubleClicks, id);
+}
+bool SortsByHeading(int id)
+{
+    return Listed(std::begin(kHeadingSort), std::end(kHeadingSort), id);
+}
+bool MovesHighlightByKeys(int id)
+{
+    return Listed(std::begin(kArrowKeys), std::end(kArrowKeys), id);
+}
+const KeyFilterRule* FindKeyFilterRule(int id)
+{
+    return FindById(kKeyFilters, id);
+}
+const EditEndRule* FindEditEndRule(int id)
+{
+    return FindById(kEditEnds, id);
+}
 
 bool IsRefusedPunctuation(UINT key)
 {

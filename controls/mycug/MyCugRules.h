@@ -24,10 +24,10 @@ enum class ClickKind : unsigned char { HighlightRow, ShadeCell };
 struct ClickRule {
     IdRange ids;
     ClickKind kind;
-    int minRow = 0;                // rows above are refused
-    bool askBlocked = false;       // the owner may block clicks (GridAction::ClicksBlocked)
-    Target target = Target::None;  // where the message goes
-    UINT message = 0;              // posted with the column and the row
+    int minRow = 0;               // rows above are refused
+    bool askBlocked = false;      // the owner may block clicks (GridAction::ClicksBlocked)
+    Target target = Target::None; // where the message goes
+    UINT message = 0;             // posted with the column and the row
 };
 const ClickRule* FindClickRule(int id);
 

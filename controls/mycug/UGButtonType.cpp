@@ -27,7 +27,10 @@ BOOL CUGButtonType::OnLClicked(int col, long row, int updn, RECT* rect, POINT*)
     return TRUE;
 }
 
-BOOL CUGButtonType::OnDClicked(int col, long row, RECT* rect, POINT* point) { return OnLClicked(col, row, 1, rect, point); }
+BOOL CUGButtonType::OnDClicked(int col, long row, RECT* rect, POINT* point)
+{
+    return OnLClicked(col, row, 1, rect, point);
+}
 
 BOOL CUGButtonType::OnMouseMove(int, long, POINT* point, UINT flags)
 {
@@ -62,7 +65,8 @@ void CUGButtonType::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell
 {
     const bool pushed = m_pressed && m_inside && current && col == m_pressCol && row == m_pressRow;
     const int state = pushed ? 16 : current ? 2 : selected ? 3 : 1;
-    if (UGXPThemes::DrawBackground(m_ctrl ? m_ctrl->GetSafeHwnd() : nullptr, dc->GetSafeHdc(), L"BUTTON", 1, state, rect)) {
+    if (UGXPThemes::DrawBackground(m_ctrl ? m_ctrl->GetSafeHwnd() : nullptr, dc->GetSafeHdc(), L"BUTTON", 1, state,
+                                   rect)) {
         RECT inner = *rect;
         ::InflateRect(&inner, -2, -2);
         DrawText(dc, &inner, 0, col, row, cell, selected, current);

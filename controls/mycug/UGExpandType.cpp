@@ -40,7 +40,10 @@ CUGExpandType::~CUGExpandType()
         ::DeleteObject(m_boxBitmap);
 }
 
-const UGID* CUGExpandType::GetUGID() { return &kExpandId; }
+const UGID* CUGExpandType::GetUGID()
+{
+    return &kExpandId;
+}
 
 RECT CUGExpandType::BoxRect(const RECT& cell) const
 {
@@ -242,4 +245,7 @@ void CUGExpandType::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell
     }
 }
 
-void CUGExpandType::GetBestSize(CDC* dc, CSize* size, CUGCell* cell) { LabelBestSize(dc, size, cell, FontOf(cell)); }
+void CUGExpandType::GetBestSize(CDC* dc, CSize* size, CUGCell* cell)
+{
+    LabelBestSize(dc, size, cell, FontOf(cell));
+}

@@ -22,7 +22,10 @@ public:
 
     CUGExpandType();
     ~CUGExpandType() override;
-    LPCWSTR GetName() override { return L"Expand Button"; }
+    LPCWSTR GetName() override
+    {
+        return L"Expand Button";
+    }
     const UGID* GetUGID() override;
     BOOL OnLClicked(int col, long row, int updn, RECT* rect, POINT* point) override;
     BOOL OnRClicked(int col, long row, int updn, RECT* rect, POINT* point) override;

@@ -22,7 +22,10 @@ CUGMultiFontType::~CUGMultiFontType()
         ::DeleteObject(m_tagFont);
 }
 
-const UGID* CUGMultiFontType::GetUGID() { return &kMultiFontId; }
+const UGID* CUGMultiFontType::GetUGID()
+{
+    return &kMultiFontId;
+}
 
 std::vector<CUGMultiFontType::Piece> CUGMultiFontType::Split(LPCWSTR text)
 {

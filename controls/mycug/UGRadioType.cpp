@@ -16,7 +16,10 @@ CUGRadioType::CUGRadioType()
     m_dotPen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
 }
 
-const UGID* CUGRadioType::GetUGID() { return &kRadioId; }
+const UGID* CUGRadioType::GetUGID()
+{
+    return &kRadioId;
+}
 
 int CUGRadioType::OptionCount(LPCWSTR label)
 {
@@ -107,4 +110,7 @@ void CUGRadioType::OnDraw(CDC* dc, RECT* rect, int, long row, CUGCell* cell, int
     ::SelectObject(hdc, oldFont);
 }
 
-void CUGRadioType::GetBestSize(CDC* dc, CSize* size, CUGCell* cell) { LabelBestSize(dc, size, cell, FontOf(cell)); }
+void CUGRadioType::GetBestSize(CDC* dc, CSize* size, CUGCell* cell)
+{
+    LabelBestSize(dc, size, cell, FontOf(cell));
+}

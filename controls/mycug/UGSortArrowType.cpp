@@ -7,7 +7,10 @@ namespace {
 const UGID kSortArrowId = {0x45858895, 0xD9EB, 0x11D5, {0x9B, 0x37, 0x00, 0x50, 0xBA, 0xD4, 0x4B, 0xCD}};
 } // namespace
 
-const UGID* CUGSortArrowType::GetUGID() { return &kSortArrowId; }
+const UGID* CUGSortArrowType::GetUGID()
+{
+    return &kSortArrowId;
+}
 
 void CUGSortArrowType::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell, int selected, int current)
 {

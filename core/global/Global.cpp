@@ -84,7 +84,7 @@ const wchar_t* const kSkinFiles[SKIN_COUNT] = {
 };
 
 const wchar_t* const kIconFiles[ICON_COUNT] = {
-    L"skin.ico", L"skin_inactive.ico", L"ok.ico", L"close.ico",
+    L"skin.ico", L"skin_inactive.ico", L"ok.ico",       L"close.ico",
     L"home.ico", L"favorites.ico",     L"internet.ico", L"setting.ico",
 };
 
@@ -139,8 +139,7 @@ const wchar_t* const kWindowTitles[] = {
 static_assert(sizeof kWindowTitles / sizeof kWindowTitles[0] == 35);
 
 const int kDefaultQuantityPresets[CGlobal::kQuantityPresets] = {1,  2,  3,   4,   5,   10,  20, 30,
-                                                                 40, 50, 100, 200, 300, 400, 500};
-
+                                                                40, 50, 100, 200, 300, 400, 500};
 
 std::wstring Wide(const CString& s)
 {
@@ -336,8 +335,8 @@ void CGlobal::LoadSkinBitmaps()
     CString folder = m_strProgramFolder + L"Images\\Skin\\";
     for (int i = 0; i < SKIN_COUNT; ++i) {
         CString path = folder + kSkinFiles[i];
-        auto h = static_cast<HBITMAP>(
-            LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        auto h =
+            static_cast<HBITMAP>(LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
         m_Skins[i].hBitmap = h;
         if (h)
             GetObjectW(h, sizeof(BITMAP), &m_Skins[i].bm);

@@ -191,8 +191,8 @@ public:
     std::map<int, CString> m_ScreenTitles;
 
     // Installation paths (program folder and what lies under it).
-    CString m_strProgramFolder, m_strSysFolder, m_strLogFolder, m_strUsersFolder, m_strSoundFolder,
-        m_strDataFolder, m_strHtmlFolder, m_strUpdaterFolder;
+    CString m_strProgramFolder, m_strSysFolder, m_strLogFolder, m_strUsersFolder, m_strSoundFolder, m_strDataFolder,
+        m_strHtmlFolder, m_strUpdaterFolder;
     CString m_strServerListCache, m_strServerIni, m_strLoginIni, m_strStaffCode, m_strStaffLibrary;
     CString m_strUpdaterPath, m_strUpdaterSpare, m_strClockPath, m_strUpdaterManifest, m_strUpdaterManifestSpare;
     CString m_strUpdateList, m_strChartControl;

@@ -18,7 +18,7 @@ bool FileDate(const std::wstring& name, std::int64_t& midnight)
     int year = num(0, 4), month = num(4, 2), day = num(6, 2);
     if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31)
         return false;
-    struct tm t{};
+    struct tm t {};
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
     t.tm_mday = day;

@@ -34,11 +34,10 @@ bool CPasswordHash::Hash(const std::array<std::uint8_t, 16>& salt, std::wstring_
     if (!provider.get() || !::CryptCreateHash(provider.get(), CALG_SHA_256, 0, 0, &hash))
         return false;
     DWORD size = static_cast<DWORD>(out.size());
-    const bool ok =
-        ::CryptHashData(hash, salt.data(), static_cast<DWORD>(salt.size()), 0) &&
-        ::CryptHashData(hash, reinterpret_cast<const BYTE*>(text.data()), static_cast<DWORD>(text.size() * sizeof(wchar_t)),
-                        0) &&
-        ::CryptGetHashParam(hash, HP_HASHVAL, out.data(), &size, 0) && size == out.size();
+    const bool ok = ::CryptHashData(hash, salt.data(), static_cast<DWORD>(salt.size()), 0) &&
+                    ::CryptHashData(hash, reinterpret_cast<const BYTE*>(text.data()),
+                                    static_cast<DWORD>(text.size() * sizeof(wchar_t)), 0) &&
+                    ::CryptGetHashParam(hash, HP_HASHVAL, out.data(), &size, 0) && size == out.size();
     ::CryptDestroyHash(hash);
     return ok;
 }

@@ -10,16 +10,16 @@
 // zero-padded; an empty id (first byte 0) means "no record".
 struct _server_info {
     char id[10];
-    char type[10];        // "REAL" or "TEST"
-    int32_t selected;     // default server of the list
+    char type[10];    // "REAL" or "TEST"
+    int32_t selected; // default server of the list
     char name[50];
     char ip1[20];
     char ip2[20];
     char pad[2];
     int32_t port;
-    char patch[100];      // update host for this server
-    char webauth[52];     // host of the web account check
-    int32_t staff_login;  // nonzero: administrator login
+    char patch[100];     // update host for this server
+    char webauth[52];    // host of the web account check
+    int32_t staff_login; // nonzero: administrator login
 };
 #pragma pack(pop)
 

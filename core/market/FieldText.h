@@ -16,8 +16,7 @@ inline std::string_view BoundedText(const char* text, std::size_t width)
     return std::string_view(text, strnlen(text, width));
 }
 
-template <std::size_t N>
-inline std::string_view FieldText(const char (&field)[N])
+template <std::size_t N> inline std::string_view FieldText(const char (&field)[N])
 {
     return BoundedText(field, N);
 }
@@ -30,8 +29,7 @@ inline std::string_view CodeKey(const char* code)
 }
 
 // Copies a text into a fixed field without its terminator; the field must be zeroed before.
-template <std::size_t N>
-inline void CopyToField(char (&field)[N], std::string_view text)
+template <std::size_t N> inline void CopyToField(char (&field)[N], std::string_view text)
 {
     std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
 }

@@ -55,7 +55,7 @@ char RightOf(const char* code)
 
 // A tick ladder: ticks[i] applies between bounds[i - 1] and bounds[i].
 struct Tiers {
-    int count;  // number of bounds
+    int count; // number of bounds
     int32_t bounds[4];
     int32_t ticks[5];
 };
@@ -79,7 +79,10 @@ int32_t TickOf(const Tiers& t, int64_t price, int direction)
     return t.ticks[TierOf(t, price, direction > 0)];
 }
 
-const Tiers& StockTiers(bool large) { return large ? kLargeStockTiers : kStockTiers; }
+const Tiers& StockTiers(bool large)
+{
+    return large ? kLargeStockTiers : kStockTiers;
+}
 
 // Ticks from low to high: each stretch between the boundaries inside the range counts with
 // the tick of its own tier.
@@ -149,9 +152,12 @@ int32_t OverseasTick(const CodeInfo& info)
     return ClampInt32(info.record->tick_size < 0 ? -magnitude : magnitude);
 }
 
-double FromHundredths(int64_t units) { return static_cast<double>(units) / 100.0; }
+double FromHundredths(int64_t units)
+{
+    return static_cast<double>(units) / 100.0;
+}
 
-}  // namespace
+} // namespace
 
 int GetProductKind(const char* code)
 {
@@ -161,22 +167,67 @@ int GetProductKind(const char* code)
     return store ? store->GetProductKind(code) : -1;
 }
 
-int GetMarketKind(const char* code) { return Lookup(code).market; }
+int GetMarketKind(const char* code)
+{
+    return Lookup(code).market;
+}
 
-bool IsMiniFuturesCode(const char* code) { return Lookup(code).kind == PRODUCT_MINI_FUTURES; }
-bool IsStockFuturesCode(const char* code) { return Lookup(code).kind == PRODUCT_STOCK_FUTURES; }
-bool IsIndexOptionsCode(const char* code) { return Lookup(code).kind == PRODUCT_INDEX_OPTIONS; }
-bool IsMiniOptionsCode(const char* code) { return Lookup(code).kind == PRODUCT_MINI_OPTIONS; }
-bool IsDomesticCode(const char* code) { return Lookup(code).market == MARKET_DOMESTIC; }
-bool IsOverseasCode(const char* code) { return Lookup(code).market == MARKET_OVERSEAS; }
-bool IsIndexCallCode(const char* code) { return IsIndexOptionsCode(code) && RightOf(code) == '2'; }
-bool IsIndexPutCode(const char* code) { return IsIndexOptionsCode(code) && RightOf(code) == '3'; }
-bool IsMiniCallCode(const char* code) { return IsMiniOptionsCode(code) && RightOf(code) == '2'; }
-bool IsMiniPutCode(const char* code) { return IsMiniOptionsCode(code) && RightOf(code) == '3'; }
-bool IsCrudeOilCode(const char* code) { return Lookup(code).kind == PRODUCT_CRUDE_OIL; }
-bool IsEuroFxCode(const char* code) { return Lookup(code).kind == PRODUCT_EURO_FX; }
-bool IsGoldCode(const char* code) { return Lookup(code).kind == PRODUCT_GOLD; }
-bool IsEminiSp500Code(const char* code) { return Lookup(code).kind == PRODUCT_EMINI_SP500; }
+bool IsMiniFuturesCode(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_MINI_FUTURES;
+}
+bool IsStockFuturesCode(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_STOCK_FUTURES;
+}
+bool IsIndexOptionsCode(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_INDEX_OPTIONS;
+}
+bool IsMiniOptionsCode(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_MINI_OPTIONS;
+}
+bool IsDomesticCode(const char* code)
+{
+    return Lookup(code).market == MARKET_DOMESTIC;
+}
+bool IsOverseasCode(const char* code)
+{
+    return Lookup(code).market == MARKET_OVERSEAS;
+}
+bool IsIndexCallCode(const char* code)
+{
+    return IsIndexOptionsCode(code) && RightOf(code) == '2';
+}
+bool IsIndexPutCode(const char* code)
+{
+    return IsIndexOptionsCode(code) && RightOf(code) == '3';
+}
+bool IsMiniCallCode(const char* code)
+{
+    return IsMiniOptionsCode(code) && RightOf(code) == '2';
+}
+bool IsMiniPutCode(const char* code)
+{
+    return IsMiniOptionsCode(code) && RightOf(code) == '3';
+}
+bool IsCrudeOilCode(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_CRUDE_OIL;
+}
+bool IsEuroFxCode(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_EURO_FX;
+}
+bool IsGoldCode(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_GOLD;
+}
+bool IsEminiSp500Code(const char* code)
+{
+    return Lookup(code).kind == PRODUCT_EMINI_SP500;
+}
 
 bool IsIndexOrOverseasCode(const char* code)
 {
@@ -184,7 +235,10 @@ bool IsIndexOrOverseasCode(const char* code)
     return info.kind == PRODUCT_INDEX_FUTURES || info.kind == PRODUCT_INDEX_OPTIONS || info.Overseas();
 }
 
-bool UsesLargeStockTicks(const char* code) { return Lookup(code).LargeStockTicks(); }
+bool UsesLargeStockTicks(const char* code)
+{
+    return Lookup(code).LargeStockTicks();
+}
 
 bool IsDomesticAccount(const std::wstring& account)
 {
@@ -233,8 +287,14 @@ double UnitsToPrice(const char* code, int32_t units)
     return units;
 }
 
-int32_t IndexFuturesTickUnits(const char*, int32_t, int) { return 5; }
-int32_t MiniFuturesTickUnits(const char*, int32_t, int) { return 2; }
+int32_t IndexFuturesTickUnits(const char*, int32_t, int)
+{
+    return 5;
+}
+int32_t MiniFuturesTickUnits(const char*, int32_t, int)
+{
+    return 2;
+}
 
 int32_t IndexOptionTickUnits(const char*, int32_t units, int direction)
 {
@@ -251,18 +311,27 @@ int32_t StockFuturesTickUnits(const char* code, int32_t units, int direction)
     return TickOf(StockTiers(UsesLargeStockTicks(code)), units, direction);
 }
 
-int32_t OverseasTickUnits(const char* code, int32_t, int) { return OverseasTick(Lookup(code)); }
+int32_t OverseasTickUnits(const char* code, int32_t, int)
+{
+    return OverseasTick(Lookup(code));
+}
 
 int32_t GetTickUnits(const char* code, int32_t units)
 {
     const CodeInfo info = Lookup(code);
     switch (info.kind) {
-    case PRODUCT_INDEX_FUTURES: return 5;
-    case PRODUCT_MINI_FUTURES: return 2;
-    case PRODUCT_INDEX_OPTIONS: return TickOf(kIndexOptionTiers, units, -1);
-    case PRODUCT_MINI_OPTIONS: return TickOf(kMiniOptionTiers, units, -1);
-    case PRODUCT_STOCK_FUTURES: return TickOf(StockTiers(info.LargeStockTicks()), units, -1);
-    default: return info.Overseas() ? OverseasTick(info) : 1;
+    case PRODUCT_INDEX_FUTURES:
+        return 5;
+    case PRODUCT_MINI_FUTURES:
+        return 2;
+    case PRODUCT_INDEX_OPTIONS:
+        return TickOf(kIndexOptionTiers, units, -1);
+    case PRODUCT_MINI_OPTIONS:
+        return TickOf(kMiniOptionTiers, units, -1);
+    case PRODUCT_STOCK_FUTURES:
+        return TickOf(StockTiers(info.LargeStockTicks()), units, -1);
+    default:
+        return info.Overseas() ? OverseasTick(info) : 1;
     }
 }
 
@@ -284,8 +353,12 @@ int32_t CountTicksInclusive(const char* code, double highPrice, double lowPrice)
     }
     int64_t rows;
     switch (info.kind) {
-    case PRODUCT_INDEX_FUTURES: rows = (high - low) / 5 + 1; break;
-    case PRODUCT_MINI_FUTURES: rows = (high - low) / 2 + 1; break;
+    case PRODUCT_INDEX_FUTURES:
+        rows = (high - low) / 5 + 1;
+        break;
+    case PRODUCT_MINI_FUTURES:
+        rows = (high - low) / 2 + 1;
+        break;
     case PRODUCT_INDEX_OPTIONS:
         if (low >= 1000)
             rows = (high - low) / 5 + 1;
@@ -304,7 +377,9 @@ int32_t CountTicksInclusive(const char* code, double highPrice, double lowPrice)
         else
             rows = high <= 1000 ? (high - 300) / 2 + 301 - low : (high - 1000) / 5 + 651 - low;
         break;
-    default: rows = StockRows(StockTiers(info.LargeStockTicks()), high, low); break;
+    default:
+        rows = StockRows(StockTiers(info.LargeStockTicks()), high, low);
+        break;
     }
     return ClampInt32(rows);
 }
@@ -315,12 +390,18 @@ int32_t TickDistanceUnits(const char* code, int32_t high, int32_t low)
     const int64_t h = high;
     const int64_t l = low;
     switch (info.kind) {
-    case PRODUCT_INDEX_FUTURES: return ClampInt32((h - l) / 5);
-    case PRODUCT_MINI_FUTURES: return ClampInt32((h - l) / 2);
-    case PRODUCT_INDEX_OPTIONS: return ClampInt32(TieredDistance(kIndexOptionTiers, h, l));
-    case PRODUCT_MINI_OPTIONS: return ClampInt32(TieredDistance(kMiniOptionTiers, h, l));
-    case PRODUCT_STOCK_FUTURES: return ClampInt32(TieredDistance(StockTiers(info.LargeStockTicks()), h, l));
-    default: break;
+    case PRODUCT_INDEX_FUTURES:
+        return ClampInt32((h - l) / 5);
+    case PRODUCT_MINI_FUTURES:
+        return ClampInt32((h - l) / 2);
+    case PRODUCT_INDEX_OPTIONS:
+        return ClampInt32(TieredDistance(kIndexOptionTiers, h, l));
+    case PRODUCT_MINI_OPTIONS:
+        return ClampInt32(TieredDistance(kMiniOptionTiers, h, l));
+    case PRODUCT_STOCK_FUTURES:
+        return ClampInt32(TieredDistance(StockTiers(info.LargeStockTicks()), h, l));
+    default:
+        break;
     }
     if (info.Overseas()) {
         const int64_t tick = TruncToInt32(info.record->tick_size * PowerOfTen(info.Decimals()));
@@ -372,7 +453,8 @@ double StepPriceByTicks(const char* code, int n, double price)
             units = std::max(units, floor);
         return static_cast<double>(units);
     }
-    default: break;
+    default:
+        break;
     }
     if (info.Overseas()) {
         const double tick = info.record->tick_size;
@@ -428,15 +510,23 @@ bool IsOnTickGrid(const char* code, int32_t units)
     const CodeInfo info = Lookup(code);
     switch (info.kind) {
     case PRODUCT_INDEX_FUTURES:
-    case PRODUCT_INDEX_OPTIONS: return units < 1000 || units % 5 == 0;
-    case PRODUCT_MINI_FUTURES: return units % 2 == 0;
-    case PRODUCT_MINI_OPTIONS: return units < 300 || (units < 1000 ? units % 2 == 0 : units % 5 == 0);
-    case PRODUCT_STOCK_FUTURES: return info.LargeStockTicks() ? units % 10 == 0 : units > 0;
+    case PRODUCT_INDEX_OPTIONS:
+        return units < 1000 || units % 5 == 0;
+    case PRODUCT_MINI_FUTURES:
+        return units % 2 == 0;
+    case PRODUCT_MINI_OPTIONS:
+        return units < 300 || (units < 1000 ? units % 2 == 0 : units % 5 == 0);
+    case PRODUCT_STOCK_FUTURES:
+        return info.LargeStockTicks() ? units % 10 == 0 : units > 0;
     case PRODUCT_CRUDE_OIL:
-    case PRODUCT_GOLD: return units >= 0;
-    case PRODUCT_EMINI_SP500: return units % 25 == 0;
-    case PRODUCT_EURO_FX: return units % 5 == 0;
-    default: return false;
+    case PRODUCT_GOLD:
+        return units >= 0;
+    case PRODUCT_EMINI_SP500:
+        return units % 25 == 0;
+    case PRODUCT_EURO_FX:
+        return units % 5 == 0;
+    default:
+        return false;
     }
 }
 
@@ -461,6 +551,7 @@ void SetStopOrderPrice(const char* code, order_data& order, bool sells, double t
         order.price_type = PRICE_TYPE_LIMIT;
         order.price = StepPriceByTicks(code, sells ? -10 : 10, triggerPrice);
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -36,7 +36,7 @@ std::atomic<double> g_exchangeRate{0.0};
 std::atomic<int> g_loginKind{0};
 std::atomic<TextConverter> g_converter{&DefaultProtocolToWide};
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<CMasterCodeStore> CurrentMasterCodeStore()
 {
@@ -81,10 +81,19 @@ CurrentStoreReader::~CurrentStoreReader()
     g_readers[m_nSide].fetch_sub(1, std::memory_order_release);
 }
 
-double GetExchangeRate() { return g_exchangeRate.load(); }
-void SetExchangeRate(double rate) { g_exchangeRate.store(rate); }
+double GetExchangeRate()
+{
+    return g_exchangeRate.load();
+}
+void SetExchangeRate(double rate)
+{
+    g_exchangeRate.store(rate);
+}
 
-int GetLoginKind() { return g_loginKind.load(); }
+int GetLoginKind()
+{
+    return g_loginKind.load();
+}
 
 std::wstring GetLoginUserId()
 {

@@ -73,11 +73,20 @@ int UsableDecimals(const Found& f)
     return d >= 0 && d <= 9 ? d : -1;
 }
 
-double Scaled(int32_t units, int decimals) { return static_cast<double>(units) / PowerOfTen(decimals); }
+double Scaled(int32_t units, int decimals)
+{
+    return static_cast<double>(units) / PowerOfTen(decimals);
+}
 
-std::wstring Name(const tag_pk_mastercode& r) { return ProtocolToWide(FieldText(r.name)); }
+std::wstring Name(const tag_pk_mastercode& r)
+{
+    return ProtocolToWide(FieldText(r.name));
+}
 
-std::wstring FirstSix(const std::wstring& text) { return text.substr(0, std::min<std::size_t>(6, text.size())); }
+std::wstring FirstSix(const std::wstring& text)
+{
+    return text.substr(0, std::min<std::size_t>(6, text.size()));
+}
 
 std::wstring TwoDigitMonth(int month)
 {
@@ -86,7 +95,7 @@ std::wstring TwoDigitMonth(int month)
 
 const wchar_t kArrow[] = L"  \u2192  ";
 
-}  // namespace
+} // namespace
 
 void FormatHundredths(const char*, std::wstring& output, int32_t units)
 {
@@ -168,16 +177,26 @@ void FormatTrimmedDecimal(std::wstring& output, double value)
 std::wstring ProductKindCaption(const char* code)
 {
     switch (GetProductKind(code)) {
-    case PRODUCT_INDEX_FUTURES: return L"선물 ";
-    case PRODUCT_INDEX_OPTIONS: return L"옵션 ";
-    case PRODUCT_MINI_FUTURES: return L"미니선물 ";
-    case PRODUCT_MINI_OPTIONS: return L"미니옵션 ";
-    case PRODUCT_STOCK_FUTURES: return L"주식선물 ";
-    case PRODUCT_CRUDE_OIL: return L"Crude Oil ";
-    case PRODUCT_GOLD: return L"Gold ";
-    case PRODUCT_EMINI_SP500: return L"E-mini S&P500 ";
-    case PRODUCT_EURO_FX: return L"Euro FX ";
-    default: return L"UNKWN ";
+    case PRODUCT_INDEX_FUTURES:
+        return L"선물 ";
+    case PRODUCT_INDEX_OPTIONS:
+        return L"옵션 ";
+    case PRODUCT_MINI_FUTURES:
+        return L"미니선물 ";
+    case PRODUCT_MINI_OPTIONS:
+        return L"미니옵션 ";
+    case PRODUCT_STOCK_FUTURES:
+        return L"주식선물 ";
+    case PRODUCT_CRUDE_OIL:
+        return L"Crude Oil ";
+    case PRODUCT_GOLD:
+        return L"Gold ";
+    case PRODUCT_EMINI_SP500:
+        return L"E-mini S&P500 ";
+    case PRODUCT_EURO_FX:
+        return L"Euro FX ";
+    default:
+        return L"UNKWN ";
     }
 }
 
@@ -209,16 +228,26 @@ std::wstring CodeLongName(const tag_pk_mastercode& record)
     const std::wstring strike = Format("%.0f", std::floor(record.strike));
     const char right = FieldText(record.code).size() > 3 ? record.code[3] : '\0';
     switch (record.product_kind) {
-    case PRODUCT_INDEX_FUTURES: return L"K200 F " + mm;
-    case PRODUCT_INDEX_OPTIONS: return (right == '2' ? L"K200 C " : L"K200 P ") + mm + L" " + strike;
-    case PRODUCT_MINI_FUTURES: return L"미니 F " + mm;
-    case PRODUCT_MINI_OPTIONS: return (right == '2' ? L"미니 C " : L"미니 P ") + mm + L" " + strike;
-    case PRODUCT_STOCK_FUTURES: return FirstSix(Name(record)) + L" F " + mm;
-    case PRODUCT_CRUDE_OIL: return L"Crude Oil " + Format("%02d", record.expiry_month);
-    case PRODUCT_GOLD: return L"Gold " + Format("%02d", record.expiry_month);
-    case PRODUCT_EMINI_SP500: return L"E-mini S&P500 " + Format("%02d", record.expiry_month);
-    case PRODUCT_EURO_FX: return L"Euro FX " + Format("%02d", record.expiry_month);
-    default: return {};
+    case PRODUCT_INDEX_FUTURES:
+        return L"K200 F " + mm;
+    case PRODUCT_INDEX_OPTIONS:
+        return (right == '2' ? L"K200 C " : L"K200 P ") + mm + L" " + strike;
+    case PRODUCT_MINI_FUTURES:
+        return L"미니 F " + mm;
+    case PRODUCT_MINI_OPTIONS:
+        return (right == '2' ? L"미니 C " : L"미니 P ") + mm + L" " + strike;
+    case PRODUCT_STOCK_FUTURES:
+        return FirstSix(Name(record)) + L" F " + mm;
+    case PRODUCT_CRUDE_OIL:
+        return L"Crude Oil " + Format("%02d", record.expiry_month);
+    case PRODUCT_GOLD:
+        return L"Gold " + Format("%02d", record.expiry_month);
+    case PRODUCT_EMINI_SP500:
+        return L"E-mini S&P500 " + Format("%02d", record.expiry_month);
+    case PRODUCT_EURO_FX:
+        return L"Euro FX " + Format("%02d", record.expiry_month);
+    default:
+        return {};
     }
 }
 
@@ -233,27 +262,42 @@ std::wstring ShortCode(const char* code)
 int CodeLetterToMonth(char letter)
 {
     switch (letter) {
-    case 'A': return 10;
-    case 'B': return 11;
-    case 'C': return 12;
-    default: return letter >= '0' && letter <= '9' ? letter - '0' : 0;
+    case 'A':
+        return 10;
+    case 'B':
+        return 11;
+    case 'C':
+        return 12;
+    default:
+        return letter >= '0' && letter <= '9' ? letter - '0' : 0;
     }
 }
 
 std::wstring ProductGroupName(int32_t groupCode)
 {
     switch (groupCode) {
-    case 38: return L"선물";
-    case 39: return L"옵션";
-    case 40: return L"옵션매수";
-    case 41: return L"선물옵션";
-    case 110: return L"주선옵";
-    case 111: return L"주식선물";
-    case 112: return L"미니선물";
-    case 113: return L"미니옵션";
-    case 114: return L"미니선옵";
-    case 115: return L"해외선물";
-    default: return {};
+    case 38:
+        return L"선물";
+    case 39:
+        return L"옵션";
+    case 40:
+        return L"옵션매수";
+    case 41:
+        return L"선물옵션";
+    case 110:
+        return L"주선옵";
+    case 111:
+        return L"주식선물";
+    case 112:
+        return L"미니선물";
+    case 113:
+        return L"미니옵션";
+    case 114:
+        return L"미니선옵";
+    case 115:
+        return L"해외선물";
+    default:
+        return {};
     }
 }
 
@@ -295,7 +339,7 @@ int FindStrikeRow(const char* code, BoardPosition& position, bool mini)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int FindIndexOptionMonthIndex(const char* code)
 {
@@ -349,10 +393,14 @@ int LocateCodeInBoard(const char* code, BoardPosition& position)
     position.row = -1;
     position.put = -1;
     switch (GetProductKind(code)) {
-    case PRODUCT_INDEX_OPTIONS: return FindIndexOptionStrikeIndex(code, position);
-    case PRODUCT_MINI_OPTIONS: return FindMiniOptionStrikeIndex(code, position);
-    case PRODUCT_STOCK_FUTURES: return FindStockFuturesRowIndex(code, position.row);
-    default: return 0;
+    case PRODUCT_INDEX_OPTIONS:
+        return FindIndexOptionStrikeIndex(code, position);
+    case PRODUCT_MINI_OPTIONS:
+        return FindMiniOptionStrikeIndex(code, position);
+    case PRODUCT_STOCK_FUTURES:
+        return FindStockFuturesRowIndex(code, position.row);
+    default:
+        return 0;
     }
 }
 

@@ -55,7 +55,7 @@ struct tag_pk_mastercode {
     int32_t month_order;
     double upper_limit;
     double lower_limit;
-    double current_price;  // the reference price until a quote overwrites it
+    double current_price; // the reference price until a quote overwrites it
     double strike;
     uint8_t reserved2[4];
     int32_t expiry_year;
@@ -81,7 +81,7 @@ struct tag_pk_virtual_account_list {
     int32_t value39;
     int32_t account_state;
     int32_t value47;
-    int32_t value51;  // the deposit screen's state word (47 enables its minimum-deposit check)
+    int32_t value51; // the deposit screen's state word (47 enables its minimum-deposit check)
 };
 static_assert(sizeof(tag_pk_virtual_account_list) == 55);
 static_assert(offsetof(tag_pk_virtual_account_list, product_group) == 35);
@@ -91,7 +91,7 @@ static_assert(offsetof(tag_pk_virtual_account_list, value51) == 51);
 // One own order (rows of reply 34).
 struct tag_pk_my_order {
     char order_number[11];
-    char original_order_number[11];  // the order this one modifies or cancels
+    char original_order_number[11]; // the order this one modifies or cancels
     char account[14];
     char code[13];
     int32_t side;

@@ -25,11 +25,23 @@ const wchar_t kIndexOptionError[] = L"지수옵션 종목 코드에 에러가 �
 const wchar_t kMiniOptionError[] = L"미니옵션 종목 코드에 에러가 발생하였습니다.";
 const wchar_t kOverseasError[] = L"해외선물 코드에 에러가 발생하였습니다.";
 
-char RightOf(const tag_pk_mastercode& r) { return FieldText(r.code).size() > 3 ? r.code[3] : '\0'; }
+char RightOf(const tag_pk_mastercode& r)
+{
+    return FieldText(r.code).size() > 3 ? r.code[3] : '\0';
+}
 
-bool ByMonthOrder(const tag_pk_mastercode& a, const tag_pk_mastercode& b) { return a.month_order < b.month_order; }
-bool ByCode(const tag_pk_mastercode& a, const tag_pk_mastercode& b) { return FieldText(a.code) < FieldText(b.code); }
-bool ByName(const tag_pk_mastercode& a, const tag_pk_mastercode& b) { return FieldText(a.name) < FieldText(b.name); }
+bool ByMonthOrder(const tag_pk_mastercode& a, const tag_pk_mastercode& b)
+{
+    return a.month_order < b.month_order;
+}
+bool ByCode(const tag_pk_mastercode& a, const tag_pk_mastercode& b)
+{
+    return FieldText(a.code) < FieldText(b.code);
+}
+bool ByName(const tag_pk_mastercode& a, const tag_pk_mastercode& b)
+{
+    return FieldText(a.name) < FieldText(b.name);
+}
 
 void SortBy(CMasterCodeStore::RecordList& list, bool (*less)(const tag_pk_mastercode&, const tag_pk_mastercode&))
 {
@@ -42,9 +54,12 @@ void AppendMonthOnce(std::vector<int32_t>& months, int month)
         months.push_back(month);
 }
 
-bool SameCode(const tag_pk_mastercode& r, std::string_view code) { return FieldText(r.code) == code; }
+bool SameCode(const tag_pk_mastercode& r, std::string_view code)
+{
+    return FieldText(r.code) == code;
+}
 
-}  // namespace
+} // namespace
 
 CMasterCodeStore::CMasterCodeStore() = default;
 CMasterCodeStore::~CMasterCodeStore() = default;
@@ -64,8 +79,8 @@ void CMasterCodeStore::Clear()
     }
     m_indexKeys.clear();
     m_indexRecords.clear();
-    for (auto* months : {&m_indexFuturesMonths, &m_miniFuturesMonths, &m_stockFuturesMonths,
-                         &m_indexOptionMonths, &m_miniOptionMonths})
+    for (auto* months : {&m_indexFuturesMonths, &m_miniFuturesMonths, &m_stockFuturesMonths, &m_indexOptionMonths,
+                         &m_miniOptionMonths})
         months->clear();
 }
 
@@ -101,28 +116,55 @@ int CMasterCodeStore::Build(const void* payload, std::size_t length)
         const bool groupOk = r.month_order >= 1 && r.month_order <= kMonthGroups;
         const int g = groupOk ? r.month_order - 1 : 0;
         switch (r.product_kind) {
-        case PRODUCT_INDEX_FUTURES: m_indexFutures.push_back(r); ++m_indexFuturesCount; break;
-        case PRODUCT_MINI_FUTURES: m_miniFutures.push_back(r); ++m_miniFuturesCount; break;
+        case PRODUCT_INDEX_FUTURES:
+            m_indexFutures.push_back(r);
+            ++m_indexFuturesCount;
+            break;
+        case PRODUCT_MINI_FUTURES:
+            m_miniFutures.push_back(r);
+            ++m_miniFuturesCount;
+            break;
         case PRODUCT_STOCK_FUTURES:
-            if (groupOk) { m_stockFutures[g].push_back(r); ++m_stockFuturesCount; }
+            if (groupOk) {
+                m_stockFutures[g].push_back(r);
+                ++m_stockFuturesCount;
+            }
             break;
         case PRODUCT_INDEX_OPTIONS:
-            if (groupOk) { m_indexOptions[g].push_back(r); ++m_indexOptionsCount; }
+            if (groupOk) {
+                m_indexOptions[g].push_back(r);
+                ++m_indexOptionsCount;
+            }
             break;
         case PRODUCT_MINI_OPTIONS:
-            if (groupOk) { m_miniOptions[g].push_back(r); ++m_miniOptionsCount; }
+            if (groupOk) {
+                m_miniOptions[g].push_back(r);
+                ++m_miniOptionsCount;
+            }
             break;
-        case PRODUCT_CRUDE_OIL: m_crudeOil.push_back(r); ++m_crudeOilCount; break;
-        case PRODUCT_GOLD: m_gold.push_back(r); ++m_goldCount; break;
-        case PRODUCT_EMINI_SP500: m_eminiSp500.push_back(r); ++m_eminiSp500Count; break;
-        case PRODUCT_EURO_FX: m_euroFx.push_back(r); ++m_euroFxCount; break;
-        default: break;
+        case PRODUCT_CRUDE_OIL:
+            m_crudeOil.push_back(r);
+            ++m_crudeOilCount;
+            break;
+        case PRODUCT_GOLD:
+            m_gold.push_back(r);
+            ++m_goldCount;
+            break;
+        case PRODUCT_EMINI_SP500:
+            m_eminiSp500.push_back(r);
+            ++m_eminiSp500Count;
+            break;
+        case PRODUCT_EURO_FX:
+            m_euroFx.push_back(r);
+            ++m_euroFxCount;
+            break;
+        default:
+            break;
         }
     }
 
-    const int64_t sum = int64_t{m_indexFuturesCount} + m_stockFuturesCount + m_indexOptionsCount +
-                        m_miniOptionsCount + m_miniFuturesCount + m_crudeOilCount + m_goldCount +
-                        m_eminiSp500Count + m_euroFxCount;
+    const int64_t sum = int64_t{m_indexFuturesCount} + m_stockFuturesCount + m_indexOptionsCount + m_miniOptionsCount +
+                        m_miniFuturesCount + m_crudeOilCount + m_goldCount + m_eminiSp500Count + m_euroFxCount;
     if (sum != header.count)
         return Reject(kCountError);
     if (m_indexOptionsCount % 2 != 0)
@@ -158,7 +200,7 @@ int CMasterCodeStore::Build(const void* payload, std::size_t length)
     for (int k = 0; k < kMonthGroups; ++k) {
         for (const auto& r : m_indexOptions[k])
             if (RightOf(r) == '2')
-                m_indexOptionStrikes[k].push_back(double{r.strike});  // a copy: the packed field is unaligned
+                m_indexOptionStrikes[k].push_back(double{r.strike}); // a copy: the packed field is unaligned
         for (const auto& r : m_miniOptions[k])
             if (RightOf(r) == '2')
                 m_miniOptionStrikes[k].push_back(double{r.strike});
@@ -172,10 +214,13 @@ int CMasterCodeStore::Build(const void* payload, std::size_t length)
             order.emplace_back(MakeIndexKey(r.code), &r);
     };
     add(m_indexFutures);
-    for (const auto& g : m_indexOptions) add(g);
-    for (const auto& g : m_stockFutures) add(g);
+    for (const auto& g : m_indexOptions)
+        add(g);
+    for (const auto& g : m_stockFutures)
+        add(g);
     add(m_miniFutures);
-    for (const auto& g : m_miniOptions) add(g);
+    for (const auto& g : m_miniOptions)
+        add(g);
     add(m_crudeOil);
     add(m_gold);
     add(m_eminiSp500);
@@ -264,11 +309,16 @@ int CMasterCodeStore::GetPriceDecimals(const char* code) const
     if (r->price_decimals > 0)
         return r->price_decimals;
     switch (r->product_kind) {
-    case PRODUCT_CRUDE_OIL: return 2;
-    case PRODUCT_EURO_FX: return 5;
-    case PRODUCT_GOLD: return 1;
-    case PRODUCT_EMINI_SP500: return 2;
-    default: return -1;
+    case PRODUCT_CRUDE_OIL:
+        return 2;
+    case PRODUCT_EURO_FX:
+        return 5;
+    case PRODUCT_GOLD:
+        return 1;
+    case PRODUCT_EMINI_SP500:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -423,11 +473,20 @@ void CMasterCodeStore::UpdateRecordValue(const tag_pk_mastercode& record)
         m_indexRecords[static_cast<std::size_t>(i)].current_price = record.current_price;
     RecordList* list = nullptr;
     switch (GetProductKind(record.code)) {
-    case PRODUCT_CRUDE_OIL: list = &m_crudeOil; break;
-    case PRODUCT_EURO_FX: list = &m_euroFx; break;
-    case PRODUCT_GOLD: list = &m_gold; break;
-    case PRODUCT_EMINI_SP500: list = &m_eminiSp500; break;
-    default: return;
+    case PRODUCT_CRUDE_OIL:
+        list = &m_crudeOil;
+        break;
+    case PRODUCT_EURO_FX:
+        list = &m_euroFx;
+        break;
+    case PRODUCT_GOLD:
+        list = &m_gold;
+        break;
+    case PRODUCT_EMINI_SP500:
+        list = &m_eminiSp500;
+        break;
+    default:
+        return;
     }
     const std::string_view key = FieldText(record.code);
     for (auto& r : *list)
@@ -462,16 +521,26 @@ std::wstring CMasterCodeStore::GetCodeText(const char* code) const
 int CMasterCodeStore::GetCount(int productKind) const
 {
     switch (productKind) {
-    case PRODUCT_INDEX_FUTURES: return m_indexFuturesCount;
-    case PRODUCT_STOCK_FUTURES: return m_stockFuturesCount;
-    case PRODUCT_INDEX_OPTIONS: return m_indexOptionsCount;
-    case PRODUCT_MINI_OPTIONS: return m_miniOptionsCount;
-    case PRODUCT_MINI_FUTURES: return m_miniFuturesCount;
-    case PRODUCT_CRUDE_OIL: return m_crudeOilCount;
-    case PRODUCT_GOLD: return m_goldCount;
-    case PRODUCT_EMINI_SP500: return m_eminiSp500Count;
-    case PRODUCT_EURO_FX: return m_euroFxCount;
-    default: return 0;
+    case PRODUCT_INDEX_FUTURES:
+        return m_indexFuturesCount;
+    case PRODUCT_STOCK_FUTURES:
+        return m_stockFuturesCount;
+    case PRODUCT_INDEX_OPTIONS:
+        return m_indexOptionsCount;
+    case PRODUCT_MINI_OPTIONS:
+        return m_miniOptionsCount;
+    case PRODUCT_MINI_FUTURES:
+        return m_miniFuturesCount;
+    case PRODUCT_CRUDE_OIL:
+        return m_crudeOilCount;
+    case PRODUCT_GOLD:
+        return m_goldCount;
+    case PRODUCT_EMINI_SP500:
+        return m_eminiSp500Count;
+    case PRODUCT_EURO_FX:
+        return m_euroFxCount;
+    default:
+        return 0;
     }
 }
 
@@ -503,11 +572,16 @@ const CMasterCodeStore::RecordList& CMasterCodeStore::MiniOptionGroup(int k) con
 const CMasterCodeStore::RecordList& CMasterCodeStore::OverseasList(int productKind) const
 {
     switch (productKind) {
-    case PRODUCT_CRUDE_OIL: return m_crudeOil;
-    case PRODUCT_EURO_FX: return m_euroFx;
-    case PRODUCT_GOLD: return m_gold;
-    case PRODUCT_EMINI_SP500: return m_eminiSp500;
-    default: return kNoRecords;
+    case PRODUCT_CRUDE_OIL:
+        return m_crudeOil;
+    case PRODUCT_EURO_FX:
+        return m_euroFx;
+    case PRODUCT_GOLD:
+        return m_gold;
+    case PRODUCT_EMINI_SP500:
+        return m_eminiSp500;
+    default:
+        return kNoRecords;
     }
 }
 

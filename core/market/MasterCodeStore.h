@@ -95,8 +95,7 @@ private:
     void Clear();
     int Reject(const wchar_t* message);
     const tag_pk_mastercode* FindOption(const RecordList* groups, int right, int k, double strike) const;
-    const tag_pk_mastercode* FindByMonth(const RecordList& list, const std::vector<int32_t>& months,
-                                         int k) const;
+    const tag_pk_mastercode* FindByMonth(const RecordList& list, const std::vector<int32_t>& months, int k) const;
     std::ptrdiff_t IndexPosition(const char* code) const;
 
     int32_t m_indexFuturesCount = 0;

@@ -10,25 +10,25 @@ struct order_data {
     // Requester key of the screen that placed the order (0 for orders the server listed).
     // Keys are never reused, so a closed screen's key finds nothing instead of a freed window.
     std::uint32_t owner_key;
-    int32_t screen_number;  // 1201, 2101 or another screen
+    int32_t screen_number; // 1201, 2101 or another screen
     // Each text is one byte wider than its wire field, so a full-width copy stays terminated.
     char order_number[12];
-    char original_order_number[12];  // the order a modify or cancel changes
+    char original_order_number[12]; // the order a modify or cancel changes
     char account[15];
     char code[14];
-    int32_t side;            // 61 sell, 62 buy
-    int32_t order_quantity;  // as ordered
-    int32_t quantity;        // unfilled (stored orders) or to send (new orders)
-    double price;            // 0.0 for market
-    double second_price;     // filled by the sender for the ladder screens
-    int32_t price_type;      // 63 market, 64 limit
-    int32_t condition;       // 67, 68, 69
-    int32_t action;          // 58 new, 59 modify, 60 cancel
-    int32_t state;           // opaque: copied, never interpreted
-    uint8_t stop_flag;       // 1 for orders of the stop-order book and the stop-loss monitor
-    int32_t order_source;    // sent as the sixth order value when stop_flag is set
-    int32_t pending_modify;  // modify requests sent and not yet answered
-    int32_t pending_cancel;  // cancel requests sent and not yet answered
+    int32_t side;           // 61 sell, 62 buy
+    int32_t order_quantity; // as ordered
+    int32_t quantity;       // unfilled (stored orders) or to send (new orders)
+    double price;           // 0.0 for market
+    double second_price;    // filled by the sender for the ladder screens
+    int32_t price_type;     // 63 market, 64 limit
+    int32_t condition;      // 67, 68, 69
+    int32_t action;         // 58 new, 59 modify, 60 cancel
+    int32_t state;          // opaque: copied, never interpreted
+    uint8_t stop_flag;      // 1 for orders of the stop-order book and the stop-loss monitor
+    int32_t order_source;   // sent as the sixth order value when stop_flag is set
+    int32_t pending_modify; // modify requests sent and not yet answered
+    int32_t pending_cancel; // cancel requests sent and not yet answered
 };
 
 // State of an order taken from the own-orders list.

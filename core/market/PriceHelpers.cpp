@@ -50,7 +50,7 @@ std::wstring GroupDigits(std::string_view text)
         text.remove_prefix(1);
     }
     if (text.find_first_not_of('0') == std::string_view::npos)
-        negative = false;  // "-0" reads as 0
+        negative = false; // "-0" reads as 0
     std::wstring out;
     if (negative)
         out.push_back(L'-');
@@ -71,15 +71,23 @@ double BaseMultiplier(int kind)
 {
     switch (kind) {
     case PRODUCT_INDEX_FUTURES:
-    case PRODUCT_INDEX_OPTIONS: return 250000.0;
+    case PRODUCT_INDEX_OPTIONS:
+        return 250000.0;
     case PRODUCT_MINI_FUTURES:
-    case PRODUCT_MINI_OPTIONS: return 50000.0;
-    case PRODUCT_STOCK_FUTURES: return 10.0;
-    case PRODUCT_CRUDE_OIL: return 1000.0;
-    case PRODUCT_EURO_FX: return 125000.0;
-    case PRODUCT_GOLD: return 100.0;
-    case PRODUCT_EMINI_SP500: return 50.0;
-    default: return 0.0;
+    case PRODUCT_MINI_OPTIONS:
+        return 50000.0;
+    case PRODUCT_STOCK_FUTURES:
+        return 10.0;
+    case PRODUCT_CRUDE_OIL:
+        return 1000.0;
+    case PRODUCT_EURO_FX:
+        return 125000.0;
+    case PRODUCT_GOLD:
+        return 100.0;
+    case PRODUCT_EMINI_SP500:
+        return 50.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -99,7 +107,7 @@ std::wstring StripCommas(const std::wstring& text)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::wstring FormatWithCommas(double value)
 {
@@ -185,14 +193,20 @@ double ParseNumberText(const std::wstring& text)
     return negative ? -value : value;
 }
 
-int32_t PriceToHundredths(double price) { return SignedScaled(price, 100.0, 0.5); }
+int32_t PriceToHundredths(double price)
+{
+    return SignedScaled(price, 100.0, 0.5);
+}
 
 int32_t ScalePriceToInt(double price, int32_t decimals)
 {
     return SignedScaled(price, static_cast<double>(PowerOfTen(decimals)), 0.5);
 }
 
-int32_t TruncToHundredths(double price) { return SignedScaled(price, 100.0, 0.000001); }
+int32_t TruncToHundredths(double price)
+{
+    return SignedScaled(price, 100.0, 0.000001);
+}
 
 int32_t TruncToDecimals(double price, int32_t decimals)
 {
@@ -204,7 +218,10 @@ int64_t RoundHalfAway64(double value)
     return SaturateInt64(value >= 0 ? value + 0.5 : value - 0.5);
 }
 
-int32_t TruncToInt32(double value) { return SaturateInt32(value); }
+int32_t TruncToInt32(double value)
+{
+    return SaturateInt32(value);
+}
 
 int32_t PowerOfTen(int32_t d)
 {

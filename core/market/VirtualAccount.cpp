@@ -10,7 +10,10 @@
 
 namespace {
 
-std::string_view AccountOf(const tag_pk_virtual_account_list& r) { return FieldText(r.account); }
+std::string_view AccountOf(const tag_pk_virtual_account_list& r)
+{
+    return FieldText(r.account);
+}
 
 // Byte-wise, unsigned: std::string_view compares through char_traits, which compares as
 // unsigned char.
@@ -19,7 +22,7 @@ bool AccountBefore(const tag_pk_virtual_account_list& a, const tag_pk_virtual_ac
     return AccountOf(a) < AccountOf(b);
 }
 
-}  // namespace
+} // namespace
 
 CVirtualAccount::CVirtualAccount() = default;
 CVirtualAccount::~CVirtualAccount() = default;

@@ -29,10 +29,10 @@ struct depth_push {
     std::int32_t marker;
     char code[13];
     std::uint8_t reserved[3];
-    std::int32_t total[4];  // ask quantity, bid quantity, ask count, bid count
+    std::int32_t total[4]; // ask quantity, bid quantity, ask count, bid count
     depth_level ask[5];
     depth_level bid[5];
-    depth_level ask2[5];  // levels 6 to 10
+    depth_level ask2[5]; // levels 6 to 10
     depth_level bid2[5];
 };
 inline constexpr std::size_t kDepthPushSize5 = 200;
@@ -63,10 +63,10 @@ struct trade_tick_header {
 };
 
 struct trade_tick {
-    char time[9];  // HHMMSS
+    char time[9]; // HHMMSS
     std::int32_t quantity;
     double price;
-    std::uint8_t side;  // TRADE_SIDE_*
+    std::uint8_t side; // TRADE_SIDE_*
     std::uint8_t reserved;
 };
 

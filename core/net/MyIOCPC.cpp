@@ -326,8 +326,9 @@ void MyIOCPC::RouteBoardPush(const std::uint8_t* payload, std::uint32_t size)
     }
     // Every open board takes the push of its selected month: 1302 shows the same board as 1209.
     for (int screen : {1209, 1302})
-        m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(
-            screen, [&](IOptionBoardIntake& board) { board.PutBoardSlotIfEmpty(*series, kPushJobBoard, payload, size); });
+        m_pRegistry->ForEachLiveIntake<IOptionBoardIntake>(screen, [&](IOptionBoardIntake& board) {
+            board.PutBoardSlotIfEmpty(*series, kPushJobBoard, payload, size);
+        });
 }
 
 std::optional<std::string_view> MyIOCPC::ReadRoutedPushCode(const std::uint8_t* payload, std::uint32_t size,

@@ -102,7 +102,7 @@ public:
     // Sends a request record the caller filled (value-initialised, then its fields): the type is
     // the record's, the flag the catalogue's. False when the connection did not take it.
     template <class Record>
-        requires requires { Record::kType; }
+    requires requires { Record::kType; }
     bool Send(const Record& record)
     {
         Record out = record;

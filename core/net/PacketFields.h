@@ -62,4 +62,3 @@ std::optional<ListReply> CheckListReply(const std::uint8_t* packet, std::size_t 
 std::optional<std::string> ReadPushCode(const std::uint8_t* packet, std::size_t length);
 // The same code as a view into the packet (up to its first zero), for routing without a copy.
 std::optional<std::string_view> ReadPushCodeView(const std::uint8_t* packet, std::size_t length);
-

@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sink = sink + FieldLength(row.note, sizeof row.note) + static_cast<std::size_t>(row.side);
     // ---- product and lots changes, password changes ----
     if (auto r = ReadProductLotsQueryReply(data, size))
-        sink = sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(ProductLotsLimit(*r, r->kind));
+        sink =
+            sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(ProductLotsLimit(*r, r->kind));
     if (auto r = ReadProductLotsChangeReply(data, size))
         sink = sink + FieldLength(r->message, sizeof r->message) + static_cast<std::size_t>(r->result);
     if (auto r = ReadProductLotsHistoryReply(data, size))
@@ -194,7 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // ---- end of open positions ----
     if (auto r = ReadChartBarsReply(data, size))
         for (const auto& row : r->rows)
-            sink = sink + FieldLength(row.day, sizeof row.day) + row.volume + static_cast<std::size_t>(row.high > row.low);
+            sink =
+                sink + FieldLength(row.day, sizeof row.day) + row.volume + static_cast<std::size_t>(row.high > row.low);
     if (auto r = ReadFillsReply(data, size))
         for (const auto& row : r->rows)
             sink = sink + FieldLength(row.time, sizeof row.time) + static_cast<std::size_t>(row.quantity);

@@ -54,9 +54,18 @@ void EndTexts(account_auth_reply& r)
     // The echo is dropped here, so no caller can keep or show it.
     std::memset(r.password_echo, 0, sizeof r.password_echo);
 }
-void EndTexts(ladder_code_query_reply& r) { Terminate(r.account, r.code); }
-void EndTexts(order_reply& r) { Terminate(r.order_number, r.original_order_number, r.account, r.code, r.message); }
-void EndTexts(order_event_push& r) { Terminate(r.order_number, r.original_order_number, r.account, r.code, r.time); }
+void EndTexts(ladder_code_query_reply& r)
+{
+    Terminate(r.account, r.code);
+}
+void EndTexts(order_reply& r)
+{
+    Terminate(r.order_number, r.original_order_number, r.account, r.code, r.message);
+}
+void EndTexts(order_event_push& r)
+{
+    Terminate(r.order_number, r.original_order_number, r.account, r.code, r.time);
+}
 
 template <class Record> std::optional<Record> ReadRecord(const std::uint8_t* packet, std::size_t length)
 {
@@ -69,7 +78,7 @@ template <class Record> std::optional<Record> ReadRecord(const std::uint8_t* pac
 } // namespace
 
 std::optional<StartupListReply<tag_pk_virtual_account_list>> ReadAccountListReply(const std::uint8_t* packet,
-                                                                                   std::size_t length)
+                                                                                  std::size_t length)
 {
     return ReadStartupList<tag_pk_virtual_account_list>(packet, length, NegativeCount::Refused);
 }
@@ -200,8 +209,7 @@ template <class Reply> collateral_figures CollateralFigures(const Reply& r)
     return f;
 }
 
-template <class Reply>
-std::optional<collateral_figures> ReadCollateral(const std::uint8_t* packet, std::size_t length)
+template <class Reply> std::optional<collateral_figures> ReadCollateral(const std::uint8_t* packet, std::size_t length)
 {
     const auto r = ReadAt<Reply>(packet, length, 0);
     if (!r)
@@ -247,9 +255,7 @@ void EndTexts(withdraw_history_row& r)
     Terminate(r.applied, r.description, r.bank, r.bank_account, r.holder, r.transferred);
 }
 
-
-template <class Row>
-std::optional<customer_list<Row>> ReadCustomerList(const std::uint8_t* packet, std::size_t length)
+template <class Row> std::optional<customer_list<Row>> ReadCustomerList(const std::uint8_t* packet, std::size_t length)
 {
     const auto list = CheckListReply(packet, length, sizeof(Row));
     if (!list)
@@ -271,7 +277,8 @@ std::optional<customer_list<fills_by_time_row>> ReadFillsByTimeReply(const std::
 
 namespace {
 
-template <class Row> std::optional<customer_list<period_pnl_entry>> ReadPnl(const std::uint8_t* packet, std::size_t length)
+template <class Row>
+std::optional<customer_list<period_pnl_entry>> ReadPnl(const std::uint8_t* packet, std::size_t length)
 {
     const auto list = CheckListReply(packet, length, sizeof(Row));
     if (!list)
@@ -295,7 +302,7 @@ template <class Row> std::optional<customer_list<period_pnl_entry>> ReadPnl(cons
 } // namespace
 
 std::optional<customer_list<period_pnl_entry>> ReadPeriodPnlReply(const std::uint8_t* packet, std::size_t length,
-                                                                   bool overseas)
+                                                                  bool overseas)
 {
     return overseas ? ReadPnl<period_pnl_os_row>(packet, length) : ReadPnl<period_pnl_row>(packet, length);
 }
@@ -305,15 +312,14 @@ std::optional<std::int32_t> ReadDepositApplyReply(const std::uint8_t* packet, st
     return ReadAt<std::int32_t>(packet, length, 8);
 }
 
-
 std::optional<customer_list<deposit_history_row>> ReadDepositHistoryReply(const std::uint8_t* packet,
-                                                                         std::size_t length)
+                                                                          std::size_t length)
 {
     return ReadCustomerList<deposit_history_row>(packet, length);
 }
 
 std::optional<customer_list<withdraw_history_row>> ReadWithdrawHistoryReply(const std::uint8_t* packet,
-                                                                           std::size_t length)
+                                                                            std::size_t length)
 {
     return ReadCustomerList<withdraw_history_row>(packet, length);
 }
@@ -404,8 +410,8 @@ std::optional<chart_bars_reply> ReadChartBarsReply(const std::uint8_t* packet, s
     for (std::size_t i = 0; i < count; ++i, at += sizeof(chart_bar_row)) {
         chart_bar_row row;
         std::memcpy(&row, at, sizeof row);
-        const bool finite = std::isfinite(row.open) && std::isfinite(row.high) && std::isfinite(row.low) &&
-                            std::isfinite(row.close);
+        const bool finite =
+            std::isfinite(row.open) && std::isfinite(row.high) && std::isfinite(row.low) && std::isfinite(row.close);
         if (!finite || row.high < row.low) {
             ++reply.dropped;
             continue;
@@ -502,7 +508,10 @@ std::optional<product_lots_change_reply> ReadProductLotsChangeReply(const std::u
 }
 
 // Beside the row's type, where the list reader's lookup finds it.
-static void EndTexts(product_lots_history_row& r) { Terminate(r.account, r.requested, r.state); }
+static void EndTexts(product_lots_history_row& r)
+{
+    Terminate(r.account, r.requested, r.state);
+}
 
 std::optional<customer_list<product_lots_history_row>> ReadProductLotsHistoryReply(const std::uint8_t* packet,
                                                                                    std::size_t length)
@@ -542,8 +551,8 @@ std::optional<customer_info_reply> ReadCustomerInfoReply(const std::uint8_t* pac
     auto r = ReadAt<customer_info_reply>(packet, length, 0);
     if (!r)
         return std::nullopt;
-    Terminate(r->user_id, r->nickname, r->name, r->resident1, r->resident2, r->email, r->mobile, r->phone,
-              r->post_code, r->address, r->address_detail);
+    Terminate(r->user_id, r->nickname, r->name, r->resident1, r->resident2, r->email, r->mobile, r->phone, r->post_code,
+              r->address, r->address_detail);
     // One mark per character: a double-byte character is one mark as well.
     char masked[sizeof r->resident2] = {};
     std::size_t marks = 0;
@@ -635,8 +644,7 @@ std::optional<point_exchange_reply> ReadPointExchangeReply(const std::uint8_t* p
     return r;
 }
 
-std::optional<point_history_page> ReadPointHistoryReply(const std::uint8_t* packet, std::size_t length,
-                                                        bool overseas)
+std::optional<point_history_page> ReadPointHistoryReply(const std::uint8_t* packet, std::size_t length, bool overseas)
 {
     if (!packet || length < sizeof(point_history_header))
         return std::nullopt;

@@ -67,7 +67,7 @@ template <class Row> struct StartupListReply {
 
 // Reply 10: the user's accounts. A negative count, or one the length does not hold, is refused.
 std::optional<StartupListReply<tag_pk_virtual_account_list>> ReadAccountListReply(const std::uint8_t* packet,
-                                                                                   std::size_t length);
+                                                                                  std::size_t length);
 // Reply 14: the master codes, under the same rule.
 std::optional<StartupListReply<tag_pk_mastercode>> ReadMasterCodeReply(const std::uint8_t* packet, std::size_t length);
 // Reply 34: the user's own orders; a negative count means none.
@@ -93,7 +93,7 @@ struct account_auth_reply {
     std::uint32_t key;
     char account[14];
     char password_echo[5];
-    std::int32_t result;       // 1 accepted, 16 wrong password, 17 too many wrong tries
+    std::int32_t result; // 1 accepted, 16 wrong password, 17 too many wrong tries
     std::int32_t wrong_count;
 };
 
@@ -112,7 +112,7 @@ struct ladder_code_query_reply {
 struct order_reply {
     std::uint32_t type; // 23
     std::uint32_t key;
-    std::int32_t result; // 1 accepted, anything else refused
+    std::int32_t result;            // 1 accepted, anything else refused
     char order_number[11];          // decimal text
     char original_order_number[11]; // decimal text, the changed order of a modify or cancel
     char account[14];
@@ -131,15 +131,15 @@ struct order_reply {
 struct order_event_push {
     std::uint32_t type; // 26
     std::uint32_t key;
-    std::int32_t event; // ORDER_EVENT_*
+    std::int32_t event;             // ORDER_EVENT_*
     char order_number[11];          // the order filled, or the modify or cancel order
     char original_order_number[11]; // modify and cancel: the order changed
     char account[14];
     char code[13];
     std::int32_t side;
-    std::int32_t quantity; // filled, or moved or cancelled
-    double price;          // fill price, or the new price of a modify
-    char time[9];          // "HHMMSS"
+    std::int32_t quantity;  // filled, or moved or cancelled
+    double price;           // fill price, or the new price of a modify
+    char time[9];           // "HHMMSS"
     std::int32_t remaining; // the order's unfilled quantity after the event, as the server sees it
     std::uint8_t reserved[8];
 };
@@ -152,7 +152,7 @@ struct tag_pk_myposition_list {
     std::int32_t side;     // 61 sell, anything else buy
     std::int32_t quantity; // signed; 0 or below means no position
     double average_price;
-    std::int64_t amount;   // the server's profit figure
+    std::int64_t amount; // the server's profit figure
     std::uint8_t reserved[4];
 };
 
@@ -185,7 +185,8 @@ static_assert(offsetof(order_event_push, side) == 61 && offsetof(order_event_pus
 static_assert(offsetof(order_event_push, time) == 77 && offsetof(order_event_push, remaining) == 86);
 static_assert(sizeof(tag_pk_myposition_list) == 59);
 static_assert(offsetof(tag_pk_myposition_list, code) == 18 && offsetof(tag_pk_myposition_list, side) == 31);
-static_assert(offsetof(tag_pk_myposition_list, quantity) == 35 && offsetof(tag_pk_myposition_list, average_price) == 39);
+static_assert(offsetof(tag_pk_myposition_list, quantity) == 35 &&
+              offsetof(tag_pk_myposition_list, average_price) == 39);
 static_assert(offsetof(tag_pk_myposition_list, amount) == 47);
 static_assert(sizeof(position_reply_header) == 12);
 
@@ -223,9 +224,9 @@ struct tag_pkoptionboarddata {
 
 // Push 159: the board records of one month.
 struct option_board_push_header {
-    std::uint32_t type;   // 159
-    std::uint32_t kind;   // 50: a whole side, drawn once it is all stored
-    std::uint32_t month;  // the board month index (1 to 4) the records belong to
+    std::uint32_t type;  // 159
+    std::uint32_t kind;  // 50: a whole side, drawn once it is all stored
+    std::uint32_t month; // the board month index (1 to 4) the records belong to
     std::int32_t count;
 };
 
@@ -356,9 +357,11 @@ struct collateral_position_row {
 static_assert(sizeof(collateral_reply) == 251 && sizeof(collateral_os_reply) == 231);
 static_assert(offsetof(collateral_reply, start_date) == 52 && offsetof(collateral_reply, losscut_left) == 67);
 static_assert(offsetof(collateral_reply, fee_total) == 163 && offsetof(collateral_reply, order_margin) == 187);
-static_assert(offsetof(collateral_reply, deposit_requested) == 219 && offsetof(collateral_reply, orderable_total) == 235);
+static_assert(offsetof(collateral_reply, deposit_requested) == 219 &&
+              offsetof(collateral_reply, orderable_total) == 235);
 static_assert(offsetof(collateral_os_reply, realised) == 115 && offsetof(collateral_os_reply, fee_total) == 147);
-static_assert(offsetof(collateral_os_reply, order_margin) == 167 && offsetof(collateral_os_reply, orderable_total) == 215);
+static_assert(offsetof(collateral_os_reply, order_margin) == 167 &&
+              offsetof(collateral_os_reply, orderable_total) == 215);
 static_assert(sizeof(collateral_position_row) == 53 && offsetof(collateral_position_row, profit) == 29);
 
 // Both collateral replies in one form: the 32-bit amounts widened with their sign, the product
@@ -441,7 +444,7 @@ struct period_pnl_entry {
     std::int64_t commission = 0, deposits = 0, withdrawals = 0, points = 0, collateral = 0;
 };
 std::optional<customer_list<period_pnl_entry>> ReadPeriodPnlReply(const std::uint8_t* packet, std::size_t length,
-                                                                   bool overseas);
+                                                                  bool overseas);
 
 // Reply 67: the deposit request's verdict (1 accepted, anything else refused); nothing after
 // the result is read. Refused when shorter than the 12 bytes.
@@ -475,9 +478,9 @@ struct withdraw_history_row {
 static_assert(sizeof(deposit_history_row) == 97 && offsetof(deposit_history_row, state) == 73);
 static_assert(sizeof(withdraw_history_row) == 311 && offsetof(withdraw_history_row, state) == 287);
 std::optional<customer_list<deposit_history_row>> ReadDepositHistoryReply(const std::uint8_t* packet,
-                                                                         std::size_t length);
+                                                                          std::size_t length);
 std::optional<customer_list<withdraw_history_row>> ReadWithdrawHistoryReply(const std::uint8_t* packet,
-                                                                           std::size_t length);
+                                                                            std::size_t length);
 
 // Replies 71 (withdrawal information, 185 bytes) and 73 (the withdrawal's verdict, 113 bytes),
 // posted as one message: the type word tells them apart. Reply 182 (a transfer's verdict) has
@@ -621,13 +624,16 @@ static_assert(sizeof(list_reply_header) == 16);
 static_assert(sizeof(tag_pk_admin_list_data) == 46 && offsetof(tag_pk_admin_list_data, name) == 25);
 static_assert(sizeof(tag_pk_admin_deposit_list) == 178);
 static_assert(offsetof(tag_pk_admin_deposit_list, kind) == 71 && offsetof(tag_pk_admin_deposit_list, requested) == 138);
-static_assert(offsetof(tag_pk_admin_deposit_list, state) == 154 && offsetof(tag_pk_admin_deposit_list, processed) == 158);
+static_assert(offsetof(tag_pk_admin_deposit_list, state) == 154 &&
+              offsetof(tag_pk_admin_deposit_list, processed) == 158);
 static_assert(sizeof(admin_deposit_update_reply) == 153);
 static_assert(offsetof(admin_deposit_update_reply, amount) == 16 && offsetof(admin_deposit_update_reply, result) == 28);
 static_assert(offsetof(admin_deposit_update_reply, processed) == 133);
 static_assert(sizeof(tag_pk_admin_withdraw_list) == 377);
-static_assert(offsetof(tag_pk_admin_withdraw_list, remarks) == 77 && offsetof(tag_pk_admin_withdraw_list, requested) == 341);
-static_assert(offsetof(tag_pk_admin_withdraw_list, fee) == 349 && offsetof(tag_pk_admin_withdraw_list, transferred) == 357);
+static_assert(offsetof(tag_pk_admin_withdraw_list, remarks) == 77 &&
+              offsetof(tag_pk_admin_withdraw_list, requested) == 341);
+static_assert(offsetof(tag_pk_admin_withdraw_list, fee) == 349 &&
+              offsetof(tag_pk_admin_withdraw_list, transferred) == 357);
 static_assert(sizeof(admin_withdraw_update_reply) == 40);
 
 // The text of a fixed field: up to its first zero, never past its end.
@@ -646,8 +652,7 @@ template <class Row> struct AdminListReply {
 };
 
 // Any administrator list; nothing when the packet is shorter than its header.
-template <class Row>
-std::optional<AdminListReply<Row>> ReadAdminList(const std::uint8_t* packet, std::size_t length)
+template <class Row> std::optional<AdminListReply<Row>> ReadAdminList(const std::uint8_t* packet, std::size_t length)
 {
     if (!packet || length < sizeof(list_reply_header))
         return std::nullopt;
@@ -726,9 +731,9 @@ struct admin_account_info_reply {
     char last_trade_day[11];
     char opened_day[11];
     char closed_day[11];
-    std::uint32_t fee_in_use; // 10 "Y", 11 "N"
-    double rates[9];          // index futures, index options, stock futures, mini futures, mini options (%),
-                              // crude oil, euro FX, gold, E-mini S&P 500 ($)
+    std::uint32_t fee_in_use;    // 10 "Y", 11 "N"
+    double rates[9];             // index futures, index options, stock futures, mini futures, mini options (%),
+                                 // crude oil, euro FX, gold, E-mini S&P 500 ($)
     std::uint32_t losscut_state; // 48 normal, 47 loss-cut done
     std::uint32_t losscut_auto;  // 10 "Y", 11 "N"
     std::int64_t losscut_amount;
@@ -747,10 +752,14 @@ struct admin_change_reply {
 #pragma pack(pop)
 
 static_assert(sizeof(admin_account_info_reply) == 241);
-static_assert(offsetof(admin_account_info_reply, owner_id) == 26 && offsetof(admin_account_info_reply, first_order) == 68);
-static_assert(offsetof(admin_account_info_reply, fee_in_use) == 105 && offsetof(admin_account_info_reply, rates) == 109);
-static_assert(offsetof(admin_account_info_reply, losscut_state) == 181 && offsetof(admin_account_info_reply, losscut_amount) == 189);
-static_assert(offsetof(admin_account_info_reply, restriction) == 197 && offsetof(admin_account_info_reply, losscut_order_time) == 221);
+static_assert(offsetof(admin_account_info_reply, owner_id) == 26 &&
+              offsetof(admin_account_info_reply, first_order) == 68);
+static_assert(offsetof(admin_account_info_reply, fee_in_use) == 105 &&
+              offsetof(admin_account_info_reply, rates) == 109);
+static_assert(offsetof(admin_account_info_reply, losscut_state) == 181 &&
+              offsetof(admin_account_info_reply, losscut_amount) == 189);
+static_assert(offsetof(admin_account_info_reply, restriction) == 197 &&
+              offsetof(admin_account_info_reply, losscut_order_time) == 221);
 static_assert(sizeof(admin_change_reply) == 12);
 
 #pragma pack(push, 1)
@@ -930,13 +939,17 @@ struct tag_pk_admin_cash_list_row {
 #pragma pack(pop)
 
 static_assert(sizeof(tag_pk_all_accounts_status_row) == 100);
-static_assert(offsetof(tag_pk_all_accounts_status_row, product) == 56 && offsetof(tag_pk_all_accounts_status_row, units) == 80);
-static_assert(offsetof(tag_pk_all_accounts_status_row, points) == 88 && offsetof(tag_pk_all_accounts_status_row, collateral) == 92);
+static_assert(offsetof(tag_pk_all_accounts_status_row, product) == 56 &&
+              offsetof(tag_pk_all_accounts_status_row, units) == 80);
+static_assert(offsetof(tag_pk_all_accounts_status_row, points) == 88 &&
+              offsetof(tag_pk_all_accounts_status_row, collateral) == 92);
 static_assert(sizeof(tag_pk_all_accounts_status_os_row) == 96);
-static_assert(offsetof(tag_pk_all_accounts_status_os_row, units) == 76 && offsetof(tag_pk_all_accounts_status_os_row, collateral) == 88);
+static_assert(offsetof(tag_pk_all_accounts_status_os_row, units) == 76 &&
+              offsetof(tag_pk_all_accounts_status_os_row, collateral) == 88);
 static_assert(sizeof(tag_pk_admin_cash_list_row) == 163);
 static_assert(offsetof(tag_pk_admin_cash_list_row, amount) == 51 && offsetof(tag_pk_admin_cash_list_row, bank) == 59);
-static_assert(offsetof(tag_pk_admin_cash_list_row, state) == 122 && offsetof(tag_pk_admin_cash_list_row, transferred) == 143);
+static_assert(offsetof(tag_pk_admin_cash_list_row, state) == 122 &&
+              offsetof(tag_pk_admin_cash_list_row, transferred) == 143);
 
 // Reply 161: type, key, result (1 done), chunk count, then the chunks of 500 bytes.
 inline constexpr std::size_t kAdminViewChunk = 500;
@@ -972,7 +985,7 @@ struct chart_bars_reply_header {
 
 // One bar, oldest first.
 struct chart_bar_row {
-    char day[9];        // "YYYYMMDD"
+    char day[9];         // "YYYYMMDD"
     std::uint32_t start; // hhmm
     double open;
     double high;
@@ -1051,12 +1064,12 @@ struct LosscutAccountRow {
     char user_id[21];
     char name[21];
     char account[14];
-    std::int64_t valuation;          // valued deposit total
-    std::int32_t liquidation_fees;   // expected fees on liquidation
-    std::int64_t after_liquidation;  // valued deposit total after liquidation
+    std::int64_t valuation;         // valued deposit total
+    std::int32_t liquidation_fees;  // expected fees on liquidation
+    std::int64_t after_liquidation; // valued deposit total after liquidation
     std::int64_t losscut_amount;
-    std::int64_t margin_left;        // deposit margin left
-    std::int32_t forced_state;       // 10: forced liquidation executed
+    std::int64_t margin_left;  // deposit margin left
+    std::int32_t forced_state; // 10: forced liquidation executed
 };
 
 // The head of reply 50: one account's balance figures and attributes.
@@ -1074,12 +1087,12 @@ struct LosscutAccountDetail {
     std::int32_t today_fees;
     std::int64_t today_valuation_pnl;
     std::int32_t liquidation_fees;
-    std::int32_t units;             // "구좌수"
+    std::int32_t units; // "구좌수"
     std::int64_t open_collateral;
-    char opened[11];                // trading opening date
-    std::int32_t product_code;      // applied product
-    std::int32_t account_state;     // 44 normal, 45 resting, 46 closed
-    std::int32_t restriction;       // 42 trading stopped, 43 none
+    char opened[11];            // trading opening date
+    std::int32_t product_code;  // applied product
+    std::int32_t account_state; // 44 normal, 45 resting, 46 closed
+    std::int32_t restriction;   // 42 trading stopped, 43 none
 };
 
 // One open position of reply 50.
@@ -1104,11 +1117,13 @@ struct tag_pka1601bodylist02data {
 
 static_assert(sizeof(LosscutAccountRow) == 96);
 static_assert(offsetof(LosscutAccountRow, valuation) == 56 && offsetof(LosscutAccountRow, liquidation_fees) == 64);
-static_assert(offsetof(LosscutAccountRow, after_liquidation) == 68 && offsetof(LosscutAccountRow, losscut_amount) == 76);
+static_assert(offsetof(LosscutAccountRow, after_liquidation) == 68 &&
+              offsetof(LosscutAccountRow, losscut_amount) == 76);
 static_assert(offsetof(LosscutAccountRow, margin_left) == 84 && offsetof(LosscutAccountRow, forced_state) == 92);
 static_assert(sizeof(LosscutAccountDetail) == 111);
 static_assert(offsetof(LosscutAccountDetail, after_liquidation) == 20 && offsetof(LosscutAccountDetail, deposit) == 44);
-static_assert(offsetof(LosscutAccountDetail, today_fees) == 60 && offsetof(LosscutAccountDetail, today_valuation_pnl) == 64);
+static_assert(offsetof(LosscutAccountDetail, today_fees) == 60 &&
+              offsetof(LosscutAccountDetail, today_valuation_pnl) == 64);
 static_assert(offsetof(LosscutAccountDetail, liquidation_fees) == 72 && offsetof(LosscutAccountDetail, units) == 76);
 static_assert(offsetof(LosscutAccountDetail, open_collateral) == 80 && offsetof(LosscutAccountDetail, opened) == 88);
 static_assert(offsetof(LosscutAccountDetail, product_code) == 99 && offsetof(LosscutAccountDetail, restriction) == 107);
@@ -1163,7 +1178,8 @@ struct product_lots_history_row {
 #pragma pack(pop)
 
 static_assert(sizeof(product_lots_query_reply) == 183 && offsetof(product_lots_query_reply, kind) == 127);
-static_assert(offsetof(product_lots_query_reply, collateral) == 135 && offsetof(product_lots_query_reply, limits) == 143);
+static_assert(offsetof(product_lots_query_reply, collateral) == 135 &&
+              offsetof(product_lots_query_reply, limits) == 143);
 static_assert(sizeof(product_lots_change_reply) == 135);
 static_assert(sizeof(product_lots_history_row) == 113 && offsetof(product_lots_history_row, old_kind) == 76);
 static_assert(offsetof(product_lots_history_row, state) == 92);
@@ -1331,8 +1347,7 @@ struct point_history_page {
 std::optional<point_query_reply> ReadPointQueryReply(const std::uint8_t* packet, std::size_t length);
 std::optional<point_exchange_reply> ReadPointExchangeReply(const std::uint8_t* packet, std::size_t length);
 // Reply 107 (`overseas` false) or 207; refused when shorter than its header.
-std::optional<point_history_page> ReadPointHistoryReply(const std::uint8_t* packet, std::size_t length,
-                                                        bool overseas);
+std::optional<point_history_page> ReadPointHistoryReply(const std::uint8_t* packet, std::size_t length, bool overseas);
 // Reply 205; refused when shorter than its header.
 std::optional<customer_list<exchange_rate_row>> ReadExchangeRateReply(const std::uint8_t* packet, std::size_t length);
 // Reply 16; refused when shorter than its header.
@@ -1436,14 +1451,16 @@ static_assert(offsetof(tag_pkscalistdata, account) == 33 && offsetof(tag_pkscali
 static_assert(sizeof(parent_position_row) == 21 && offsetof(parent_position_row, quantity) == 17);
 static_assert(sizeof(open_position_account_row) == 96 && offsetof(open_position_account_row, product) == 56);
 static_assert(offsetof(open_position_account_row, mini_options) == 76 &&
-              offsetof(open_position_account_row, valuation) == 80 && offsetof(open_position_account_row, realised) == 88);
+              offsetof(open_position_account_row, valuation) == 80 &&
+              offsetof(open_position_account_row, realised) == 88);
 static_assert(sizeof(open_position_account_os_row) == 92 && offsetof(open_position_account_os_row, crude_oil) == 60);
 static_assert(offsetof(open_position_account_os_row, valuation) == 76 &&
               offsetof(open_position_account_os_row, realised) == 84);
 static_assert(sizeof(deposit_valuation_row) == 125 && offsetof(deposit_valuation_row, previous_total) == 56);
 static_assert(offsetof(deposit_valuation_row, fees) == 64 && offsetof(deposit_valuation_row, valuation) == 76);
 static_assert(offsetof(deposit_valuation_row, liquidation_fees) == 92 &&
-              offsetof(deposit_valuation_row, after_liquidation) == 96 && offsetof(deposit_valuation_row, admin_id) == 104);
+              offsetof(deposit_valuation_row, after_liquidation) == 96 &&
+              offsetof(deposit_valuation_row, admin_id) == 104);
 static_assert(sizeof(tag_pka1602bodydata) == 53 && offsetof(tag_pka1602bodydata, side) == 13);
 static_assert(offsetof(tag_pka1602bodydata, average_price) == 21 && offsetof(tag_pka1602bodydata, valuation) == 29);
 static_assert(offsetof(tag_pka1602bodydata, rate) == 37 && offsetof(tag_pka1602bodydata, current_price) == 45);

@@ -13,13 +13,13 @@
 #include <cstdint>
 
 // Reply 23 refusals, by reason (the reply's message tells it).
-inline constexpr std::int32_t ORDER_REFUSED = 2;            // malformed or otherwise refused
-inline constexpr std::int32_t ORDER_REFUSED_NO_RIGHT = 4;   // the account is not the user's
+inline constexpr std::int32_t ORDER_REFUSED = 2;          // malformed or otherwise refused
+inline constexpr std::int32_t ORDER_REFUSED_NO_RIGHT = 4; // the account is not the user's
 inline constexpr std::int32_t ORDER_REFUSED_UNKNOWN_CODE = 21;
 inline constexpr std::int32_t ORDER_REFUSED_QUANTITY = 22;
-inline constexpr std::int32_t ORDER_REFUSED_PRICE = 23;     // off the tick grid or the day's limits
-inline constexpr std::int32_t ORDER_REFUSED_MARKET = 24;    // no market orders on the product
-inline constexpr std::int32_t ORDER_REFUSED_NO_ORDER = 25;  // modify or cancel of no open order
+inline constexpr std::int32_t ORDER_REFUSED_PRICE = 23;    // off the tick grid or the day's limits
+inline constexpr std::int32_t ORDER_REFUSED_MARKET = 24;   // no market orders on the product
+inline constexpr std::int32_t ORDER_REFUSED_NO_ORDER = 25; // modify or cancel of no open order
 inline constexpr std::int32_t ORDER_REFUSED_NO_LOGIN = 26;
 
 // Reply 32 kind of one account's positions (POSITION_REPLY_SNAPSHOT: every account's).

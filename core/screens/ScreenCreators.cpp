@@ -1,6 +1,5 @@
 #include "core/screens/LibraryRegistration.h"
 
-
 #include <mutex>
 #include <unordered_map>
 

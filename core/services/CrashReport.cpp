@@ -116,8 +116,8 @@ std::wstring CrashReport::ReportPathFor(const std::wstring& programPath)
 {
     std::size_t dot = programPath.find_last_of(L'.');
     std::size_t slash = programPath.find_last_of(L"\\/");
-    bool hasExtension = dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash) &&
-                        programPath.size() - dot - 1 >= 3;
+    bool hasExtension =
+        dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash) && programPath.size() - dot - 1 >= 3;
     if (hasExtension)
         return programPath.substr(0, dot + 1) + L"RPT";
     return programPath + L".RPT";
@@ -230,8 +230,8 @@ std::wstring CrashReport::CodeName(DWORD code)
         if (e.code == code)
             return e.name;
     wchar_t buf[1024] = L"";
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS, GetModuleHandleW(L"NTDLL.DLL"),
-                             code, 0, buf, 1024, nullptr);
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS,
+                             GetModuleHandleW(L"NTDLL.DLL"), code, 0, buf, 1024, nullptr);
     std::wstring text(buf, n);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r'))
         text.pop_back();
@@ -290,8 +290,9 @@ void CrashReport::Write(std::wstring& report, EXCEPTION_POINTERS* info)
     Print(report, L"\nRegisters:\n");
     Print(report, L"RAX:%016llX\nRBX:%016llX\nRCX:%016llX\nRDX:%016llX\nRSI:%016llX\nRDI:%016llX\n", c.Rax, c.Rbx,
           c.Rcx, c.Rdx, c.Rsi, c.Rdi);
-    Print(report, L"R8:%016llX\nR9:%016llX\nR10:%016llX\nR11:%016llX\nR12:%016llX\nR13:%016llX\nR14:%016llX\n"
-                L"R15:%016llX\n",
+    Print(report,
+          L"R8:%016llX\nR9:%016llX\nR10:%016llX\nR11:%016llX\nR12:%016llX\nR13:%016llX\nR14:%016llX\n"
+          L"R15:%016llX\n",
           c.R8, c.R9, c.R10, c.R11, c.R12, c.R13, c.R14, c.R15);
     Print(report, L"CS:RIP:%04X:%016llX\n", static_cast<unsigned>(c.SegCs), c.Rip);
     Print(report, L"SS:RSP:%04X:%016llX  RBP:%016llX\n", static_cast<unsigned>(c.SegSs), c.Rsp, c.Rbp);

@@ -62,7 +62,7 @@ std::int64_t CLogThread::Now() const
 
 std::wstring CLogThread::FileName(const std::wstring& folder, LogKind kind, std::int64_t time)
 {
-    struct tm local{};
+    struct tm local {};
     if (!ServerLocalTime(time, local))
         local = tm{};
     wchar_t name[32];

@@ -68,7 +68,7 @@ private:
     std::timed_mutex m_WriteLock; // one flush at a time: the writer's or FlushNow's
     int m_nFinalStep = 0;
     std::condition_variable m_Wake;
-    std::uint64_t m_nAppends = 0;  // under m_Lock
+    std::uint64_t m_nAppends = 0;   // under m_Lock
     std::uint64_t m_nBlockedAt = 0; // appends seen when a write last failed, 0: none failed
     bool m_bBlocked = false;
     bool m_bReported = false;

@@ -39,7 +39,7 @@ void CServerTime::OnTimer(CMMTimer&)
     unsigned ticks = m_nKeepAlive.fetch_add(1) + 1;
 
     Sink* sink = m_pSink.load();
-    struct tm local{};
+    struct tm local {};
     if (ServerLocalTime(now, local) && local.tm_sec == 1 && sink)
         sink->PostMinuteTick();
     const unsigned period = m_nKeepAliveTicks.load();
@@ -54,11 +54,10 @@ void CServerTime::OnTimer(CMMTimer&)
 
 std::wstring CServerTime::GetTimeText() const
 {
-    struct tm local{};
+    struct tm local {};
     bool ok = ServerLocalTime(GetTime(), local);
     wchar_t buf[32];
-    std::swprintf(buf, 32, L"%02d:%02d:%02d", ok ? local.tm_hour : -1, ok ? local.tm_min : -1,
-                  ok ? local.tm_sec : -1);
+    std::swprintf(buf, 32, L"%02d:%02d:%02d", ok ? local.tm_hour : -1, ok ? local.tm_min : -1, ok ? local.tm_sec : -1);
     return buf;
 }
 

@@ -29,8 +29,8 @@ bool ReadPage(const std::wstring& path, std::wstring& out)
     if (ok) {
         bytes.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD read = 0;
-        ok = bytes.empty() || (::ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
-                               read == bytes.size());
+        ok = bytes.empty() ||
+             (::ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size());
     }
     ::CloseHandle(h);
     if (!ok)
@@ -172,8 +172,8 @@ void CExplorer_argee::UpdateScroll()
     }
     CRect rc;
     GetClientRect(&rc);
-    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, ContentHeight(), static_cast<UINT>(rc.Height()),
-                  m_scroll, 0};
+    SCROLLINFO si{
+        sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, ContentHeight(), static_cast<UINT>(rc.Height()), m_scroll, 0};
     SetScrollInfo(SB_VERT, &si, TRUE);
 }
 
@@ -218,13 +218,24 @@ void CExplorer_argee::OnVScroll(UINT code, UINT, CScrollBar*)
     GetScrollInfo(SB_VERT, &si);
     int pos = si.nPos;
     switch (code) {
-    case SB_LINEUP: pos -= 16; break;
-    case SB_LINEDOWN: pos += 16; break;
-    case SB_PAGEUP: pos -= static_cast<int>(si.nPage); break;
-    case SB_PAGEDOWN: pos += static_cast<int>(si.nPage); break;
+    case SB_LINEUP:
+        pos -= 16;
+        break;
+    case SB_LINEDOWN:
+        pos += 16;
+        break;
+    case SB_PAGEUP:
+        pos -= static_cast<int>(si.nPage);
+        break;
+    case SB_PAGEDOWN:
+        pos += static_cast<int>(si.nPage);
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = si.nTrackPos; break;
-    default: break;
+    case SB_THUMBPOSITION:
+        pos = si.nTrackPos;
+        break;
+    default:
+        break;
     }
     const int maxPos = si.nMax - static_cast<int>(si.nPage) + 1;
     if (pos > maxPos)

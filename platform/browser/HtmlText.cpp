@@ -71,7 +71,7 @@ std::size_t DecodeEntity(std::wstring_view s, std::size_t i, std::wstring& out)
     static const struct {
         const wchar_t* name;
         wchar_t ch;
-    } kNamed[] = {{L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''},
+    } kNamed[] = {{L"amp", L'&'},  {L"lt", L'<'},          {L"gt", L'>'},        {L"quot", L'"'},     {L"apos", L'\''},
                   {L"nbsp", L' '}, {L"middot", L'\x00B7'}, {L"copy", L'\x00A9'}, {L"bull", L'\x2022'}};
     for (const auto& e : kNamed)
         if (name == e.name) {

@@ -84,9 +84,10 @@ template <class K, class T, auto F> LRESULT OwnThunk(::CCmdTarget* target, UINT 
 }
 
 // The object a chain entry names: it must have a message map of its own.
-template <class M> ::CCmdTarget* ChainTarget(M& member)
+template <class M>::CCmdTarget* ChainTarget(M& member)
 {
-    static_assert(std::is_base_of_v<::CCmdTarget, M>, "a chained member needs a message map: derive it from CCmdTarget");
+    static_assert(std::is_base_of_v<::CCmdTarget, M>,
+                  "a chained member needs a message map: derive it from CCmdTarget");
     return &member;
 }
 
@@ -217,8 +218,12 @@ public:                                                                         
     }
 
 #define FW_ENTRY_OF(msg, code, id, last, thunk, kindType, fn)                                                          \
-    {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(last),                  \
-     &::fw::detail::thunk<kindType, ThisClass, fn>, nullptr},
+    {static_cast<UINT>(msg),                                                                                           \
+     static_cast<UINT>(code),                                                                                          \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(last),                                                                                          \
+     &::fw::detail::thunk<kindType, ThisClass, fn>,                                                                    \
+     nullptr},
 #define FW_ENTRY(msg, code, id, last, kind, fn) FW_ENTRY_OF(msg, code, id, last, Thunk, ::fw::detail::kind, fn)
 #define FW_MSG(msg, kind, fn) FW_ENTRY(msg, 0, 0, 0, kind, fn)
 // The ON_WM_* entries: the handler is ThisClass's own.

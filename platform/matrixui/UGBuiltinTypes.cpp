@@ -83,11 +83,23 @@ BEGIN_MESSAGE_MAP(CUGDropListWnd, CWnd)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CUGDropListType::CUGDropListType() { SetTextEditMode(0); }
-CUGDropListType::~CUGDropListType() { CloseList(); }
+CUGDropListType::CUGDropListType()
+{
+    SetTextEditMode(0);
+}
+CUGDropListType::~CUGDropListType()
+{
+    CloseList();
+}
 
-bool CUGDropListType::IsListOpen() const { return m_list && m_list->GetSafeHwnd(); }
-HWND CUGDropListType::GetListWindow() const { return m_list ? m_list->GetSafeHwnd() : nullptr; }
+bool CUGDropListType::IsListOpen() const
+{
+    return m_list && m_list->GetSafeHwnd();
+}
+HWND CUGDropListType::GetListWindow() const
+{
+    return m_list ? m_list->GetSafeHwnd() : nullptr;
+}
 
 void CUGDropListType::CloseList()
 {
@@ -114,8 +126,8 @@ bool CUGDropListType::OpenList(int col, long row)
     const int lines = static_cast<int>(choices.size() < 8 ? choices.size() : 8);
     auto list = std::make_unique<CUGDropListWnd>(*this, col, row);
     HWND owner = ::GetAncestor(m_ctrl->GetSafeHwnd(), GA_ROOT);
-    if (!list->CreateEx(WS_EX_TOOLWINDOW, L"LISTBOX", L"", WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
-                        rect.left, rect.bottom, rect.right - rect.left, lines * lineHeight + 4, owner, nullptr))
+    if (!list->CreateEx(WS_EX_TOOLWINDOW, L"LISTBOX", L"", WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, rect.left,
+                        rect.bottom, rect.right - rect.left, lines * lineHeight + 4, owner, nullptr))
         return false;
     list->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(&cell)), FALSE);
     list->SendMessage(LB_SETITEMHEIGHT, 0, lineHeight);

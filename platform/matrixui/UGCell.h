@@ -24,16 +24,33 @@ enum : unsigned long {
 };
 
 // Alignment bits.
-enum : short { UG_ALIGNLEFT = 1, UG_ALIGNRIGHT = 2, UG_ALIGNCENTER = 4, UG_ALIGNTOP = 8, UG_ALIGNBOTTOM = 16, UG_ALIGNVCENTER = 32 };
+enum : short {
+    UG_ALIGNLEFT = 1,
+    UG_ALIGNRIGHT = 2,
+    UG_ALIGNCENTER = 4,
+    UG_ALIGNTOP = 8,
+    UG_ALIGNBOTTOM = 16,
+    UG_ALIGNVCENTER = 32
+};
 
 // Border bits: thin lines on single sides, or a 3-D edge.
 enum : short {
-    UG_BDR_LEFT = 1, UG_BDR_TOP = 2, UG_BDR_RIGHT = 4, UG_BDR_BOTTOM = 8,
-    UG_BDR_SUNKEN = 0x1000, UG_BDR_RAISED = 0x2000,
+    UG_BDR_LEFT = 1,
+    UG_BDR_TOP = 2,
+    UG_BDR_RIGHT = 4,
+    UG_BDR_BOTTOM = 8,
+    UG_BDR_SUNKEN = 0x1000,
+    UG_BDR_RAISED = 0x2000,
 };
 
 // Data types: 1 text; 2, 3 and 5 compare as numbers.
-enum : int { UGCELLDATA_STRING = 1, UGCELLDATA_NUMBER = 2, UGCELLDATA_CURRENCY = 3, UGCELLDATA_BOOL = 4, UGCELLDATA_TIME = 5 };
+enum : int {
+    UGCELLDATA_STRING = 1,
+    UGCELLDATA_NUMBER = 2,
+    UGCELLDATA_CURRENCY = 3,
+    UGCELLDATA_BOOL = 4,
+    UGCELLDATA_TIME = 5
+};
 
 class CUGCell {
 public:
@@ -53,28 +70,68 @@ public:
     void SetDataType(int type) { m_dataType = type; }
     int GetDataType() const { return m_dataType; }
 
-    void SetFont(HFONT font) { m_font = font; Mark(UGCELL_FONT_SET, font != nullptr); }
+    void SetFont(HFONT font)
+    {
+        m_font = font;
+        Mark(UGCELL_FONT_SET, font != nullptr);
+    }
     HFONT GetFont() const { return m_font; }
-    void SetAlignment(short alignment) { m_alignment = alignment; m_flags |= UGCELL_ALIGNMENT_SET; }
+    void SetAlignment(short alignment)
+    {
+        m_alignment = alignment;
+        m_flags |= UGCELL_ALIGNMENT_SET;
+    }
     short GetAlignment() const { return m_alignment; }
-    void SetBitmap(HBITMAP bitmap) { m_bitmap = bitmap; Mark(UGCELL_BITMAP_SET, bitmap != nullptr); }
+    void SetBitmap(HBITMAP bitmap)
+    {
+        m_bitmap = bitmap;
+        Mark(UGCELL_BITMAP_SET, bitmap != nullptr);
+    }
     HBITMAP GetBitmap() const { return m_bitmap; }
 
-    void SetTextColor(COLORREF c) { m_textColor = c; m_flags |= UGCELL_TEXTCOLOR_SET; }
+    void SetTextColor(COLORREF c)
+    {
+        m_textColor = c;
+        m_flags |= UGCELL_TEXTCOLOR_SET;
+    }
     COLORREF GetTextColor() const { return m_textColor; }
-    void SetBackColor(COLORREF c) { m_backColor = c; m_flags |= UGCELL_BACKCOLOR_SET; }
+    void SetBackColor(COLORREF c)
+    {
+        m_backColor = c;
+        m_flags |= UGCELL_BACKCOLOR_SET;
+    }
     COLORREF GetBackColor() const { return m_backColor; }
-    void SetHTextColor(COLORREF c) { m_hTextColor = c; m_flags |= UGCELL_HTEXTCOLOR_SET; }
+    void SetHTextColor(COLORREF c)
+    {
+        m_hTextColor = c;
+        m_flags |= UGCELL_HTEXTCOLOR_SET;
+    }
     COLORREF GetHTextColor() const { return m_hTextColor; }
-    void SetHBackColor(COLORREF c) { m_hBackColor = c; m_flags |= UGCELL_HBACKCOLOR_SET; }
+    void SetHBackColor(COLORREF c)
+    {
+        m_hBackColor = c;
+        m_flags |= UGCELL_HBACKCOLOR_SET;
+    }
     COLORREF GetHBackColor() const { return m_hBackColor; }
 
-    void SetReadOnly(BOOL readOnly) { m_readOnly = readOnly != FALSE; m_flags |= UGCELL_READONLY_SET; }
+    void SetReadOnly(BOOL readOnly)
+    {
+        m_readOnly = readOnly != FALSE;
+        m_flags |= UGCELL_READONLY_SET;
+    }
     BOOL GetReadOnly() const { return m_readOnly; }
-    void SetBorder(short style) { m_border = style; Mark(UGCELL_BORDER_SET, style != 0); }
+    void SetBorder(short style)
+    {
+        m_border = style;
+        Mark(UGCELL_BORDER_SET, style != 0);
+    }
     short GetBorder() const { return m_border; }
     // The pen of the thin border lines; the grid does not own it.
-    void SetBorderColor(HPEN pen) { m_borderPen = pen; Mark(UGCELL_BORDERCOLOR_SET, pen != nullptr); }
+    void SetBorderColor(HPEN pen)
+    {
+        m_borderPen = pen;
+        Mark(UGCELL_BORDERCOLOR_SET, pen != nullptr);
+    }
     HPEN GetBorderColor() const { return m_borderPen; }
 
     void SetCellType(int type) { m_cellType = type; }

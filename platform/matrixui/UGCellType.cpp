@@ -7,13 +7,34 @@ namespace {
 const UGID kNormalId = {0x0E7E40F0, 0x3A8B, 0x4C55, {0x9D, 0x61, 0x5B, 0x3C, 0x2A, 0x00, 0x00, 0x00}};
 } // namespace
 
-LPCWSTR CUGCellType::GetName() { return L"Normal"; }
-const UGID* CUGCellType::GetUGID() { return &kNormalId; }
-BOOL CUGCellType::OnLClicked(int, long, int, RECT*, POINT*) { return FALSE; }
-BOOL CUGCellType::OnRClicked(int, long, int, RECT*, POINT*) { return FALSE; }
-BOOL CUGCellType::OnDClicked(int, long, RECT*, POINT*) { return FALSE; }
-BOOL CUGCellType::OnKeyDown(int, long, UINT*) { return FALSE; }
-BOOL CUGCellType::OnMouseMove(int, long, POINT*, UINT) { return FALSE; }
+LPCWSTR CUGCellType::GetName()
+{
+    return L"Normal";
+}
+const UGID* CUGCellType::GetUGID()
+{
+    return &kNormalId;
+}
+BOOL CUGCellType::OnLClicked(int, long, int, RECT*, POINT*)
+{
+    return FALSE;
+}
+BOOL CUGCellType::OnRClicked(int, long, int, RECT*, POINT*)
+{
+    return FALSE;
+}
+BOOL CUGCellType::OnDClicked(int, long, RECT*, POINT*)
+{
+    return FALSE;
+}
+BOOL CUGCellType::OnKeyDown(int, long, UINT*)
+{
+    return FALSE;
+}
+BOOL CUGCellType::OnMouseMove(int, long, POINT*, UINT)
+{
+    return FALSE;
+}
 void CUGCellType::OnKillFocus(int, long, CUGCell*) {}
 
 BOOL CUGCellType::OnCellTypeNotify(int col, long row, long msg, LONG_PTR param)
@@ -34,7 +55,8 @@ COLORREF CUGCellType::TextColourOf(CUGCell* cell, int selected, int current) con
 {
     const bool lit = selected || (current && m_ctrl && m_ctrl->GetHighlightCurrentCell());
     if (lit)
-        return (cell->GetPropertyFlags() & UGCELL_HTEXTCOLOR_SET) ? cell->GetHTextColor() : ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+        return (cell->GetPropertyFlags() & UGCELL_HTEXTCOLOR_SET) ? cell->GetHTextColor()
+                                                                  : ::GetSysColor(COLOR_HIGHLIGHTTEXT);
     return (cell->GetPropertyFlags() & UGCELL_TEXTCOLOR_SET) ? cell->GetTextColor() : RGB(0, 0, 0);
 }
 
@@ -42,7 +64,8 @@ COLORREF CUGCellType::BackColourOf(CUGCell* cell, long row, int selected, int cu
 {
     const bool lit = selected || (current && m_ctrl && m_ctrl->GetHighlightCurrentCell());
     if (lit)
-        return (cell->GetPropertyFlags() & UGCELL_HBACKCOLOR_SET) ? cell->GetHBackColor() : ::GetSysColor(COLOR_HIGHLIGHT);
+        return (cell->GetPropertyFlags() & UGCELL_HBACKCOLOR_SET) ? cell->GetHBackColor()
+                                                                  : ::GetSysColor(COLOR_HIGHLIGHT);
     if (cell->GetPropertyFlags() & UGCELL_BACKCOLOR_SET)
         return cell->GetBackColor();
     if (!m_ctrl)

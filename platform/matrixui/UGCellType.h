@@ -33,7 +33,11 @@ public:
     CUGCtrl* GetGrid() const { return m_ctrl; }
     BOOL CanTextEdit() const { return m_canTextEdit; }
     // Called by AddCellType.
-    void Register(CUGCtrl* ctrl, int id) { m_ctrl = ctrl; m_ID = id; }
+    void Register(CUGCtrl* ctrl, int id)
+    {
+        m_ctrl = ctrl;
+        m_ID = id;
+    }
 
 protected:
     // Reaches the grid's cell-type notification with this type's id.

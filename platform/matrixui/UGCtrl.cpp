@@ -47,8 +47,8 @@ BOOL CUGCtrl::CreateGrid(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     if (!CreateEx(0, cls, L"", style | WS_CHILD | WS_CLIPCHILDREN | WS_TABSTOP, rect, parent, id))
         return FALSE;
     m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                                  nullptr, nullptr);
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, nullptr,
+                                  nullptr);
     if (m_tooltip) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
@@ -243,14 +243,14 @@ int CUGCtrl::SetCell(int col, long row, CUGCell* cell)
     return 0;
 }
 
-#define UG_QUICKSET(name, type, body)                                                                              \
-    int CUGCtrl::name(int col, long row, type value)                                                              \
-    {                                                                                                              \
-        CUGCell* c = CellAt(col, row);                                                                             \
-        if (!c)                                                                                                    \
-            return 1;                                                                                              \
-        body;                                                                                                      \
-        return 0;                                                                                                  \
+#define UG_QUICKSET(name, type, body)                                                                                  \
+    int CUGCtrl::name(int col, long row, type value)                                                                   \
+    {                                                                                                                  \
+        CUGCell* c = CellAt(col, row);                                                                                 \
+        if (!c)                                                                                                        \
+            return 1;                                                                                                  \
+        body;                                                                                                          \
+        return 0;                                                                                                      \
     }
 UG_QUICKSET(QuickSetText, LPCWSTR, c->SetText(value))
 UG_QUICKSET(QuickSetLabelText, LPCWSTR, c->SetLabelText(value))
@@ -403,7 +403,7 @@ int CUGCtrl::RedrawAll()
 COLORREF CUGCtrl::GetDefaultBackColor(int section)
 {
     return section == UG_TOPHEADING || section == UG_SIDEHEADING ? ::GetSysColor(COLOR_BTNFACE)
-                                                                  : ::GetSysColor(COLOR_WINDOW);
+                                                                 : ::GetSysColor(COLOR_WINDOW);
 }
 
 void CUGCtrl::DrawCellTo(CDC* dc, int col, long row, const RECT& rect)
@@ -503,9 +503,15 @@ void CUGCtrl::OnPaint()
 
 // ---------------------------------------------------------------- editing
 
-bool CUGCtrl::IsEditing() const { return m_edit && m_edit->GetSafeHwnd() && !m_edit->IsFinished(); }
+bool CUGCtrl::IsEditing() const
+{
+    return m_edit && m_edit->GetSafeHwnd() && !m_edit->IsFinished();
+}
 
-int CUGCtrl::StartEdit() { return StartEdit(m_currentCol, m_currentRow); }
+int CUGCtrl::StartEdit()
+{
+    return StartEdit(m_currentCol, m_currentRow);
+}
 
 int CUGCtrl::StartEdit(int col, long row, UINT firstKey)
 {

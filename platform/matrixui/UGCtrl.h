@@ -117,20 +117,36 @@ public:
 
     // ---- pop-up menu and hints ----
     CMenu* GetPopupMenu();
-    int EnableMenu(BOOL enable) { m_menuEnabled = enable != FALSE; return 0; }
+    int EnableMenu(BOOL enable)
+    {
+        m_menuEnabled = enable != FALSE;
+        return 0;
+    }
     int AddMenuItem(int id, LPCWSTR text);
     LPCWSTR GetShownHint() const { return m_hintText.GetString(); }
 
     // ---- notifications (override in the derived grid) ----
     virtual void SetUpGrid() {}
-    virtual void OnCellLeftClick(int /*col*/, long /*row*/, int /*updn*/, RECT* /*rect*/, POINT* /*point*/, BOOL /*processed*/) {}
+    virtual void OnCellLeftClick(int /*col*/, long /*row*/, int /*updn*/, RECT* /*rect*/, POINT* /*point*/,
+                                 BOOL /*processed*/)
+    {
+    }
     virtual void OnCellDoubleClick(int /*col*/, long /*row*/, RECT* /*rect*/, POINT* /*point*/, BOOL /*processed*/) {}
-    virtual void OnHeadingClick(int /*col*/, long /*row*/, int /*updn*/, RECT* /*rect*/, POINT* /*point*/, BOOL /*processed*/) {}
+    virtual void OnHeadingClick(int /*col*/, long /*row*/, int /*updn*/, RECT* /*rect*/, POINT* /*point*/,
+                                BOOL /*processed*/)
+    {
+    }
     virtual void OnGridKeyDown(UINT* /*vcKey*/, BOOL /*processed*/) {}
-    virtual int OnCellTypeNotify(long /*id*/, int /*col*/, long /*row*/, long /*msg*/, LONG_PTR /*param*/) { return TRUE; }
+    virtual int OnCellTypeNotify(long /*id*/, int /*col*/, long /*row*/, long /*msg*/, LONG_PTR /*param*/)
+    {
+        return TRUE;
+    }
     virtual int VerifyEditKey(int /*col*/, long /*row*/, CWnd* /*edit*/, UINT* /*vcKey*/) { return TRUE; }
     // A nonzero answer keeps the new text (unless the edit was cancelled).
-    virtual int FinishEdit(int /*col*/, long /*row*/, CWnd* /*edit*/, LPCWSTR /*text*/, BOOL /*cancelled*/) { return TRUE; }
+    virtual int FinishEdit(int /*col*/, long /*row*/, CWnd* /*edit*/, LPCWSTR /*text*/, BOOL /*cancelled*/)
+    {
+        return TRUE;
+    }
     virtual int AllowMenu(int /*col*/, long /*row*/, int /*section*/) { return FALSE; }
     virtual void OnMenuCommand(int /*col*/, long /*row*/, int /*section*/, int /*item*/) {}
     virtual int GetHintText(int /*col*/, long /*row*/, int /*section*/, CString* /*text*/) { return FALSE; }

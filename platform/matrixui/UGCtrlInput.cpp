@@ -4,10 +4,16 @@
 #include "platform/matrixui/UGEditBase.h"
 
 namespace {
-POINT ToPoint(CPoint p) { return POINT{p.x, p.y}; }
+POINT ToPoint(CPoint p)
+{
+    return POINT{p.x, p.y};
+}
 } // namespace
 
-UINT CUGCtrl::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+UINT CUGCtrl::OnGetDlgCode()
+{
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
 
 void CUGCtrl::OnSetFocus(CWnd*)
 {
@@ -130,12 +136,26 @@ int ScrollTarget(HWND wnd, int bar, UINT code, int current)
     ::GetScrollInfo(wnd, bar, &info);
     int next = current;
     switch (code) {
-    case SB_LINEUP: case SB_PAGEUP: next -= 1; break;
-    case SB_LINEDOWN: case SB_PAGEDOWN: next += 1; break;
-    case SB_THUMBTRACK: case SB_THUMBPOSITION: next = info.nTrackPos; break;
-    case SB_TOP: next = 0; break;
-    case SB_BOTTOM: next = info.nMax; break;
-    default: break;
+    case SB_LINEUP:
+    case SB_PAGEUP:
+        next -= 1;
+        break;
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN:
+        next += 1;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        next = info.nTrackPos;
+        break;
+    case SB_TOP:
+        next = 0;
+        break;
+    case SB_BOTTOM:
+        next = info.nMax;
+        break;
+    default:
+        break;
     }
     return next < 0 ? 0 : next > info.nMax ? info.nMax : next;
 }
@@ -185,7 +205,10 @@ void CUGCtrl::OnLButtonDown(UINT, CPoint point)
     LeftPress(point, false);
 }
 
-void CUGCtrl::OnLButtonDblClk(UINT, CPoint point) { LeftPress(point, true); }
+void CUGCtrl::OnLButtonDblClk(UINT, CPoint point)
+{
+    LeftPress(point, true);
+}
 
 void CUGCtrl::LeftPress(CPoint point, bool dbl)
 {
@@ -332,12 +355,23 @@ void CUGCtrl::OnKeyDown(UINT key, UINT, UINT)
     if (processed)
         return;
     switch (vk) {
-    case VK_UP: MoveCurrent(0, -1); break;
-    case VK_DOWN: MoveCurrent(0, 1); break;
-    case VK_LEFT: MoveCurrent(-1, 0); break;
-    case VK_RIGHT: MoveCurrent(1, 0); break;
-    case VK_F2: StartEdit(); break;
-    default: break;
+    case VK_UP:
+        MoveCurrent(0, -1);
+        break;
+    case VK_DOWN:
+        MoveCurrent(0, 1);
+        break;
+    case VK_LEFT:
+        MoveCurrent(-1, 0);
+        break;
+    case VK_RIGHT:
+        MoveCurrent(1, 0);
+        break;
+    case VK_F2:
+        StartEdit();
+        break;
+    default:
+        break;
     }
 }
 

@@ -12,8 +12,8 @@ END_MESSAGE_MAP()
 BOOL CUGEditBase::Open(const RECT& rect, LPCWSTR text, HFONT font, DWORD alignStyle)
 {
     m_original = text ? text : L"";
-    if (!CreateEx(0, L"EDIT", m_original, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | alignStyle, rect, &m_grid,
-                  108))
+    if (!CreateEx(0, L"EDIT", m_original, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | alignStyle, rect,
+                  &m_grid, 108))
         return FALSE;
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessage(EM_SETSEL, 0, -1);
@@ -21,7 +21,10 @@ BOOL CUGEditBase::Open(const RECT& rect, LPCWSTR text, HFONT font, DWORD alignSt
     return TRUE;
 }
 
-UINT CUGEditBase::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
+UINT CUGEditBase::OnGetDlgCode()
+{
+    return DLGC_WANTALLKEYS;
+}
 
 void CUGEditBase::OnChar(UINT ch, UINT, UINT)
 {

@@ -284,23 +284,24 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
             block = next;
         }
         const std::size_t want = std::min<std::size_t>(block->Capacity() - fill, CReceivePool::kBlockSize);
-        const int got = recv(context->m_Socket, reinterpret_cast<char*>(block->Data() + fill), static_cast<int>(want), 0);
+        const int got =
+            recv(context->m_Socket, reinterpret_cast<char*>(block->Data() + fill), static_cast<int>(want), 0);
         if (got <= 0 || context->m_bClosing)
             break;
         fill += static_cast<std::size_t>(got);
         int cutHere = 0;
-        const wirelink::FrameCut cut = wirelink::CutFrames(
-            block->Data() + parse, fill - parse, kMinReceivedFrame, m_nMaxFrame,
-            [&](const std::uint8_t* body, std::size_t length) {
-                CIOCPBuffer package;
-                package.m_nKey = ++context->m_nNextBufferKey;
-                package.m_pData = body;
-                package.m_nSize = static_cast<std::uint32_t>(length);
-                package.m_pBlock = block;
-                package.m_bInRead = true;
-                ++cutHere;
-                NotifyReceivedPackage(&package, static_cast<int>(length), context.get());
-            });
+        const wirelink::FrameCut cut =
+            wirelink::CutFrames(block->Data() + parse, fill - parse, kMinReceivedFrame, m_nMaxFrame,
+                                [&](const std::uint8_t* body, std::size_t length) {
+                                    CIOCPBuffer package;
+                                    package.m_nKey = ++context->m_nNextBufferKey;
+                                    package.m_pData = body;
+                                    package.m_nSize = static_cast<std::uint32_t>(length);
+                                    package.m_pBlock = block;
+                                    package.m_bInRead = true;
+                                    ++cutHere;
+                                    NotifyReceivedPackage(&package, static_cast<int>(length), context.get());
+                                });
         // One hold for all the packages of the read, taken before any of them is queued.
         if (cutHere)
             block->Hold(cutHere);

@@ -40,8 +40,10 @@ ADMPANE_API CImageList* CreateListDragImage(CListCtrl* list, POINT* origin);
 #define CADMIN1110_1_HOOKS(HOOK)                                                                                       \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(OnRadioGubun1) HOOK(OnRadioGubun2) HOOK(OnRadioGubun3) HOOK(OnAdminChanged) HOOK(OnComboToAdminChanged)       \
-        HOOK(OnSearchRequest) HOOK(OnButtonAlloc) HOOK(OnApplyAccountInfo)
+    HOOK(OnRadioGubun1)                                                                                                \
+    HOOK(OnRadioGubun2)                                                                                                \
+    HOOK(OnRadioGubun3)                                                                                                \
+    HOOK(OnAdminChanged) HOOK(OnComboToAdminChanged) HOOK(OnSearchRequest) HOOK(OnButtonAlloc) HOOK(OnApplyAccountInfo)
 #define CADMIN1110_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
 
 // The list handling both pages of 1110 share: lists, sort state, drag state and the cursors.

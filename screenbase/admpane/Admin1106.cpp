@@ -1,7 +1,8 @@
 #include "screenbase/admpane/Admin1106.h"
 
 SCREEN_BASE_DEFINE(CAdmin1106, CResizeDlg)
-CAdmin1106::CAdmin1106(UINT templateId, int mainGrid, CWnd* parent) : CResizeDlg(templateId, parent), m_nMainGrid(mainGrid)
+CAdmin1106::CAdmin1106(UINT templateId, int mainGrid, CWnd* parent)
+    : CResizeDlg(templateId, parent), m_nMainGrid(mainGrid)
 {
 }
 SCREEN_EXCHANGE(CAdmin1106, CResizeDlg, {60019, &m_staticLog}, {4488, &m_comboKind}, {14417, &m_comboSms},

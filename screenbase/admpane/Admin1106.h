@@ -7,8 +7,11 @@
 #define CADMIN1106_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitGrid) HOOK(OnKindChanged) HOOK(OnButtonClearJoin) HOOK(OnButtonClearOrder) HOOK(OnZipcodeSearch)          \
-        HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnModifyRequest) HOOK(OnButtonSavePa)
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnKindChanged)                                                                                                \
+    HOOK(OnButtonClearJoin)                                                                                            \
+    HOOK(OnButtonClearOrder)                                                                                           \
+    HOOK(OnZipcodeSearch) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnModifyRequest) HOOK(OnButtonSavePa)
 
 class ADMPANE_API CAdmin1106 : public CResizeDlg {
     SCREEN_BASE(CAdmin1106, 5856)

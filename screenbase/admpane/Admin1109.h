@@ -6,8 +6,12 @@
 #define CADMIN1109_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnButtonInsert) HOOK(OnButtonUpdate)                 \
-        HOOK(OnButtonDelete) HOOK(OnButtonClear) HOOK(OnRadioInsert1) HOOK(OnRadioInsert2) HOOK(OnRadioInsert3)
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnSearchRequest)                                                                                              \
+    HOOK(OnNextRequest)                                                                                                \
+    HOOK(OnButtonInsert)                                                                                               \
+    HOOK(OnButtonUpdate) HOOK(OnButtonDelete) HOOK(OnButtonClear) HOOK(OnRadioInsert1) HOOK(OnRadioInsert2)            \
+        HOOK(OnRadioInsert3)
 
 class ADMPANE_API CAdmin1109 : public CDialog {
     SCREEN_BASE(CAdmin1109, 5858)

@@ -8,13 +8,14 @@
 #define CADMIN1405_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitGrid) HOOK(OnAdminChanged) HOOK(OnKindChanged) HOOK(OnButtonCancel) HOOK(OnButtonDeposit)                 \
-        HOOK(OnSearchRequest) HOOK(OnNextRequest)
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnAdminChanged)                                                                                               \
+    HOOK(OnKindChanged) HOOK(OnButtonCancel) HOOK(OnButtonDeposit) HOOK(OnSearchRequest) HOOK(OnNextRequest)
 #define CADMIN1406_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitGrid) HOOK(OnAdminChanged) HOOK(OnComboGugunChanged) HOOK(OnButtonTransfer) HOOK(OnSearchRequest)         \
-        HOOK(OnNextRequest)
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnAdminChanged) HOOK(OnComboGugunChanged) HOOK(OnButtonTransfer) HOOK(OnSearchRequest) HOOK(OnNextRequest)
 #define CADMIN1407_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnAccountChanged) HOOK(OnSearchRequest) HOOK(OnNextRequest)

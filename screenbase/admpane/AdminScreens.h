@@ -10,20 +10,23 @@
 #define CADMIN1504_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnAdminChanged) HOOK(OnKindChanged)                  \
-        HOOK(OnApplyAccountInfo)
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnAdminChanged) HOOK(OnKindChanged) HOOK(OnApplyAccountInfo)
 #define CADMIN1505_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnAdminChanged) HOOK(OnButtonSca)                    \
-        HOOK(OnApplyAccountInfo)
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnAdminChanged) HOOK(OnButtonSca) HOOK(OnApplyAccountInfo)
 #define CADMIN1601_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnButtonTotalAccount) HOOK(OnButtonAll)              \
-        HOOK(OnButtonSchedule) HOOK(OnButtonExecute) HOOK(OnButtonNotExecute) HOOK(OnButtonPrincipal)                  \
-            HOOK(OnButtonNormal) HOOK(OnButtonLosscut) HOOK(OnButtonOvernight) HOOK(OnApplyAccountInfo)                \
-                HOOK(OnComboRangeChanged) HOOK(OnAdminChanged)
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnSearchRequest)                                                                                              \
+    HOOK(OnNextRequest)                                                                                                \
+    HOOK(OnButtonTotalAccount)                                                                                         \
+    HOOK(OnButtonAll) HOOK(OnButtonSchedule) HOOK(OnButtonExecute) HOOK(OnButtonNotExecute) HOOK(OnButtonPrincipal)    \
+        HOOK(OnButtonNormal) HOOK(OnButtonLosscut) HOOK(OnButtonOvernight) HOOK(OnApplyAccountInfo)                    \
+            HOOK(OnComboRangeChanged) HOOK(OnAdminChanged)
 #define CADMIN1602_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnAdminChanged)
 #define CSCA_HOOKS(HOOK)                                                                                               \

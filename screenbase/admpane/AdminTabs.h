@@ -13,8 +13,8 @@
 #define CADMIN1111_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitTabPages) HOOK(OnTabChanged) HOOK(OnAccountChanged) HOOK(OnComboFeeUsageChanged) HOOK(OnModifyRequest)    \
-        HOOK(OnSearchRequest)
+    HOOK(InitTabPages)                                                                                                 \
+    HOOK(OnTabChanged) HOOK(OnAccountChanged) HOOK(OnComboFeeUsageChanged) HOOK(OnModifyRequest) HOOK(OnSearchRequest)
 #define CADMIN1111_1_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
 #define CADMIN1111_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
 #define CADMIN1701_HOOKS(HOOK) CADMIN1108_HOOKS(HOOK)

@@ -9,9 +9,12 @@
 #define CADMINVIEW_BUTTON_HOOKS(HOOK)                                                                                  \
     HOOK(ClickedButtonViewLoginlist)                                                                                   \
     HOOK(ClickedButtonViewMaster)                                                                                      \
-    HOOK(ClickedButtonViewVacntlist) HOOK(ClickedButtonViewOrdsession) HOOK(ClickedButtonViewPossession)               \
-        HOOK(ClickedButtonViewRtrsession) HOOK(ClickedButtonViewRes01) HOOK(ClickedButtonViewRes02)                    \
-            HOOK(ClickedButtonViewSelectAll) HOOK(ClickedButtonViewToExcel)
+    HOOK(ClickedButtonViewVacntlist)                                                                                   \
+    HOOK(ClickedButtonViewOrdsession)                                                                                  \
+    HOOK(ClickedButtonViewPossession)                                                                                  \
+    HOOK(ClickedButtonViewRtrsession)                                                                                  \
+    HOOK(ClickedButtonViewRes01) HOOK(ClickedButtonViewRes02) HOOK(ClickedButtonViewSelectAll)                         \
+        HOOK(ClickedButtonViewToExcel)
 
 class ADMPANE_API CAdminView : public CResizeDlg {
     SCREEN_BASE(CAdminView, 106)

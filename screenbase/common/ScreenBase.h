@@ -102,30 +102,48 @@ protected:                                                                      
 // The notice screens: four kind buttons that set the kind and query, and one date picker
 // (60520) that queries when it closes on another day. The class has m_nNoticeKind,
 // m_tmNotice and m_dtpNotice.
-#define SCREEN_NOTICE_KINDS()                                                                          \
-protected:                                                                                             \
-    void OnBnClickedKindAll() { SearchKind(0); }                                                       \
-    void OnBnClickedKindNotice() { SearchKind(1); }                                                    \
-    void OnBnClickedKindMarket() { SearchKind(2); }                                                    \
-    void OnBnClickedKindUrgent() { SearchKind(3); }                                                    \
-    void SearchKind(int kind)                                                                          \
-    {                                                                                                  \
-        m_nNoticeKind = kind;                                                                          \
-        OnSearchRequest();                                                                             \
-    }                                                                                                  \
-    void OnDtnCloseupDatetimepickerNotice(NMHDR*, LRESULT* result)                                     \
-    {                                                                                                  \
-        screenbase::SinglePickerClosed(m_dtpNotice, m_tmNotice, [this] { OnSearchRequest(); });        \
-        *result = 0;                                                                                   \
-    }                                                                                                  \
-    void OnDtnDatetimechangeDatetimepickerNotice(NMHDR*, LRESULT* result) { *result = 0; }             \
-    void SetCalMaxRange() { screenbase::SetPickerRange(m_dtpNotice); }
-#define ON_SCREEN_NOTICE_KINDS()                                                                 \
-    ON_BN_CLICKED(60550, &ThisClass::OnBnClickedKindAll)                                         \
-    ON_BN_CLICKED(60560, &ThisClass::OnBnClickedKindNotice)                                      \
-    ON_BN_CLICKED(60570, &ThisClass::OnBnClickedKindMarket)                                      \
-    ON_BN_CLICKED(60240, &ThisClass::OnBnClickedKindUrgent)                                      \
-    ON_NOTIFY(DTN_CLOSEUP, 60520, &ThisClass::OnDtnCloseupDatetimepickerNotice)                  \
+#define SCREEN_NOTICE_KINDS()                                                                                          \
+protected:                                                                                                             \
+    void OnBnClickedKindAll()                                                                                          \
+    {                                                                                                                  \
+        SearchKind(0);                                                                                                 \
+    }                                                                                                                  \
+    void OnBnClickedKindNotice()                                                                                       \
+    {                                                                                                                  \
+        SearchKind(1);                                                                                                 \
+    }                                                                                                                  \
+    void OnBnClickedKindMarket()                                                                                       \
+    {                                                                                                                  \
+        SearchKind(2);                                                                                                 \
+    }                                                                                                                  \
+    void OnBnClickedKindUrgent()                                                                                       \
+    {                                                                                                                  \
+        SearchKind(3);                                                                                                 \
+    }                                                                                                                  \
+    void SearchKind(int kind)                                                                                          \
+    {                                                                                                                  \
+        m_nNoticeKind = kind;                                                                                          \
+        OnSearchRequest();                                                                                             \
+    }                                                                                                                  \
+    void OnDtnCloseupDatetimepickerNotice(NMHDR*, LRESULT* result)                                                     \
+    {                                                                                                                  \
+        screenbase::SinglePickerClosed(m_dtpNotice, m_tmNotice, [this] { OnSearchRequest(); });                        \
+        *result = 0;                                                                                                   \
+    }                                                                                                                  \
+    void OnDtnDatetimechangeDatetimepickerNotice(NMHDR*, LRESULT* result)                                              \
+    {                                                                                                                  \
+        *result = 0;                                                                                                   \
+    }                                                                                                                  \
+    void SetCalMaxRange()                                                                                              \
+    {                                                                                                                  \
+        screenbase::SetPickerRange(m_dtpNotice);                                                                       \
+    }
+#define ON_SCREEN_NOTICE_KINDS()                                                                                       \
+    ON_BN_CLICKED(60550, &ThisClass::OnBnClickedKindAll)                                                               \
+    ON_BN_CLICKED(60560, &ThisClass::OnBnClickedKindNotice)                                                            \
+    ON_BN_CLICKED(60570, &ThisClass::OnBnClickedKindMarket)                                                            \
+    ON_BN_CLICKED(60240, &ThisClass::OnBnClickedKindUrgent)                                                            \
+    ON_NOTIFY(DTN_CLOSEUP, 60520, &ThisClass::OnDtnCloseupDatetimepickerNotice)                                        \
     ON_NOTIFY(DTN_DATETIMECHANGE, 60520, &ThisClass::OnDtnDatetimechangeDatetimepickerNotice)
 
 // A tab control whose selection change calls OnTabChanged.

@@ -13,16 +13,22 @@
 #define CORDERMINI_HOOKS(HOOK) HOOK(OnTabChanged)
 #define CORDERMINI_1_HOOKS(HOOK)                                                                                       \
     HOOK(OnButtonOrder)                                                                                                \
-    HOOK(OnButtonSelect) HOOK(OnButtonFo) HOOK(OnButtonCp) HOOK(OnButtonAmount) HOOK(OnButtonPrice)                    \
-        HOOK(OnButtonAmountNew) HOOK(OnButtonAmountLiq) HOOK(OnButtonAmountPoss) HOOK(OnButtonYetContract)             \
-            HOOK(OnComboExpcodeChanged) HOOK(OnComboTypeChanged)
+    HOOK(OnButtonSelect)                                                                                               \
+    HOOK(OnButtonFo)                                                                                                   \
+    HOOK(OnButtonCp)                                                                                                   \
+    HOOK(OnButtonAmount)                                                                                               \
+    HOOK(OnButtonPrice) HOOK(OnButtonAmountNew) HOOK(OnButtonAmountLiq) HOOK(OnButtonAmountPoss)                       \
+        HOOK(OnButtonYetContract) HOOK(OnComboExpcodeChanged) HOOK(OnComboTypeChanged)
 #define CORDERMINI_2_HOOKS(HOOK)
 #define CSTOPSENSE_HOOKS(HOOK)                                                                                         \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(OnCheckLoss) HOOK(OnCheckTrail) HOOK(OnCheckLoss1) HOOK(OnCheckLoss2) HOOK(OnCheckTrail1)                     \
-        HOOK(OnRadioLossTick) HOOK(OnRadioLossPrice) HOOK(OnRadioLossRate) HOOK(OnRadioTrailTick)                      \
-            HOOK(OnRadioTrailPrice) HOOK(OnRadioTrailRate) HOOK(OnOkButton) HOOK(OnCancelButton)                       \
-                HOOK(OnEditLoss1Changed) HOOK(OnEditLoss2Changed) HOOK(OnEditTrail1Changed) HOOK(OnEditTrail2Changed)
+    HOOK(OnCheckLoss)                                                                                                  \
+    HOOK(OnCheckTrail)                                                                                                 \
+    HOOK(OnCheckLoss1)                                                                                                 \
+    HOOK(OnCheckLoss2)                                                                                                 \
+    HOOK(OnCheckTrail1) HOOK(OnRadioLossTick) HOOK(OnRadioLossPrice) HOOK(OnRadioLossRate) HOOK(OnRadioTrailTick)      \
+        HOOK(OnRadioTrailPrice) HOOK(OnRadioTrailRate) HOOK(OnOkButton) HOOK(OnCancelButton) HOOK(OnEditLoss1Changed)  \
+            HOOK(OnEditLoss2Changed) HOOK(OnEditTrail1Changed) HOOK(OnEditTrail2Changed)
 #define CVAPWD_HOOKS(HOOK) HOOK(InitControls)
 #define CYETCONTRACT_HOOKS(HOOK)
 

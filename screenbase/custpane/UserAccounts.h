@@ -23,8 +23,8 @@
     HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnAccountChanged) HOOK(OnComboBankChanged) HOOK(OnButtonDeposit)
 #define CUSER1403_HOOKS(HOOK)                                                                                          \
     HOOK(InitControls)                                                                                                 \
-    HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnAccountChanged) HOOK(OnButtonWithdraw)             \
-        HOOK(OnButtonWithdrawAll)
+    HOOK(OnScreenClose)                                                                                                \
+    HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnAccountChanged) HOOK(OnButtonWithdraw) HOOK(OnButtonWithdrawAll)
 #define CUSER1408_HOOKS(HOOK) CUSER1403_HOOKS(HOOK)
 #define CUSER1501_HOOKS(HOOK)                                                                                          \
     HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnAccountChanged) HOOK(OnSearchRequest) HOOK(OnButtonWithdraw)

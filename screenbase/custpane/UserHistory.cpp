@@ -62,11 +62,11 @@ END_MESSAGE_MAP()
     SCREEN_INIT_DIALOG(Class, Base, m_nPage = 1; m_nLastPageRows = 0; m_nRowsShown = 0; InitControls();                \
                        InitAccountCombo(); InitGrid(); OnSearchRequest(); SetCalMaxRange(); __VA_ARGS__)               \
     BEGIN_MESSAGE_MAP(Class, Base)                                                                                     \
-    ON_WM_CLOSE()                                                                                                      \
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
-    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)                                                                  \
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                    \
-    ON_SCREEN_PICKER_PAIR()                                                                                            \
+        ON_WM_CLOSE()                                                                                                  \
+        ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                          \
+        ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)                                                              \
+        ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                \
+        ON_SCREEN_PICKER_PAIR()                                                                                        \
     END_MESSAGE_MAP()
 CUSER1402_DEFINE(CUser1402, CDialog)
 CUSER1402_DEFINE(CUser1404, CResizeDlg, AnchorMainAndStatusLine(*this, 60820);)

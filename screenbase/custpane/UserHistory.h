@@ -16,8 +16,8 @@
 #define CUSER2107_HOOKS(HOOK) CUSER1503_HOOKS(HOOK)
 #define CUSER1402_HOOKS(HOOK)                                                                                          \
     HOOK(InitControls)                                                                                                 \
-    HOOK(OnScreenClose) HOOK(InitAccountCombo) HOOK(InitGrid) HOOK(OnAccountChanged) HOOK(OnSearchRequest)             \
-        HOOK(OnNextRequest)
+    HOOK(OnScreenClose)                                                                                                \
+    HOOK(InitAccountCombo) HOOK(InitGrid) HOOK(OnAccountChanged) HOOK(OnSearchRequest) HOOK(OnNextRequest)
 
 // A customer screen over a period: key, self-deletion, both pickers, the status line.
 #define CUSTOMER_PERIOD_MEMBERS(HOOKS)                                                                                 \

@@ -10,13 +10,15 @@
     HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest)
 #define CUSER1208_HOOKS(HOOK)                                                                                          \
     HOOK(OnScreenClose)                                                                                                \
-    HOOK(OnAccountChanged) HOOK(OnAccountPasswordChanged) HOOK(OnButtonSenseStart) HOOK(OnButtonSenseStop)             \
-        HOOK(OnButtonMatter) HOOK(OnButtonMethod) HOOK(OnCheckOrderConfirm)
+    HOOK(OnAccountChanged)                                                                                             \
+    HOOK(OnAccountPasswordChanged)                                                                                     \
+    HOOK(OnButtonSenseStart) HOOK(OnButtonSenseStop) HOOK(OnButtonMatter) HOOK(OnButtonMethod) HOOK(OnCheckOrderConfirm)
 #define CUSER1208MATTERS_HOOKS(HOOK) HOOK(OnButtonAgree) HOOK(OnButtonCancel)
 #define CUSER1302_HOOKS(HOOK)                                                                                          \
     HOOK(InitControls)                                                                                                 \
-    HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnButtonMonth1) HOOK(OnButtonMonth2) HOOK(OnButtonMonth3)                  \
-        HOOK(OnButtonMonth4) HOOK(OnButtonChange)
+    HOOK(OnScreenClose)                                                                                                \
+    HOOK(InitGrid)                                                                                                     \
+    HOOK(OnButtonMonth1) HOOK(OnButtonMonth2) HOOK(OnButtonMonth3) HOOK(OnButtonMonth4) HOOK(OnButtonChange)
 #define CUSER1302_1_HOOKS(HOOK)
 #define CUSER1302_2_HOOKS(HOOK) HOOK(OnAccountChanged) HOOK(OnButtonAuth) HOOK(OnButtonOrder)
 

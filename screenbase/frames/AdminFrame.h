@@ -147,8 +147,7 @@ public:
 
     // A list reply with rows of `Row`. With `testResult`, result 2 and 4 are reported (status line
     // and box) and give nothing; a packet shorter than its header gives nothing as well.
-    template <class Row>
-    std::optional<AdminListReply<Row>> ListRows(const ReceivedPacket& reply, bool testResult) const
+    template <class Row> std::optional<AdminListReply<Row>> ListRows(const ReceivedPacket& reply, bool testResult) const
     {
         auto list = ReadAdminList<Row>(reply.data(), reply.size());
         if (!list) {

@@ -45,8 +45,7 @@ public:
     // A page of `rows` in: each in a grid row of height 20, written by `fill(gridRow, row)`, its
     // cells in their columns' formats.
     template <class Row, class Fill>
-    void AddRows(CGridCtrl& grid, const std::vector<Row>& rows, std::span<const cellkit::Column> columns,
-                 Fill fill)
+    void AddRows(CGridCtrl& grid, const std::vector<Row>& rows, std::span<const cellkit::Column> columns, Fill fill)
     {
         const int first = BeginPage(grid, static_cast<int>(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i) {

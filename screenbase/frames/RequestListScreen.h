@@ -274,9 +274,11 @@ private:
 
 protected:
     BEGIN_CLASS_MESSAGE_MAP(CRequestListScreen, Base)
-        ON_MESSAGE(UM_ADMIN_REQUEST_NOTICE, &ThisClass::OnRequestNotice)
-        ON_CHAIN_MEMBER(m_Frame)
-    END_MESSAGE_MAP()
-};
+    ON_MESSAGE(UM_ADMIN_REQUEST_NOTICE, &ThisClass::OnRequestNotice)
+    ON_CHAIN_MEMBER(m_Frame)
+END_MESSAGE_MAP
+()
+}
+;
 
 } // namespace admin

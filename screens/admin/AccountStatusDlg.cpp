@@ -16,8 +16,8 @@ namespace {
 
 // Each kind sends the code its label names in column 3 (and on the other risk screens).
 constexpr ProductKind kDomesticKinds[] = {
-    {L"전체", 4},      {L"선물", 38},     {L"옵션", 39},     {L"옵션매수", 40}, {L"선물옵션", 41},
-    {L"주선옵", 110},  {L"주식선물", 111}, {L"미니선물", 112}, {L"미니옵션", 113}, {L"미니선옵", 114},
+    {L"전체", 4},     {L"선물", 38},      {L"옵션", 39},      {L"옵션매수", 40},  {L"선물옵션", 41},
+    {L"주선옵", 110}, {L"주식선물", 111}, {L"미니선물", 112}, {L"미니옵션", 113}, {L"미니선옵", 114},
 };
 constexpr ProductKind kOverseasKinds[] = {{L"전체", 4}, {L"해외선물", 115}};
 constexpr const wchar_t* kDomesticFees[] = {L"선물", L"옵션", L"주선", L"미선", L"미옵"};
@@ -57,9 +57,9 @@ const AccountStatusMarket kOverseasStatus{true, 9992, 61631, 3017, kOverseasKind
 
 const wchar_t* ProductLabel(std::int32_t code)
 {
-    static constexpr ProductKind kLabels[] = {{L"선물", 38},     {L"옵션", 39},     {L"옵션매수", 40}, {L"선물옵션", 41},
-                                              {L"주선옵", 110},  {L"주식선물", 111}, {L"미니선물", 112}, {L"미니옵션", 113},
-                                              {L"미니선옵", 114}, {L"해외선물", 115}};
+    static constexpr ProductKind kLabels[] = {
+        {L"선물", 38},      {L"옵션", 39},      {L"옵션매수", 40},  {L"선물옵션", 41},  {L"주선옵", 110},
+        {L"주식선물", 111}, {L"미니선물", 112}, {L"미니옵션", 113}, {L"미니선옵", 114}, {L"해외선물", 115}};
     for (const ProductKind& k : kLabels)
         if (static_cast<std::int32_t>(k.code) == code)
             return k.text;
@@ -307,11 +307,13 @@ void CAccountStatusView::FitLastColumns()
 using namespace admin;
 
 BEGIN_TEMPLATE_MESSAGE_MAP(CAccountStatusScreen, V, typename V::Base)
-    ON_QUERY_REPLY(V::kReply, &ThisClass::OnStatusReply)
-    ON_CHAIN_MEMBER(m_View.m_Frame)
-END_MESSAGE_MAP()
+ON_QUERY_REPLY(V::kReply, &ThisClass::OnStatusReply)
+ON_CHAIN_MEMBER(m_View.m_Frame)
+END_MESSAGE_MAP
+()
 
-template <class V> void CAccountStatusScreen<V>::InitGrid()
+    template <class V>
+    void CAccountStatusScreen<V>::InitGrid()
 {
     m_View.InitGrids(*this, *this);
 }

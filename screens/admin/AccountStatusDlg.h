@@ -114,7 +114,10 @@ public:
     admin::CAccountStatusView m_View;
 
 protected:
-    void InitControls() override { m_View.Init(*this, *this, this->m_staticLog, this->m_comboAdmin, this->m_comboKind); }
+    void InitControls() override
+    {
+        m_View.Init(*this, *this, this->m_staticLog, this->m_comboAdmin, this->m_comboKind);
+    }
     void OnScreenClose() override { CloseScreen(); }
     void InitGrid() override;
     void OnSearchRequest() override;

@@ -18,15 +18,28 @@ constexpr std::uint32_t kPageRows = 90;
 constexpr std::uint32_t kUnchanged = 12;
 constexpr int kLoginPassword = 14407, kOrderPassword = 14408, kMaxAccounts = 14409, kGrant = 60812;
 
-constexpr Column kColumns[] = {
-    {L"아이디", 80, kCentre, 1},       {L"이름", 80, kCentre, 1},         {L"계좌번호", 120, kCentre, 1},
-    {L"주민번호", 120, kCentre, 0},    {L"일반전화", 120, kCentre, 0},    {L"휴대전화", 120, kCentre, 0},
-    {L"이메일", 160, kCentre, 0},      {L"우편번호", 80, kCentre, 0},     {L"우편주소", 280, kLeft, 0},
-    {L"상세주소", 250, kLeft, 0},      {L"은행명", 80, kCentre, 0},       {L"은행계좌번호", 120, kCentre, 0},
-    {L"예금주명", 80, kCentre, 0},     {L"필명", 80, kCentre, 0},         {L"SMS수신", 80, kCentre, 0},
-    {L"MAIL수신", 80, kCentre, 0},     {L"접속비번오류횟수", 120, kRight, 0}, {L"주문비번오류횟수", 120, kRight, 0},
-    {L"접속비번", 80, kCentre, 0},     {L"주문비번", 80, kCentre, 0},     {L"최대운용가능계좌수", 120, kRight, 0},
-    {L"공백", 0, kCentre, 0}};
+constexpr Column kColumns[] = {{L"아이디", 80, kCentre, 1},
+                               {L"이름", 80, kCentre, 1},
+                               {L"계좌번호", 120, kCentre, 1},
+                               {L"주민번호", 120, kCentre, 0},
+                               {L"일반전화", 120, kCentre, 0},
+                               {L"휴대전화", 120, kCentre, 0},
+                               {L"이메일", 160, kCentre, 0},
+                               {L"우편번호", 80, kCentre, 0},
+                               {L"우편주소", 280, kLeft, 0},
+                               {L"상세주소", 250, kLeft, 0},
+                               {L"은행명", 80, kCentre, 0},
+                               {L"은행계좌번호", 120, kCentre, 0},
+                               {L"예금주명", 80, kCentre, 0},
+                               {L"필명", 80, kCentre, 0},
+                               {L"SMS수신", 80, kCentre, 0},
+                               {L"MAIL수신", 80, kCentre, 0},
+                               {L"접속비번오류횟수", 120, kRight, 0},
+                               {L"주문비번오류횟수", 120, kRight, 0},
+                               {L"접속비번", 80, kCentre, 0},
+                               {L"주문비번", 80, kCentre, 0},
+                               {L"최대운용가능계좌수", 120, kRight, 0},
+                               {L"공백", 0, kCentre, 0}};
 
 struct KindItem {
     const wchar_t* text;
@@ -110,9 +123,9 @@ void CAdmin1106Dlg::InitControls()
             combo->AddString(item);
         combo->SetCurSel(0);
     }
-    const std::pair<int, int> limits[] = {{4489, 10}, {60270, 10}, {14415, 30}, {60800, 15}, {14406, 15}, {4493, 70},
-                                          {kLoginPassword, 20}, {kOrderPassword, 4}, {60860, 20}, {60810, 10},
-                                          {kGrant, 11}, {kMaxAccounts, 2}};
+    const std::pair<int, int> limits[] = {{4489, 10},  {60270, 10}, {14415, 30},          {60800, 15},
+                                          {14406, 15}, {4493, 70},  {kLoginPassword, 20}, {kOrderPassword, 4},
+                                          {60860, 20}, {60810, 10}, {kGrant, 11},         {kMaxAccounts, 2}};
     for (auto [id, limit] : limits)
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
     // Both passwords are typed masked (the order password too), so neither can be copied out.
@@ -229,13 +242,26 @@ void CAdmin1106Dlg::OnCustomerList(const ReceivedPacket& reply)
                 firstAccount = account;
             const bool customer = c.account_kind == 54;
             FillRow(m_Grid, row, kColumns,
-                    {Wide(c.user_id), Wide(c.name), account, MaskResident(AdminText(c.resident)), Wide(c.phone),
-                     Wide(c.mobile), Wide(c.email), Wide(c.post_code), Wide(c.address), Wide(c.address_detail),
-                     Wide(c.bank_name), Wide(c.bank_account), Wide(c.holder), Wide(c.nickname), Consent(c.sms),
+                    {Wide(c.user_id),
+                     Wide(c.name),
+                     account,
+                     MaskResident(AdminText(c.resident)),
+                     Wide(c.phone),
+                     Wide(c.mobile),
+                     Wide(c.email),
+                     Wide(c.post_code),
+                     Wide(c.address),
+                     Wide(c.address_detail),
+                     Wide(c.bank_name),
+                     Wide(c.bank_account),
+                     Wide(c.holder),
+                     Wide(c.nickname),
+                     Consent(c.sms),
                      Consent(c.mail),
                      customer ? FormatIntWithCommas(static_cast<std::int32_t>(c.login_errors)) : std::wstring(),
                      customer ? FormatIntWithCommas(static_cast<std::int32_t>(c.order_errors)) : std::wstring(),
-                     customer && c.login_password[0] ? kMask : L"", customer && c.order_password[0] ? kMask : L"",
+                     customer && c.login_password[0] ? kMask : L"",
+                     customer && c.order_password[0] ? kMask : L"",
                      FormatIntWithCommas(static_cast<std::int32_t>(c.max_accounts))});
             if (auto old = m_Customers.find(account); old != m_Customers.end())
                 Zero(old->second);
@@ -448,10 +474,10 @@ void CAdmin1106Dlg::OnModifyRequest()
     auto code = [](std::uint32_t a, std::uint32_t b) { return a == b ? kUnchanged : a; };
     std::string login = IfChanged(now.loginPassword, was.loginPassword);
     std::string order = IfChanged(now.orderPassword, was.orderPassword);
-    m_Frame.LogAction(PKT_ADMIN_CUSTOMER_UPDATE_REQ,
-                      L"고객정보변경 " + now.userId + L" 계좌 " + now.account +
-                          (login.empty() ? L"" : L" 접속비번변경") + (order.empty() ? L"" : L" 주문비번변경") +
-                          (bankChanged ? L" 은행계좌변경" : L""));
+    m_Frame.LogAction(PKT_ADMIN_CUSTOMER_UPDATE_REQ, L"고객정보변경 " + now.userId + L" 계좌 " + now.account +
+                                                         (login.empty() ? L"" : L" 접속비번변경") +
+                                                         (order.empty() ? L"" : L" 주문비번변경") +
+                                                         (bankChanged ? L" 은행계좌변경" : L""));
     Services().Client().SendAdminCustomerUpdateRequest(
         RequesterKey(), Narrow(now.userId), Narrow(now.account), IfChanged(now.email, was.email),
         IfChanged(now.postCode, was.postCode), IfChanged(now.address, was.address),

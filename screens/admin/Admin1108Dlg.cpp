@@ -20,18 +20,29 @@ constexpr const wchar_t* kMask = L"●●●●";
 // A name is at most ten characters: twenty bytes of the 21-byte field in code page 949.
 constexpr int kNameLimit = 10;
 
-constexpr Column kAdminColumns[] = {
-    {L"관리자ID", 100, kCentre, 0}, {L"비밀번호", 100, kCentre, 0}, {L"관리자명", 100, kCentre, 0},
-    {L"비밀번호\n오류횟수", 90, kRight, 0}, {L"관리레벨", 90, kCentre, 0}, {L"폐쇄여부", 90, kCentre, 0},
-    {L"등록일", 105, kCentre, 0}, {L"폐쇄일", 105, kCentre, 0}};
+constexpr Column kAdminColumns[] = {{L"관리자ID", 100, kCentre, 0}, {L"비밀번호", 100, kCentre, 0},
+                                    {L"관리자명", 100, kCentre, 0}, {L"비밀번호\n오류횟수", 90, kRight, 0},
+                                    {L"관리레벨", 90, kCentre, 0},  {L"폐쇄여부", 90, kCentre, 0},
+                                    {L"등록일", 105, kCentre, 0},   {L"폐쇄일", 105, kCentre, 0}};
 
-constexpr Column kMasterColumns[] = {
-    {L"증권사명", 100, kCentre, 0},         {L"모계좌번호", 100, kCentre, 0},       {L"모계좌명", 100, kCentre, 0},
-    {L"모계좌비밀번호", 120, kCentre, 0},   {L"모계좌상태", 80, kCentre, 0},        {L"개설일", 80, kCentre, 0},
-    {L"폐쇄일", 80, kCentre, 0},            {L"정액정률구분", 100, kCentre, 0},     {L"선물지급수수료(%)", 120, kRight, 0},
-    {L"옵션지급수수료(%)", 120, kRight, 0}, {L"주선지급수수료(%)", 120, kRight, 0}, {L"미선지급수수료(%)", 120, kRight, 0},
-    {L"미옵지급수수료(%)", 120, kRight, 0}, {L"증권사ID", 100, kCentre, 0},         {L"증권사비밀번호", 120, kCentre, 0},
-    {L"공인인증비밀번호", 120, kCentre, 0}, {L"IP Address", 120, kCentre, 0},       {L"공백", 0, kCentre, 0}};
+constexpr Column kMasterColumns[] = {{L"증권사명", 100, kCentre, 0},
+                                     {L"모계좌번호", 100, kCentre, 0},
+                                     {L"모계좌명", 100, kCentre, 0},
+                                     {L"모계좌비밀번호", 120, kCentre, 0},
+                                     {L"모계좌상태", 80, kCentre, 0},
+                                     {L"개설일", 80, kCentre, 0},
+                                     {L"폐쇄일", 80, kCentre, 0},
+                                     {L"정액정률구분", 100, kCentre, 0},
+                                     {L"선물지급수수료(%)", 120, kRight, 0},
+                                     {L"옵션지급수수료(%)", 120, kRight, 0},
+                                     {L"주선지급수수료(%)", 120, kRight, 0},
+                                     {L"미선지급수수료(%)", 120, kRight, 0},
+                                     {L"미옵지급수수료(%)", 120, kRight, 0},
+                                     {L"증권사ID", 100, kCentre, 0},
+                                     {L"증권사비밀번호", 120, kCentre, 0},
+                                     {L"공인인증비밀번호", 120, kCentre, 0},
+                                     {L"IP Address", 120, kCentre, 0},
+                                     {L"공백", 0, kCentre, 0}};
 
 // A password is shown only as being there.
 std::wstring Masked(const std::string& password)
@@ -71,7 +82,6 @@ void ZeroReply(const ReceivedPacket& reply)
     if (reply.data())
         ::SecureZeroMemory(const_cast<std::uint8_t*>(reply.data()), reply.size());
 }
-
 
 // Results 2 and 4 of a list are reported with the screen's caption and leave the grid alone.
 template <class List> bool ListUsable(CAdmin1108Dlg& host, const List& list)
@@ -332,7 +342,8 @@ CAdmin1108Page1::Form CAdmin1108Page1::ReadForm()
     f.name = Trimmed(WindowText(m_editName));
     f.mode = m_nMode;
     // "1,234" is 1234: the separators go before the number is read.
-    f.errors = static_cast<std::uint32_t>(std::max<std::int64_t>(0, ParseAmount(WindowText(m_editErrorCount)).value_or(0)));
+    f.errors =
+        static_cast<std::uint32_t>(std::max<std::int64_t>(0, ParseAmount(WindowText(m_editErrorCount)).value_or(0)));
     f.level = m_comboLevel.GetCurSel() == 1 ? 52 : 51;
     f.closed = m_comboClosed.GetCurSel() == 1 ? 11 : 10;
     return f;
@@ -368,17 +379,17 @@ void CAdmin1108Page1::OnButtonOk()
         return;
     const bool reg = m_nMode == 26;
     DisableMainWindow();
-    const int answer = AfxShowMessageBox(m_pOwner->GetSafeHwnd(),
-                                         reg ? L"새로운 관리자를 등록하시겠습니까?" : L"관리자 정보를 정정하시겠습니까?",
-                                         Caption(), MB_YESNO | MB_ICONQUESTION);
+    const int answer = AfxShowMessageBox(
+        m_pOwner->GetSafeHwnd(), reg ? L"새로운 관리자를 등록하시겠습니까?" : L"관리자 정보를 정정하시겠습니까?",
+        Caption(), MB_YESNO | MB_ICONQUESTION);
     if (answer != IDYES) {
         EnableMainWindowIfAlone();
         return;
     }
     GetDlgItem(10057)->EnableWindow(FALSE);
     m_pOwner->m_Frame.LogAction(PKT_ADMIN_USER_SAVE_REQ, std::wstring(reg ? L"관리자등록 " : L"관리자정정 ") + form.id +
-                                                            L" 레벨 " + std::to_wstring(form.level) + L" 폐쇄 " +
-                                                            std::to_wstring(form.closed));
+                                                             L" 레벨 " + std::to_wstring(form.level) + L" 폐쇄 " +
+                                                             std::to_wstring(form.closed));
     std::string password = Narrow(form.password);
     m_pOwner->Services().Client().SendAdminUserSaveRequest(m_nProcessID, m_nMode, Narrow(form.id), password,
                                                            Narrow(form.name), form.errors, form.level, form.closed);
@@ -500,9 +511,9 @@ void CAdmin1108Page2::OnMasterList(const ReceivedPacket& reply)
         [this](int row, const tag_pka1108blistdata& a) {
             FillRow(m_Grid, row, kMasterColumns,
                     {Wide(a.company), Wide(a.number), Wide(a.name), Masked(AdminText(a.password)), Wide(a.status),
-                     Wide(a.opened), Wide(a.closed), Wide(a.fee_kind), Fee(a.fees[0]), Fee(a.fees[1]),
-                     Fee(a.fees[2]), Fee(a.fees[3]), Fee(a.fees[4]), Wide(a.company_id),
-                     Masked(AdminText(a.company_password)), Masked(AdminText(a.certificate_password)), Wide(a.ip)});
+                     Wide(a.opened), Wide(a.closed), Wide(a.fee_kind), Fee(a.fees[0]), Fee(a.fees[1]), Fee(a.fees[2]),
+                     Fee(a.fees[3]), Fee(a.fees[4]), Wide(a.company_id), Masked(AdminText(a.company_password)),
+                     Masked(AdminText(a.certificate_password)), Wide(a.ip)});
         });
     if (!filled)
         return;

@@ -11,11 +11,11 @@ using namespace cellkit;
 namespace {
 
 constexpr Column kColumns[] = {
-    {L"번호", 0, kCentre, 0},          {L"", 40, kCentre, 0},           {L"ID", 80, kCentre, 1},
-    {L"이름", 80, kCentre, 1},         {L"계좌번호", 130, kCentre, 1},  {L"신청일자", 80, kCentre, 1},
+    {L"번호", 0, kCentre, 0},           {L"", 40, kCentre, 0},           {L"ID", 80, kCentre, 1},
+    {L"이름", 80, kCentre, 1},          {L"계좌번호", 130, kCentre, 1},  {L"신청일자", 80, kCentre, 1},
     {L"입금신청구분", 100, kCentre, 1}, {L"보낸은행", 80, kCentre, 0},   {L"입금계좌번호", 120, kCentre, 0},
-    {L"입금자명", 80, kCentre, 0},     {L"입금신청액", 100, kRight, 0}, {L"실 입금액", 100, kRight, 0},
-    {L"처리상태", 80, kCentre, 1},     {L"처리일시", 140, kCentre, 1},  {L"", 0, kCentre, 0},
+    {L"입금자명", 80, kCentre, 0},      {L"입금신청액", 100, kRight, 0}, {L"실 입금액", 100, kRight, 0},
+    {L"처리상태", 80, kCentre, 1},      {L"처리일시", 140, kCentre, 1},  {L"", 0, kCentre, 0},
 };
 
 const wchar_t* StateText(std::uint32_t state)
@@ -177,55 +177,59 @@ void CAdmin1405Dlg::StartBatch(TickedSent sent)
 
 void CAdmin1405Dlg::OnButtonCancel()
 {
-    StartBatch(ProcessTickedRows({L"신청취소를 하시겠습니까?", L"신청취소할 항목을 선택하세요.", 10, L"입금신청액"}, [this](int r) {
-        const auto number = RowNumber(r);
-        if (!number)
-            return RowStep::Stop;
-        const std::uint32_t kind = KindOfRow(r);
-        if (!kind) {
-            m_Frame.Report(L"입금신청구분이 잘못되었습니다.");
-            return RowStep::Stop;
-        }
-        const std::uint32_t n = *number;
-        m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ,
-                          L"신청취소 번호 " + std::to_wstring(n) + L" 계좌 " + m_Grid.GetCellText(r, 4));
-        return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2) ? RowStep::Sent
-                                                                                                   : RowStep::Skipped;
-    }));
+    StartBatch(ProcessTickedRows(
+        {L"신청취소를 하시겠습니까?", L"신청취소할 항목을 선택하세요.", 10, L"입금신청액"}, [this](int r) {
+            const auto number = RowNumber(r);
+            if (!number)
+                return RowStep::Stop;
+            const std::uint32_t kind = KindOfRow(r);
+            if (!kind) {
+                m_Frame.Report(L"입금신청구분이 잘못되었습니다.");
+                return RowStep::Stop;
+            }
+            const std::uint32_t n = *number;
+            m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ,
+                              L"신청취소 번호 " + std::to_wstring(n) + L" 계좌 " + m_Grid.GetCellText(r, 4));
+            return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2)
+                       ? RowStep::Sent
+                       : RowStep::Skipped;
+        }));
 }
 
 void CAdmin1405Dlg::OnButtonDeposit()
 {
-    StartBatch(ProcessTickedRows({L"입금처리를 하시겠습니까?", L"입금처리할 항목을 선택하세요.", 11, L"실 입금액"}, [this](int r) {
-        const auto number = RowNumber(r);
-        if (!number)
-            return RowStep::Skipped;
-        if (HasDuplicateProcessedDeposit(r)) {
-            m_Grid.HighlightRow(r, kRowHighlight);
-            if (!m_Frame.Confirm(L"현재 선택된 입금정보는 동일인물의 동일금액입니다.\n입금처리를 계속 진행하시겠습니까?"))
+    StartBatch(ProcessTickedRows(
+        {L"입금처리를 하시겠습니까?", L"입금처리할 항목을 선택하세요.", 11, L"실 입금액"}, [this](int r) {
+            const auto number = RowNumber(r);
+            if (!number)
                 return RowStep::Skipped;
-        }
-        const std::uint32_t kind = KindOfRow(r);
-        if (!kind) {
-            m_Frame.Report(L"입금신청구분이 잘못되었습니다.");
-            return RowStep::Skipped;
-        }
-        const auto amount = ParseAmount(m_Grid.GetCellText(r, 11));
-        if (!amount || *amount < 1) {
-            m_Frame.Report(L"실 입금액을 기입하세요.");
-            return RowStep::Skipped;
-        }
-        const std::uint32_t n = *number;
-        const auto value = static_cast<std::uint64_t>(*amount);
-        m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ, L"입금처리 번호 " + std::to_wstring(n) + L" 계좌 " +
-                                                            m_Grid.GetCellText(r, 4) + L" 금액 " +
-                                                            std::to_wstring(*amount));
-        return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind,
-                                                                 static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
-                                                                 static_cast<std::uint32_t>(value >> 32), 1)
-                   ? RowStep::Sent
-                   : RowStep::Skipped;
-    }));
+            if (HasDuplicateProcessedDeposit(r)) {
+                m_Grid.HighlightRow(r, kRowHighlight);
+                if (!m_Frame.Confirm(
+                        L"현재 선택된 입금정보는 동일인물의 동일금액입니다.\n입금처리를 계속 진행하시겠습니까?"))
+                    return RowStep::Skipped;
+            }
+            const std::uint32_t kind = KindOfRow(r);
+            if (!kind) {
+                m_Frame.Report(L"입금신청구분이 잘못되었습니다.");
+                return RowStep::Skipped;
+            }
+            const auto amount = ParseAmount(m_Grid.GetCellText(r, 11));
+            if (!amount || *amount < 1) {
+                m_Frame.Report(L"실 입금액을 기입하세요.");
+                return RowStep::Skipped;
+            }
+            const std::uint32_t n = *number;
+            const auto value = static_cast<std::uint64_t>(*amount);
+            m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ, L"입금처리 번호 " + std::to_wstring(n) + L" 계좌 " +
+                                                                m_Grid.GetCellText(r, 4) + L" 금액 " +
+                                                                std::to_wstring(*amount));
+            return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind,
+                                                                     static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
+                                                                     static_cast<std::uint32_t>(value >> 32), 1)
+                       ? RowStep::Sent
+                       : RowStep::Skipped;
+        }));
 }
 
 void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)
@@ -254,8 +258,8 @@ void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)
         m_Frame.Report(message);
     } else if (r->result == 2) {
         m_Frame.SetStatus(L"신청취소 실패하였습니다.");
-        m_Frame.Box(L"신청고유번호[" + std::to_wstring(r->number) + L"], 실 입금액[" + FormatInt64WithCommas(r->amount) +
-                    L"]\n신청취소에 실패하였습니다.");
+        m_Frame.Box(L"신청고유번호[" + std::to_wstring(r->number) + L"], 실 입금액[" +
+                    FormatInt64WithCommas(r->amount) + L"]\n신청취소에 실패하였습니다.");
     } else {
         m_Frame.Report(L"처리구분이 잘못되었습니다.");
     }

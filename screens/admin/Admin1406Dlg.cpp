@@ -10,11 +10,21 @@ using namespace cellkit;
 namespace {
 
 constexpr Column kColumns[] = {
-    {L"번호", 0, kCentre, 0},       {L"", 40, kCentre, 0},          {L"ID", 80, kCentre, 1},
-    {L"이름", 80, kCentre, 1},      {L"계좌번호", 130, kCentre, 1}, {L"신청일자", 110, kCentre, 1},
-    {L"적요", 120, kCentre, 1},     {L"은행명", 80, kCentre, 1},    {L"고객지정은행계좌", 120, kCentre, 1},
-    {L"예금주명", 80, kCentre, 1},  {L"출금신청액", 100, kRight, 2}, {L"이체수수료", 100, kRight, 2},
-    {L"처리상태", 80, kCentre, 1},  {L"은행이체일시", 140, kCentre, 1}, {L"", 0, kCentre, 0},
+    {L"번호", 0, kCentre, 0},
+    {L"", 40, kCentre, 0},
+    {L"ID", 80, kCentre, 1},
+    {L"이름", 80, kCentre, 1},
+    {L"계좌번호", 130, kCentre, 1},
+    {L"신청일자", 110, kCentre, 1},
+    {L"적요", 120, kCentre, 1},
+    {L"은행명", 80, kCentre, 1},
+    {L"고객지정은행계좌", 120, kCentre, 1},
+    {L"예금주명", 80, kCentre, 1},
+    {L"출금신청액", 100, kRight, 2},
+    {L"이체수수료", 100, kRight, 2},
+    {L"처리상태", 80, kCentre, 1},
+    {L"은행이체일시", 140, kCentre, 1},
+    {L"", 0, kCentre, 0},
 };
 
 constexpr StateItem kStates[] = {{L"전체", 4}, {L"처리전", 3}, {L"처리완료", 1}};
@@ -61,7 +71,10 @@ void CAdmin1406Dlg::OnListReply(const ReceivedPacket& reply)
                 {std::to_wstring(w.number), L"", Wide(w.user_id), Wide(w.name), AccountWithMarket(Wide(w.account)),
                  Wide(w.applied), remarks, transfer ? L"" : Wide(w.bank), transfer ? L"" : Wide(w.bank_account),
                  Wide(w.holder), FormatInt64WithCommas(w.requested), FormatIntWithCommas(w.fee),
-                 w.state == 1 ? L"처리완료" : w.state == 3 ? L"처리중" : L"", Wide(w.transferred)});
+                 w.state == 1   ? L"처리완료"
+                 : w.state == 3 ? L"처리중"
+                                : L"",
+                 Wide(w.transferred)});
         m_Grid.SetCellCheckBox(row, 1, w.state == 3 ? 0 : -1);
     });
 }

@@ -13,10 +13,12 @@ using namespace cellkit;
 namespace {
 
 constexpr Column kColumns[11] = {
-    {L"", 0, kCentre},          {L"일자", 100, kCentre, 1},          {L"입출구분", 80, kCentre},
-    {L"적요", 100, kCentre},    {L"거래금액", 100, kRight},       {L"은행", 100, kCentre},
-    {L"은행계좌", 120, kCentre}, {L"입금자/예금주", 120, kCentre}, {L"이체상태", 100, kCentre},
-    {L"이체일시", 140, kCentre}, {L"공백", 0, kCentre},
+    {L"", 0, kCentre},           {L"일자", 100, kCentre, 1},
+    {L"입출구분", 80, kCentre},  {L"적요", 100, kCentre},
+    {L"거래금액", 100, kRight},  {L"은행", 100, kCentre},
+    {L"은행계좌", 120, kCentre}, {L"입금자/예금주", 120, kCentre},
+    {L"이체상태", 100, kCentre}, {L"이체일시", 140, kCentre},
+    {L"공백", 0, kCentre},
 };
 
 CustomerFrameSpec CashListSpec()

@@ -36,12 +36,16 @@ constexpr Column kAccountColumns[] = {
 };
 constexpr Column kBalanceColumns[] = {
     {L"청산후 평가예탁총액", 125, kRight, 0}, {L"로스컷 설정금액", 118, kRight, 0}, {L"예탁액 여유분", 118, kRight, 0}};
-constexpr Column kPositionColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
-                                           {L"수량", 59, kRight, 0},      {L"평균가", 59, kRight, 0},
-                                           {L"평가손익", 90, kRight, 0}};
-constexpr Column kFillColumns[] = {{L"종목코드", 95, kCentre, 0}, {L"구분", 58, kCentre, 0},
-                                       {L"수량", 59, kRight, 0},      {L"체결가", 59, kRight, 0},
-                                       {L"체결시각", 90, kCentre, 0}};
+constexpr Column kPositionColumns[] = {{L"종목코드", 95, kCentre, 0},
+                                       {L"구분", 58, kCentre, 0},
+                                       {L"수량", 59, kRight, 0},
+                                       {L"평균가", 59, kRight, 0},
+                                       {L"평가손익", 90, kRight, 0}};
+constexpr Column kFillColumns[] = {{L"종목코드", 95, kCentre, 0},
+                                   {L"구분", 58, kCentre, 0},
+                                   {L"수량", 59, kRight, 0},
+                                   {L"체결가", 59, kRight, 0},
+                                   {L"체결시각", 90, kCentre, 0}};
 const wchar_t* const kSummaryLabels[2][6] = {
     {L"예탁총액", L"누적실현손익", L"당일누적수수료", L"당일평가손익", L"청산예상수수료", L"청산후\n평가예탁총액"},
     {L"거래개설일", L"신청상품", L"계좌상태", L"구좌수", L"거래제한구분", L"오픈담보금"},
@@ -62,8 +66,14 @@ void SetCodeSideQuantity(CGridCtrl& grid, int row, const char* code, std::int32_
 {
     Put(grid, row, 0, ShortCode(code), kCentre);
     grid.SetCellAuxText(row, 0, CodeDisplayName(code));
-    Put(grid, row, 1, side == 61 ? L"매도" : side == 62 ? L"매수" : L"", kCentre,
-        side == 61 ? kBlue : side == 62 ? kRed : kBlack);
+    Put(grid, row, 1,
+        side == 61   ? L"매도"
+        : side == 62 ? L"매수"
+                     : L"",
+        kCentre,
+        side == 61   ? kBlue
+        : side == 62 ? kRed
+                     : kBlack);
     Put(grid, row, 2, FormatIntWithCommas(quantity), kRight);
 }
 
@@ -433,9 +443,8 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
 
     CGridCtrl& p = m_gridPositions;
     auto positions = detail->positions;
-    std::stable_sort(positions.begin(), positions.end(), [](const auto& x, const auto& y) {
-        return std::memcmp(x.code, y.code, sizeof x.code) < 0;
-    });
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const auto& x, const auto& y) { return std::memcmp(x.code, y.code, sizeof x.code) < 0; });
     ResetRows(p, 1, static_cast<int>(positions.size()) + 1);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const tag_pka1601bodylist01data& row = positions[i];

@@ -49,7 +49,7 @@ struct LosscutFilter {
     const wchar_t* comboText;
 };
 inline constexpr LosscutFilter kLosscutFilters[] = {
-    {'M', 4470, L"총계좌조회"},        {'N', 4471, L"전체보기"}, {'Q', 4472, L"반대매매 예정계좌"},
+    {'M', 4470, L"총계좌조회"},        {'N', 4471, L"전체보기"},          {'Q', 4472, L"반대매매 예정계좌"},
     {'R', 4473, L"반대매매 실행계좌"}, {'T', 4476, L"원금손실 발생계좌"}, {'P', 60013, L"정상계좌"},
     {'O', 60014, L"금일로스컷계좌"},
 };
@@ -78,9 +78,9 @@ public:
     std::int32_t m_nFilter = 'N';
     int m_nActiveFilter = 1;
     admin::AdminPaging m_Paging;
-    std::string m_strAdmin;      // the administrator of the last "조회", 8-bit; empty: every one
-    std::wstring m_strSelected;  // the selected account
-    int m_nSelectedRow = 0;      // 0: none
+    std::string m_strAdmin;     // the administrator of the last "조회", 8-bit; empty: every one
+    std::wstring m_strSelected; // the selected account
+    int m_nSelectedRow = 0;     // 0: none
     bool m_bSelectedSeen = false;
     bool m_bListPending = false; // request 47 sent, no list or detail reply since
 

@@ -155,8 +155,8 @@ void CAdmin1602Dlg::OnValuationReply(const ReceivedPacket& reply)
             v.SetCellText(row, c, texts[c]);
             v.SetCellFormat(row, c, kCentre);
         }
-        const std::int64_t amounts[7] = {d.previous_total, d.fees,  d.realised,         d.valuation,
-                                         d.total,          d.liquidation_fees, d.after_liquidation};
+        const std::int64_t amounts[7] = {
+            d.previous_total, d.fees, d.realised, d.valuation, d.total, d.liquidation_fees, d.after_liquidation};
         for (int c = 3; c <= 9; ++c) {
             v.SetCellText(row, c, FormatInt64WithCommas(amounts[c - 3]));
             v.SetCellFormat(row, c, kRight);

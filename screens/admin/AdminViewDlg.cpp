@@ -20,9 +20,9 @@ constexpr const wchar_t* kCaption = L"관리자뷰";
 constexpr const wchar_t* kFailed = L"처리실패";
 constexpr std::uint32_t kScheduleKind = 102;
 // "스케줄선택" first; the code of item i is 149 + i.
-constexpr const wchar_t* kSchedules[] = {L"스케줄선택", L"MOTYPE_10", L"MOTYPE_11",     L"MOTYPE_12",    L"MOTYPE_13",
-                                         L"MOTYPE_20",  L"MOTYPE_21", L"MOTYPE_22",     L"MOTYPE_23",    L"MOTYPE_25",
-                                         L"MOTYPE_26",  L"MOTYPE_27", L"MOTYPE_30",     L"MOTYPE_AC_OFU", L"MOTYPE_AL_OFU"};
+constexpr const wchar_t* kSchedules[] = {L"스케줄선택", L"MOTYPE_10", L"MOTYPE_11", L"MOTYPE_12",     L"MOTYPE_13",
+                                         L"MOTYPE_20",  L"MOTYPE_21", L"MOTYPE_22", L"MOTYPE_23",     L"MOTYPE_25",
+                                         L"MOTYPE_26",  L"MOTYPE_27", L"MOTYPE_30", L"MOTYPE_AC_OFU", L"MOTYPE_AL_OFU"};
 constexpr std::uint32_t kFirstScheduleCode = 149;
 
 std::vector<std::wstring> SplitLines(const std::wstring& text)
@@ -159,7 +159,8 @@ void CAdminViewDlg::InitControls()
     if (!m_hLogFont)
         m_hLogFont = LogFont(GetSafeHwnd());
     // Without a font that has Hangul (a machine without font linking) the log keeps the dialog's.
-    const WPARAM font = m_hLogFont ? reinterpret_cast<WPARAM>(m_hLogFont) : static_cast<WPARAM>(SendMessage(WM_GETFONT));
+    const WPARAM font =
+        m_hLogFont ? reinterpret_cast<WPARAM>(m_hLogFont) : static_cast<WPARAM>(SendMessage(WM_GETFONT));
     m_editLog.SendMessage(WM_SETFONT, font, TRUE);
     // The instrument master alone is longer than an edit's default limit.
     m_editLog.SetLimitText(0);
@@ -260,8 +261,7 @@ bool CAdminViewDlg::WriteExport(const gridtext::SheetData& sheet)
 
 BOOL CAdminViewDlg::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
         return TRUE;
     return CAdminView::PreTranslateMessage(msg);
 }

@@ -73,8 +73,7 @@ bool ShowHoldings(CGridCtrl& grid, const ReceivedPacket& reply, const HoldingsLa
         grid.SetCellFormat(row, 0, kCentre);
         grid.SetCellText(row, 1, SideText(h.side));
         grid.SetCellFormat(row, 1, kCentre);
-        grid.SetCellTextColour(row, 1,
-                               !colourSide ? kBlack : h.side == 61 ? kBlue : h.side == 62 ? kRed : kBlack);
+        grid.SetCellTextColour(row, 1, !colourSide ? kBlack : h.side == 61 ? kBlue : h.side == 62 ? kRed : kBlack);
         grid.SetCellText(row, 2, FormatIntWithCommas(h.quantity));
         grid.SetCellFormat(row, 2, kRight);
         grid.SetCellText(row, 3, PriceText(h.code, h.average_price, false));

@@ -16,8 +16,8 @@ struct ProductName {
     std::int32_t code;
     const wchar_t* text;
 };
-constexpr ProductName kProducts[] = {{38, L"선물"},     {39, L"옵션"},     {40, L"옵션매수"}, {41, L"선물옵션"},
-                                     {110, L"주선옵"},  {111, L"주식선물"}, {112, L"미니선물"}, {113, L"미니옵션"},
+constexpr ProductName kProducts[] = {{38, L"선물"},      {39, L"옵션"},      {40, L"옵션매수"},  {41, L"선물옵션"},
+                                     {110, L"주선옵"},   {111, L"주식선물"}, {112, L"미니선물"}, {113, L"미니옵션"},
                                      {114, L"미니선옵"}, {115, L"해외선물"}};
 
 // Column 3: the account's product kind; any other code an empty cell.
@@ -162,7 +162,8 @@ void COpenPositions::ApplyAccounts(std::uint32_t count, const std::vector<OpenPo
             a.SetCellFormat(row, c, kCentre);
         }
         for (int i = 0; i < products; ++i) {
-            const std::int32_t n = i < static_cast<int>(cells.counts.size()) ? cells.counts[static_cast<std::size_t>(i)] : 0;
+            const std::int32_t n =
+                i < static_cast<int>(cells.counts.size()) ? cells.counts[static_cast<std::size_t>(i)] : 0;
             a.SetCellText(row, 4 + i, FormatIntWithCommas(n));
             a.SetCellFormat(row, 4 + i, kRight);
         }

@@ -157,10 +157,11 @@ protected:
 
 // Both screens' entries but their list reply, which each screen reads with its own row.
 BEGIN_TEMPLATE_MESSAGE_MAP(COpenPositionScreen, Base, Base)
-    ON_PACKET(UM_ADMIN_ACCOUNT_QUERY_REPLY, &ThisClass::OnHoldingsReply)
-    ON_PACKET(UM_PARENT_ACCOUNT_REPLY, &ThisClass::OnParentAccountListReply)
-    ON_PACKET(UM_PARENT_ACCOUNT_POSITIONS_REPLY, &ThisClass::OnParentPositionsReply)
-    ON_CHAIN_MEMBER(m_Body.m_Frame)
-END_MESSAGE_MAP()
+ON_PACKET(UM_ADMIN_ACCOUNT_QUERY_REPLY, &ThisClass::OnHoldingsReply)
+ON_PACKET(UM_PARENT_ACCOUNT_REPLY, &ThisClass::OnParentAccountListReply)
+ON_PACKET(UM_PARENT_ACCOUNT_POSITIONS_REPLY, &ThisClass::OnParentPositionsReply)
+ON_CHAIN_MEMBER(m_Body.m_Frame)
+END_MESSAGE_MAP
+()
 
 } // namespace admin

@@ -13,8 +13,10 @@ using namespace cellkit;
 namespace {
 
 constexpr const wchar_t* kCaption = L"모계좌조회 ";
-constexpr Column kColumns[] = {
-    {L"종목코드", 100, kCentre, 1}, {L"종목명", 100, kCentre, 0}, {L"구분", 100, kCentre, 0}, {L"수량", 72, kCentre, 0}};
+constexpr Column kColumns[] = {{L"종목코드", 100, kCentre, 1},
+                               {L"종목명", 100, kCentre, 0},
+                               {L"구분", 100, kCentre, 0},
+                               {L"수량", 72, kCentre, 0}};
 
 } // namespace
 

@@ -34,7 +34,10 @@ BEGIN_MESSAGE_MAP(CClockDlg, CDialog)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-std::int64_t CClockDlg::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t CClockDlg::Now() const
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 BOOL CClockDlg::OnInitDialog()
 {
@@ -135,7 +138,10 @@ void CClockDlg::OnDestroy()
     CDialog::OnDestroy();
 }
 
-void CClockDlg::SetTitleText() { SetWindowText(TextsAt(m_tShown).title.c_str()); }
+void CClockDlg::SetTitleText()
+{
+    SetWindowText(TextsAt(m_tShown).title.c_str());
+}
 
 void CClockDlg::DrawFace(CDC& dc, CSize size, std::int64_t now)
 {

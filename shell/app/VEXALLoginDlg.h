@@ -20,7 +20,8 @@ public:
     static constexpr int kDefaultPort = 20010;
     static constexpr wchar_t kDefaultServer[] = L"trade.tavrin.co.kr";
     // A link no browser could be started for.
-    static constexpr wchar_t kNoBrowser[] = L"웹 브라우저를 시작하지 못했습니다. 다음 주소를 브라우저에서 열어 주세요:\n";
+    static constexpr wchar_t kNoBrowser[] =
+        L"웹 브라우저를 시작하지 못했습니다. 다음 주소를 브라우저에서 열어 주세요:\n";
 
     // The menu window that a successful login opens; set by the menu module. Null: none yet.
     using MenuFactory = CDialog* (*)(CVEXALDlg* main);

@@ -123,8 +123,8 @@ void MoveIntoWorkArea(CDialog& dialog, HWND bar, int x, int y, int w, int h)
     if (bar && ::IsWindowVisible(bar) && !::IsIconic(bar) && ::GetWindowRect(bar, &b))
         barArea = menu::Area{b.left, b.top, b.right, b.bottom};
     const int caption = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYFIXEDFRAME);
-    const menu::Area fit = menu::FitScreenWindow({x, y, x + w, y + h}, {work.left, work.top, work.right, work.bottom},
-                                                 barArea, caption);
+    const menu::Area fit =
+        menu::FitScreenWindow({x, y, x + w, y + h}, {work.left, work.top, work.right, work.bottom}, barArea, caption);
     dialog.MoveWindow(fit.left, fit.top, fit.right - fit.left, fit.bottom - fit.top, TRUE);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const wchar_t* const kShipped[] = {L"Tavrin.exe",  L"Updater.exe",   L"Clock.exe",    L"Admpane.dll",
+const wchar_t* const kShipped[] = {L"Tavrin.exe",   L"Updater.exe",   L"Clock.exe",   L"Admpane.dll",
                                    L"Custpane.dll", L"Framework.dll", L"Panebase.dll"};
 
 std::string ManifestOf(const std::wstring& path)

@@ -4,5 +4,11 @@
 
 #include <ostream>
 
-inline void PrintTo(const CString& s, std::ostream* os) { *os << "L\"" << AfxToNarrow(s, CP_UTF8).GetString() << "\""; }
-inline void PrintTo(const CStringA& s, std::ostream* os) { *os << "\"" << s.GetString() << "\""; }
+inline void PrintTo(const CString& s, std::ostream* os)
+{
+    *os << "L\"" << AfxToNarrow(s, CP_UTF8).GetString() << "\"";
+}
+inline void PrintTo(const CStringA& s, std::ostream* os)
+{
+    *os << "\"" << s.GetString() << "\"";
+}

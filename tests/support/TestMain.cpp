@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 #include <ole2.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&icc);
     ::OleInitialize(nullptr);

@@ -5,7 +5,8 @@
 
 namespace test {
 namespace {
-bool DispatchOne(MSG& msg) {
+bool DispatchOne(MSG& msg)
+{
     if (msg.message == WM_QUIT) {
         ::PostQuitMessage(static_cast<int>(msg.wParam));
         return false;
@@ -17,61 +18,76 @@ bool DispatchOne(MSG& msg) {
     return true;
 }
 
-std::map<UINT_PTR, std::function<void()>>& Pending() {
+std::map<UINT_PTR, std::function<void()>>& Pending()
+{
     static std::map<UINT_PTR, std::function<void()>> pending;
     return pending;
 }
 
-void CALLBACK LaterProc(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK LaterProc(HWND, UINT, UINT_PTR id, DWORD)
+{
     ::KillTimer(nullptr, id);
     auto it = Pending().find(id);
-    if (it == Pending().end()) return;
+    if (it == Pending().end())
+        return;
     auto action = std::move(it->second);
     Pending().erase(it);
     action();
 }
 
-void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
     ::PostMessageW(hwnd, message, wParam, lParam);
     PumpPending();
 }
 } // namespace
 
-bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
     DWORD start = ::GetTickCount();
     for (;;) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         MSG msg;
         bool any = false;
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             any = true;
-            if (!DispatchOne(msg)) return condition();
-            if (condition()) return true;
+            if (!DispatchOne(msg))
+                return condition();
+            if (condition())
+                return true;
         }
-        if (::GetTickCount() - start >= timeoutMs) return condition();
-        if (!any) ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        if (::GetTickCount() - start >= timeoutMs)
+            return condition();
+        if (!any)
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
 }
 
-void PumpPending() {
+void PumpPending()
+{
     MSG msg;
     // Bounded, so a window that keeps posting to itself cannot hold the test here.
     for (int i = 0; i < 10000 && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
-        if (!DispatchOne(msg)) return;
+        if (!DispatchOne(msg))
+            return;
 }
 
-UINT_PTR RunLater(std::function<void()> action, UINT delayMs) {
+UINT_PTR RunLater(std::function<void()> action, UINT delayMs)
+{
     UINT_PTR id = ::SetTimer(nullptr, 0, delayMs, &LaterProc);
     Pending()[id] = std::move(action);
     return id;
 }
 
-void CancelLater(UINT_PTR id) {
+void CancelLater(UINT_PTR id)
+{
     ::KillTimer(nullptr, id);
     Pending().erase(id);
 }
 
-INT_PTR RunModal(CDialog& dialog, std::function<void(CDialog&)> script, UINT timeoutMs) {
+INT_PTR RunModal(CDialog& dialog, std::function<void(CDialog&)> script, UINT timeoutMs)
+{
     UINT_PTR stepId = 0, watchdogId = 0;
     std::function<void()> step;
     step = [&] {
@@ -92,25 +108,34 @@ INT_PTR RunModal(CDialog& dialog, std::function<void(CDialog&)> script, UINT tim
     };
     stepId = RunLater(step);
     INT_PTR result = dialog.DoModal();
-    if (stepId) CancelLater(stepId);
-    if (watchdogId) CancelLater(watchdogId);
+    if (stepId)
+        CancelLater(stepId);
+    if (watchdogId)
+        CancelLater(watchdogId);
     return result;
 }
 
-MessageBoxCapture::MessageBoxCapture() {
+MessageBoxCapture::MessageBoxCapture()
+{
     m_previous = AfxSetMessageBoxHook([this](const MessageBoxRequest& request) {
         m_shown.push_back(request);
-        if (m_answers.empty()) return IDOK;
+        if (m_answers.empty())
+            return IDOK;
         int answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     });
 }
 
-MessageBoxCapture::~MessageBoxCapture() { AfxSetMessageBoxHook(std::move(m_previous)); }
+MessageBoxCapture::~MessageBoxCapture()
+{
+    AfxSetMessageBoxHook(std::move(m_previous));
+}
 
-bool Click(HWND control) {
-    if (!control || !::IsWindowEnabled(control)) return false;
+bool Click(HWND control)
+{
+    if (!control || !::IsWindowEnabled(control))
+        return false;
     wchar_t cls[32] = {};
     ::GetClassNameW(control, cls, 32);
     if (lstrcmpiW(cls, L"Button") == 0) {
@@ -126,23 +151,30 @@ bool Click(HWND control) {
     return true;
 }
 
-void TypeText(HWND control, LPCWSTR text) {
-    if (!control || !text) return;
+void TypeText(HWND control, LPCWSTR text)
+{
+    if (!control || !text)
+        return;
     ::SetFocus(control);
-    for (const wchar_t* p = text; *p; ++p) ::PostMessageW(control, WM_CHAR, *p, 1);
+    for (const wchar_t* p = text; *p; ++p)
+        ::PostMessageW(control, WM_CHAR, *p, 1);
     PumpPending();
 }
 
-void PressKey(HWND control, UINT virtualKey) {
-    if (control) ::SetFocus(control);
+void PressKey(HWND control, UINT virtualKey)
+{
+    if (control)
+        ::SetFocus(control);
     HWND target = ::GetFocus();
-    if (!target) target = control;
+    if (!target)
+        target = control;
     UINT scan = ::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
     Post(target, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1 | (scan << 16)));
     Post(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
 }
 
-LRESULT SendNotify(HWND control, UINT code) {
+LRESULT SendNotify(HWND control, UINT code)
+{
     HWND parent = ::GetParent(control);
     int id = ::GetDlgCtrlID(control);
     LRESULT r;
@@ -156,9 +188,12 @@ LRESULT SendNotify(HWND control, UINT code) {
     return r;
 }
 
-bool SelectComboItem(HWND combo, int index) {
-    if (!combo || !::IsWindowEnabled(combo)) return false;
-    if (::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR && index != -1) return false;
+bool SelectComboItem(HWND combo, int index)
+{
+    if (!combo || !::IsWindowEnabled(combo))
+        return false;
+    if (::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR && index != -1)
+        return false;
     SendNotify(combo, CBN_SELCHANGE);
     return true;
 }

@@ -28,7 +28,7 @@ public:
     MessageBoxCapture(const MessageBoxCapture&) = delete;
     MessageBoxCapture& operator=(const MessageBoxCapture&) = delete;
 
-    void Answer(int button) { m_answers.push_back(button); }           // queue the next answer
+    void Answer(int button) { m_answers.push_back(button); } // queue the next answer
     const std::vector<MessageBoxRequest>& Shown() const { return m_shown; }
     int Count() const { return static_cast<int>(m_shown.size()); }
     CString LastText() const { return m_shown.empty() ? CString() : m_shown.back().text; }
@@ -41,21 +41,39 @@ private:
 
 // A left click: BM_CLICK for a button, mouse down/up at the centre otherwise; false when disabled.
 bool Click(HWND control);
-inline bool Click(CWnd* control) { return control && Click(control->m_hWnd); }
+inline bool Click(CWnd* control)
+{
+    return control && Click(control->m_hWnd);
+}
 // Focuses control and types text at its caret, one WM_CHAR per character through the message loop.
 void TypeText(HWND control, LPCWSTR text);
-inline void TypeText(CWnd* control, LPCWSTR text) { TypeText(control->m_hWnd, text); }
+inline void TypeText(CWnd* control, LPCWSTR text)
+{
+    TypeText(control->m_hWnd, text);
+}
 // Focuses control (when given) and presses and releases a virtual key through the message loop.
 void PressKey(HWND control, UINT virtualKey);
-inline void PressKey(CWnd* control, UINT virtualKey) { PressKey(control ? control->m_hWnd : HWND(nullptr), virtualKey); }
+inline void PressKey(CWnd* control, UINT virtualKey)
+{
+    PressKey(control ? control->m_hWnd : HWND(nullptr), virtualKey);
+}
 // The same for the window that has the focus now.
-inline void PressKey(UINT virtualKey) { PressKey(HWND(nullptr), virtualKey); }
+inline void PressKey(UINT virtualKey)
+{
+    PressKey(HWND(nullptr), virtualKey);
+}
 // Tells the control's parent: WM_COMMAND for control notifications (EN_, CBN_, BN_...), WM_NOTIFY for
 // common-control codes (NM_CLICK, TCN_SELCHANGE... the negative ones). Returns the parent's answer.
 LRESULT SendNotify(HWND control, UINT code);
-inline LRESULT SendNotify(CWnd* control, UINT code) { return SendNotify(control->m_hWnd, code); }
+inline LRESULT SendNotify(CWnd* control, UINT code)
+{
+    return SendNotify(control->m_hWnd, code);
+}
 // Selects item index of a combo box and sends CBN_SELCHANGE, as picking it from the list does.
 bool SelectComboItem(HWND combo, int index);
-inline bool SelectComboItem(CWnd* combo, int index) { return SelectComboItem(combo->m_hWnd, index); }
+inline bool SelectComboItem(CWnd* combo, int index)
+{
+    return SelectComboItem(combo->m_hWnd, index);
+}
 
 } // namespace test

@@ -25,8 +25,14 @@ const std::wstring& Folder()
     static const std::wstring folder = FolderOf(OwnProgramPath());
     return folder;
 }
-std::wstring TavrinPath() { return Folder() + L"Tavrin.exe"; }
-std::wstring UpdaterPath() { return Folder() + L"Updater.exe"; }
+std::wstring TavrinPath()
+{
+    return Folder() + L"Tavrin.exe";
+}
+std::wstring UpdaterPath()
+{
+    return Folder() + L"Updater.exe";
+}
 
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs)
 {
@@ -75,7 +81,10 @@ HANDLE Start(const std::wstring& path, const std::wstring& args = L"")
     return pi.hProcess;
 }
 
-HWND MainWindow() { return FindProgramWindow(kMainWindowTitle, TavrinPath()); }
+HWND MainWindow()
+{
+    return FindProgramWindow(kMainWindowTitle, TavrinPath());
+}
 
 // The login window, or a message box over it (same title; the box holds the text control).
 struct LoginWindows {
@@ -118,8 +127,8 @@ BOOL CALLBACK DumpTop(HWND wnd, LPARAM param)
     wchar_t cls[64] = {}, text[128] = {};
     ::GetClassNameW(wnd, cls, 64);
     ::GetWindowTextW(wnd, text, 128);
-    *out += std::wstring(cls) + L" '" + text + L"' visible=" + std::to_wstring(::IsWindowVisible(wnd)) +
-            L" owner=" + std::to_wstring(reinterpret_cast<UINT_PTR>(::GetWindow(wnd, GW_OWNER))) + L"\n";
+    *out += std::wstring(cls) + L" '" + text + L"' visible=" + std::to_wstring(::IsWindowVisible(wnd)) + L" owner=" +
+            std::to_wstring(reinterpret_cast<UINT_PTR>(::GetWindow(wnd, GW_OWNER))) + L"\n";
     ::EnumChildWindows(wnd, DumpChild, param);
     return TRUE;
 }
@@ -203,8 +212,8 @@ struct Stranger {
         wc.hInstance = ::GetModuleHandleW(nullptr);
         wc.lpszClassName = L"HandOffStranger";
         ::RegisterClassW(&wc);
-        wnd = ::CreateWindowExW(0, wc.lpszClassName, L"stranger", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                wc.hInstance, nullptr);
+        wnd = ::CreateWindowExW(0, wc.lpszClassName, L"stranger", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+                                nullptr);
         g_strangerAnswers = 0;
     }
     ~Stranger() { ::DestroyWindow(wnd); }
@@ -236,7 +245,10 @@ protected:
         ::CloseHandle(updater);
         ASSERT_TRUE(WaitFor(LoginReady, 20000)) << "the login window opens\n" << Screen();
     }
-    void Type(int id, const wchar_t* text) { ::SendMessageW(::GetDlgItem(FindLogin().login, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
+    void Type(int id, const wchar_t* text)
+    {
+        ::SendMessageW(::GetDlgItem(FindLogin().login, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    }
     void PressLogin() { ::PostMessageW(FindLogin().login, WM_COMMAND, IDOK, 0); }
 
     testserver::CTestServer server;
@@ -413,8 +425,8 @@ struct ScratchInstall {
     ScratchInstall()
     {
         ::CreateDirectoryW(dir.c_str(), nullptr);
-        for (const wchar_t* f : {L"Updater.exe", L"Framework.dll", L"libstdc++-6.dll", L"libgcc_s_seh-1.dll",
-                                 L"libwinpthread-1.dll"})
+        for (const wchar_t* f :
+             {L"Updater.exe", L"Framework.dll", L"libstdc++-6.dll", L"libgcc_s_seh-1.dll", L"libwinpthread-1.dll"})
             ::CopyFileW((Folder() + f).c_str(), (dir + f).c_str(), FALSE);
         ::DeleteFileW((dir + L"TAVRIN.exe").c_str());
     }
@@ -472,7 +484,7 @@ TEST(UpdaterLaunch, TellsWhenTavrinIsMissingOrNeverShowsItsWindow)
     ScratchInstall install;
     EXPECT_EQ(UpdaterMessage(install), L"실행파일을 찾을 수 없습니다.");
     // A "Tavrin" that ends without a window: the wait for it is bounded and the user is told.
-    ASSERT_TRUE(::CopyFileW((Folder() + L"httpsfixture_trustca.exe").c_str(), (install.dir + L"TAVRIN.exe").c_str(),
-                            FALSE));
+    ASSERT_TRUE(
+        ::CopyFileW((Folder() + L"httpsfixture_trustca.exe").c_str(), (install.dir + L"TAVRIN.exe").c_str(), FALSE));
     EXPECT_EQ(UpdaterMessage(install), L"프로그램을 시작하지 못하였습니다.");
 }

@@ -10,7 +10,10 @@
 
 namespace {
 
-std::wstring Beside(const wchar_t* name) { return handoff::FolderOf(handoff::OwnProgramPath()) + name; }
+std::wstring Beside(const wchar_t* name)
+{
+    return handoff::FolderOf(handoff::OwnProgramPath()) + name;
+}
 
 void Append(const wchar_t* name, const void* data, DWORD size, bool replace)
 {

@@ -133,9 +133,9 @@ TEST(StaffCode, FirstWordWithABound)
         std::string code;
     } cases[] = {
         {"  TVSTAFF-DEMO-01\r\nsecond line", "TVSTAFF-DEMO-01"},
-        {"1234567890123456789", "1234567890123456789"},  // 19 bytes: the longest code
-        {"12345678901234567890", ""},                    // 20 bytes: no code
-        {std::string(40, 'X') + " tail", ""},            // a 40-byte word does not overflow
+        {"1234567890123456789", "1234567890123456789"}, // 19 bytes: the longest code
+        {"12345678901234567890", ""},                   // 20 bytes: no code
+        {std::string(40, 'X') + " tail", ""},           // a 40-byte word does not overflow
         {"", ""},
         {"\r\n\t ", ""},
     };
@@ -224,8 +224,8 @@ TEST(SkinProgress, StartsEmptyAndIsFullAfterTheLastStep)
 TEST(ListBoxST, LinesKeepTheirIconUntilEmptied)
 {
     HWND parent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
-    HWND hwnd = ::CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, 0, 0, 200,
-                                  100, parent, reinterpret_cast<HMENU>(1002), nullptr, nullptr);
+    HWND hwnd = ::CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, 0, 0, 200, 100,
+                                  parent, reinterpret_cast<HMENU>(1002), nullptr, nullptr);
     CListBoxST list;
     ASSERT_TRUE(list.SubclassWindow(hwnd));
     EXPECT_EQ(list.AddLine(L"New module\na.dll", 0), 0);

@@ -47,7 +47,10 @@ const std::wstring& Folder()
     return folder;
 }
 
-bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string Sha1(const std::string& bytes)
 {
@@ -94,7 +97,9 @@ int ClosedPort()
 // The fixture's route table and the files it serves, written beside it.
 class Fixture {
 public:
-    Fixture() : dir(WinePath(Env("TAVRIN_HTTP_DIR")) + L"\\"), port(Env("TAVRIN_HTTP_PORT")), log(WinePath(Env("TAVRIN_HTTP_LOG")))
+    Fixture()
+        : dir(WinePath(Env("TAVRIN_HTTP_DIR")) + L"\\"), port(Env("TAVRIN_HTTP_PORT")),
+          log(WinePath(Env("TAVRIN_HTTP_LOG")))
     {
         ::CreateDirectoryW((dir + L"files").c_str(), nullptr);
     }
@@ -110,7 +115,11 @@ public:
         Route(path, "{\"body_file\": " + Json(name) + (extra.empty() ? "" : ", " + extra) + "}");
     }
     // The list document: XMLURL pointing back here and the given servers.
-    void ServerList(const std::string& servers) { Body("/tavrin.xml", "<?xml version=\"1.0\"?>\r\n<XMLURL id=\"1\">" + Host() + "</XMLURL>\r\n" + servers, "\"type\": \"text/xml\""); }
+    void ServerList(const std::string& servers)
+    {
+        Body("/tavrin.xml", "<?xml version=\"1.0\"?>\r\n<XMLURL id=\"1\">" + Host() + "</XMLURL>\r\n" + servers,
+             "\"type\": \"text/xml\"");
+    }
     void Publish()
     {
         std::string text = "{";
@@ -191,8 +200,8 @@ public:
         Remove();
         ::CreateDirectoryW(dir.c_str(), nullptr);
         ::CreateDirectoryW((dir + L"Sys").c_str(), nullptr);
-        for (const wchar_t* f : {L"Updater.exe", L"Framework.dll", L"libstdc++-6.dll", L"libgcc_s_seh-1.dll",
-                                 L"libwinpthread-1.dll"})
+        for (const wchar_t* f :
+             {L"Updater.exe", L"Framework.dll", L"libstdc++-6.dll", L"libgcc_s_seh-1.dll", L"libwinpthread-1.dll"})
             ::CopyFileW((Folder() + f).c_str(), (dir + f).c_str(), FALSE);
         ::CopyFileW((Folder() + L"updater_tavrin_recorder.exe").c_str(), (dir + L"TAVRIN.exe").c_str(), FALSE);
     }
@@ -274,7 +283,8 @@ private:
         STARTUPINFOW si{};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi{};
-        if (::CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+        if (::CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
+                             &pi)) {
             ::WaitForSingleObject(pi.hProcess, 10000);
             ::CloseHandle(pi.hProcess);
             ::CloseHandle(pi.hThread);
@@ -282,7 +292,10 @@ private:
     }
 };
 
-std::string Text(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
+std::string Text(const char* field, std::size_t width)
+{
+    return std::string(field, strnlen(field, width));
+}
 
 class UpdaterFlow : public ::testing::Test {
 protected:
@@ -301,7 +314,10 @@ protected:
         fixture.ServerList(Server("REAL01", "REAL", true, fixture.Host(), "한글 REAL") +
                            Server("TEST01", "TEST", false, fixture.Host(), "TEST server"));
     }
-    void UpdateList(const std::string& text, const std::string& extra = "") { fixture.Body("/update.txt", text, extra); }
+    void UpdateList(const std::string& text, const std::string& extra = "")
+    {
+        fixture.Body("/update.txt", text, extra);
+    }
     void File(const std::string& path, const std::string& bytes, const std::string& extra = "")
     {
         fixture.Body("/update/" + path, bytes, extra);
@@ -376,8 +392,8 @@ TEST_F(UpdaterFlow, ChoosesTheAnsweringHostOrFallsBackToTheBuiltInOne)
         {"no alternative", Server("SEL", "REAL", true, silent, "sel"), "SEL"},
         {"no SELECTED record: the all-zero record",
          Server("A", "REAL", false, fixture.Host(), "a") + Server("B", "TEST", false, fixture.Host(), "b"), ""},
-        {"two SELECTED: the later", Server("ONE", "REAL", true, fixture.Host(), "1") + Server("TWO", "TEST", true, fixture.Host(), "2"),
-         "TWO"},
+        {"two SELECTED: the later",
+         Server("ONE", "REAL", true, fixture.Host(), "1") + Server("TWO", "TEST", true, fixture.Host(), "2"), "TWO"},
     };
     for (const Case& c : cases) {
         fixture.ServerList(c.list);
@@ -391,7 +407,8 @@ TEST_F(UpdaterFlow, ChoosesTheAnsweringHostOrFallsBackToTheBuiltInOne)
         if (!*c.id) {
             EXPECT_EQ(run.record, std::string(sizeof(_server_info), '\0')) << c.what;
         }
-        EXPECT_EQ(fixture.Requests("/update.txt"), before + 1) << c.what << ": the update list came from a host that answers";
+        EXPECT_EQ(fixture.Requests("/update.txt"), before + 1)
+            << c.what << ": the update list came from a host that answers";
     }
 }
 
@@ -444,10 +461,8 @@ TEST_F(UpdaterFlow, ListsThatAreNotWhollyValidInstallNothing)
     const std::string h = Sha1("payload");
     File("ok.dll", "payload");
     const std::string lists[] = {
-        "ok.dll " + h + "\r\n../x " + h + "\r\n",
-        "ok.dll " + h + "\r\n/x " + h + "\r\n",
-        "ok.dll " + h + "\r\nC:/x " + h + "\r\n",
-        "ok.dll " + h + "\r\na\\b " + h + "\r\n",
+        "ok.dll " + h + "\r\n../x " + h + "\r\n",  "ok.dll " + h + "\r\n/x " + h + "\r\n",
+        "ok.dll " + h + "\r\nC:/x " + h + "\r\n",  "ok.dll " + h + "\r\na\\b " + h + "\r\n",
         "<html><body>Not Found</body></html>\r\n",
     };
     for (const std::string& list : lists) {
@@ -621,7 +636,8 @@ void EndPrograms(const std::vector<std::wstring>& names)
 {
     for (const std::wstring& name : names)
         for (int i = 0; i < 20; ++i) {
-            HWND wnd = FindProgramWindow(name == L"Tavrin.exe" ? kMainWindowTitle : kUpdaterWindowTitle, Folder() + name);
+            HWND wnd =
+                FindProgramWindow(name == L"Tavrin.exe" ? kMainWindowTitle : kUpdaterWindowTitle, Folder() + name);
             if (!wnd)
                 break;
             DWORD pid = 0;
@@ -655,7 +671,8 @@ TEST_F(UpdaterFlow, TavrinLogsInOnTheChosenServerWithTheChosenKind)
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(::CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, Folder().c_str(), &si, &pi));
+    ASSERT_TRUE(
+        ::CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, Folder().c_str(), &si, &pi));
     ::CloseHandle(pi.hThread);
     HWND login = nullptr;
     bool chose = false;
@@ -690,8 +707,7 @@ TEST_F(UpdaterFlow, TavrinLogsInOnTheChosenServerWithTheChosenKind)
 TEST_F(UpdaterFlow, DownloadsStopAtTheirCapAndLeaveTheInstalledFilesAsTheyWere)
 {
     Install install(L"flow-cap");
-    WriteFile(install.dir + L"Sys\\updater.ini",
-              "[UPDATER]\r\nLIST_HOST=" + fixture.Host() + "\r\nMAX_FILE_MB=1\r\n");
+    WriteFile(install.dir + L"Sys\\updater.ini", "[UPDATER]\r\nLIST_HOST=" + fixture.Host() + "\r\nMAX_FILE_MB=1\r\n");
     WriteFile(install.dir + L"Update.txt", "the list of the last update\r\n");
     WriteFile(install.dir + L"big.dll", "installed");
     StandardList();

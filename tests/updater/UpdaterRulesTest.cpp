@@ -16,8 +16,13 @@ TEST(Base64, RoundTripsAndRefusesWhatIsNotBase64)
     const struct {
         const char* plain;
         const char* coded;
-    } vectors[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                   {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    } vectors[] = {{"", ""},
+                   {"f", "Zg=="},
+                   {"fo", "Zm8="},
+                   {"foo", "Zm9v"},
+                   {"foob", "Zm9vYg=="},
+                   {"fooba", "Zm9vYmE="},
+                   {"foobar", "Zm9vYmFy"}};
     for (const auto& v : vectors) {
         EXPECT_EQ(Base64Encode(v.plain), v.coded);
         std::string out;
@@ -36,7 +41,10 @@ TEST(Base64, RoundTripsAndRefusesWhatIsNotBase64)
 
 namespace {
 
-std::string F(const char* field, std::size_t width) { return FieldText(field, width); }
+std::string F(const char* field, std::size_t width)
+{
+    return FieldText(field, width);
+}
 
 } // namespace
 
@@ -75,8 +83,8 @@ TEST(ServerList, LongValuesAreCutOnACharacterBoundary)
     std::string cp949(1, 'a');
     for (int i = 0; i < 30; ++i)
         cp949 += "\xb0\xa1";
-    std::vector<_server_info> r =
-        ParseServers("<SERVER id=\"0123456789AB\"><NAME>" + cp949 + "</NAME><IP1>" + std::string(40, '9') + "</IP1></SERVER>");
+    std::vector<_server_info> r = ParseServers("<SERVER id=\"0123456789AB\"><NAME>" + cp949 + "</NAME><IP1>" +
+                                               std::string(40, '9') + "</IP1></SERVER>");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(F(r[0].id, 10), "012345678");
     EXPECT_EQ(F(r[0].name, 50), cp949.substr(0, 49));
@@ -126,9 +134,10 @@ TEST(ServerList, HostsMayCarryAPort)
         const char* text;
         const char* host;
         int port;
-    } cases[] = {{"h.example", "h.example", 80},   {"h.example:8080", "h.example", 8080}, {"127.0.0.1:1", "127.0.0.1", 1},
-                 {"h:0", "h:0", 80},               {"h:65536", "h:65536", 80},            {"h:", "h:", 80},
-                 {"h:80a", "h:80a", 80},           {"", "", 80}};
+    } cases[] = {{"h.example", "h.example", 80},  {"h.example:8080", "h.example", 8080},
+                 {"127.0.0.1:1", "127.0.0.1", 1}, {"h:0", "h:0", 80},
+                 {"h:65536", "h:65536", 80},      {"h:", "h:", 80},
+                 {"h:80a", "h:80a", 80},          {"", "", 80}};
     for (const auto& c : cases) {
         HostPort hp = SplitHostPort(c.text);
         EXPECT_EQ(hp.host, c.host) << c.text;
@@ -160,11 +169,11 @@ TEST(ServerChoice, SelectedAlternativeAndBuiltInHost)
         const char* host;
     } cases[] = {
         {list, {"sel", "alt"}, 0, "sel"},
-        {list, {"alt"}, 2, "alt"},           // SELECTED silent, the later REAL answers
-        {list, {}, 0, "builtin"},            // both silent
+        {list, {"alt"}, 2, "alt"}, // SELECTED silent, the later REAL answers
+        {list, {}, 0, "builtin"},  // both silent
         {{Record("REAL", 0, "a"), Record("TEST", 1, "sel"), Record("REAL", 0, "b")}, {"a", "b"}, 0, "a"},
-        {{Record("REAL", 1, "sel")}, {}, 0, "builtin"},          // no alternative
-        {{Record("REAL", 0, "a"), Record("REAL", 0, "b")}, {"a"}, -1, "builtin"}, // nothing SELECTED
+        {{Record("REAL", 1, "sel")}, {}, 0, "builtin"},                            // no alternative
+        {{Record("REAL", 0, "a"), Record("REAL", 0, "b")}, {"a"}, -1, "builtin"},  // nothing SELECTED
         {{Record("REAL", 1, "one"), Record("TEST", 1, "two")}, {"two"}, 1, "two"}, // the later SELECTED
         {{}, {}, -1, "builtin"},
     };
@@ -192,11 +201,17 @@ TEST(UpdateList, ReadsValidListsAndRefusesAnyBadLineWhole)
     EXPECT_TRUE(updatelist::Parse("").valid) << "an empty list is valid";
 
     const std::string bad[] = {
-        "../x " + h,         "/x " + h,          "C:/x " + h,        "a\\b " + h,       "a//b " + h,
-        "a/./b " + h,        "a/../b " + h,      "a. " + h,          "a/b /c " + h,     "a*b " + h,
-        "a\x01 " + h,        "a\xff " + h,       "a.dll  " + h,      "a.dll " + h.substr(0, 39),
-        "a.dll " + h + "0",  "a.dll",            "<html> " + h,      "a.dll g123456789abcdef0123456789abcdef01234567",
-        "a.dll\t" + h,       " a.dll " + h,       "a\xcf\\b " + h, // a backslash is no second byte
+        "../x " + h,        "/x " + h,
+        "C:/x " + h,        "a\\b " + h,
+        "a//b " + h,        "a/./b " + h,
+        "a/../b " + h,      "a. " + h,
+        "a/b /c " + h,      "a*b " + h,
+        "a\x01 " + h,       "a\xff " + h,
+        "a.dll  " + h,      "a.dll " + h.substr(0, 39),
+        "a.dll " + h + "0", "a.dll",
+        "<html> " + h,      "a.dll g123456789abcdef0123456789abcdef01234567",
+        "a.dll\t" + h,      " a.dll " + h,
+        "a\xcf\\b " + h, // a backslash is no second byte
     };
     for (const std::string& line : bad) {
         updatelist::Parsed p = updatelist::Parse("good.dll " + h + "\n" + line + "\nlast.dll " + h + "\n");
@@ -210,7 +225,9 @@ TEST(UpdateList, ReadsValidListsAndRefusesAnyBadLineWhole)
 
 TEST(UpdateList, HashesCompareWithoutCase)
 {
-    EXPECT_TRUE(updatelist::SameSha1("ABCDEF0123456789abcdef0123456789ABCDEF01", "abcdef0123456789ABCDEF0123456789abcdef01"));
-    EXPECT_FALSE(updatelist::SameSha1("abcdef0123456789abcdef0123456789abcdef01", "abcdef0123456789abcdef0123456789abcdef02"));
+    EXPECT_TRUE(
+        updatelist::SameSha1("ABCDEF0123456789abcdef0123456789ABCDEF01", "abcdef0123456789ABCDEF0123456789abcdef01"));
+    EXPECT_FALSE(
+        updatelist::SameSha1("abcdef0123456789abcdef0123456789abcdef01", "abcdef0123456789abcdef0123456789abcdef02"));
     EXPECT_FALSE(updatelist::SameSha1("", "a"));
 }

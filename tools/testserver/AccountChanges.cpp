@@ -45,8 +45,8 @@ std::string Stamp(std::int64_t time, bool dashed)
     std::tm local{};
     localtime_s(&local, &t);
     char text[24];
-    std::snprintf(text, sizeof text, dashed ? "%04d-%02d-%02d" : "%04d%02d%02d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday);
+    std::snprintf(text, sizeof text, dashed ? "%04d-%02d-%02d" : "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday);
     return text;
 }
 
@@ -219,7 +219,8 @@ std::vector<Bytes> CAccountChanges::AnswerLotsHistory(const std::optional<Login>
         const Bytes bytes = RecordBytes(row);
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
-    const list_reply_header head{PKT_PRODUCT_LOTS_HISTORY_RES, request.Key(), login ? 1u : 4u, static_cast<std::int32_t>(count)};
+    const list_reply_header head{PKT_PRODUCT_LOTS_HISTORY_RES, request.Key(), login ? 1u : 4u,
+                                 static_cast<std::int32_t>(count)};
     std::memcpy(out.data(), &head, sizeof head);
     return {out};
 }

@@ -49,24 +49,33 @@ double WonPerPoint(std::int32_t kind)
 std::vector<std::int32_t> KindsOf(std::int32_t product)
 {
     switch (product) {
-    case kRiskFutures: return {PRODUCT_INDEX_FUTURES};
+    case kRiskFutures:
+        return {PRODUCT_INDEX_FUTURES};
     case kRiskOptions:
-    case kRiskOptionsBuy: return {PRODUCT_INDEX_OPTIONS};
-    case kRiskFuturesOptions: return {PRODUCT_INDEX_FUTURES, PRODUCT_INDEX_OPTIONS};
-    case kRiskStockFuturesOptions: return {PRODUCT_INDEX_FUTURES, PRODUCT_INDEX_OPTIONS, PRODUCT_STOCK_FUTURES};
-    case kRiskStockFutures: return {PRODUCT_STOCK_FUTURES};
-    case kRiskMiniFutures: return {PRODUCT_MINI_FUTURES};
-    case kRiskMiniOptions: return {PRODUCT_MINI_OPTIONS};
-    case kRiskMiniFuturesOptions: return {PRODUCT_MINI_FUTURES, PRODUCT_MINI_OPTIONS};
-    default: return {PRODUCT_CRUDE_OIL, PRODUCT_EURO_FX, PRODUCT_GOLD, PRODUCT_EMINI_SP500};
+    case kRiskOptionsBuy:
+        return {PRODUCT_INDEX_OPTIONS};
+    case kRiskFuturesOptions:
+        return {PRODUCT_INDEX_FUTURES, PRODUCT_INDEX_OPTIONS};
+    case kRiskStockFuturesOptions:
+        return {PRODUCT_INDEX_FUTURES, PRODUCT_INDEX_OPTIONS, PRODUCT_STOCK_FUTURES};
+    case kRiskStockFutures:
+        return {PRODUCT_STOCK_FUTURES};
+    case kRiskMiniFutures:
+        return {PRODUCT_MINI_FUTURES};
+    case kRiskMiniOptions:
+        return {PRODUCT_MINI_OPTIONS};
+    case kRiskMiniFuturesOptions:
+        return {PRODUCT_MINI_FUTURES, PRODUCT_MINI_OPTIONS};
+    default:
+        return {PRODUCT_CRUDE_OIL, PRODUCT_EURO_FX, PRODUCT_GOLD, PRODUCT_EMINI_SP500};
     }
 }
 
 // Domestic accounts apply mostly for futures and options.
-const std::int32_t kDomesticProducts[] = {kRiskFuturesOptions, kRiskFuturesOptions, kRiskFuturesOptions,
-                                          kRiskFutures,        kRiskOptions,        kRiskOptionsBuy,
-                                          kRiskStockFuturesOptions, kRiskStockFutures, kRiskMiniFutures,
-                                          kRiskMiniOptions,    kRiskMiniFuturesOptions};
+const std::int32_t kDomesticProducts[] = {
+    kRiskFuturesOptions, kRiskFuturesOptions, kRiskFuturesOptions,      kRiskFutures,
+    kRiskOptions,        kRiskOptionsBuy,     kRiskStockFuturesOptions, kRiskStockFutures,
+    kRiskMiniFutures,    kRiskMiniOptions,    kRiskMiniFuturesOptions};
 
 std::int64_t Round(double v)
 {
@@ -177,8 +186,9 @@ void CAccountRisk::Build(const CAdminBackOffice& office, Scale scale)
         for (std::size_t i = owners.size(); i < static_cast<std::size_t>(scale.accounts); ++i) {
             const std::size_t k = i % customers.size();
             char number[16];
-            std::snprintf(number, sizeof number, "%04u%c1%06u", static_cast<unsigned>(3000 + i / customers.size() % 1000),
-                          i % 4 == 1 ? '3' : '5', static_cast<unsigned>(k % 1000000));
+            std::snprintf(number, sizeof number, "%04u%c1%06u",
+                          static_cast<unsigned>(3000 + i / customers.size() % 1000), i % 4 == 1 ? '3' : '5',
+                          static_cast<unsigned>(k % 1000000));
             owners.push_back({&customers[k], number});
         }
         owners.resize(static_cast<std::size_t>(scale.accounts));
@@ -206,7 +216,7 @@ void CAccountRisk::Build(const CAdminBackOffice& office, Scale scale)
         const bool demo = o.customer->id == "demo01";
 
         const std::int32_t r = roll(100);
-        Made made = r < 62 ? Made::Normal
+        Made made = r < 62   ? Made::Normal
                     : r < 74 ? Made::BelowPrincipal
                     : r < 84 ? Made::Due
                     : r < 89 ? Made::LiquidatedToday
@@ -220,7 +230,7 @@ void CAccountRisk::Build(const CAdminBackOffice& office, Scale scale)
 
         // Money: one in fifty holds billions, so sums pass 32 bits on any page.
         a.principal = static_cast<std::int64_t>(roll(50) == 0 ? 2000 + roll(4000) : 5 + roll(96)) * 1000000;
-        const double lossShare = made == Made::Normal ? -0.05 + roll(25) / 100.0
+        const double lossShare = made == Made::Normal           ? -0.05 + roll(25) / 100.0
                                  : made == Made::BelowPrincipal ? -0.35 + roll(30) / 100.0
                                                                 : -0.70 + roll(25) / 100.0;
         a.cumulativeRealised = Round(a.principal * lossShare / 1000.0) * 1000;
@@ -233,17 +243,20 @@ void CAccountRisk::Build(const CAdminBackOffice& office, Scale scale)
             for (const SamplePosition& sp : SamplePositions())
                 if (o.account == sp.account) {
                     const SampleInstrument& s = InstrumentOf(sp.code);
-                    a.positions.push_back({sp.code, s.productKind, sp.quantity < 0 ? 61 : 62, std::abs(sp.quantity),
-                                           sp.averagePrice});
+                    a.positions.push_back(
+                        {sp.code, s.productKind, sp.quantity < 0 ? 61 : 62, std::abs(sp.quantity), sp.averagePrice});
                 }
         } else if (made != Made::LiquidatedToday && made != Made::LiquidatedBefore && roll(4) != 0) {
             const int count = 1 + roll(5);
             for (int k = 0; k < count; ++k) {
-                const auto& pool = byKind[kinds[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(kinds.size())))]];
+                const auto& pool =
+                    byKind[kinds[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(kinds.size())))]];
                 if (pool.empty())
                     continue;
-                const SampleInstrument& s = *pool[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(pool.size())))];
-                if (std::any_of(a.positions.begin(), a.positions.end(), [&s](const RiskPosition& p) { return p.code == s.code; }))
+                const SampleInstrument& s =
+                    *pool[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(pool.size())))];
+                if (std::any_of(a.positions.begin(), a.positions.end(),
+                                [&s](const RiskPosition& p) { return p.code == s.code; }))
                     continue;
                 const std::int32_t side = a.productCode == kRiskOptionsBuy ? 62 : 61 + roll(2);
                 const std::int32_t quantity = 1 + roll(s.productKind == PRODUCT_STOCK_FUTURES ? 20 : 8);
@@ -258,7 +271,8 @@ void CAccountRisk::Build(const CAdminBackOffice& office, Scale scale)
         a.todayFees = 0;
         for (std::int32_t f : a.fees)
             a.todayFees += f;
-        a.todayRealised = std::max<std::int64_t>(-a.principal / 4, Round(a.principal * (roll(41) - 20) / 1000.0 / 1000.0) * 1000);
+        a.todayRealised =
+            std::max<std::int64_t>(-a.principal / 4, Round(a.principal * (roll(41) - 20) / 1000.0 / 1000.0) * 1000);
 
         // Loss-cut fills of today: the positions closed, at prices near the base.
         if (made == Made::LiquidatedToday || made == Made::CutToday) {
@@ -266,12 +280,14 @@ void CAccountRisk::Build(const CAdminBackOffice& office, Scale scale)
             int when = nextCut;
             nextCut += 60 + roll(900);
             for (int k = 0; k < count; ++k) {
-                const auto& pool = byKind[kinds[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(kinds.size())))]];
+                const auto& pool =
+                    byKind[kinds[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(kinds.size())))]];
                 if (pool.empty())
                     continue;
-                const SampleInstrument& s = *pool[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(pool.size())))];
-                a.losscutFills.push_back({s.code, 61 + roll(2), 1 + roll(6), ToTick(s, s.price * (1 + (roll(21) - 10) / 1000.0)),
-                                          ClockText(when)});
+                const SampleInstrument& s =
+                    *pool[static_cast<std::size_t>(roll(static_cast<std::uint32_t>(pool.size())))];
+                a.losscutFills.push_back({s.code, 61 + roll(2), 1 + roll(6),
+                                          ToTick(s, s.price * (1 + (roll(21) - 10) / 1000.0)), ClockText(when)});
                 when += roll(3);
             }
             if (!a.losscutFills.empty())
@@ -285,7 +301,8 @@ void CAccountRisk::Build(const CAdminBackOffice& office, Scale scale)
             a.losscutState = 47;
         }
 
-        a.yesterdayValuation = a.deposit - a.todayRealised + a.todayFees + Round(a.principal * (roll(21) - 10) / 1000.0);
+        a.yesterdayValuation =
+            a.deposit - a.todayRealised + a.todayFees + Round(a.principal * (roll(21) - 10) / 1000.0);
         a.collateral = a.deposit;
 
         // The loss-cut line: well under the money for most, above it for the accounts made due.
@@ -369,14 +386,22 @@ bool CAccountRisk::InLosscutClass(const RiskAccount& a, std::int32_t code)
     const bool active = a.accountState == 44;
     const bool liquidated = a.forcedState == 10;
     switch (code) {
-    case 'M': return true;
-    case 'N': return active;
-    case 'Q': return active && !liquidated && a.marginLeft <= 0;
-    case 'R': return liquidated;
-    case 'T': return a.afterLiquidation < a.principal;
-    case 'P': return active && !liquidated && a.marginLeft > 0;
-    case 'O': return !a.losscutFills.empty();
-    default: return false;
+    case 'M':
+        return true;
+    case 'N':
+        return active;
+    case 'Q':
+        return active && !liquidated && a.marginLeft <= 0;
+    case 'R':
+        return liquidated;
+    case 'T':
+        return a.afterLiquidation < a.principal;
+    case 'P':
+        return active && !liquidated && a.marginLeft > 0;
+    case 'O':
+        return !a.losscutFills.empty();
+    default:
+        return false;
     }
 }
 

@@ -30,14 +30,14 @@ inline constexpr std::int32_t kRiskFutures = 38, kRiskOptions = 39, kRiskOptions
                               kRiskMiniOptions = 113, kRiskMiniFuturesOptions = 114, kRiskOverseas = 115;
 
 struct RiskPosition {
-    std::string code;          // standard code of a sample instrument
-    std::int32_t productKind;  // 13, 14, 106, 107, 108, 120..123
-    std::int32_t side;         // 61 sell, 62 buy
-    std::int32_t quantity;     // above 0
-    double average = 0;        // average price
-    double current = 0;        // current price
-    std::int64_t pnl = 0;      // valuation profit and loss, won
-    double returnRate = 0;     // pnl against the position's cost, percent
+    std::string code;         // standard code of a sample instrument
+    std::int32_t productKind; // 13, 14, 106, 107, 108, 120..123
+    std::int32_t side;        // 61 sell, 62 buy
+    std::int32_t quantity;    // above 0
+    double average = 0;       // average price
+    double current = 0;       // current price
+    std::int64_t pnl = 0;     // valuation profit and loss, won
+    double returnRate = 0;    // pnl against the position's cost, percent
 };
 
 struct RiskFill {
@@ -60,26 +60,26 @@ struct RiskAccount {
     std::int64_t deposit = 0;            // deposit total
     std::int64_t cumulativeRealised = 0; // since the account opened
     std::int64_t todayRealised = 0;
-    std::int32_t todayFees = 0;          // the sum of `fees`
-    std::int64_t valuationPnl = 0;       // of the open positions
+    std::int32_t todayFees = 0;    // the sum of `fees`
+    std::int64_t valuationPnl = 0; // of the open positions
     std::int64_t yesterdayValuation = 0;
     std::int64_t todayValuation = 0;
-    std::int32_t liquidationFees = 0;    // what closing every position now would cost
+    std::int32_t liquidationFees = 0; // what closing every position now would cost
     std::int64_t afterLiquidation = 0;
-    std::int64_t losscutAmount = 0;      // the loss-cut line set for the account
+    std::int64_t losscutAmount = 0; // the loss-cut line set for the account
     std::int64_t marginLeft = 0;
-    std::int64_t collateral = 0;         // the cash held as collateral (= deposit)
-    std::int64_t openCollateral = 0;     // margin tied up by the open positions
+    std::int64_t collateral = 0;     // the cash held as collateral (= deposit)
+    std::int64_t openCollateral = 0; // margin tied up by the open positions
 
     // Today's fees by product group: domestic futures, options, stock futures, mini futures, mini
     // options; overseas crude oil, euro FX, gold, E-mini S&P 500 (the fifth is 0).
     std::int32_t fees[5] = {};
     // Open contracts by the same groups.
     std::int32_t openInterest[5] = {};
-    std::int32_t units = 1;        // the account's trading units
-    std::uint32_t points = 0;      // the customer's points
-    std::int32_t holding = 11;     // 10 while positions are held
-    std::string opened;            // "YYYY-MM-DD", the day trading opened
+    std::int32_t units = 1;         // the account's trading units
+    std::uint32_t points = 0;       // the customer's points
+    std::int32_t holding = 11;      // 10 while positions are held
+    std::string opened;             // "YYYY-MM-DD", the day trading opened
     std::int32_t accountState = 44; // 44 normal, 45 resting, 46 closed
     std::int32_t restriction = 43;  // 43 none, 42 trading stopped
     std::int32_t losscutState = 48; // 48 normal, 47 loss-cut done
@@ -153,7 +153,8 @@ template <class T> T RequestField(const Packet& request, std::size_t offset)
 std::string RequestText(const Packet& request, std::size_t offset, std::size_t width);
 // A list reply of the book's rows (ListReply).
 template <class Row>
-std::vector<std::uint8_t> RiskListReply(std::uint32_t type, std::uint32_t key, std::uint32_t result, const std::vector<Row>& rows)
+std::vector<std::uint8_t> RiskListReply(std::uint32_t type, std::uint32_t key, std::uint32_t result,
+                                        const std::vector<Row>& rows)
 {
     return ListReply(type, key, result, rows);
 }
@@ -164,7 +165,8 @@ template <class T> std::vector<T> RiskPage(const std::vector<T>& all, std::uint3
     if (first >= all.size())
         return {};
     const std::size_t last = std::min(all.size(), first + size);
-    return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(last));
+    return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                          all.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 } // namespace testserver

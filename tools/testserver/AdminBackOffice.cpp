@@ -56,10 +56,10 @@ std::string Format(const std::tm& tm, const char* pattern)
 }
 
 const wchar_t* const kSurnames[] = {L"김", L"이", L"박", L"최", L"정", L"강", L"조", L"윤", L"장", L"임",
-                                     L"한", L"오", L"서", L"신", L"권", L"황", L"안", L"송", L"류", L"홍"};
+                                    L"한", L"오", L"서", L"신", L"권", L"황", L"안", L"송", L"류", L"홍"};
 const wchar_t* const kGiven[] = {L"민준", L"서연", L"도윤", L"하은", L"지호", L"수아", L"예준", L"지유",
-                                  L"시우", L"채원", L"주원", L"윤서", L"건우", L"다은", L"현우", L"소율",
-                                  L"우진", L"예린", L"선호", L"가은", L"태윤", L"나연", L"재민", L"하린"};
+                                 L"시우", L"채원", L"주원", L"윤서", L"건우", L"다은", L"현우", L"소율",
+                                 L"우진", L"예린", L"선호", L"가은", L"태윤", L"나연", L"재민", L"하린"};
 struct Bank {
     const char* code;
     const wchar_t* name;
@@ -194,7 +194,8 @@ void CAdminBackOffice::Build(Scale scale)
         const wchar_t* body;
     };
     static const NoticeSeed notices[] = {
-        {'H', L"연말 거래시간 변경 안내", L"12월 31일은 국내 파생상품 거래가 15시 15분에 마감됩니다.\r\n주문 시간을 확인하시기 바랍니다."},
+        {'H', L"연말 거래시간 변경 안내",
+         L"12월 31일은 국내 파생상품 거래가 15시 15분에 마감됩니다.\r\n주문 시간을 확인하시기 바랍니다."},
         {'I', L"오늘의 시황: 지수선물 보합권 등락", L"외국인 순매수 전환에도 지수선물은 좁은 폭에서 등락하였습니다."},
         {'H', L"입출금 처리시간 안내", L"입금과 출금 신청은 영업일 09시부터 16시까지 처리됩니다."},
         {'J', L"시스템 점검 예정", L"오늘 22시부터 30분간 시스템 점검이 있습니다. 미체결 주문을 확인하세요."},
@@ -293,13 +294,26 @@ void CAdminBackOffice::Install()
 {
     for (const Admin& a : m_Admins)
         m_Server.AddUser(SampleUser{a.id, a.password, 55, a.grade, a.id, "M1"});
-    for (std::uint32_t type : {PKT_ADMIN_LIST_REQ, PKT_ADMIN_DEPOSIT_LIST_REQ, PKT_ADMIN_DEPOSIT_UPDATE_REQ,
-                               PKT_ADMIN_WITHDRAW_LIST_REQ, PKT_ADMIN_WITHDRAW_UPDATE_REQ, PKT_ADMIN_PASSWORD_CHANGE_REQ,
-                               PKT_NOTICE_LIST_REQ, PKT_NOTICE_DETAIL_REQ, PKT_NOTICE_SAVE_REQ,
-                               PKT_ACCOUNT_INFO_QUERY_REQ, PKT_ACCOUNT_INFO_UPDATE_REQ, PKT_ADMIN_USER_LIST_REQ,
-                               PKT_ADMIN_USER_SAVE_REQ, PKT_MASTER_ACCOUNT_LIST_REQ, PKT_VACCOUNT_QUERY_REQ,
-                               PKT_VACCOUNT_ASSIGN_REQ, PKT_ADMIN_CUSTOMER_LIST_REQ, PKT_ADMIN_CUSTOMER_QUERY_REQ,
-                               PKT_ADMIN_CUSTOMER_UPDATE_REQ, PKT_ADMIN_CUSTOMER_ACTION_REQ})
+    for (std::uint32_t type : {PKT_ADMIN_LIST_REQ,
+                               PKT_ADMIN_DEPOSIT_LIST_REQ,
+                               PKT_ADMIN_DEPOSIT_UPDATE_REQ,
+                               PKT_ADMIN_WITHDRAW_LIST_REQ,
+                               PKT_ADMIN_WITHDRAW_UPDATE_REQ,
+                               PKT_ADMIN_PASSWORD_CHANGE_REQ,
+                               PKT_NOTICE_LIST_REQ,
+                               PKT_NOTICE_DETAIL_REQ,
+                               PKT_NOTICE_SAVE_REQ,
+                               PKT_ACCOUNT_INFO_QUERY_REQ,
+                               PKT_ACCOUNT_INFO_UPDATE_REQ,
+                               PKT_ADMIN_USER_LIST_REQ,
+                               PKT_ADMIN_USER_SAVE_REQ,
+                               PKT_MASTER_ACCOUNT_LIST_REQ,
+                               PKT_VACCOUNT_QUERY_REQ,
+                               PKT_VACCOUNT_ASSIGN_REQ,
+                               PKT_ADMIN_CUSTOMER_LIST_REQ,
+                               PKT_ADMIN_CUSTOMER_QUERY_REQ,
+                               PKT_ADMIN_CUSTOMER_UPDATE_REQ,
+                               PKT_ADMIN_CUSTOMER_ACTION_REQ})
         m_Server.SetSessionResponder(type, [this](ConnectionId, const std::optional<Login>& login,
                                                   const Packet& request) { return Answer(login, request); });
 }
@@ -397,7 +411,8 @@ std::vector<Bytes> CAdminBackOffice::Refused(const Packet& request)
         return {RecordBytes(r)};
     }
     case PKT_NOTICE_SAVE_REQ: {
-        notice_save_reply r{PKT_NOTICE_SAVE_RES, key, ReadAt<std::uint32_t>(request.bytes.data(), request.bytes.size(), 8).value_or(0), 4};
+        notice_save_reply r{PKT_NOTICE_SAVE_RES, key,
+                            ReadAt<std::uint32_t>(request.bytes.data(), request.bytes.size(), 8).value_or(0), 4};
         return {RecordBytes(r)};
     }
     case PKT_ADMIN_WITHDRAW_UPDATE_REQ: {
@@ -466,7 +481,8 @@ template <class Request> std::vector<const Request*> Page(const std::vector<Requ
     if (from >= hits.size())
         return {};
     return std::vector<const Request*>(hits.begin() + static_cast<std::ptrdiff_t>(from),
-                                       hits.begin() + static_cast<std::ptrdiff_t>(std::min(hits.size(), from + f.size)));
+                                       hits.begin() +
+                                           static_cast<std::ptrdiff_t>(std::min(hits.size(), from + f.size)));
 }
 
 // A list reply of the page of requests `request` asks for, each turned into its row by `toRow`.
@@ -512,7 +528,8 @@ std::vector<Bytes> CAdminBackOffice::AnswerDepositUpdate(const Packet& request)
     r.number = ReadAt<std::uint32_t>(p, n, 8).value_or(0);
     r.amount = ReadAt<std::int64_t>(p, n, 16).value_or(0);
     r.action = ReadAt<std::uint32_t>(p, n, 24).value_or(0);
-    auto it = std::find_if(m_Deposits.begin(), m_Deposits.end(), [&](const Deposit& d) { return d.number == r.number; });
+    auto it =
+        std::find_if(m_Deposits.begin(), m_Deposits.end(), [&](const Deposit& d) { return d.number == r.number; });
     if (it == m_Deposits.end()) {
         r.result = 2;
         PutText(r.message, Cp949(L"신청 내역이 없습니다."));

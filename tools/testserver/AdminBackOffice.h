@@ -151,9 +151,9 @@ private:
     std::vector<Admin> m_Admins;
     std::vector<Customer> m_Customers;
     std::map<std::string, std::string> m_AccountAdmin; // account -> managing administrator (none: unallocated)
-    std::vector<Deposit> m_Deposits;      // oldest first
-    std::vector<Withdrawal> m_Withdrawals; // oldest first
-    std::vector<Notice> m_Notices;         // oldest first
+    std::vector<Deposit> m_Deposits;                   // oldest first
+    std::vector<Withdrawal> m_Withdrawals;             // oldest first
+    std::vector<Notice> m_Notices;                     // oldest first
     std::map<std::string, AccountInfo> m_AccountInfo;
     std::set<std::string> m_Closed; // accounts the customers closed
     std::uint32_t m_nNextNotice = 3001;

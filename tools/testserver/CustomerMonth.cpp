@@ -586,8 +586,7 @@ bool CCustomerMonth::IsClosed(const std::string& account) const
     return m_Closed.count(account) != 0;
 }
 
-std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& login, const Packet& request,
-                                                 bool apply)
+std::vector<Bytes> CCustomerMonth::AnswerClosure(const std::optional<Login>& login, const Packet& request, bool apply)
 {
     if (request.bytes.size() < 22)
         return {};

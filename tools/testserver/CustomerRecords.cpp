@@ -118,12 +118,12 @@ void CCustomerRecords::Install()
 {
     m_Server.SetSessionResponder(PKT_CUSTOMER_INFO_REQ, [this](ConnectionId, const std::optional<Login>& login,
                                                                const Packet& p) { return AnswerInfo(login, p); });
-    m_Server.SetSessionResponder(PKT_CUSTOMER_INFO_UPDATE_REQ,
-                                 [this](ConnectionId, const std::optional<Login>& login, const Packet& p) {
-                                     return AnswerUpdate(login, p);
-                                 });
-    m_Server.SetSessionResponder(PKT_ZIPCODE_REQ, [](ConnectionId, const std::optional<Login>& login,
-                                                     const Packet& p) { return AnswerZipcode(login, p); });
+    m_Server.SetSessionResponder(
+        PKT_CUSTOMER_INFO_UPDATE_REQ,
+        [this](ConnectionId, const std::optional<Login>& login, const Packet& p) { return AnswerUpdate(login, p); });
+    m_Server.SetSessionResponder(PKT_ZIPCODE_REQ, [](ConnectionId, const std::optional<Login>& login, const Packet& p) {
+        return AnswerZipcode(login, p);
+    });
 }
 
 CCustomerRecords::Record* CCustomerRecords::Find(const std::string& userId)

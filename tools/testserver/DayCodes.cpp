@@ -277,7 +277,8 @@ std::pair<int, int> ExpiryOf(const SampleInstrument& s)
     // An overseas code is its contract and four characters more.
     if (s.marketKind == MARKET_OVERSEAS && code.size() >= 7) {
         const std::string contract = code.substr(0, code.size() - 4);
-        return {2000 + std::atoi(contract.c_str() + contract.size() - 2), MonthFromFuturesLetter(contract[contract.size() - 3])};
+        return {2000 + std::atoi(contract.c_str() + contract.size() - 2),
+                MonthFromFuturesLetter(contract[contract.size() - 3])};
     }
     if (code.size() >= 8)
         return {2020 + (code[6] - 'P'), MonthFromLetter(code[7])};

@@ -22,7 +22,7 @@ CFillsBook::CFillsBook(CTestServer& server, CTradingDay& day) : m_Server(server)
 void CFillsBook::Install()
 {
     m_Server.SetSessionResponder(PKT_FILLS_QUERY_REQ, [this](ConnectionId, const std::optional<Login>& login,
-                                                            const Packet& p) { return AnswerFills(login, p); });
+                                                             const Packet& p) { return AnswerFills(login, p); });
 }
 
 std::vector<Bytes> CFillsBook::AnswerFills(const std::optional<Login>& login, const Packet& request)

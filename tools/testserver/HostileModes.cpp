@@ -73,7 +73,8 @@ std::vector<std::uint8_t> MakeNoticePush(std::size_t size, std::uint32_t kind, c
     if (p.size() >= 8 + 101)
         PutText(reinterpret_cast<char*>(p.data()) + 8, 101, title);
     if (p.size() >= 109 + 2001)
-        PutText(reinterpret_cast<char*>(p.data()) + 109, 2001, "서버 점검 안내: 오늘 16시부터 30분간 시세가 지연될 수 있습니다.");
+        PutText(reinterpret_cast<char*>(p.data()) + 109, 2001,
+                "서버 점검 안내: 오늘 16시부터 30분간 시세가 지연될 수 있습니다.");
     return p;
 }
 

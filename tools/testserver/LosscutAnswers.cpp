@@ -34,7 +34,8 @@ LosscutAccountRow LosscutRowOf(const RiskAccount& a)
 
 // Request 47: type, key, administrator id (21) at 8, class code at 29, page at 33, page size at 37.
 // The classes are the book's (CAccountRisk::InLosscutClass).
-std::vector<std::uint8_t> LosscutListReply(const CAccountRisk& risk, const std::optional<Login>& login, const Packet& request)
+std::vector<std::uint8_t> LosscutListReply(const CAccountRisk& risk, const std::optional<Login>& login,
+                                           const Packet& request)
 {
     const std::uint32_t key = request.Key();
     if (!Allowed(login))
@@ -101,7 +102,8 @@ std::vector<std::uint8_t> LosscutDetailReply(const std::optional<Login>& login, 
     }
     h.position_count = static_cast<std::int32_t>(positions.size());
     h.fill_count = static_cast<std::int32_t>(fills.size());
-    std::vector<std::uint8_t> out(reinterpret_cast<const std::uint8_t*>(&h), reinterpret_cast<const std::uint8_t*>(&h + 1));
+    std::vector<std::uint8_t> out(reinterpret_cast<const std::uint8_t*>(&h),
+                                  reinterpret_cast<const std::uint8_t*>(&h + 1));
     auto append = [&out](const auto& rows) {
         const auto* first = reinterpret_cast<const std::uint8_t*>(rows.data());
         out.insert(out.end(), first, first + rows.size() * sizeof(rows[0]));
@@ -113,15 +115,15 @@ std::vector<std::uint8_t> LosscutDetailReply(const std::optional<Login>& login, 
 
 void InstallLosscutAnswers(CTestServer& server, const CAccountRisk& risk)
 {
-    server.SetSessionResponder(PKT_LOSSCUT_LIST1_REQ,
-                               [&risk](ConnectionId, const std::optional<Login>& login, const Packet& request) {
-                                   return std::vector<std::vector<std::uint8_t>>{LosscutListReply(risk, login, request)};
-                               });
-    server.SetSessionResponder(PKT_LOSSCUT_LIST2_REQ,
-                               [&risk](ConnectionId, const std::optional<Login>& login, const Packet& request) {
-                                   const auto account = risk.Account(RequestText(request, 8, 14));
-                                   return std::vector<std::vector<std::uint8_t>>{LosscutDetailReply(login, request, account)};
-                               });
+    server.SetSessionResponder(
+        PKT_LOSSCUT_LIST1_REQ, [&risk](ConnectionId, const std::optional<Login>& login, const Packet& request) {
+            return std::vector<std::vector<std::uint8_t>>{LosscutListReply(risk, login, request)};
+        });
+    server.SetSessionResponder(
+        PKT_LOSSCUT_LIST2_REQ, [&risk](ConnectionId, const std::optional<Login>& login, const Packet& request) {
+            const auto account = risk.Account(RequestText(request, 8, 14));
+            return std::vector<std::vector<std::uint8_t>>{LosscutDetailReply(login, request, account)};
+        });
 }
 
 } // namespace testserver

@@ -55,7 +55,8 @@ std::vector<RiskAccount> CustomersOf(const std::vector<ParentAccount>& parents, 
             own.push_back(AdminText(p.row.account));
     std::vector<RiskAccount> out;
     std::size_t next = 0;
-    for (const RiskAccount& a : risk.Filter([&](const RiskAccount& a) { return a.overseas == (market != MARKET_DOMESTIC); })) {
+    for (const RiskAccount& a :
+         risk.Filter([&](const RiskAccount& a) { return a.overseas == (market != MARKET_DOMESTIC); })) {
         if (own.empty())
             break;
         if (own[next++ % own.size()] == number)
@@ -194,37 +195,40 @@ void InstallOpenPositionAnswers(CTestServer& server, CAdminBackOffice& office, c
                    {PKT_ADMIN_ACCOUNT_QUERY_REQ, PKT_ADMIN_ACCOUNT_QUERY_RES}};
     for (const auto& a : answers) {
         const std::uint32_t reply = a.reply;
-        server.SetSessionResponder(a.request, [&office, &risk, reply](ConnectionId, const std::optional<Login>& login,
-                                                                      const Packet& request) -> std::vector<Bytes> {
-            if (request.bytes.size() < 8)
-                return {};
-            const std::uint32_t key = request.Key();
-            if (!login || !login->IsAdministrator())
-                return {reply == PKT_ADMIN_ACCOUNT_QUERY_RES ? Holdings(key, {}) : NoRight(reply, key)};
-            switch (request.Type()) {
-            case PKT_PARENT_ACCOUNT_REQ: {
-                std::vector<tag_pkscalistdata> rows;
-                for (const ParentAccount& p : ParentAccounts(office, *login))
-                    rows.push_back(p.row);
-                return {RiskListReply(reply, key, 1, rows)};
-            }
-            case PKT_PARENT_ACCOUNT_POSITIONS_REQ: {
-                const auto market = RequestField<std::int32_t>(request, 8);
-                const auto customers = CustomersOf(ParentAccounts(office, *login), risk, market, RequestText(request, 12, 21));
-                return {RiskListReply(reply, key, 1, SummedPositions(customers))};
-            }
-            case PKT_OPEN_INTEREST_ACCOUNTS_REQ:
-                return OpenPositionAccounts(risk, request, false);
-            case PKT_OPEN_INTEREST_ACCOUNTS_OS_REQ:
-                return OpenPositionAccounts(risk, request, true);
-            case PKT_DEPOSIT_VALUATION_REQ:
-                return DepositValuations(risk, request);
-            default: {
-                const auto account = risk.Account(RequestText(request, 8, 14));
-                return {Holdings(key, account ? account->positions : std::vector<RiskPosition>{})};
-            }
-            }
-        });
+        server.SetSessionResponder(
+            a.request,
+            [&office, &risk, reply](ConnectionId, const std::optional<Login>& login,
+                                    const Packet& request) -> std::vector<Bytes> {
+                if (request.bytes.size() < 8)
+                    return {};
+                const std::uint32_t key = request.Key();
+                if (!login || !login->IsAdministrator())
+                    return {reply == PKT_ADMIN_ACCOUNT_QUERY_RES ? Holdings(key, {}) : NoRight(reply, key)};
+                switch (request.Type()) {
+                case PKT_PARENT_ACCOUNT_REQ: {
+                    std::vector<tag_pkscalistdata> rows;
+                    for (const ParentAccount& p : ParentAccounts(office, *login))
+                        rows.push_back(p.row);
+                    return {RiskListReply(reply, key, 1, rows)};
+                }
+                case PKT_PARENT_ACCOUNT_POSITIONS_REQ: {
+                    const auto market = RequestField<std::int32_t>(request, 8);
+                    const auto customers =
+                        CustomersOf(ParentAccounts(office, *login), risk, market, RequestText(request, 12, 21));
+                    return {RiskListReply(reply, key, 1, SummedPositions(customers))};
+                }
+                case PKT_OPEN_INTEREST_ACCOUNTS_REQ:
+                    return OpenPositionAccounts(risk, request, false);
+                case PKT_OPEN_INTEREST_ACCOUNTS_OS_REQ:
+                    return OpenPositionAccounts(risk, request, true);
+                case PKT_DEPOSIT_VALUATION_REQ:
+                    return DepositValuations(risk, request);
+                default: {
+                    const auto account = risk.Account(RequestText(request, 8, 14));
+                    return {Holdings(key, account ? account->positions : std::vector<RiskPosition>{})};
+                }
+                }
+            });
     }
 }
 

@@ -59,7 +59,7 @@ private:
     mutable std::mutex m_Lock;
     std::condition_variable m_Wake;
     std::map<std::uint32_t, std::vector<Option>> m_Months; // board month -> options, strikes ascending
-    std::map<std::uint32_t, int> m_ExpiryYearMonth;         // board month -> yyyymm
+    std::map<std::uint32_t, int> m_ExpiryYearMonth;        // board month -> yyyymm
     std::map<std::pair<ConnectionId, std::uint32_t>, Registration> m_Registrations;
     std::mt19937 m_Random{1302};
     std::thread m_Thread;

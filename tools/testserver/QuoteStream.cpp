@@ -50,7 +50,8 @@ std::vector<Bytes> CQuoteStream::AnswerSubscribe(ConnectionId connection, const 
     const key_request reply{PKT_QUOTE_SUBSCRIBE_RES, in->key};
     const auto* p = reinterpret_cast<const std::uint8_t*>(&reply);
     const Bytes replyBytes(p, p + sizeof reply);
-    const std::string code = ReadText(request.bytes.data(), request.bytes.size(), offsetof(quote_subscribe_request, code), 13);
+    const std::string code =
+        ReadText(request.bytes.data(), request.bytes.size(), offsetof(quote_subscribe_request, code), 13);
     if (!m_Day.Trades(code) || (in->value3 != kSubscribeAction && in->value3 != kReleaseAction))
         return {replyBytes};
     std::unique_lock lock(m_Lock);
@@ -120,8 +121,8 @@ void CQuoteStream::Run()
     std::unique_lock lock(m_Lock);
     while (!m_bStop) {
         const unsigned total = m_Server.GetTotalQuoteRate();
-        const unsigned rate = std::max(
-            1u, total && !m_Streams.empty() ? total / static_cast<unsigned>(m_Streams.size()) : m_Server.GetQuoteRate());
+        const unsigned rate = std::max(1u, total && !m_Streams.empty() ? total / static_cast<unsigned>(m_Streams.size())
+                                                                       : m_Server.GetQuoteRate());
         const auto period = std::chrono::nanoseconds(1'000'000'000LL * kPushesPerStep / rate);
         const auto now = std::chrono::steady_clock::now();
         // The codes due now and who gets them, taken under the lock; stepped and sent without it.

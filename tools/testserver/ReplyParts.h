@@ -36,8 +36,8 @@ inline std::string Cp949(const std::wstring& text)
 {
     if (text.empty())
         return {};
-    const int n = ::WideCharToMultiByte(949, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                        nullptr);
+    const int n =
+        ::WideCharToMultiByte(949, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
     if (n > 0)
         ::WideCharToMultiByte(949, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
@@ -111,9 +111,11 @@ inline std::vector<std::uint8_t> ListHead(std::uint32_t type, std::uint32_t key,
 
 // A list reply: the 16-byte head (type, key, result, count), then the rows.
 template <class Row>
-std::vector<std::uint8_t> ListReply(std::uint32_t type, std::uint32_t key, std::uint32_t result, const std::vector<Row>& rows)
+std::vector<std::uint8_t> ListReply(std::uint32_t type, std::uint32_t key, std::uint32_t result,
+                                    const std::vector<Row>& rows)
 {
-    std::vector<std::uint8_t> out = RecordBytes(list_reply_header{type, key, result, static_cast<std::int32_t>(rows.size())});
+    std::vector<std::uint8_t> out =
+        RecordBytes(list_reply_header{type, key, result, static_cast<std::int32_t>(rows.size())});
     for (const Row& r : rows)
         AppendRecord(out, r);
     return out;

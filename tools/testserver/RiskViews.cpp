@@ -75,12 +75,13 @@ const wchar_t* DepositKindName(std::uint32_t kind)
 
 void CRiskViews::Install()
 {
-    m_Server.SetSessionResponder(PKT_ADMIN_VIEW_REQ, [this](ConnectionId, const std::optional<Login>& login,
-                                                            const Packet& p) -> std::vector<Bytes> {
-        const auto kind = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 8).value_or(0);
-        const auto value = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 12).value_or(0);
-        return {AnswerView(login.value_or(Login{}), p.Key(), kind, value)};
-    });
+    m_Server.SetSessionResponder(
+        PKT_ADMIN_VIEW_REQ,
+        [this](ConnectionId, const std::optional<Login>& login, const Packet& p) -> std::vector<Bytes> {
+            const auto kind = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 8).value_or(0);
+            const auto value = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 12).value_or(0);
+            return {AnswerView(login.value_or(Login{}), p.Key(), kind, value)};
+        });
     // The lists: an administrator's connection only.
     const std::pair<std::uint32_t, std::function<Bytes(const Packet&)>> lists[] = {
         {PKT_ADMIN_CASH_LIST_REQ, [this](const Packet& p) { return AnswerCashList(p); }},
@@ -88,12 +89,13 @@ void CRiskViews::Install()
         {PKT_ALL_ACCOUNTS_STATUS_OS_REQ, [this](const Packet& p) { return AnswerAccountStatus(p, true); }},
     };
     for (const auto& [type, answer] : lists)
-        m_Server.SetSessionResponder(type, [type, answer](ConnectionId, const std::optional<Login>& login,
-                                                          const Packet& p) -> std::vector<Bytes> {
-            if (!login || !login->IsAdministrator())
-                return {RiskListReply<tag_pk_admin_cash_list_row>(type + 1, p.Key(), 4, {})};
-            return {answer(p)};
-        });
+        m_Server.SetSessionResponder(
+            type,
+            [type, answer](ConnectionId, const std::optional<Login>& login, const Packet& p) -> std::vector<Bytes> {
+                if (!login || !login->IsAdministrator())
+                    return {RiskListReply<tag_pk_admin_cash_list_row>(type + 1, p.Key(), 4, {})};
+                return {answer(p)};
+            });
 }
 
 std::wstring CRiskViews::ViewText(std::uint32_t kind, std::uint32_t value) const
@@ -120,8 +122,8 @@ std::wstring CRiskViews::ViewText(std::uint32_t kind, std::uint32_t value) const
         int session = 0;
         for (const auto& c : m_Office.Customers())
             for (const std::string& account : c.accounts)
-                t += Wide949(account) + L"," + Wide949(c.id) + L"," + Wide949(c.name) + L"," + Wide949(c.admin) +
-                     L"," + (++session % 7 == 0 ? L"CLOSED" : L"OPEN") + L"\r\n";
+                t += Wide949(account) + L"," + Wide949(c.id) + L"," + Wide949(c.name) + L"," + Wide949(c.admin) + L"," +
+                     (++session % 7 == 0 ? L"CLOSED" : L"OPEN") + L"\r\n";
         return t;
     }
     case 98: { // the unfilled orders
@@ -161,8 +163,8 @@ std::wstring CRiskViews::ViewText(std::uint32_t kind, std::uint32_t value) const
         const wchar_t* names[] = {L"MOTYPE_10", L"MOTYPE_11", L"MOTYPE_12", L"MOTYPE_13", L"MOTYPE_20",
                                   L"MOTYPE_21", L"MOTYPE_22", L"MOTYPE_23", L"MOTYPE_25", L"MOTYPE_26"};
         for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
-            t += Clock(-3600 + 420 * i) + L"," + names[i] + L"," + (i % 5 == 4 ? L"FAIL,재시도 대기" : L"OK,정상 처리") +
-                 L"\r\n";
+            t += Clock(-3600 + 420 * i) + L"," + names[i] + L"," +
+                 (i % 5 == 4 ? L"FAIL,재시도 대기" : L"OK,정상 처리") + L"\r\n";
         return t;
     }
     case 102: // a schedule run: one line
@@ -238,7 +240,8 @@ Bytes CRiskViews::AnswerAccountStatus(const Packet& request, bool overseas) cons
     const auto product = RequestField<std::int32_t>(request, 29);
     const auto page = RequestField<std::uint32_t>(request, 33);
     const auto accounts = m_Risk.Filter([&](const RiskAccount& a) {
-        return a.overseas == overseas && (admin.empty() || a.admin == admin) && (product == 4 || a.productCode == product);
+        return a.overseas == overseas && (admin.empty() || a.admin == admin) &&
+               (product == 4 || a.productCode == product);
     });
     const auto shown = RiskPage(accounts, page, kStatusPageRows);
     auto common = [](auto& row, const RiskAccount& a) {

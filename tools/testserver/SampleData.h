@@ -15,10 +15,10 @@ struct SampleInstrument {
     std::int32_t marketKind;  // 130 domestic, 131 overseas
     std::int32_t productKind; // 13, 14, 106, 107, 108, 120..123
     const wchar_t* name;
-    double price;             // the day's base (reference) price
+    double price; // the day's base (reference) price
     double upperLimit;
     double lowerLimit;
-    double tickSize;          // the smallest tick (tiered products step by their tiers)
+    double tickSize; // the smallest tick (tiered products step by their tiers)
     std::int32_t decimals;
     std::int32_t tickClass = 0; // 140: the large stock-futures tiers
 };

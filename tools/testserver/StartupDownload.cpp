@@ -15,22 +15,19 @@ namespace testserver {
 
 namespace {
 
-template <class T>
-void Append(std::vector<std::uint8_t>& out, const T& v)
+template <class T> void Append(std::vector<std::uint8_t>& out, const T& v)
 {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
     out.insert(out.end(), p, p + sizeof v);
 }
 
-template <std::size_t N>
-void Put(char (&field)[N], const char* text)
+template <std::size_t N> void Put(char (&field)[N], const char* text)
 {
     std::memset(field, 0, N);
     std::strncpy(field, text, N - 1);
 }
 
-template <std::size_t N>
-void PutWide(char (&field)[N], const wchar_t* text)
+template <std::size_t N> void PutWide(char (&field)[N], const wchar_t* text)
 {
     std::memset(field, 0, N);
     ::WideCharToMultiByte(949, 0, text, -1, field, static_cast<int>(N - 1), nullptr, nullptr);
@@ -57,8 +54,8 @@ static_assert(sizeof(tag_pk_admin_account_row) == 63);
 
 } // namespace
 
-tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code,
-                            std::int32_t side, std::int32_t orderQuantity, std::int32_t unfilled, double price)
+tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code, std::int32_t side,
+                            std::int32_t orderQuantity, std::int32_t unfilled, double price)
 {
     tag_pk_my_order row{};
     char text[16];

@@ -16,14 +16,14 @@ struct StartupScale {
     // Master codes: 0 the whole trading day; fewer its first codes (at least the first sample
     // ones); more the day and filler index options up to the count.
     int codes = 0;
-    int accounts = 4;   // half domestic, half overseas
-    int orders = 3;     // the first of the day's resting orders (the trading day answers with all)
+    int accounts = 4; // half domestic, half overseas
+    int orders = 3;   // the first of the day's resting orders (the trading day answers with all)
     int adminAccounts = 3;
 };
 
 // One row of reply 34: a limit order with `unfilled` of `orderQuantity` open.
-tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code,
-                            std::int32_t side, std::int32_t orderQuantity, std::int32_t unfilled, double price);
+tag_pk_my_order OwnOrderRow(std::int32_t number, const std::string& account, const std::string& code, std::int32_t side,
+                            std::int32_t orderQuantity, std::int32_t unfilled, double price);
 
 // One row of reply 10: an open account (state 44) of the user, with the product group and the
 // state word its sample terms give (SampleAccountTerms).

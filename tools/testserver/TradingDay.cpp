@@ -255,8 +255,8 @@ std::vector<Bytes> CTradingDay::AnswerAccountAuth(const std::optional<Login>& lo
 }
 
 CTradingDay::PasswordChange CTradingDay::ChangeAccountPassword(const std::optional<Login>& login,
-                                                              const std::string& account, const std::string& current,
-                                                              const std::string& fresh, int& wrongTries)
+                                                               const std::string& account, const std::string& current,
+                                                               const std::string& fresh, int& wrongTries)
 {
     std::lock_guard lock(m_Lock);
     Account* a = FindAccount(account);
@@ -340,7 +340,8 @@ void CTradingDay::Fill(Order& order, double price, std::int32_t quantity, std::v
             p.average = (p.average * std::abs(p.quantity) + price * quantity) / (std::abs(p.quantity) + quantity);
         } else {
             const std::int32_t closed = std::min(std::abs(p.quantity), quantity);
-            f.realised = std::llround((price - p.average) * closed * (p.quantity > 0 ? 1 : -1) * Multiplier(*m.instrument));
+            f.realised =
+                std::llround((price - p.average) * closed * (p.quantity > 0 ? 1 : -1) * Multiplier(*m.instrument));
             a->cash += static_cast<double>(f.realised);
             if (quantity > std::abs(p.quantity))
                 p.average = price; // turned over: the rest opens at the fill price
@@ -565,7 +566,8 @@ std::vector<Bytes> CTradingDay::AnswerPositions(const std::optional<Login>& logi
                 row.side = p.quantity < 0 ? SIDE_SELL : SIDE_BUY;
                 row.quantity = std::abs(p.quantity);
                 row.average_price = p.average;
-                row.amount = std::llround((m.grid.ToPrice(m.last) - p.average) * p.quantity * Multiplier(*m.instrument));
+                row.amount =
+                    std::llround((m.grid.ToPrice(m.last) - p.average) * p.quantity * Multiplier(*m.instrument));
                 Append(rows, &row, sizeof row);
                 ++h.count;
             }
@@ -587,7 +589,8 @@ std::vector<Bytes> CTradingDay::AnswerOpenOrders(const std::optional<Login>& log
             const Account* a = FindAccount(o.account);
             if (!a || !MayUse(login, *a))
                 continue;
-            const tag_pk_my_order row = OwnOrderRow(o.number, o.account, o.code, o.side, o.orderQuantity, o.unfilled, o.price);
+            const tag_pk_my_order row =
+                OwnOrderRow(o.number, o.account, o.code, o.side, o.orderQuantity, o.unfilled, o.price);
             Append(rows, &row, sizeof row);
             ++count;
         }
@@ -608,8 +611,8 @@ void CTradingDay::FillReached(Market& m, std::int64_t tradeUnits, std::vector<Ac
     for (auto it = m_Orders.begin(); it != m_Orders.end();) {
         Order& o = it->second;
         const std::int64_t units = m.grid.ToUnits(o.price);
-        const bool reached = o.code == m.instrument->code &&
-                             ((o.side == SIDE_BUY && tradeUnits <= units) || (o.side == SIDE_SELL && tradeUnits >= units));
+        const bool reached = o.code == m.instrument->code && ((o.side == SIDE_BUY && tradeUnits <= units) ||
+                                                              (o.side == SIDE_SELL && tradeUnits >= units));
         if (reached)
             Fill(o, o.price, o.unfilled, out);
         it = o.unfilled <= 0 ? m_Orders.erase(it) : std::next(it);
@@ -673,8 +676,8 @@ std::vector<Bytes> CTradingDay::SnapshotPushes(const std::string& code)
     if (found == m_Markets.end())
         return {};
     Market& m = found->second;
-    return {DepthPush(m, QUOTE_SNAPSHOT_MARKER), TickPush(m, std::min<std::size_t>(m.recent.size(), 20), QUOTE_SNAPSHOT_MARKER),
-            PricePush(m)};
+    return {DepthPush(m, QUOTE_SNAPSHOT_MARKER),
+            TickPush(m, std::min<std::size_t>(m.recent.size(), 20), QUOTE_SNAPSHOT_MARKER), PricePush(m)};
 }
 
 Bytes CTradingDay::DepthPush(const Market& m, std::int32_t marker)

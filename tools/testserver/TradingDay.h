@@ -64,7 +64,7 @@ public:
         std::string account, code;
         std::int32_t side = 0, quantity = 0;
         double price = 0;
-        char time[9] = {}; // "HHMMSS"
+        char time[9] = {};         // "HHMMSS"
         bool market = false;       // the order was a market order
         double orderPrice = 0;     // its limit (0 for a market order)
         std::int64_t realised = 0; // the profit or loss of the part of a position it closed, won

@@ -11,7 +11,8 @@
 //              [--slow-loris]             a notice a byte every 200 ms, over and over
 //              [--account-password P]     the sample accounts' password (default "1234")
 //              [--quote-rate N]           N quote pushes a second for each subscribed code (default 6: calm)
-//              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0 off)
+//              [--file-requests S]        a customer's deposit and withdrawal request every S seconds (default 90, 0
+//              off)
 //              [--scripted-walk]          every code walks a fixed table of rises and pullbacks (the demo)
 //              [--total-quote-rate N]     N quote pushes a second for all streamed codes together
 //              [--report-counts S]        every S seconds, the order requests received and quote pushes sent
@@ -33,8 +34,7 @@
 int main(int argc, char** argv)
 {
     int port = 20010, floodQuotes = 0, bigNotices = 0, noticeFlood = 0, repeatCodes = 0, repeatAccounts = 0,
-        emptyAccounts = 0, silentAfter = -1, quoteRate = 6, fileRequests = 90, totalQuoteRate = 0,
-        reportCounts = 0;
+        emptyAccounts = 0, silentAfter = -1, quoteRate = 6, fileRequests = 90, totalQuoteRate = 0, reportCounts = 0;
     bool overrun = false, slowLoris = false, scriptedWalk = false;
     const char* accountPassword = testserver::kSampleAccountPassword;
     struct Option {
@@ -145,7 +145,8 @@ int main(int argc, char** argv)
     }
     for (;;) {
         if (slowLoris)
-            testserver::SendSlowly(server, testserver::MakeNoticePush(2110, 1, "느린 공지"), std::chrono::milliseconds(200));
+            testserver::SendSlowly(server, testserver::MakeNoticePush(2110, 1, "느린 공지"),
+                                   std::chrono::milliseconds(200));
         else
             std::this_thread::sleep_for(std::chrono::hours(1));
     }

@@ -83,9 +83,12 @@ void COrderCheckDlg::SetOrderInfo(const CString& account, const CString& holder,
 CString COrderCheckDlg::Caption() const
 {
     switch (m_nOrderKind) {
-    case 2: return L"정정확인";
-    case 3: return L"취소확인";
-    default: return m_nSide == 1 ? L"매도확인" : L"매수확인";
+    case 2:
+        return L"정정확인";
+    case 3:
+        return L"취소확인";
+    default:
+        return m_nSide == 1 ? L"매도확인" : L"매수확인";
     }
 }
 
@@ -101,7 +104,8 @@ void COrderCheckDlg::OnScreenClose()
 
 void COrderCheckDlg::InitGrid()
 {
-    FillPairs(m_gridAccount, m_hWnd, 60029, {{L"계좌번호", AccountText(m_strAccount)}, {L"성명", m_strHolder.GetString()}});
+    FillPairs(m_gridAccount, m_hWnd, 60029,
+              {{L"계좌번호", AccountText(m_strAccount)}, {L"성명", m_strHolder.GetString()}});
     const wchar_t* kind = m_nOrderKind == 2 ? L"정정" : m_nOrderKind == 3 ? L"취소" : m_nSide == 1 ? L"매도" : L"매수";
     std::vector<std::pair<std::wstring, std::wstring>> rows = {
         {L"종목", Title(m_strCode)},

@@ -111,9 +111,12 @@ std::wstring SideText(int side)
 std::wstring ActionText(int action)
 {
     switch (action) {
-    case ORDER_ACTION_MODIFY: return L"정정";
-    case ORDER_ACTION_CANCEL: return L"취소";
-    default: return L"신규";
+    case ORDER_ACTION_MODIFY:
+        return L"정정";
+    case ORDER_ACTION_CANCEL:
+        return L"취소";
+    default:
+        return L"신규";
     }
 }
 

@@ -66,8 +66,8 @@ inline constexpr wchar_t kGuestOrderRefusal[] = L"Guest 계정은 주문이 불�
 // "[hh:mm:ss.mmm] " in local time, the stamp of every order, fill and stop-order log line.
 std::wstring LogStamp();
 // Texts of the log lines.
-std::wstring SideText(int side);          // "매도" / "매수"
-std::wstring ActionText(int action);      // "신규" / "정정" / "취소"
+std::wstring SideText(int side);           // "매도" / "매수"
+std::wstring ActionText(int action);       // "신규" / "정정" / "취소"
 std::wstring PriceTypeText(int priceType); // "지정가" / "시장가"
 // A price as the code shows it ("시장가" for a market order).
 std::wstring OrderPriceText(const char* code, int priceType, double price);

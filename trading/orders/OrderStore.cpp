@@ -84,7 +84,8 @@ order_data OrderFromReply(const order_reply& reply)
     char original[sizeof reply.original_order_number];
     std::memcpy(original, reply.original_order_number, sizeof original);
     original[sizeof original - 1] = '\0';
-    std::snprintf(order.original_order_number, sizeof order.original_order_number, "%010lld", OrderNumberValue(original));
+    std::snprintf(order.original_order_number, sizeof order.original_order_number, "%010lld",
+                  OrderNumberValue(original));
     CopyText(order.account, reply.account);
     CopyText(order.code, reply.code);
     order.side = reply.side;
@@ -155,10 +156,11 @@ void OrderStore::UpsertOrder(order_data order)
         std::lock_guard lock(m_ListLock);
         if (change)
             SettleChangeLocked(order);
-        const bool keep = order.action != ORDER_ACTION_CANCEL && order.quantity > 0 &&
-                          OrderNumberValue(order.order_number) != 0;
-        auto it = std::find_if(m_Orders.begin(), m_Orders.end(),
-                               [&](const order_data& o) { return SameOrderNumber(o.order_number, order.order_number); });
+        const bool keep =
+            order.action != ORDER_ACTION_CANCEL && order.quantity > 0 && OrderNumberValue(order.order_number) != 0;
+        auto it = std::find_if(m_Orders.begin(), m_Orders.end(), [&](const order_data& o) {
+            return SameOrderNumber(o.order_number, order.order_number);
+        });
         if (it != m_Orders.end()) {
             order.pending_modify = it->pending_modify;
             order.pending_cancel = it->pending_cancel;
@@ -264,11 +266,13 @@ void OrderStore::ApplyFill(const order_event_push& notice)
         if (m_pServices)
             m_pServices->WriteFillLog(LogStamp() + L"체결 주문#[" + std::to_wstring(OrderNumberValue(number)) +
                                       L"] 계좌[" + Wide(account) + L"] 종목[" + Wide(Text(n.code)) + L"] 구분[" +
-                                      SideText(n.side) + L"] 체결수량[" + std::to_wstring(n.quantity) +
-                                      L"] 체결가[" + price + L"]\r\n");
+                                      SideText(n.side) + L"] 체결수량[" + std::to_wstring(n.quantity) + L"] 체결가[" +
+                                      price + L"]\r\n");
     }
     if (m_pServices) {
-        m_pServices->PlayEventSound(fill ? (n.side == SIDE_SELL ? 1 : 2) : notice.event == ORDER_EVENT_MODIFIED ? 3 : 4);
+        m_pServices->PlayEventSound(fill                                   ? (n.side == SIDE_SELL ? 1 : 2)
+                                    : notice.event == ORDER_EVENT_MODIFIED ? 3
+                                                                           : 4);
         if (fill && !account.empty())
             m_pServices->QueryPositions(account);
     }

@@ -157,8 +157,8 @@ bool StopOrderBook::AddStop(int side, double price, std::int32_t quantity, int p
         m_Stops.push_back(stop);
     }
     WriteLog(L"Stop등록: " + Describe(stop) + L", 수량[" + std::to_wstring(quantity) + L"], 호가유형[" +
-             (stop.priceChoice == STOP_PRICE_MARKET ? L"시장" : L"지정") + L"], 틱[" + std::to_wstring(stop.tickOffset) +
-             L"]");
+             (stop.priceChoice == STOP_PRICE_MARKET ? L"시장" : L"지정") + L"], 틱[" +
+             std::to_wstring(stop.tickOffset) + L"]");
     Repaint();
     return true;
 }
@@ -291,8 +291,9 @@ int StopOrderBook::CheckTradePrice(double tradePrice)
         const bool ok = SendOrder(order);
         sent += ok ? 1 : 0;
         WriteLog(L"Stop발동: " + Describe(stop) + L", 현재가[" + PriceText(code, tradePrice) + L"], 주문유형[" +
-                 PriceTypeText(order.price_type) + L"], 주문가[" + OrderPriceText(order.code, order.price_type, order.price) +
-                 L"], 수량[" + std::to_wstring(stop.quantity) + L"], 전송[" + (ok ? L"성공" : L"실패") + L"]");
+                 PriceTypeText(order.price_type) + L"], 주문가[" +
+                 OrderPriceText(order.code, order.price_type, order.price) + L"], 수량[" +
+                 std::to_wstring(stop.quantity) + L"], 전송[" + (ok ? L"성공" : L"실패") + L"]");
         if (!ok)
             m_pOwner->ShowStatus(kStopNotSent);
     }

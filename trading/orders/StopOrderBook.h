@@ -21,14 +21,14 @@
 #include <vector>
 
 struct stop_data {
-    std::uint32_t id = 0;     // the book's sequence number, for the log
-    int side = 0;             // 61 sell (column 0), 62 buy (column 6)
-    std::int32_t units = 0;   // stop price in the code's integer units
+    std::uint32_t id = 0;   // the book's sequence number, for the log
+    int side = 0;           // 61 sell (column 0), 62 buy (column 6)
+    std::int32_t units = 0; // stop price in the code's integer units
     double price = 0.0;
     std::int32_t quantity = 0;
-    int priceChoice = 0;      // STOP_PRICE_LIMIT or STOP_PRICE_MARKET
-    int tickOffset = 0;       // -9 to 9, ticks beyond the stop price of a limit order
-    int direction = 0;        // +1 fires at or above the price, -1 at or below
+    int priceChoice = 0; // STOP_PRICE_LIMIT or STOP_PRICE_MARKET
+    int tickOffset = 0;  // -9 to 9, ticks beyond the stop price of a limit order
+    int direction = 0;   // +1 fires at or above the price, -1 at or below
 };
 inline constexpr int STOP_PRICE_LIMIT = 0;  // "지정"
 inline constexpr int STOP_PRICE_MARKET = 1; // "시장"

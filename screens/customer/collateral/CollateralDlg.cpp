@@ -251,11 +251,12 @@ CustomerFrameSpec CollateralSpec(AccountVariant variant)
 } // namespace
 
 BEGIN_TEMPLATE_MESSAGE_MAP(CCollateralScreen, V, CCustomerScreen<typename V::Base>)
-    ON_QUERY_REPLY(V::kReply, &ThisClass::OnCollateralReply)
-END_MESSAGE_MAP()
+ON_QUERY_REPLY(V::kReply, &ThisClass::OnCollateralReply)
+END_MESSAGE_MAP
+()
 
-template <class V>
-CCollateralScreen<V>::CCollateralScreen()
+    template <class V>
+    CCollateralScreen<V>::CCollateralScreen()
     : CCustomerScreen<typename V::Base>(CollateralSpec(V::kVariant)), m_View(V::kOverseas)
 {
 }

@@ -68,10 +68,14 @@ void CFillsView::ShowPage(const std::vector<fills_by_time_row>& rows, HWND next)
 }
 
 BEGIN_TEMPLATE_MESSAGE_MAP(CFillsByTimeScreen, V, typename CFillsByTimeScreen<V>::ListBase)
-    ON_QUERY_REPLY(UM_FILLS_BY_TIME_REPLY, &ThisClass::OnFillsReply)
-END_MESSAGE_MAP()
+ON_QUERY_REPLY(UM_FILLS_BY_TIME_REPLY, &ThisClass::OnFillsReply)
+END_MESSAGE_MAP
+()
 
-template <class V> CFillsByTimeScreen<V>::CFillsByTimeScreen() : CFillsByTimeScreen::ListBase(FillsSpec(V::kVariant)) {}
+    template <class V>
+    CFillsByTimeScreen<V>::CFillsByTimeScreen() : CFillsByTimeScreen::ListBase(FillsSpec(V::kVariant))
+{
+}
 
 template <class V> void CFillsByTimeScreen<V>::InitControls()
 {

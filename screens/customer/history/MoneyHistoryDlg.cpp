@@ -102,11 +102,12 @@ void CMoneyHistoryView::ShowPage(const std::vector<withdraw_history_row>& rows, 
 }
 
 BEGIN_TEMPLATE_MESSAGE_MAP(CMoneyHistoryScreen, V, typename CMoneyHistoryScreen<V>::ListBase)
-    ON_QUERY_REPLY(V::kReply, &ThisClass::OnHistoryReply)
-END_MESSAGE_MAP()
+ON_QUERY_REPLY(V::kReply, &ThisClass::OnHistoryReply)
+END_MESSAGE_MAP
+()
 
-template <class V>
-CMoneyHistoryScreen<V>::CMoneyHistoryScreen()
+    template <class V>
+    CMoneyHistoryScreen<V>::CMoneyHistoryScreen()
     : CMoneyHistoryScreen::ListBase(HistorySpec(V::kCaption, V::kWithdrawals), V::kWithdrawals)
 {
 }

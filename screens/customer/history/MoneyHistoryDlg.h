@@ -24,8 +24,7 @@ private:
 };
 
 // Both screens' body; V names the base, the request, the caption, the reply and its reader.
-template <class V>
-class CMoneyHistoryScreen : public CRangeListScreen<typename V::Base, CMoneyHistoryView, V::Send> {
+template <class V> class CMoneyHistoryScreen : public CRangeListScreen<typename V::Base, CMoneyHistoryView, V::Send> {
 public:
     CMoneyHistoryScreen();
 

@@ -15,7 +15,7 @@ inline constexpr std::uint32_t kKindOptionBuy = 40; // "옵션매수": always on
 inline constexpr std::uint32_t kKindOverseasFutures = 115;
 
 inline constexpr ProductKind kProductKinds[] = {
-    {38, L"선물"},       {39, L"옵션"},     {40, L"옵션매수"}, {41, L"선물옵션"}, {110, L"주선옵"},
+    {38, L"선물"},      {39, L"옵션"},      {40, L"옵션매수"},  {41, L"선물옵션"},  {110, L"주선옵"},
     {111, L"주식선물"}, {112, L"미니선물"}, {113, L"미니옵션"}, {114, L"미니선옵"}, {115, L"해외선물"},
 };
 

@@ -151,12 +151,14 @@ void CPeriodPnlView::ShowPage(const std::vector<period_pnl_entry>& rows, HWND ne
 }
 
 BEGIN_TEMPLATE_MESSAGE_MAP(CPeriodPnlScreen, V, typename CPeriodPnlScreen<V>::ListBase)
-    ON_QUERY_REPLY(V::kReply, &ThisClass::OnPnlReply)
-END_MESSAGE_MAP()
+ON_QUERY_REPLY(V::kReply, &ThisClass::OnPnlReply)
+END_MESSAGE_MAP
+()
 
-template <class V>
-CPeriodPnlScreen<V>::CPeriodPnlScreen()
-    : CPeriodPnlScreen::ListBase(PnlSpec(V::kOverseas ? AccountVariant::Overseas : AccountVariant::Domestic), V::kOverseas)
+    template <class V>
+    CPeriodPnlScreen<V>::CPeriodPnlScreen()
+    : CPeriodPnlScreen::ListBase(PnlSpec(V::kOverseas ? AccountVariant::Overseas : AccountVariant::Domestic),
+                                 V::kOverseas)
 {
 }
 

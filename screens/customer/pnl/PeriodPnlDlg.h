@@ -34,8 +34,7 @@ private:
 };
 
 // Both screens' body; V names the base, the request, the reply and whether it is the overseas twin.
-template <class V>
-class CPeriodPnlScreen : public CRangeListScreen<typename V::Base, CPeriodPnlView, V::Send> {
+template <class V> class CPeriodPnlScreen : public CRangeListScreen<typename V::Base, CPeriodPnlView, V::Send> {
 public:
     CPeriodPnlScreen();
 

@@ -10,14 +10,12 @@ using namespace customer;
 using namespace cellkit;
 
 const Column kDomestic[8] = {
-    {L"일자", 149, kCentre},   {L"구분", 130, kCentre},   {L"선물", 85, kRight},
-    {L"옵션", 85, kRight},     {L"주식선물", 85, kRight}, {L"미니선물", 85, kRight},
-    {L"미니옵션", 85, kRight}, {L"포인트", 101, kRight},
+    {L"일자", 149, kCentre},   {L"구분", 130, kCentre},   {L"선물", 85, kRight},     {L"옵션", 85, kRight},
+    {L"주식선물", 85, kRight}, {L"미니선물", 85, kRight}, {L"미니옵션", 85, kRight}, {L"포인트", 101, kRight},
 };
 const Column kOverseas[7] = {
-    {L"일자", 107, kCentre},  {L"구분", 130, kCentre}, {L"CrudeOil", 93, kRight},
-    {L"EuroFX", 93, kRight},  {L"Gold", 93, kRight},   {L"E-mini S&P500", 103, kRight},
-    {L"포인트", 101, kRight},
+    {L"일자", 107, kCentre}, {L"구분", 130, kCentre},         {L"CrudeOil", 93, kRight}, {L"EuroFX", 93, kRight},
+    {L"Gold", 93, kRight},   {L"E-mini S&P500", 103, kRight}, {L"포인트", 101, kRight},
 };
 
 const wchar_t* EntryKindName(std::int32_t kind)
@@ -95,11 +93,13 @@ HBRUSH CPointHistoryView::BalanceBrush(CDC* dc, CWnd* wnd, HWND balance)
 }
 
 BEGIN_TEMPLATE_MESSAGE_MAP(CPointHistoryScreen, V, typename CPointHistoryScreen<V>::ListBase)
-    ON_QUERY_REPLY(V::kReply, &ThisClass::OnHistoryReply)
-END_MESSAGE_MAP()
+ON_QUERY_REPLY(V::kReply, &ThisClass::OnHistoryReply)
+END_MESSAGE_MAP
+()
 
-template <class V>
-CPointHistoryScreen<V>::CPointHistoryScreen() : CPointHistoryScreen::ListBase(HistorySpec(V::kVariant), V::kOverseas)
+    template <class V>
+    CPointHistoryScreen<V>::CPointHistoryScreen()
+    : CPointHistoryScreen::ListBase(HistorySpec(V::kVariant), V::kOverseas)
 {
 }
 

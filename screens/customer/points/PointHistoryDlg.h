@@ -28,8 +28,7 @@ private:
 };
 
 // Both screens' body; V names the base, the request, the account variant and the reply.
-template <class V>
-class CPointHistoryScreen : public CRangeListScreen<typename V::Base, CPointHistoryView, V::Send> {
+template <class V> class CPointHistoryScreen : public CRangeListScreen<typename V::Base, CPointHistoryView, V::Send> {
 public:
     CPointHistoryScreen();
 

@@ -16,9 +16,9 @@ using namespace cellkit;
 constexpr int kCurrencyColumn = 1;
 
 const Column kColumns[4] = {{L"영업시작일", 104, kCentre},
-                                {L"통화명", 104, kCentre, 1},
-                                {L"당사적용환율", 104, kCentre},
-                                {L"시장환율", 105, kCentre}};
+                            {L"통화명", 104, kCentre, 1},
+                            {L"당사적용환율", 104, kCentre},
+                            {L"시장환율", 105, kCentre}};
 
 CustomerFrameSpec RateSpec()
 {

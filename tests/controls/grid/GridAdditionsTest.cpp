@@ -326,7 +326,8 @@ TEST_F(GridById, DepositSelectAllAsksThroughTheProgramsMessageBox)
     ClickAt(grid->GetSafeHwnd(), (b.box.left + b.box.right) / 2, (b.box.top + b.box.bottom) / 2);
     AfxSetMessageBoxHook(previous);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], L"입금신청현황|전체 선택을 하면 동일인물의 동일입금액이 두개 이상 선택됩니다.\n계속 진행하시겠습니까?");
+    EXPECT_EQ(shown[0],
+              L"입금신청현황|전체 선택을 하면 동일인물의 동일입금액이 두개 이상 선택됩니다.\n계속 진행하시겠습니까?");
     EXPECT_EQ(grid->GetCellCheckBox(0, 1), 1) << "the heading box keeps its new state";
     EXPECT_EQ(grid->GetCellCheckBox(2, 1), 1);
     EXPECT_EQ(grid->GetCellCheckBox(3, 1), 0) << "the select-all stopped at the asking row";
@@ -749,12 +750,12 @@ TEST(LadderDragMessage, OnlyNumbersADragCouldHavePostedAreTaken)
     const Case cases[] = {
         {1, rows3to5, true},
         {5, rows3to5, true},
-        {0, rows3to5, false},                                     // a stop column: stops move in the grid
+        {0, rows3to5, false}, // a stop column: stops move in the grid
         {6, rows3to5, false},
-        {1, static_cast<LPARAM>(3 | (3 << 16)), false},           // the same row
-        {1, static_cast<LPARAM>(0 | (5 << 16)), false},           // the heading row
-        {1, static_cast<LPARAM>(3 | (12 << 16)), false},          // past the ladder's last row
-        {1, static_cast<LPARAM>(0x12345678ABCDll), false},        // a pointer, not two rows
+        {1, static_cast<LPARAM>(3 | (3 << 16)), false},    // the same row
+        {1, static_cast<LPARAM>(0 | (5 << 16)), false},    // the heading row
+        {1, static_cast<LPARAM>(3 | (12 << 16)), false},   // past the ladder's last row
+        {1, static_cast<LPARAM>(0x12345678ABCDll), false}, // a pointer, not two rows
     };
     for (const Case& c : cases) {
         LadderDrag drag;

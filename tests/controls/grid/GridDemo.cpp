@@ -20,7 +20,8 @@ LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 
 void Fill(CGridCtrl& g)
 {
-    const wchar_t* headings[] = {L"번호", L"종목", L"구분", L"수량", L"가격", L"체결", L"미체결", L"손익", L"시간", L"비고"};
+    const wchar_t* headings[] = {L"번호", L"종목",   L"구분", L"수량", L"가격",
+                                 L"체결", L"미체결", L"손익", L"시간", L"비고"};
     const wchar_t* codes[] = {L"KOSPI200 F", L"미니선물", L"C 350", L"P 340", L"삼성전자 F"};
     g.SetColumnCount(10);
     g.SetRowCount(20);

@@ -10,9 +10,9 @@ TEST(GridLayout, AttachesToADialogsCustomControl)
 {
     GridTestHost host;
     CGridCtrl::RegisterWindowClass();
-    HWND control = ::CreateWindowExW(0, L"MFCGridCtrl", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 10, 10,
-                                     300, 200, host.hwnd(), reinterpret_cast<HMENU>(2013), ::GetModuleHandleW(nullptr),
-                                     nullptr);
+    HWND control =
+        ::CreateWindowExW(0, L"MFCGridCtrl", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 10, 10, 300, 200,
+                          host.hwnd(), reinterpret_cast<HMENU>(2013), ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(control, nullptr);
     CGridCtrl g;
     ASSERT_TRUE(g.SubclassDlgItem(2013, host.hwnd()));

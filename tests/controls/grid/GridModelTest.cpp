@@ -324,8 +324,8 @@ TEST(GridSort, NumbersParsedOnceSortAsWhenParsedAtEachComparison)
 {
     // The number sort parses each row once; an owner compare that parses at every comparison
     // must give the same rows in the same places, equal numbers included, both ways.
-    const wchar_t* amounts[] = {L"1,234", L"  -5", L"", L"12", L"999", L"12", L"-5", L"0", L"x", L"1,234",
-                                L"-1,000,000", L"3.5", L"12", L"7", L"-0"};
+    const wchar_t* amounts[] = {L"1,234", L"  -5",  L"",           L"12",  L"999", L"12", L"-5", L"0",
+                                L"x",     L"1,234", L"-1,000,000", L"3.5", L"12",  L"7",  L"-0"};
     const int n = static_cast<int>(std::size(amounts));
     for (BOOL ascending : {TRUE, FALSE}) {
         CGridCtrl once(n + 1, 2, 1, 0), each(n + 1, 2, 1, 0);

@@ -205,7 +205,7 @@ TEST_F(ExpandTest, BoxGradientEdgesAndCellColours)
     EXPECT_EQ(surface.At(14, 4), RGB(0xCB, 0xD1, 0xD7));
     EXPECT_EQ(surface.At(4, 14), RGB(0xCB, 0xD1, 0xD7));
     EXPECT_EQ(surface.At(14, 14), RGB(0xCB, 0xD1, 0xD7));
-    EXPECT_EQ(surface.At(5, 4), RGB(0xA0, 0xB0, 0xC0)); // top edge, first part
+    EXPECT_EQ(surface.At(5, 4), RGB(0xA0, 0xB0, 0xC0));  // top edge, first part
     EXPECT_EQ(surface.At(12, 4), RGB(0x90, 0xA0, 0xC0)); // third part
     EXPECT_EQ(surface.At(4, 9), RGB(0xA0, 0xA8, 0xC0));  // left edge, middle part
     EXPECT_EQ(surface.At(14, 8), RGB(0x30, 0x48, 0x60)); // right edge

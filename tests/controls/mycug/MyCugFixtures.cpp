@@ -46,7 +46,10 @@ PostalScreen::PostalScreen(TestServices& services, int key, int screen) : m_serv
     services.screens[key] = {dialog.m_hWnd, this};
 }
 
-PostalScreen::~PostalScreen() { m_services.screens.erase(m_key); }
+PostalScreen::~PostalScreen()
+{
+    m_services.screens.erase(m_key);
+}
 
 void PostalScreen::Fill(const std::vector<std::pair<std::wstring, std::wstring>>& rows)
 {
@@ -87,7 +90,8 @@ LotsScreen::LotsScreen() : window(700, 300)
         int id;
         const wchar_t* title;
     };
-    for (const Shape& s : {Shape{current, 60009, 2022, L"현재 기본 계좌정보"}, Shape{change, 60014, 2020, L"상품 구좌수 선택"}}) {
+    for (const Shape& s :
+         {Shape{current, 60009, 2022, L"현재 기본 계좌정보"}, Shape{change, 60014, 2020, L"상품 구좌수 선택"}}) {
         s.grid.AttachGrid(&window, s.place);
         s.grid.gridId = s.id;
         s.grid.owner = this;
@@ -148,14 +152,20 @@ IndicatorPage::IndicatorPage(TestServices& services, int key) : m_services(servi
     services.screens[key] = {window.m_hWnd, this};
 }
 
-IndicatorPage::~IndicatorPage() { m_services.screens.erase(m_key); }
+IndicatorPage::~IndicatorPage()
+{
+    m_services.screens.erase(m_key);
+}
 
 bool IndicatorPage::OnGridAction(int gridId, GridAction action, const GridActionCell&)
 {
     return gridId == 2023 && action == GridAction::ClicksBlocked && blockWord != 0;
 }
 
-LPARAM At(POINT p) { return MAKELPARAM(p.x, p.y); }
+LPARAM At(POINT p)
+{
+    return MAKELPARAM(p.x, p.y);
+}
 
 POINT Centre(CUGCtrl& grid, int col, long row)
 {
@@ -180,7 +190,10 @@ void DoubleClick(CUGCtrl& grid, int col, long row)
     grid.SendMessage(WM_LBUTTONUP, 0, At(p));
 }
 
-void Key(CUGCtrl& grid, UINT vk) { grid.SendMessage(WM_KEYDOWN, vk, 1); }
+void Key(CUGCtrl& grid, UINT vk)
+{
+    grid.SendMessage(WM_KEYDOWN, vk, 1);
+}
 
 COLORREF BackOf(CUGCtrl& grid, int col, long row)
 {
@@ -202,8 +215,9 @@ void FillEveryType(MyCug& g)
     g.QuickSetCellTypeEx(0, -1, 18);
     g.QuickSetCellType(1, -1, g.GetSortArrowTypeId());
     g.QuickSetCellTypeEx(1, -1, 34);
-    const wchar_t* names[] = {L"펼침 (expand)", L"  하위 행", L"단추 (button)", L"여러 글꼴 (multi-font)", L"라디오 (radio)",
-                              L"드롭 리스트", L"체크 박스", L"펼침 (expand)", L"  하위 행"};
+    const wchar_t* names[] = {L"펼침 (expand)",  L"  하위 행",   L"단추 (button)", L"여러 글꼴 (multi-font)",
+                              L"라디오 (radio)", L"드롭 리스트", L"체크 박스",     L"펼침 (expand)",
+                              L"  하위 행"};
     for (long r = 0; r < 9; ++r)
         g.QuickSetText(0, r, names[r]);
     g.QuickSetCellType(1, 0, g.GetExpandTypeId());

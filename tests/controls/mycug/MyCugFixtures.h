@@ -103,8 +103,8 @@ class LotsScreen : public IGridOwner {
 public:
     LotsScreen();
     TestWindow window;
-    RecordingCug current; // 2022
-    RecordingCug change;  // 2020
+    RecordingCug current;                 // 2022
+    RecordingCug change;                  // 2020
     std::vector<std::wstring> lotUpdates; // kind texts seen by UpdateLotChoices
     bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;
 };

@@ -23,7 +23,9 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 
 std::vector<std::pair<std::wstring, std::wstring>> SampleAddresses()
 {
-    return {{L"135-080", L"서울 강남구 역삼동"}, {L"100-011", L"서울 중구 충무로1가"}, {L"612-020", L"부산 해운대구 우동"},
+    return {{L"135-080", L"서울 강남구 역삼동"},
+            {L"100-011", L"서울 중구 충무로1가"},
+            {L"612-020", L"부산 해운대구 우동"},
             {L"100-011", L"서울 중구 충무로1가 (2)"}};
 }
 
@@ -151,7 +153,7 @@ TEST(MyCugCompare, EmptyTextsSortLastAndTypesCompareByTheirKind)
     const Case cases[] = {
         {cell(L"a"), cell(L"b"), UG_SORT_ASCENDING, -1},
         {cell(L"a"), cell(L"b"), UG_SORT_DESCENDING, 1},
-        {cell(nullptr), cell(L"b"), UG_SORT_ASCENDING, 1},   // empty after text
+        {cell(nullptr), cell(L"b"), UG_SORT_ASCENDING, 1}, // empty after text
         {cell(L"b"), cell(nullptr), UG_SORT_ASCENDING, -1},
         {cell(nullptr), cell(nullptr), UG_SORT_ASCENDING, 0}, // both empty, text type: equal
         {cell(nullptr, UGCELLDATA_BOOL), cell(nullptr, UGCELLDATA_BOOL), UG_SORT_ASCENDING, 1},

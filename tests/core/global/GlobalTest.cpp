@@ -17,7 +17,7 @@ namespace {
 
 std::wstring DayName(std::int64_t t, const wchar_t* kind)
 {
-    struct tm local{};
+    struct tm local {};
     __time64_t v = t;
     _localtime64_s(&local, &v);
     wchar_t buf[32];
@@ -191,7 +191,7 @@ TEST(Global, ClockTicksReachTheMainWindowAndTheNetworkClient)
     ManualTicks ticks;
     g.m_ServerTime.Timer().SetTickSource(&ticks);
 
-    struct tm t{};
+    struct tm t {};
     t.tm_year = 2026 - 1900;
     t.tm_mon = 0;
     t.tm_mday = 5;
@@ -333,11 +333,15 @@ TEST(Global, EventSoundsFollowTheMenusSwitches)
         bool allOn;
         std::wstring expect; // empty: no sound
     } cases[] = {
-        {1, true, L"e1.wav"}, {1, false, L""}, {3, true, L""}, // own switch off
-        {5, false, L"e5.wav"},                                 // order sounds ignore the fill switch
-        {6, true, L""},       {7, true, L""},                  // empty path
+        {1, true, L"e1.wav"},
+        {1, false, L""},
+        {3, true, L""},        // own switch off
+        {5, false, L"e5.wav"}, // order sounds ignore the fill switch
+        {6, true, L""},
+        {7, true, L""}, // empty path
         {10, false, std::wstring(g.m_strSoundFolder.GetString()) + L"Deposit(Alarm).wav"},
-        {0, true, L""},       {11, true, L""},
+        {0, true, L""},
+        {11, true, L""},
     };
     for (const auto& c : cases) {
         played.clear();

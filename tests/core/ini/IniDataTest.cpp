@@ -43,19 +43,19 @@ TEST(IniData, ReadsEntryLinesAsThePartsSayAndNoMore)
         const char* value; // null: the pair is absent
     } cases[] = {
         {"[CONNECT]\n  SERVER_PORT=20010  \n", "CONNECT", "SERVER_PORT", "20010"},
-        {"[S]\nKEY = VALUE\n", "S", "KEY ", " VALUE"},       // spaces around "=" stay
+        {"[S]\nKEY = VALUE\n", "S", "KEY ", " VALUE"}, // spaces around "=" stay
         {"[S]\nKEY = VALUE\n", "S", "KEY", nullptr},
-        {"[S]\nk=a=b\n", "S", "k", "a=b"},                  // split at the first "="
-        {"[S]\nk=\n", "S", "k", ""},                        // empty value kept
-        {"k=v\n[S]\n", "S", "k", nullptr},                  // before the first header
-        {"[S]\n[]\nk=v\n", "", "k", nullptr},               // after "[]"
-        {"[S]\n=v\n", "S", "", nullptr},                    // "=" first
+        {"[S]\nk=a=b\n", "S", "k", "a=b"},    // split at the first "="
+        {"[S]\nk=\n", "S", "k", ""},          // empty value kept
+        {"k=v\n[S]\n", "S", "k", nullptr},    // before the first header
+        {"[S]\n[]\nk=v\n", "", "k", nullptr}, // after "[]"
+        {"[S]\n=v\n", "S", "", nullptr},      // "=" first
         {"[S]\nnoequals\n", "S", "noequals", nullptr},
-        {"[S]\nk=1\nk=2\n", "S", "k", "2"},                 // later line replaces
+        {"[S]\nk=1\nk=2\n", "S", "k", "2"}, // later line replaces
         {"[S]\r\nk=crlf\r\n", "S", "k", "crlf"},
         {"[S]\r\r\nk=crcrlf\r\r\n", "S", "k", "crcrlf"},
-        {"[S]\nk=nolf", "S", "k", "nolf"},                  // last line without an end
-        {"[S]\nk=v\x1a\nj=after\n", "S", "j", nullptr},     // Ctrl-Z ends the text
+        {"[S]\nk=nolf", "S", "k", "nolf"},              // last line without an end
+        {"[S]\nk=v\x1a\nj=after\n", "S", "j", nullptr}, // Ctrl-Z ends the text
         {"[Sound]\nOrder_Sound1=1\n", "SOUND", "ORDER_SOUND1", "1"},
     };
     for (const auto& c : cases) {

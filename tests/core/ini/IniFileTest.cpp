@@ -22,10 +22,7 @@ protected:
     }
     void TearDown() override { DeleteFileW(m_path.c_str()); }
 
-    void Write(const std::string& bytes)
-    {
-        std::ofstream(m_path.c_str(), std::ios::binary) << bytes;
-    }
+    void Write(const std::string& bytes) { std::ofstream(m_path.c_str(), std::ios::binary) << bytes; }
     std::string Read()
     {
         std::ifstream in(m_path.c_str(), std::ios::binary);

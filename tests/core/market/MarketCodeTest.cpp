@@ -59,7 +59,7 @@ TEST_F(MarketCodeTest, PricesToUnitsAndBack)
     EXPECT_EQ(PriceToUnits("6EH25_0001", 1.08455), 108455);
     EXPECT_EQ(PriceToUnitsTruncated("CLH25_0001", 85.279), 8527);
     EXPECT_EQ(PriceToUnits("NOPE", 12.9), 12);
-    EXPECT_EQ(PriceToUnits(future.c_str(), 1e300), INT32_MAX);  // saturates, no overflow
+    EXPECT_EQ(PriceToUnits(future.c_str(), 1e300), INT32_MAX); // saturates, no overflow
 
     EXPECT_DOUBLE_EQ(UnitsToPrice(future.c_str(), 25235), 252.35);
     EXPECT_DOUBLE_EQ(UnitsToPrice(StockOrdinary().c_str(), 12350), 12350.0);
@@ -77,39 +77,27 @@ TEST_F(MarketCodeTest, TickTiersAndTheDirectionRule)
         int direction;
         int32_t tick;
     } cases[] = {
-        {IndexFuturesTickUnits, call, 123, 1, 5},
-        {MiniFuturesTickUnits, call, 123, -1, 2},
-        {IndexOptionTickUnits, call, 1000, 1, 5},
-        {IndexOptionTickUnits, call, 1000, -1, 1},
-        {IndexOptionTickUnits, call, 1000, 0, 1},
-        {IndexOptionTickUnits, call, 999, 1, 1},
-        {IndexOptionTickUnits, call, 999, -1, 1},
-        {IndexOptionTickUnits, call, 1001, -1, 5},
-        {MiniOptionTickUnits, mini, 300, 1, 2},
-        {MiniOptionTickUnits, mini, 300, -1, 1},
-        {MiniOptionTickUnits, mini, 1000, 1, 5},
-        {MiniOptionTickUnits, mini, 1000, -1, 2},
-        {MiniOptionTickUnits, mini, 299, 1, 1},
-        {StockFuturesTickUnits, stock, 999, 1, 1},
-        {StockFuturesTickUnits, stock, 1000, 1, 5},
-        {StockFuturesTickUnits, stock, 1000, -1, 1},
-        {StockFuturesTickUnits, stock, 5000, 1, 10},
-        {StockFuturesTickUnits, stock, 10000, -1, 10},
-        {StockFuturesTickUnits, stock, 50000, 1, 100},
-        {StockFuturesTickUnits, stock, 50000, -1, 50},
-        {StockFuturesTickUnits, large, 9990, 1, 10},
-        {StockFuturesTickUnits, large, 10000, 1, 50},
-        {StockFuturesTickUnits, large, 100000, -1, 100},
-        {StockFuturesTickUnits, large, 100000, 1, 500},
-        {StockFuturesTickUnits, large, 500000, 1, 1000},
-        {StockFuturesTickUnits, large, 500000, -1, 500},
+        {IndexFuturesTickUnits, call, 123, 1, 5},        {MiniFuturesTickUnits, call, 123, -1, 2},
+        {IndexOptionTickUnits, call, 1000, 1, 5},        {IndexOptionTickUnits, call, 1000, -1, 1},
+        {IndexOptionTickUnits, call, 1000, 0, 1},        {IndexOptionTickUnits, call, 999, 1, 1},
+        {IndexOptionTickUnits, call, 999, -1, 1},        {IndexOptionTickUnits, call, 1001, -1, 5},
+        {MiniOptionTickUnits, mini, 300, 1, 2},          {MiniOptionTickUnits, mini, 300, -1, 1},
+        {MiniOptionTickUnits, mini, 1000, 1, 5},         {MiniOptionTickUnits, mini, 1000, -1, 2},
+        {MiniOptionTickUnits, mini, 299, 1, 1},          {StockFuturesTickUnits, stock, 999, 1, 1},
+        {StockFuturesTickUnits, stock, 1000, 1, 5},      {StockFuturesTickUnits, stock, 1000, -1, 1},
+        {StockFuturesTickUnits, stock, 5000, 1, 10},     {StockFuturesTickUnits, stock, 10000, -1, 10},
+        {StockFuturesTickUnits, stock, 50000, 1, 100},   {StockFuturesTickUnits, stock, 50000, -1, 50},
+        {StockFuturesTickUnits, large, 9990, 1, 10},     {StockFuturesTickUnits, large, 10000, 1, 50},
+        {StockFuturesTickUnits, large, 100000, -1, 100}, {StockFuturesTickUnits, large, 100000, 1, 500},
+        {StockFuturesTickUnits, large, 500000, 1, 1000}, {StockFuturesTickUnits, large, 500000, -1, 500},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.f(c.code.c_str(), c.units, c.direction), c.tick) << c.code << " at " << c.units << " dir " << c.direction;
+        EXPECT_EQ(c.f(c.code.c_str(), c.units, c.direction), c.tick)
+            << c.code << " at " << c.units << " dir " << c.direction;
 
-    EXPECT_EQ(OverseasTickUnits("CLH25_0001", 0, 0), 1);   // 0.01 at 2 decimals
-    EXPECT_EQ(OverseasTickUnits("ESH25_0001", 0, 0), 25);  // 0.25 at 2 decimals
-    EXPECT_EQ(OverseasTickUnits("6EH25_0001", 0, 0), 5);   // 0.00005 at 5 decimals
+    EXPECT_EQ(OverseasTickUnits("CLH25_0001", 0, 0), 1);  // 0.01 at 2 decimals
+    EXPECT_EQ(OverseasTickUnits("ESH25_0001", 0, 0), 25); // 0.25 at 2 decimals
+    EXPECT_EQ(OverseasTickUnits("6EH25_0001", 0, 0), 5);  // 0.00005 at 5 decimals
     EXPECT_EQ(OverseasTickUnits("GCJ25_0001", 0, 0), 1);
 }
 
@@ -135,17 +123,17 @@ TEST_F(MarketCodeTest, CountingTicks)
     } distance[] = {
         {future, 25250, 25200, 10},
         {minif, 25210, 25200, 5},
-        {call, 1010, 995, 7},  // (1010 - 1000) / 5 + (1000 - 995)
+        {call, 1010, 995, 7}, // (1010 - 1000) / 5 + (1000 - 995)
         {call, 1000, 990, 10},
         {call, 1100, 1000, 20},
         {mini, 300, 290, 10},
-        {mini, 304, 296, 6},  // (304 - 300) / 2 + (300 - 296)
+        {mini, 304, 296, 6}, // (304 - 300) / 2 + (300 - 296)
         {mini, 1000, 300, 350},
-        {mini, 1010, 296, 356},  // 2 + 350 + 4
-        {mini, 1010, 990, 7},    // 2 + 5
+        {mini, 1010, 296, 356}, // 2 + 350 + 4
+        {mini, 1010, 990, 7},   // 2 + 5
         {stock, 50100, 49950, 2},
         {stock, 10000, 9000, 100},
-        {stock, 60000, 4000, 200 + 500 + 800 + 100},  // several tiers, each at its own tick
+        {stock, 60000, 4000, 200 + 500 + 800 + 100}, // several tiers, each at its own tick
         {large, 10100, 9900, 12},
         {"ESH25_0001", 500000, 499000, 40},
         {"NOPE", 100, 0, 0},
@@ -158,22 +146,18 @@ TEST_F(MarketCodeTest, CountingTicks)
         double high, low;
         int32_t rows;
     } rows[] = {
-        {future, 252.50, 252.00, 11},
-        {minif, 252.10, 252.00, 6},
-        {call, 10.10, 9.95, 8},       // 9.95 .. 10.00 and 10.05, 10.10
-        {call, 9.99, 9.90, 10},
-        {mini, 3.04, 2.96, 7},        // 2.96, 2.97, 2.98, 2.99, 3.00, 3.02, 3.04
-        {mini, 10.10, 9.90, 8},       // (1010 - 1000) / 5 + (999 - 990) / 2 + 2
-        {mini, 10.10, 2.99, 354},     // (1010 - 1000) / 5 + 651 - 299
-        {mini, 2.99, 2.90, 10},
-        {mini, 11.00, 10.00, 21},
-        {stock, 50100, 49950, 3},
-        {large, 10100, 9900, 13},
-        {"CLH25_0001", 90.0, 80.0, 1000},
-        {"NOPE", 10.0, 1.0, -1},
+        {future, 252.50, 252.00, 11},     {minif, 252.10, 252.00, 6},
+        {call, 10.10, 9.95, 8},                                  // 9.95 .. 10.00 and 10.05, 10.10
+        {call, 9.99, 9.90, 10},           {mini, 3.04, 2.96, 7}, // 2.96, 2.97, 2.98, 2.99, 3.00, 3.02, 3.04
+        {mini, 10.10, 9.90, 8},                                  // (1010 - 1000) / 5 + (999 - 990) / 2 + 2
+        {mini, 10.10, 2.99, 354},                                // (1010 - 1000) / 5 + 651 - 299
+        {mini, 2.99, 2.90, 10},           {mini, 11.00, 10.00, 21},
+        {stock, 50100, 49950, 3},         {large, 10100, 9900, 13},
+        {"CLH25_0001", 90.0, 80.0, 1000}, {"NOPE", 10.0, 1.0, -1},
     };
     for (const auto& c : rows)
-        EXPECT_EQ(CountTicksInclusive(c.code.c_str(), c.high, c.low), c.rows) << c.code << " " << c.high << "-" << c.low;
+        EXPECT_EQ(CountTicksInclusive(c.code.c_str(), c.high, c.low), c.rows)
+            << c.code << " " << c.high << "-" << c.low;
 
     EXPECT_EQ(TickDistance(stock.c_str(), 50100, 49950), 2);
     EXPECT_EQ(TickDistance(stock.c_str(), 49950, 50100), -2);
@@ -209,8 +193,8 @@ TEST_F(MarketCodeTest, SteppingPrices)
         {call, 1, 10.00, 10.05},
         {call, -1, 10.00, 9.99},
         {call, -1, 10.05, 10.00},
-        {call, -2, 0.02, 0.01},  // never below 0.01
-        {call, 3, 9.98, 10.05},  // the tier of each step from the price reached so far
+        {call, -2, 0.02, 0.01}, // never below 0.01
+        {call, 3, 9.98, 10.05}, // the tier of each step from the price reached so far
         {minif, 5, 250.00, 250.10},
         {minif, -3, 0.04, 0.02},
         {mini, 1, 2.99, 3.00},
@@ -226,14 +210,15 @@ TEST_F(MarketCodeTest, SteppingPrices)
         {stock, -3, 2, 1},
         {large, -2, 20, 10},
         {large, 1, 500000, 501000},
-        {stock, 1000000, 100, 50000.0 + 100.0 * (1000000 - (900 + 800 + 500 + 800))},  // many steps, few rounds
+        {stock, 1000000, 100, 50000.0 + 100.0 * (1000000 - (900 + 800 + 500 + 800))}, // many steps, few rounds
         {"CLH25_0001", 3, 85.27, 85.30},
         {"CLH25_0001", -10, 0.05, 0.01},
         {"ESH25_0001", -2, 5000.00, 4999.50},
         {"NOPE", 5, 12.34, 12.34},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(StepPriceByTicks(c.code.c_str(), c.n, c.price), c.expected) << c.code << " " << c.n << " from " << c.price;
+        EXPECT_DOUBLE_EQ(StepPriceByTicks(c.code.c_str(), c.n, c.price), c.expected)
+            << c.code << " " << c.n << " from " << c.price;
 }
 
 TEST_F(MarketCodeTest, SpinSteps)
@@ -246,14 +231,14 @@ TEST_F(MarketCodeTest, SpinSteps)
     EXPECT_DOUBLE_EQ(SpinStepValue(-1, nullptr, 0.1, 3.00), 2.99);
     EXPECT_DOUBLE_EQ(SpinStepValue(2, nullptr, 0.05, 250.00), 250.04);
     EXPECT_DOUBLE_EQ(SpinStepValue(-5, nullptr, 0.05, 0.04), 0.02);
-    EXPECT_DOUBLE_EQ(SpinStepValue(-3, nullptr, 1.0, 1.0), -2.0);  // no lower bound
+    EXPECT_DOUBLE_EQ(SpinStepValue(-3, nullptr, 1.0, 1.0), -2.0); // no lower bound
     EXPECT_DOUBLE_EQ(SpinStepValue(2, nullptr, 5.0, 10.0), 20.0);
     EXPECT_DOUBLE_EQ(SpinStepValue(1, stock.c_str(), 10.0, 10000.9), 10050.0);
     EXPECT_DOUBLE_EQ(SpinStepValue(-1, stock.c_str(), 10.0, 1.0), 1.0);
     EXPECT_DOUBLE_EQ(SpinStepValue(-1, large.c_str(), 10.0, 10.0), 10.0);
 
     EXPECT_DOUBLE_EQ(AddSteps(3, 5.0, 10.0), 25.0);
-    EXPECT_DOUBLE_EQ(AddSteps(-3, 5.0, 10.0), 5.0);  // never below one step after a move down
+    EXPECT_DOUBLE_EQ(AddSteps(-3, 5.0, 10.0), 5.0); // never below one step after a move down
     EXPECT_DOUBLE_EQ(AddSteps(0, 5.0, 2.0), 5.0);
     EXPECT_DOUBLE_EQ(AddSteps(1, 5.0, 2.0), 7.0);
 }
@@ -267,12 +252,28 @@ TEST_F(MarketCodeTest, TickGrid)
         int32_t units;
         bool on;
     } cases[] = {
-        {future, 25235, true}, {future, 25236, false}, {call, 999, true},     {call, 1003, false},
-        {call, 1005, true},    {minif, 25202, true},   {minif, 25201, false}, {mini, 299, true},
-        {mini, 301, false},    {mini, 302, true},      {mini, 1002, false},   {mini, 1005, true},
-        {large, 10010, true},  {large, 10015, false},  {stock, 7, true},      {stock, 0, false},
-        {"CLH25_0001", 0, true}, {"GCJ25_0001", -1, false}, {"ESH25_0001", 500025, true},
-        {"ESH25_0001", 500010, false}, {"6EH25_0001", 108455, true}, {"6EH25_0001", 108456, false},
+        {future, 25235, true},
+        {future, 25236, false},
+        {call, 999, true},
+        {call, 1003, false},
+        {call, 1005, true},
+        {minif, 25202, true},
+        {minif, 25201, false},
+        {mini, 299, true},
+        {mini, 301, false},
+        {mini, 302, true},
+        {mini, 1002, false},
+        {mini, 1005, true},
+        {large, 10010, true},
+        {large, 10015, false},
+        {stock, 7, true},
+        {stock, 0, false},
+        {"CLH25_0001", 0, true},
+        {"GCJ25_0001", -1, false},
+        {"ESH25_0001", 500025, true},
+        {"ESH25_0001", 500010, false},
+        {"6EH25_0001", 108455, true},
+        {"6EH25_0001", 108456, false},
         {"NOPE", 100, false},
     };
     for (const auto& c : cases)

@@ -30,12 +30,38 @@ struct Rec {
         std::memcpy(r.name, name.data(), std::min(name.size(), sizeof r.name));
         return *this;
     }
-    Rec& Strike(double s) { r.strike = s; return *this; }
-    Rec& Price(double p) { r.current_price = p; return *this; }
-    Rec& TickClass(int c) { r.tick_class = c; return *this; }
-    Rec& Tick(double size, int decimals) { r.tick_size = size; r.price_decimals = decimals; return *this; }
-    Rec& Expiry(int year, int month) { r.expiry_year = year; r.expiry_month = month; return *this; }
-    Rec& Market(int m) { r.market_kind = m; return *this; }
+    Rec& Strike(double s)
+    {
+        r.strike = s;
+        return *this;
+    }
+    Rec& Price(double p)
+    {
+        r.current_price = p;
+        return *this;
+    }
+    Rec& TickClass(int c)
+    {
+        r.tick_class = c;
+        return *this;
+    }
+    Rec& Tick(double size, int decimals)
+    {
+        r.tick_size = size;
+        r.price_decimals = decimals;
+        return *this;
+    }
+    Rec& Expiry(int year, int month)
+    {
+        r.expiry_year = year;
+        r.expiry_month = month;
+        return *this;
+    }
+    Rec& Market(int m)
+    {
+        r.market_kind = m;
+        return *this;
+    }
     operator tag_pk_mastercode() const { return r; }
 };
 
@@ -132,4 +158,4 @@ protected:
     static std::string StockLarge() { return Code('1', "11", '3'); }
 };
 
-}  // namespace market_test
+} // namespace market_test

@@ -39,16 +39,16 @@ TEST_F(MarketNamesTest, ShortNamesCodesAndCaptions)
     EXPECT_EQ(CodeShortName("CLH25_0001"), L"");
     EXPECT_EQ(CodeShortName(nullptr), L"");
 
-    EXPECT_EQ(ShortCode(IndexCall("250").c_str()), L"201P3250");  // characters 3 to 10
+    EXPECT_EQ(ShortCode(IndexCall("250").c_str()), L"201P3250"); // characters 3 to 10
     EXPECT_EQ(ShortCode("CLH25_0001"), L"CLH25_");
     EXPECT_EQ(ShortCode("ABC"), L"");
 
     struct {
         std::string code;
         const wchar_t* caption;
-    } captions[] = {{IndexFuture('3'), L"선물 "},      {IndexPut("250"), L"옵션 "},       {MiniFuture(), L"미니선물 "},
-                    {MiniCall(), L"미니옵션 "},        {StockLarge(), L"주식선물 "},      {"CLH25_0001", L"Crude Oil "},
-                    {"GCJ25_0001", L"Gold "},          {"ESH25_0001", L"E-mini S&P500 "}, {"6EH25_0001", L"Euro FX "},
+    } captions[] = {{IndexFuture('3'), L"선물 "}, {IndexPut("250"), L"옵션 "},       {MiniFuture(), L"미니선물 "},
+                    {MiniCall(), L"미니옵션 "},   {StockLarge(), L"주식선물 "},      {"CLH25_0001", L"Crude Oil "},
+                    {"GCJ25_0001", L"Gold "},     {"ESH25_0001", L"E-mini S&P500 "}, {"6EH25_0001", L"Euro FX "},
                     {"NOPE", L"UNKWN "}};
     for (const auto& c : captions)
         EXPECT_EQ(ProductKindCaption(c.code.c_str()), c.caption) << c.code;
@@ -68,7 +68,7 @@ TEST_F(MarketNamesTest, MonthLetters)
         EXPECT_EQ(CodeLetterToMonth(c.letter), c.month) << c.letter;
 
     EXPECT_EQ(GetExpiryMonth(IndexFuture('6').c_str()), 6);
-    EXPECT_EQ(GetExpiryMonth("GCJ25_0001"), 4);  // overseas: from the record
+    EXPECT_EQ(GetExpiryMonth("GCJ25_0001"), 4); // overseas: from the record
     EXPECT_EQ(GetExpiryMonth("NOPE"), 0);
 }
 
@@ -80,12 +80,9 @@ TEST_F(MarketNamesTest, PriceTexts)
         const wchar_t* plain;
         const wchar_t* fixed;
     } cases[] = {
-        {IndexFuture('3'), 25235, L"252.35", L"252.35"},
-        {IndexPut("250"), 525, L"5.25", L"  5.25"},
-        {StockOrdinary(), 1234567, L"1234567", L"1,234,567"},
-        {"CLH25_0001", 8527, L"85.27", L" 85.27"},
-        {"6EH25_0001", 108455, L"1.08455", L"1.08455"},
-        {"GCJ25_0001", 20005, L"2000.5", L"2000.5"},
+        {IndexFuture('3'), 25235, L"252.35", L"252.35"},      {IndexPut("250"), 525, L"5.25", L"  5.25"},
+        {StockOrdinary(), 1234567, L"1234567", L"1,234,567"}, {"CLH25_0001", 8527, L"85.27", L" 85.27"},
+        {"6EH25_0001", 108455, L"1.08455", L"1.08455"},       {"GCJ25_0001", 20005, L"2000.5", L"2000.5"},
     };
     for (const auto& c : cases) {
         std::wstring text;
@@ -115,13 +112,14 @@ TEST_F(MarketNamesTest, PriceTexts)
     EXPECT_EQ(text, L"-5");
     FormatUnitsWithDecimals("ESH25_0001", text, 500025);
     EXPECT_EQ(text, L"5000.25");
-    FormatUnitsWithDecimals(IndexFuture('3').c_str(), text, 25235);  // no decimals: the units as they are
+    FormatUnitsWithDecimals(IndexFuture('3').c_str(), text, 25235); // no decimals: the units as they are
     EXPECT_EQ(text, L"25235");
 
     struct {
         double value;
         const wchar_t* text;
-    } trimmed[] = {{1.25, L"1.25"}, {3.0, L"3"}, {0.5, L"0.5"}, {-2.125, L"-2.125"}, {1.0000001, L"1"}, {0.000001, L"0.000001"}};
+    } trimmed[] = {{1.25, L"1.25"},     {3.0, L"3"},       {0.5, L"0.5"},
+                   {-2.125, L"-2.125"}, {1.0000001, L"1"}, {0.000001, L"0.000001"}};
     for (const auto& c : trimmed) {
         FormatTrimmedDecimal(text, c.value);
         EXPECT_EQ(text, c.text) << c.value;
@@ -134,13 +132,13 @@ TEST_F(MarketNamesTest, BoardPositions)
         std::string code;
         int result, row, put;
     } cases[] = {
-        {IndexCall("255"), 1, 0, 0},  // row 0 is the highest strike
+        {IndexCall("255"), 1, 0, 0}, // row 0 is the highest strike
         {IndexCall("252"), 1, 1, 0},
         {IndexPut("250"), 1, 2, 1},
         {IndexPut("260", '4'), 1, 0, 1},
         {MiniCall(), 1, 0, 0},
         {MiniPut(), 1, 0, 1},
-        {StockLarge(), 1, 0, -1},     // HYUNDAI sorts before SAMSUNGELEC
+        {StockLarge(), 1, 0, -1}, // HYUNDAI sorts before SAMSUNGELEC
         {StockOrdinary(), 1, 1, -1},
         {IndexFuture('3'), 0, -1, -1},
         {"NOPE", 0, -1, -1},
@@ -160,7 +158,7 @@ TEST_F(MarketNamesTest, BoardPositions)
 TEST_F(MarketNamesTest, OwnOrderRowBecomesAnOrderRecord)
 {
     tag_pk_my_order row{};
-    std::memcpy(row.order_number, "12345678901", 11);  // full width, no terminating zero
+    std::memcpy(row.order_number, "12345678901", 11); // full width, no terminating zero
     std::memcpy(row.original_order_number, "0000000007", 10);
     std::memcpy(row.account, "12345100000001", 14);
     std::memcpy(row.code, "KR4101P30000", 12);
@@ -194,7 +192,7 @@ TEST_F(MarketNamesTest, QuotePriceReachesTheCurrentStore)
     UpdateMasterRecordPrice(quote);
     EXPECT_EQ(double{store->OverseasList(PRODUCT_GOLD)[0].current_price}, 2001.5);
     InstallMasterCodeStore(nullptr);
-    UpdateMasterRecordPrice(quote);  // no store: nothing happens
+    UpdateMasterRecordPrice(quote); // no store: nothing happens
 }
 
 namespace {
@@ -216,7 +214,7 @@ std::wstring Utf8ToWide(const char* text, std::size_t width)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(MarketNamesTest, StockNamesKeepSixCharactersOfTheConvertedName)
 {
@@ -224,5 +222,5 @@ TEST_F(MarketNamesTest, StockNamesKeepSixCharactersOfTheConvertedName)
     const tag_pk_mastercode stock = Rec(Code('1', "12", '3'), PRODUCT_STOCK_FUTURES).Name("삼성전자우선주식");
     EXPECT_EQ(CodeLongName(stock), L"삼성전자우선 F 03");
     EXPECT_EQ(MasterRecordShortName(stock), L"삼성전자우선");
-    SetTextConverter(nullptr);  // back to the build's own converter
+    SetTextConverter(nullptr); // back to the build's own converter
 }

@@ -11,7 +11,10 @@ using namespace market_test;
 
 namespace {
 
-std::string CodeOf(const tag_pk_mastercode* r) { return r ? std::string(FieldText(r->code)) : std::string("(null)"); }
+std::string CodeOf(const tag_pk_mastercode* r)
+{
+    return r ? std::string(FieldText(r->code)) : std::string("(null)");
+}
 
 struct BuildResult {
     int result;
@@ -42,7 +45,7 @@ std::vector<tag_pk_mastercode> Without(std::vector<tag_pk_mastercode> v, int kin
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(MasterCodeStoreBuild, SortsGroupsAndBuildsMonthsAndStrikes)
 {
@@ -91,7 +94,7 @@ TEST(MasterCodeStoreBuild, RejectsBadListsWithTheirMessage)
     badMonthGroup.push_back(Rec(Code('1', "13", '3'), PRODUCT_STOCK_FUTURES, 5));
 
     auto shortPayload = Payload(standard);
-    shortPayload.resize(shortPayload.size() - 1);  // the last record is not all there
+    shortPayload.resize(shortPayload.size() - 1); // the last record is not all there
     auto negative = Payload(standard, -1);
     tag_pk_startup_list_header h{14, 7, -3};
     std::memcpy(negative.data(), &h, sizeof h);
@@ -166,7 +169,7 @@ TEST(MasterCodeStoreLookup, MissValuesAndDecimals)
     tag_pk_mastercode out{};
     out.product_kind = 777;
     EXPECT_EQ(store->GetMasterCode("NOPE", &out), 0);
-    EXPECT_EQ(int32_t{out.product_kind}, 777);  // untouched
+    EXPECT_EQ(int32_t{out.product_kind}, 777); // untouched
     EXPECT_EQ(store->GetProductKind("NOPE"), -1);
     EXPECT_EQ(store->GetMarketKind(nullptr), -1);
     EXPECT_EQ(store->GetTickSize("NOPE"), -1.0);
@@ -176,10 +179,9 @@ TEST(MasterCodeStoreLookup, MissValuesAndDecimals)
         std::string code;
         int decimals;
     } cases[] = {
-        {"CLH25_0001", 2},  // from the record
-        {"6EH25_0001", 5},  // record gives none: by product kind
-        {"GCJ25_0001", 1},
-        {Code('1', "01", '3'), -1},  // a domestic record without decimals
+        {"CLH25_0001", 2},                             // from the record
+        {"6EH25_0001", 5},                             // record gives none: by product kind
+        {"GCJ25_0001", 1}, {Code('1', "01", '3'), -1}, // a domestic record without decimals
         {"NOPE", -1},
     };
     for (const auto& c : cases)
@@ -189,7 +191,7 @@ TEST(MasterCodeStoreLookup, MissValuesAndDecimals)
 TEST(MasterCodeStoreLookup, UnterminatedCodeFieldIsReadToItsWidth)
 {
     auto records = StandardRecords();
-    Rec full("ABCDEFGHIJKLM", PRODUCT_GOLD);  // 13 characters: no terminating zero
+    Rec full("ABCDEFGHIJKLM", PRODUCT_GOLD); // 13 characters: no terminating zero
     records.push_back(full);
     auto store = BuildStore(records);
     EXPECT_EQ(store->GetProductKind("ABCDEFGHIJKLM"), PRODUCT_GOLD);
@@ -209,8 +211,8 @@ TEST(MasterCodeStoreLookup, NearestStrike)
     struct {
         double price;
         double strike;
-    } cases[] = {{252.5, 250.0}, {252.4, 250.0}, {252.6, 255.0}, {254.0, 255.0}, {1000.0, 255.0},
-                 {1.0, 250.0},   {0.0, 0.0},     {-5.0, 0.0}};
+    } cases[] = {{252.5, 250.0},  {252.4, 250.0}, {252.6, 255.0}, {254.0, 255.0},
+                 {1000.0, 255.0}, {1.0, 250.0},   {0.0, 0.0},     {-5.0, 0.0}};
     for (const auto& c : cases)
         EXPECT_EQ(store->FindNearestStrike(c.price), c.strike) << c.price;
 
@@ -224,14 +226,14 @@ TEST(MasterCodeStoreLookup, OptionByStrikeAndOpposite)
     EXPECT_EQ(CodeOf(store->FindOptionByStrike(0, 0, 252.5)), Code('2', "01", '3', "252"));
     EXPECT_EQ(CodeOf(store->FindOptionByStrike(1, 0, 252.5)), Code('3', "01", '3', "252"));
     EXPECT_EQ(CodeOf(store->FindOptionByStrike(0, 1, 260.0)), Code('2', "01", '4', "260"));
-    EXPECT_EQ(store->FindOptionByStrike(0, 0, 252.49999), nullptr);  // exact compare
+    EXPECT_EQ(store->FindOptionByStrike(0, 0, 252.49999), nullptr); // exact compare
     EXPECT_EQ(store->FindOptionByStrike(0, 4, 252.5), nullptr);
     EXPECT_EQ(store->FindOptionByStrike(2, 0, 252.5), nullptr);
     EXPECT_EQ(CodeOf(store->FindMiniOptionByStrike(1, 0, 300.0)), Code('3', "05", '3', "300"));
 
     EXPECT_EQ(CodeOf(store->FindOppositeOption(Code('2', "01", '3', "255").c_str())), Code('3', "01", '3', "255"));
     EXPECT_EQ(CodeOf(store->FindOppositeOption(Code('3', "01", '4', "260").c_str())), Code('2', "01", '4', "260"));
-    EXPECT_EQ(store->FindOppositeOption(Code('2', "05", '3', "300").c_str()), nullptr);  // mini option
+    EXPECT_EQ(store->FindOppositeOption(Code('2', "05", '3', "300").c_str()), nullptr); // mini option
     EXPECT_EQ(store->FindOppositeOption(Code('1', "01", '3').c_str()), nullptr);
     EXPECT_EQ(store->FindOppositeOption(nullptr), nullptr);
     EXPECT_EQ(store->FindOppositeOption("NOPE"), nullptr);
@@ -248,7 +250,7 @@ TEST(MasterCodeStoreLookup, FuturesMonthsAndPositions)
     EXPECT_EQ(CodeOf(store->FindByMonthA(1)), Code('1', "01", '6'));
     EXPECT_EQ(CodeOf(store->FindByMonthB(0)), Code('1', "05", '3'));
     EXPECT_THROW(store->FindByMonthA(2), std::invalid_argument);
-    EXPECT_EQ(CMasterCodeStore().FindByMonthA(9), nullptr);  // no records: k is not looked at
+    EXPECT_EQ(CMasterCodeStore().FindByMonthA(9), nullptr); // no records: k is not looked at
 
     EXPECT_EQ(store->FindIndexA(Code('1', "01", '6').c_str()), 1);
     EXPECT_EQ(store->FindIndexB(Code('1', "05", '3').c_str()), 0);
@@ -262,7 +264,7 @@ TEST(MasterCodeStoreLookup, NameListIsTrimmedInListOrder)
 {
     auto store = BuildStore(StandardRecords());
     EXPECT_EQ(store->GetNameList(), (std::vector<std::wstring>{L"K200 F 2503", L"K200 F 2506"}));
-    EXPECT_EQ(store->GetNameList().size(), 2u);  // refilled, not appended
+    EXPECT_EQ(store->GetNameList().size(), 2u); // refilled, not appended
 }
 
 TEST(MasterCodeStoreUpdate, CurrentPriceReachesTheIndexAndOverseasLists)
@@ -279,7 +281,7 @@ TEST(MasterCodeStoreUpdate, CurrentPriceReachesTheIndexAndOverseasLists)
     store->UpdateRecordValue(future);
     store->GetMasterCode(future.code, &out);
     EXPECT_EQ(double{out.current_price}, 252.35);
-    EXPECT_EQ(double{store->IndexFutures()[0].current_price}, 0.0);  // domestic lists are left alone
+    EXPECT_EQ(double{store->IndexFutures()[0].current_price}, 0.0); // domestic lists are left alone
 }
 
 TEST(MasterCodeStoreUpdate, CodeTextIsKeptAndAnnounced)

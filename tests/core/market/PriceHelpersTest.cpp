@@ -11,8 +11,8 @@ TEST(PriceHelpers, ThousandsSeparators)
     struct {
         int32_t value;
         const wchar_t* text;
-    } ints[] = {{-1234567, L"-1,234,567"}, {0, L"0"}, {999, L"999"}, {1000, L"1,000"}, {-100, L"-100"},
-                {INT32_MIN, L"-2,147,483,648"}};
+    } ints[] = {{-1234567, L"-1,234,567"}, {0, L"0"},       {999, L"999"},
+                {1000, L"1,000"},          {-100, L"-100"}, {INT32_MIN, L"-2,147,483,648"}};
     for (const auto& c : ints)
         EXPECT_EQ(FormatIntWithCommas(c.value), c.text) << c.value;
 
@@ -29,8 +29,13 @@ TEST(PriceHelpers, ParsingNumberTexts)
     struct {
         const wchar_t* text;
         int32_t value;
-    } ints[] = {{L"1,000", 1000}, {L" -12,345xyz", -12345}, {L"abc", 0}, {L"", 0}, {L"+7", 7},
-                {L"99,999,999,999", INT32_MAX}, {L"-99999999999", INT32_MIN}};
+    } ints[] = {{L"1,000", 1000},
+                {L" -12,345xyz", -12345},
+                {L"abc", 0},
+                {L"", 0},
+                {L"+7", 7},
+                {L"99,999,999,999", INT32_MAX},
+                {L"-99999999999", INT32_MIN}};
     for (const auto& c : ints)
         EXPECT_EQ(ParseGroupedInt(c.text), c.value) << c.text;
 
@@ -52,7 +57,7 @@ TEST(PriceHelpers, ParsingNumberTexts)
         const wchar_t* text;
         double value;
     } numbers[] = {{L"  1,234.5 ", 1234.5}, {L"-0.25", -0.25}, {L"1,000", 1000.0}, {L"abc", 0.0}, {L"", 0.0},
-                   {L"12abc", 12.0}, {L".5", 0.5}, {L"inf", 0.0}, {L"-", 0.0}};
+                   {L"12abc", 12.0},        {L".5", 0.5},      {L"inf", 0.0},      {L"-", 0.0}};
     for (const auto& c : numbers)
         EXPECT_DOUBLE_EQ(ParseNumberText(c.text), c.value) << c.text;
 }
@@ -62,11 +67,11 @@ TEST(PriceHelpers, ScalingRoundsHalfAwayFromZero)
     EXPECT_EQ(PriceToHundredths(-2.375), -238);
     EXPECT_EQ(PriceToHundredths(2.374), 237);
     EXPECT_EQ(PriceToHundredths(2.375), 238);
-    EXPECT_EQ(TruncToHundredths(0.29), 29);  // 0.29 x 100 is just below 29 in binary
+    EXPECT_EQ(TruncToHundredths(0.29), 29); // 0.29 x 100 is just below 29 in binary
     EXPECT_EQ(TruncToHundredths(-2.379), -237);
     EXPECT_EQ(ScalePriceToInt(85.27, 2), 8527);
     EXPECT_EQ(ScalePriceToInt(-85.27, 2), -8527);
-    EXPECT_EQ(ScalePriceToInt(1.5, -1), 0);  // no scale for negative decimals
+    EXPECT_EQ(ScalePriceToInt(1.5, -1), 0); // no scale for negative decimals
     EXPECT_EQ(TruncToDecimals(1.08459, 4), 10845);
     EXPECT_EQ(RoundHalfAway64(-2.5), -3);
     EXPECT_EQ(RoundHalfAway64(2.5), 3);
@@ -118,7 +123,7 @@ TEST_F(PositionValues, ProfitLossPerProduct)
         {PRODUCT_EURO_FX, SIDE_BUY, 1, 1.0850, 1.0845, 68750},
         {PRODUCT_GOLD, SIDE_BUY, 2, 2000.5, 2000.0, 110000},
         {PRODUCT_EMINI_SP500, SIDE_SELL, 1, 5000.00, 5001.25, 68750},
-        {PRODUCT_INDEX_FUTURES, SIDE_BUY, 1, 0.004, 252.0, 0},  // current price rounds to 0
+        {PRODUCT_INDEX_FUTURES, SIDE_BUY, 1, 0.004, 252.0, 0}, // current price rounds to 0
         {PRODUCT_INDEX_FUTURES, 60, 1, 253.0, 252.0, 0},
         {999, SIDE_BUY, 1, 253.0, 252.0, 0},
     };

@@ -37,7 +37,7 @@ protected:
     void TearDown() override { SetLogin(0, L""); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(VirtualAccountTest, CustomerMergeKeepsAccountOrder)
 {
@@ -51,7 +51,7 @@ TEST_F(VirtualAccountTest, CustomerMergeKeepsAccountOrder)
     EXPECT_EQ(list.GetAccountName(1), L"renamed");
 
     CVirtualAccount empty;
-    empty.MergeAccounts(List({Acc("0009"), Acc("0001")}));  // an empty list takes the rows as they come
+    empty.MergeAccounts(List({Acc("0009"), Acc("0001")})); // an empty list takes the rows as they come
     EXPECT_EQ(Accounts(empty), (std::vector<std::string>{"0009", "0001"}));
 }
 
@@ -62,9 +62,10 @@ TEST_F(VirtualAccountTest, AdministratorMergeKeepsOwnAccountsInFront)
     onlyOwn.MergeAccounts(List({Acc("0001", "other")}));
     EXPECT_EQ(Accounts(onlyOwn), (std::vector<std::string>{"0005", "0007", "0001"}));
 
-    CVirtualAccount mixed = List({Acc("0005", "boss"), Acc("0007", "boss"), Acc("0002", "other"), Acc("0009", "other")});
-    mixed.MergeAccounts(List({Acc("0006", "boss"), Acc("0008", "boss"), Acc("0003", "other"), Acc("0010", "other"),
-                              Acc("0009", "other2")}));
+    CVirtualAccount mixed =
+        List({Acc("0005", "boss"), Acc("0007", "boss"), Acc("0002", "other"), Acc("0009", "other")});
+    mixed.MergeAccounts(List(
+        {Acc("0006", "boss"), Acc("0008", "boss"), Acc("0003", "other"), Acc("0010", "other"), Acc("0009", "other2")}));
     EXPECT_EQ(Accounts(mixed),
               (std::vector<std::string>{"0005", "0006", "0007", "0008", "0002", "0003", "0009", "0010"}));
     EXPECT_EQ(mixed.GetAccountName(6), L"other2");
@@ -94,7 +95,7 @@ TEST_F(VirtualAccountTest, RemoveAccounts)
 
 TEST_F(VirtualAccountTest, LookupsByNumberAndPosition)
 {
-    const std::string full14 = "12345100000001";  // fills the field: no terminating zero
+    const std::string full14 = "12345100000001"; // fills the field: no terminating zero
     CVirtualAccount list = List({Acc("1234510001", "kim"), Acc(full14, "lee")});
     ASSERT_NE(list.FindAccount("1234510001"), nullptr);
     EXPECT_EQ(std::string(FieldText(list.FindAccount("1234510001")->name)), "kim");
@@ -144,7 +145,7 @@ TEST_F(VirtualAccountTest, CurrentAccountsByMarket)
     EXPECT_EQ(list.GetCurrentAccount(), L"1234310001");
     EXPECT_EQ(list.GetDomesticAccount(), L"1234510001");
     EXPECT_EQ(list.GetOverseasAccount(), L"1234310001");
-    list.SelectAccount(L"1234990001");  // anything but "51" counts as overseas
+    list.SelectAccount(L"1234990001"); // anything but "51" counts as overseas
     EXPECT_EQ(list.GetOverseasAccount(), L"1234990001");
     EXPECT_EQ(list.GetDomesticAccount(), L"1234510001");
 }

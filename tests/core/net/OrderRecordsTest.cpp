@@ -60,7 +60,7 @@ TEST(OrderRecords, PositionRowsOnlyAsFarAsTheLengthHolds)
     struct Case {
         const char* what;
         std::int32_t count;
-        std::size_t rows;      // rows actually in the packet
+        std::size_t rows; // rows actually in the packet
         bool read;
         std::size_t expected;
     };

@@ -162,9 +162,9 @@ TEST(ReplyRecords, StartupListsHandOutOnlyRowsTheLengthHolds)
     const std::size_t acct = sizeof(tag_pk_virtual_account_list), code = sizeof(tag_pk_mastercode),
                       order = sizeof(tag_pk_my_order);
     const Row rows[] = {
-        {10, 2, 12 + 2 * acct, 2},      {10, 2, 12 + 2 * acct - 1, {}}, {10, -1, 12, {}}, {10, 0, 11, {}},
-        {14, 1, 12 + code + 7, 1},      {14, 0x7FFFFFFF, 12 + code, {}}, {14, -5, 12 + code, {}},
-        {34, 3, 12 + 3 * order, 3},     {34, -1, 12, 0},                 {34, 1, 12 + order - 1, {}},
+        {10, 2, 12 + 2 * acct, 2}, {10, 2, 12 + 2 * acct - 1, {}},  {10, -1, 12, {}},        {10, 0, 11, {}},
+        {14, 1, 12 + code + 7, 1}, {14, 0x7FFFFFFF, 12 + code, {}}, {14, -5, 12 + code, {}}, {34, 3, 12 + 3 * order, 3},
+        {34, -1, 12, 0},           {34, 1, 12 + order - 1, {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.type << ": " << r.count << " rows in " << r.bytes);
@@ -222,9 +222,8 @@ TEST(Catalogue, EachReceivedTypeHasItsOwnLimit)
         std::uint32_t max;
     };
     const Row rows[] = {
-        {PKT_MASTER_CODE_RES, kMaxMasterCodeReply}, {PKT_NOTICE_ALARM_PUSH, 4096}, {2, 64},
-        {PKT_LOGIN_REQ + 1, 4096}, {PKT_ACCOUNT_LIST_RES, kDefaultMaxReply}, {171, kDefaultMaxPush},
-        {1, 0}, {212, 0},
+        {PKT_MASTER_CODE_RES, kMaxMasterCodeReply}, {PKT_NOTICE_ALARM_PUSH, 4096}, {2, 64}, {PKT_LOGIN_REQ + 1, 4096},
+        {PKT_ACCOUNT_LIST_RES, kDefaultMaxReply},   {171, kDefaultMaxPush},        {1, 0},  {212, 0},
     };
     for (const Row& r : rows)
         EXPECT_EQ(MaxReceivedSize(r.type), r.max) << r.type;
@@ -257,12 +256,14 @@ TEST(Catalogue, EveryTypeLooksUpAsItsRowSays)
         EXPECT_EQ(FindPacketInfo(t), rowOf(t));
         const PacketInfo* push = rowOf(t);
         const PacketInfo* req = t > 0 ? rowOf(t - 1) : nullptr;
-        const PacketInfo* info = push && push->kind == PacketInfo::Kind::Push ? push
+        const PacketInfo* info = push && push->kind == PacketInfo::Kind::Push                           ? push
                                  : req && req->kind == PacketInfo::Kind::Request && req->replyType == t ? req
-                                                                                                          : nullptr;
+                                                                                                        : nullptr;
         const ReceiveEntry& e = FindReceiveEntry(t);
-        const std::uint32_t longest =
-            !info ? 0 : info->maxReceived ? info->maxReceived : push == info ? kDefaultMaxPush : kDefaultMaxReply;
+        const std::uint32_t longest = !info               ? 0
+                                      : info->maxReceived ? info->maxReceived
+                                      : push == info      ? kDefaultMaxPush
+                                                          : kDefaultMaxReply;
         EXPECT_EQ(e.maxSize, longest);
         if (t == PKT_SERVER_TIME_RES) {
             EXPECT_EQ(e.target, PacketInfo::Target::Inline);

@@ -23,52 +23,29 @@ struct TableRow {
 };
 
 const TableRow kTable[] = {
-    {1101, "CUser1101Dlg", 60000, false, false},
-    {1102, "CUser1102Dlg", 60010, false, false},
-    {1103, "CUser1103Dlg", 60214, false, false},
-    {1104, "CUser1104Dlg", 60020, false, false},
-    {1105, "CUser1105Dlg", 60030, false, false},
-    {1106, "CAdmin1106Dlg", 5856, true, true},
-    {1107, "CAdmin1107Dlg", 9029, true, false},
-    {1108, "CAdmin1108Dlg", 5857, true, false},
-    {1109, "CAdmin1109Dlg", 5858, true, false},
-    {1110, "CAdmin1110Dlg", 5859, true, false},
-    {1111, "CAdmin1111Dlg", 5860, true, false},
-    {1201, "CVEXAL1201Dlg", 151, false, true},
-    {1202, "CUser1202Dlg", 60050, false, false},
-    {1203, "CVEXAL1203Dlg", 164, false, false},
-    {1204, "CUser1204Dlg", 60070, false, false},
-    {1205, "CUser1205Dlg", 60080, false, false},
-    {1206, "CUser1206Dlg", 60090, false, false},
-    {1208, "CUser1208Dlg", 60224, false, false},
-    {1209, "CUser1302Dlg", 60110, false, false},
-    {1301, "CVEXAL1301Dlg", 160, false, true},
-    {1302, "CUser1302Dlg", 60110, false, false},
-    {1401, "CUser1401Dlg", 60120, false, false},
-    {1402, "CUser1402Dlg", 60130, false, false},
-    {1403, "CUser1403Dlg", 60140, false, false},
-    {1404, "CUser1404Dlg", 60150, false, false},
-    {1405, "CAdmin1405Dlg", 5862, true, true},
-    {1406, "CAdmin1406Dlg", 5863, true, true},
-    {1407, "CAdmin1407Dlg", 104, true, true},
-    {1408, "CUser1408Dlg", 62116, false, false},
-    {1501, "CUser1501Dlg", 60170, false, false},
-    {1502, "CUser1502Dlg", 60180, false, false},
-    {1503, "CUser1503Dlg", 60190, false, false},
-    {1504, "CAdmin1504Dlg", 5864, true, false},
-    {1505, "CAdmin1505Dlg", 5865, true, false},
-    {1601, "CAdmin1601Dlg", 5866, true, false},
-    {1602, "CAdmin1602Dlg", 5867, true, false},
-    {2101, "CVEXAL2101Dlg", 172, false, true},
-    {2103, "CVEXAL2103Dlg", 180, false, false},
-    {2104, "CUser2104Dlg", 62111, false, false},
-    {2105, "CUser2105Dlg", 62112, false, false},
-    {2106, "CUser2106Dlg", 62113, false, false},
-    {2107, "CUser2107Dlg", 62130, false, false},
-    {2108, "CUser2108Dlg", 62115, false, false},
-    {2504, "CAdmin2504Dlg", 5876, true, false},
-    {2505, "CAdmin2505Dlg", 5877, true, false},
-    {9999, "CAdminViewDlg", 106, true, false},
+    {1101, "CUser1101Dlg", 60000, false, false}, {1102, "CUser1102Dlg", 60010, false, false},
+    {1103, "CUser1103Dlg", 60214, false, false}, {1104, "CUser1104Dlg", 60020, false, false},
+    {1105, "CUser1105Dlg", 60030, false, false}, {1106, "CAdmin1106Dlg", 5856, true, true},
+    {1107, "CAdmin1107Dlg", 9029, true, false},  {1108, "CAdmin1108Dlg", 5857, true, false},
+    {1109, "CAdmin1109Dlg", 5858, true, false},  {1110, "CAdmin1110Dlg", 5859, true, false},
+    {1111, "CAdmin1111Dlg", 5860, true, false},  {1201, "CVEXAL1201Dlg", 151, false, true},
+    {1202, "CUser1202Dlg", 60050, false, false}, {1203, "CVEXAL1203Dlg", 164, false, false},
+    {1204, "CUser1204Dlg", 60070, false, false}, {1205, "CUser1205Dlg", 60080, false, false},
+    {1206, "CUser1206Dlg", 60090, false, false}, {1208, "CUser1208Dlg", 60224, false, false},
+    {1209, "CUser1302Dlg", 60110, false, false}, {1301, "CVEXAL1301Dlg", 160, false, true},
+    {1302, "CUser1302Dlg", 60110, false, false}, {1401, "CUser1401Dlg", 60120, false, false},
+    {1402, "CUser1402Dlg", 60130, false, false}, {1403, "CUser1403Dlg", 60140, false, false},
+    {1404, "CUser1404Dlg", 60150, false, false}, {1405, "CAdmin1405Dlg", 5862, true, true},
+    {1406, "CAdmin1406Dlg", 5863, true, true},   {1407, "CAdmin1407Dlg", 104, true, true},
+    {1408, "CUser1408Dlg", 62116, false, false}, {1501, "CUser1501Dlg", 60170, false, false},
+    {1502, "CUser1502Dlg", 60180, false, false}, {1503, "CUser1503Dlg", 60190, false, false},
+    {1504, "CAdmin1504Dlg", 5864, true, false},  {1505, "CAdmin1505Dlg", 5865, true, false},
+    {1601, "CAdmin1601Dlg", 5866, true, false},  {1602, "CAdmin1602Dlg", 5867, true, false},
+    {2101, "CVEXAL2101Dlg", 172, false, true},   {2103, "CVEXAL2103Dlg", 180, false, false},
+    {2104, "CUser2104Dlg", 62111, false, false}, {2105, "CUser2105Dlg", 62112, false, false},
+    {2106, "CUser2106Dlg", 62113, false, false}, {2107, "CUser2107Dlg", 62130, false, false},
+    {2108, "CUser2108Dlg", 62115, false, false}, {2504, "CAdmin2504Dlg", 5876, true, false},
+    {2505, "CAdmin2505Dlg", 5877, true, false},  {9999, "CAdminViewDlg", 106, true, false},
 };
 
 struct TitleRow {
@@ -219,10 +196,21 @@ TEST(ScreenCatalogue, AccountClassesGroupsAndKeyLists)
     EXPECT_EQ(Sorted<kOrderEntry>(), Join({{1201, 1209, 1302, 2101}}));
     EXPECT_EQ(Sorted<kOrderRelated>(), Join({{1201, 1209, 1302, 1203, 2101, 2103}}));
     EXPECT_EQ(Sorted<kRealtime>(), Join({{1201, 1203, 1208, 1301, 1209, 1302, 2101, 2103}}));
-    EXPECT_EQ(Sorted<kLayoutAccount>(), Join({{1103, 1104}, Range(1201, 1206), {1208, 1209, 1302}, Range(1401, 1404),
-                                              {1407, 1408, 1501, 1502, 2101}, Range(2103, 2108), {2504}}));
-    const auto windows = Join({Range(1101, 1112), Range(1201, 1209), {1301, 1302}, Range(1401, 1408),
-                               Range(1501, 1505), {1601, 1602, 1701, 2101}, Range(2103, 2108), {2504, 2505, 9999}});
+    EXPECT_EQ(Sorted<kLayoutAccount>(), Join({{1103, 1104},
+                                              Range(1201, 1206),
+                                              {1208, 1209, 1302},
+                                              Range(1401, 1404),
+                                              {1407, 1408, 1501, 1502, 2101},
+                                              Range(2103, 2108),
+                                              {2504}}));
+    const auto windows = Join({Range(1101, 1112),
+                               Range(1201, 1209),
+                               {1301, 1302},
+                               Range(1401, 1408),
+                               Range(1501, 1505),
+                               {1601, 1602, 1701, 2101},
+                               Range(2103, 2108),
+                               {2504, 2505, 9999}});
     EXPECT_EQ(Sorted<kHasWindow>(), windows);
     auto keyLists = windows;
     keyLists.push_back(2401);
@@ -240,11 +228,10 @@ TEST(ScreenCatalogue, AccountClassesGroupsAndKeyLists)
 
 TEST(ScreenCatalogue, LibrariesByKind)
 {
-    const std::pair<int, ScreenLibrary> kinds[] = {{1201, kLadder}, {2101, kLadder}, {1203, kWindows},
-                                                   {1302, kWindows}, {1301, kWindows}, {1104, kCustomer},
-                                                   {2104, kCustomer}, {1109, kAdmin}, {9999, kAdmin},
-                                                   {1112, kNone}, {1701, kNone}, {2401, kNone},
-                                                   {1001, kMenu}, {1002, kMenu}, {1003, kMenu}};
+    const std::pair<int, ScreenLibrary> kinds[] = {
+        {1201, kLadder},   {2101, kLadder},   {1203, kWindows}, {1302, kWindows}, {1301, kWindows},
+        {1104, kCustomer}, {2104, kCustomer}, {1109, kAdmin},   {9999, kAdmin},   {1112, kNone},
+        {1701, kNone},     {2401, kNone},     {1001, kMenu},    {1002, kMenu},    {1003, kMenu}};
     for (auto [number, library] : kinds)
         EXPECT_EQ(FindScreen(number)->library, library) << number;
     for (const ScreenRow& row : Catalogue())

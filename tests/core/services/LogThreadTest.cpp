@@ -14,7 +14,7 @@ namespace {
 
 std::int64_t LocalTime(int y, int mo, int d, int h, int mi, int s)
 {
-    struct tm t{};
+    struct tm t {};
     t.tm_year = y - 1900;
     t.tm_mon = mo - 1;
     t.tm_mday = d;
@@ -67,8 +67,10 @@ TEST(LogFileName, FollowsTheFivePatternsByServerDate)
     struct Case {
         LogKind kind;
         const wchar_t* name;
-    } cases[] = {{LogKind::Order, L"X\\20260102.o.log"},    {LogKind::Contract, L"X\\20260102.c.log"},
-                 {LogKind::Stop, L"X\\20260102.s.log"},     {LogKind::Trail, L"X\\20260102.t.log"},
+    } cases[] = {{LogKind::Order, L"X\\20260102.o.log"},
+                 {LogKind::Contract, L"X\\20260102.c.log"},
+                 {LogKind::Stop, L"X\\20260102.s.log"},
+                 {LogKind::Trail, L"X\\20260102.t.log"},
                  {LogKind::Main, L"X\\20260102.m.log"}};
     for (const auto& c : cases)
         EXPECT_EQ(CLogThread::FileName(L"X\\", c.kind, t), c.name);

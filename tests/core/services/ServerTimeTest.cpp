@@ -30,7 +30,7 @@ public:
 
 std::int64_t LocalTime(int h, int mi, int s)
 {
-    struct tm t{};
+    struct tm t {};
     t.tm_year = 2026 - 1900;
     t.tm_mon = 5;
     t.tm_mday = 15;

@@ -73,8 +73,8 @@ TEST(SoundPlay, MissingOrUnplayableFilesFailQuietlyAndTheQueueGoesOn)
             data[i] = static_cast<char>((i / 8) % 2 ? 0xA0 : 0x60);
         auto u32 = [](unsigned v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
         auto u16 = [](unsigned v) { return std::string{char(v), char(v >> 8)}; };
-        std::string file = "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) +
-                           u32(8000) + u16(1) + u16(8) + "data" + u32(samples) + data;
+        std::string file = "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) +
+                           u16(1) + u16(8) + "data" + u32(samples) + data;
         HANDLE h = CreateFileW(wav.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(h, INVALID_HANDLE_VALUE);
         DWORD put = 0;

@@ -69,7 +69,7 @@ TEST(ThreadEnd, AFailingThreadEndsTheProcessWithReportLogAndMutexSeenTo)
         EXPECT_NE(r.code, 0u);
 
         const std::wstring text = ReadUtf16(report);
-        EXPECT_NE(text.find(c.reportHas), std::wstring::npos) ;
+        EXPECT_NE(text.find(c.reportHas), std::wstring::npos);
         if (std::wstring(c.how) == L"throw") {
             EXPECT_NE(text.find(L": the quote table is gone\n"), std::wstring::npos);
         }

@@ -13,7 +13,8 @@ TEST(HtmlText, FormatsOurPages)
                            L"<ul><li>하나</li><li>둘 &amp; 셋</li></ul><table><tr><td>a</td><td>b</td></tr></table>"
                            L"<script>alert('x')</script>끝</body></html>");
     EXPECT_EQ(page.title, L"계좌 안내");
-    EXPECT_EQ(page.body, L"제목\r\n\r\n첫 문단 입니다.\r\n둘째 줄\r\n\r\n\x2022 하나\r\n\x2022 둘 & 셋\r\n\r\n\ta\tb\r\n\r\n끝");
+    EXPECT_EQ(page.body,
+              L"제목\r\n\r\n첫 문단 입니다.\r\n둘째 줄\r\n\r\n\x2022 하나\r\n\x2022 둘 & 셋\r\n\r\n\ta\tb\r\n\r\n끝");
 }
 
 TEST(HtmlText, MalformedInputIsHarmless)
@@ -35,11 +36,14 @@ TEST(PageAddress, OnlyOurPagesAndWebAddresses)
     EXPECT_EQ(ClassifyAddress(L"HTTPS://www.example.com", folder), AddressKind::Web);
 
     const wchar_t* refused[] = {
-        L"C:\\Tavrin\\Data\\Html\\..\\..\\Sys\\server.ini",  // climbs out of the folder
-        L"C:\\Windows\\notepad.html",                        // outside the folder
-        L"C:\\Tavrin\\Data\\Html\\run.exe",                  // not a page
-        L"javascript:alert(1)", L"ftp://host/x.html", L"http://", L"",
-        L"C:\\Tavrin\\Data\\Html\\a.html:stream.html",       // alternate stream
+        L"C:\\Tavrin\\Data\\Html\\..\\..\\Sys\\server.ini", // climbs out of the folder
+        L"C:\\Windows\\notepad.html",                       // outside the folder
+        L"C:\\Tavrin\\Data\\Html\\run.exe",                 // not a page
+        L"javascript:alert(1)",
+        L"ftp://host/x.html",
+        L"http://",
+        L"",
+        L"C:\\Tavrin\\Data\\Html\\a.html:stream.html", // alternate stream
     };
     for (const wchar_t* a : refused)
         EXPECT_EQ(ClassifyAddress(a, folder), AddressKind::Refused) << a;

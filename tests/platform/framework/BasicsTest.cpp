@@ -7,12 +7,13 @@
 
 namespace {
 
-TEST(CTimeTest, FieldsFormatAndArithmetic) {
+TEST(CTimeTest, FieldsFormatAndArithmetic)
+{
     CTime t(2026, 12, 27, 13, 5, 9);
     EXPECT_EQ(2026, t.GetYear());
     EXPECT_EQ(12, t.GetMonth());
     EXPECT_EQ(27, t.GetDay());
-    EXPECT_EQ(1, t.GetDayOfWeek());  // a Sunday
+    EXPECT_EQ(1, t.GetDayOfWeek()); // a Sunday
     EXPECT_STREQ(L"2026-12-27 13:05:09", t.Format(L"%Y-%m-%d %H:%M:%S"));
     CTime later = t + CTimeSpan(1, 2, 3, 4);
     EXPECT_STREQ(L"2026-12-28 15:08:13", later.Format(L"%Y-%m-%d %H:%M:%S"));
@@ -25,18 +26,19 @@ TEST(CTimeTest, FieldsFormatAndArithmetic) {
     SYSTEMTIME st{};
     ASSERT_TRUE(later.GetAsSystemTime(st));
     EXPECT_EQ(CTime(st), later);
-    EXPECT_EQ(CTime(2027, 1, 1, 0, 0, 0), CTime(2026, 12, 32, 0, 0, 0));  // normalised
+    EXPECT_EQ(CTime(2027, 1, 1, 0, 0, 0), CTime(2026, 12, 32, 0, 0, 0)); // normalised
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
     EXPECT_EQ(now.wYear, CTime::GetCurrentTime().GetYear());
 }
 
-TEST(CRectTest, EdgesAndArithmetic) {
+TEST(CRectTest, EdgesAndArithmetic)
+{
     CRect r(10, 20, 110, 70);
     EXPECT_EQ(100, r.Width());
     EXPECT_EQ(50, r.Height());
     EXPECT_TRUE(r.PtInRect(CPoint(10, 20)));
-    EXPECT_FALSE(r.PtInRect(CPoint(110, 20)));  // right and bottom are outside
+    EXPECT_FALSE(r.PtInRect(CPoint(110, 20))); // right and bottom are outside
     r.DeflateRect(5, 5);
     EXPECT_EQ(CRect(15, 25, 105, 65), r);
     r.OffsetRect(-15, -25);
@@ -48,11 +50,12 @@ TEST(CRectTest, EdgesAndArithmetic) {
     EXPECT_EQ(CPoint(3, 4), CPoint(1, 1) + CSize(2, 3));
 }
 
-TEST(CCriticalSectionTest, IsRecursiveAndExcludesOtherThreads) {
+TEST(CCriticalSectionTest, IsRecursiveAndExcludesOtherThreads)
+{
     CCriticalSection cs;
     {
         CSingleLock outer(&cs, TRUE);
-        CSingleLock inner(&cs, TRUE);  // the same thread again: no deadlock
+        CSingleLock inner(&cs, TRUE); // the same thread again: no deadlock
         EXPECT_TRUE(inner.IsLocked());
     }
     long counter = 0;
@@ -68,7 +71,8 @@ TEST(CCriticalSectionTest, IsRecursiveAndExcludesOtherThreads) {
     EXPECT_EQ(40000, counter);
 }
 
-TEST(GuardTest, ReportsExceptionsThroughTheCallback) {
+TEST(GuardTest, ReportsExceptionsThroughTheCallback)
+{
     CString what;
     auto record = [&](const CString& w) { what = w; };
     EXPECT_TRUE(AfxGuardedCall([] {}, record));
@@ -77,7 +81,7 @@ TEST(GuardTest, ReportsExceptionsThroughTheCallback) {
     EXPECT_STREQ(L"disk full", what);
     EXPECT_FALSE(AfxGuardedCall([] { AfxThrowInvalidArgException(); }, record));
     EXPECT_STREQ(L"잘못된 인수입니다.", what);
-    EXPECT_FALSE(AfxGuardedCall([] { throw 42; }, nullptr));  // no callback: still contained
+    EXPECT_FALSE(AfxGuardedCall([] { throw 42; }, nullptr)); // no callback: still contained
 }
 
 // A window whose handlers fail the three ways a handler can.
@@ -94,7 +98,8 @@ BEGIN_MESSAGE_MAP(CFailingWnd, CWnd)
     ON_MESSAGE(WM_APP + 3, &CFailingWnd::OnOther)
 END_MESSAGE_MAP()
 
-TEST(GuardTest, HandlerExceptionsReachTheProgramsSink) {
+TEST(GuardTest, HandlerExceptionsReachTheProgramsSink)
+{
     std::vector<CString> logged;
     AfxSetExceptionSink([&](const CString& what) { logged.push_back(what); });
     CFailingWnd w;
@@ -117,10 +122,11 @@ TEST(GuardTest, HandlerExceptionsReachTheProgramsSink) {
     w.DestroyWindow();
 }
 
-TEST(CWinAppTest, ProfileValuesUnderTheRegistryKey) {
+TEST(CWinAppTest, ProfileValuesUnderTheRegistryKey)
+{
     CWinApp app(L"FrameworkTest");
     EXPECT_EQ(&app, AfxGetApp());
-    EXPECT_EQ(7u, app.GetProfileInt(L"Clock", L"X", 7));  // no key yet: defaults
+    EXPECT_EQ(7u, app.GetProfileInt(L"Clock", L"X", 7)); // no key yet: defaults
     EXPECT_FALSE(app.WriteProfileInt(L"Clock", L"X", 1));
     app.SetRegistryKey(L"TavrinTest");
     ASSERT_TRUE(app.WriteProfileInt(L"Clock", L"X", -120));
@@ -144,7 +150,8 @@ class CQuitApp : public CWinApp {
 public:
     CQuitApp() : CWinApp(L"QuitTest") {}
     bool initialised = false;
-    BOOL InitInstance() override {
+    BOOL InitInstance() override
+    {
         initialised = true;
         ::PostQuitMessage(3);
         return TRUE;
@@ -153,11 +160,12 @@ public:
 
 class CDialogOnlyApp : public CWinApp {
 public:
-    BOOL InitInstance() override { return FALSE; }  // a program whose main window ran modally
+    BOOL InitInstance() override { return FALSE; } // a program whose main window ran modally
     int ExitInstance() override { return 9; }
 };
 
-TEST(CWinAppTest, RunEndsOnQuitWithItsCodeAndFalseInitEndsAtOnce) {
+TEST(CWinAppTest, RunEndsOnQuitWithItsCodeAndFalseInitEndsAtOnce)
+{
     {
         CQuitApp app;
         EXPECT_EQ(3, AfxWinMain(::GetModuleHandleW(nullptr), nullptr, const_cast<LPWSTR>(L"/x"), SW_SHOW));
@@ -166,7 +174,7 @@ TEST(CWinAppTest, RunEndsOnQuitWithItsCodeAndFalseInitEndsAtOnce) {
     }
     EXPECT_EQ(nullptr, AfxGetApp());
     CDialogOnlyApp app;
-    EXPECT_STREQ(L"framework_test", app.m_pszAppName);  // no name given: the program file's
+    EXPECT_STREQ(L"framework_test", app.m_pszAppName); // no name given: the program file's
     EXPECT_EQ(9, AfxWinMain(::GetModuleHandleW(nullptr), nullptr, const_cast<LPWSTR>(L""), SW_SHOW));
 }
 

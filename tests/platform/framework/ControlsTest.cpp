@@ -7,14 +7,16 @@ namespace {
 
 class ControlsTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(parent.CreateEx(0, nullptr, L"controls", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
     }
     void TearDown() override { parent.DestroyWindow(); }
     CWnd parent;
 };
 
-TEST_F(ControlsTest, ListCtrlColumnsItemsAndLongTexts) {
+TEST_F(ControlsTest, ListCtrlColumnsItemsAndLongTexts)
+{
     CListCtrl list;
     ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 10));
     EXPECT_EQ(0, list.InsertColumn(0, L"종목", LVCFMT_LEFT, 80));
@@ -29,12 +31,13 @@ TEST_F(ControlsTest, ListCtrlColumnsItemsAndLongTexts) {
     CString longText(L'가', 500);
     list.SetItemText(0, 1, longText);
     EXPECT_STREQ(longText, list.GetItemText(0, 1));
-    EXPECT_STREQ(L"", list.GetItemText(9, 0));  // no such row
+    EXPECT_STREQ(L"", list.GetItemText(9, 0)); // no such row
     list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     EXPECT_EQ(1, list.GetNextItem(-1, LVNI_SELECTED));
 }
 
-TEST_F(ControlsTest, ComboListTabAndRangeControls) {
+TEST_F(ControlsTest, ComboListTabAndRangeControls)
+{
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &parent, 11));
     combo.AddString(L"선물");
@@ -70,7 +73,7 @@ TEST_F(ControlsTest, ComboListTabAndRangeControls) {
     CSpinButtonCtrl spin;
     ASSERT_TRUE(spin.Create(WS_VISIBLE, CRect(0, 0, 20, 20), &parent, 15));
     spin.SetRange32(1, 99);
-    spin.SetPos(120);  // clamped by the control
+    spin.SetPos(120); // clamped by the control
     EXPECT_EQ(99, spin.GetPos());
 
     CDateTimeCtrl date;
@@ -89,26 +92,31 @@ TEST_F(ControlsTest, ComboListTabAndRangeControls) {
     EXPECT_EQ(2, images.GetImageCount());
 }
 
-TEST_F(ControlsTest, EditLimitHoldsAgainstTyping) {
+TEST_F(ControlsTest, EditLimitHoldsAgainstTyping)
+{
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 100, 20), &parent, 20));
     edit.SetLimitText(3);
     test::TypeText(&edit, L"12345");
-    EXPECT_STREQ(L"123", edit.GetWindowText());  // the limit holds against typing
+    EXPECT_STREQ(L"123", edit.GetWindowText()); // the limit holds against typing
     int start = -1, end = -1;
     edit.GetSel(start, end);
     EXPECT_EQ(3, start);
 }
 
-TEST_F(ControlsTest, ComboStringExchangePrefersTheExactItem) {
+TEST_F(ControlsTest, ComboStringExchangePrefersTheExactItem)
+{
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &parent, 30));
     combo.AddString(L"지수선물옵션");
     combo.AddString(L"지수선물");
     combo.AddString(L"주식선물");
-    struct Case { const wchar_t* value; int selected; } cases[] = {
-        {L"지수선물", 1},  // an item that only starts with the text comes first, but the exact one wins
-        {L"주식", 2},      // no exact item: the first that starts with it
+    struct Case {
+        const wchar_t* value;
+        int selected;
+    } cases[] = {
+        {L"지수선물", 1}, // an item that only starts with the text comes first, but the exact one wins
+        {L"주식", 2},     // no exact item: the first that starts with it
     };
     for (const auto& c : cases) {
         CString value(c.value);

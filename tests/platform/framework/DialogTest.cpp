@@ -20,11 +20,13 @@ public:
 
 protected:
     void OnQueryHook() override { ++hookCalls; }
-    void OnOK() override {
+    void OnOK() override
+    {
         ++okCalls;
         CLibFormDlg::OnOK();
     }
-    LRESULT OnSeq(WPARAM w, LPARAM) {
+    LRESULT OnSeq(WPARAM w, LPARAM)
+    {
         received.push_back(w);
         return 0;
     }
@@ -39,9 +41,13 @@ public:
     explicit CConfirmDlg(CWnd* parent) : CDialog(IDD_EXE_CONFIRM, parent) {}
 };
 
-HWND Item(CWnd& dlg, int id) { return ::GetDlgItem(dlg.m_hWnd, id); }
+HWND Item(CWnd& dlg, int id)
+{
+    return ::GetDlgItem(dlg.m_hWnd, id);
+}
 
-TEST(Dialog, ModelessFromALibraryTemplateDrivenAsAUser) {
+TEST(Dialog, ModelessFromALibraryTemplateDrivenAsAUser)
+{
     CScreenDlg dlg;
     dlg.m_name = L"홍길동";
     dlg.m_count = 3;
@@ -60,7 +66,7 @@ TEST(Dialog, ModelessFromALibraryTemplateDrivenAsAUser) {
     int changes = dlg.m_nameChanges;
     dlg.m_nameEdit.SetSel(0, -1);
     test::TypeText(&dlg.m_nameEdit, L"김철수");
-    EXPECT_GT(dlg.m_nameChanges, changes);  // the library's EN_CHANGE entry saw the typing
+    EXPECT_GT(dlg.m_nameChanges, changes); // the library's EN_CHANGE entry saw the typing
     ::SetDlgItemTextW(dlg.m_hWnd, IDC_COUNT, L"");
     test::TypeText(Item(dlg, IDC_COUNT), L"25");
     ::SetDlgItemTextW(dlg.m_hWnd, IDC_PRICE, L"251.35");
@@ -70,7 +76,7 @@ TEST(Dialog, ModelessFromALibraryTemplateDrivenAsAUser) {
     EXPECT_TRUE(test::Click(Item(dlg, IDC_SELL)));
     EXPECT_TRUE(test::Click(Item(dlg, IDC_QUERY)));
     EXPECT_EQ(1, dlg.m_queries);
-    EXPECT_EQ(1, dlg.hookCalls);  // the virtual hook reached the program's class
+    EXPECT_EQ(1, dlg.hookCalls); // the virtual hook reached the program's class
 
     ASSERT_TRUE(dlg.UpdateData(TRUE));
     EXPECT_STREQ(L"김철수", dlg.m_name);
@@ -79,17 +85,18 @@ TEST(Dialog, ModelessFromALibraryTemplateDrivenAsAUser) {
     EXPECT_EQ(2, dlg.m_kind);
     EXPECT_EQ(BST_CHECKED, dlg.m_agree);
     EXPECT_EQ(0, dlg.m_side);
-    EXPECT_EQ(1, dlg.SendMessage(UM_PING));  // the library's own private message
+    EXPECT_EQ(1, dlg.SendMessage(UM_PING)); // the library's own private message
 
     // Enter in a field presses the default button through the PreTranslateMessage chain.
     test::PressKey(&dlg.m_nameEdit, VK_RETURN);
     EXPECT_EQ(1, dlg.okCalls);
-    EXPECT_FALSE(dlg.IsWindowVisible());  // a modeless dialog only hides on OK
+    EXPECT_FALSE(dlg.IsWindowVisible()); // a modeless dialog only hides on OK
     EXPECT_TRUE(dlg.DestroyWindow());
     EXPECT_EQ(nullptr, dlg.m_hWnd);
 }
 
-TEST(Dialog, TabMovesTheFocusInAModelessDialog) {
+TEST(Dialog, TabMovesTheFocusInAModelessDialog)
+{
     CScreenDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_LIB_FORM));
     dlg.ShowWindow(SW_SHOW);
@@ -98,7 +105,8 @@ TEST(Dialog, TabMovesTheFocusInAModelessDialog) {
     EXPECT_EQ(Item(dlg, IDC_COUNT), ::GetFocus());
 }
 
-TEST(Dialog, TemplateFoundThroughTheClassesOwnModule) {
+TEST(Dialog, TemplateFoundThroughTheClassesOwnModule)
+{
     COwnModuleDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_LIB_FORM));
     EXPECT_STREQ(L"주문 입력", dlg.GetWindowText());
@@ -107,7 +115,8 @@ TEST(Dialog, TemplateFoundThroughTheClassesOwnModule) {
     EXPECT_EQ(-1, missing.DoModal());
 }
 
-TEST(Dialog, ModalRoundTripWithAFailedNumberAndAMessageBox) {
+TEST(Dialog, ModalRoundTripWithAFailedNumberAndAMessageBox)
+{
     CScreenDlg dlg;
     dlg.m_count = 1;
     test::MessageBoxCapture boxes;
@@ -131,19 +140,24 @@ TEST(Dialog, ModalRoundTripWithAFailedNumberAndAMessageBox) {
     ASSERT_EQ(1, boxes.Count());
     EXPECT_STREQ(L"정수를 입력하십시오.", boxes.LastText());
     EXPECT_EQ(countEdit, focusAfterFailure);
-    EXPECT_EQ(nullptr, dlg.m_hWnd);  // the window is gone after DoModal
+    EXPECT_EQ(nullptr, dlg.m_hWnd); // the window is gone after DoModal
     EXPECT_STREQ(L"이순신", dlg.m_name);
     EXPECT_EQ(12, dlg.m_count);
     EXPECT_EQ(0, dlg.m_kind);
     EXPECT_EQ(2, dlg.okCalls);
 }
 
-TEST(Dialog, FailedNumberKeepsTheFocusOnTheField) {
+TEST(Dialog, FailedNumberKeepsTheFocusOnTheField)
+{
     CScreenDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_LIB_FORM));
     dlg.ShowWindow(SW_SHOW);
     test::MessageBoxCapture boxes;
-    struct Case { int id; const wchar_t* text; const wchar_t* message; } cases[] = {
+    struct Case {
+        int id;
+        const wchar_t* text;
+        const wchar_t* message;
+    } cases[] = {
         {IDC_COUNT, L"", L"정수를 입력하십시오."},
         {IDC_COUNT, L"99999999999", L"정수를 입력하십시오."},
         {IDC_PRICE, L"1.2.3", L"숫자를 입력하십시오."},
@@ -160,7 +174,8 @@ TEST(Dialog, FailedNumberKeepsTheFocusOnTheField) {
     EXPECT_EQ(3, boxes.Count());
 }
 
-TEST(Dialog, NestedModalLoopsDisableTheirOwner) {
+TEST(Dialog, NestedModalLoopsDisableTheirOwner)
+{
     CScreenDlg outer;
     INT_PTR inner = 0;
     bool ownerDisabled = false, ownerBack = false;
@@ -169,7 +184,7 @@ TEST(Dialog, NestedModalLoopsDisableTheirOwner) {
         inner = test::RunModal(confirm, [&](CDialog& c) {
             ownerDisabled = !o.IsWindowEnabled();
             EXPECT_STREQ(L"주문 확인", c.GetWindowText());
-            test::PressKey(VK_ESCAPE);  // Escape cancels, through IsDialogMessage
+            test::PressKey(VK_ESCAPE); // Escape cancels, through IsDialogMessage
         });
         ownerBack = o.IsWindowEnabled() != FALSE;
         o.EndDialog(IDCANCEL);
@@ -180,7 +195,8 @@ TEST(Dialog, NestedModalLoopsDisableTheirOwner) {
     EXPECT_EQ(IDCANCEL, result);
 }
 
-TEST(Dialog, AModalDialogWithoutAParentDisablesEveryWindowAUserCouldUseAndGivesTheFocusBack) {
+TEST(Dialog, AModalDialogWithoutAParentDisablesEveryWindowAUserCouldUseAndGivesTheFocusBack)
+{
     // A menu bar and an open screen, both modeless top-level windows; the bar's field has the focus.
     CScreenDlg bar, screen;
     ASSERT_TRUE(bar.Create(IDD_LIB_FORM));
@@ -213,22 +229,26 @@ TEST(Dialog, AModalDialogWithoutAParentDisablesEveryWindowAUserCouldUseAndGivesT
     screen.DestroyWindow();
 }
 
-TEST(Dialog, ThousandsOfPostsFromAWorkerArriveInOrder) {
+TEST(Dialog, ThousandsOfPostsFromAWorkerArriveInOrder)
+{
     CScreenDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_LIB_FORM));
     constexpr int kPosts = 5000;
     HWND target = dlg.m_hWnd;
     std::thread worker([target] {
         for (int i = 0; i < kPosts; ++i)
-            while (!::PostMessageW(target, UM_SEQ, static_cast<WPARAM>(i), 0)) ::Sleep(1);  // queue full: retry
+            while (!::PostMessageW(target, UM_SEQ, static_cast<WPARAM>(i), 0))
+                ::Sleep(1); // queue full: retry
     });
     bool all = test::PumpUntil([&] { return dlg.received.size() == kPosts; }, 60000);
     worker.join();
     ASSERT_TRUE(all) << dlg.received.size();
-    for (int i = 0; i < kPosts; ++i) ASSERT_EQ(static_cast<WPARAM>(i), dlg.received[i]);
+    for (int i = 0; i < kPosts; ++i)
+        ASSERT_EQ(static_cast<WPARAM>(i), dlg.received[i]);
 }
 
-TEST(MessageBoxes, GoThroughTheOneFunctionAndAreAnswered) {
+TEST(MessageBoxes, GoThroughTheOneFunctionAndAreAnswered)
+{
     test::MessageBoxCapture boxes;
     boxes.Answer(IDYES);
     boxes.Answer(IDNO);
@@ -236,10 +256,10 @@ TEST(MessageBoxes, GoThroughTheOneFunctionAndAreAnswered) {
     CScreenDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_LIB_FORM));
     EXPECT_EQ(IDNO, dlg.MessageBox(L"조회가 완료되었습니다.", L"로그인", MB_YESNO));
-    EXPECT_EQ(IDOK, AfxMessageBox(L"끝"));  // no answer queued: OK
+    EXPECT_EQ(IDOK, AfxMessageBox(L"끝")); // no answer queued: OK
     ASSERT_EQ(3, boxes.Count());
     EXPECT_STREQ(L"주문을 취소하시겠습니까?", boxes.Shown()[0].text);
-    EXPECT_STREQ(L"Tavrin", boxes.Shown()[0].caption);  // no application object: the product name
+    EXPECT_STREQ(L"Tavrin", boxes.Shown()[0].caption); // no application object: the product name
     EXPECT_EQ(static_cast<UINT>(MB_YESNO), boxes.Shown()[0].type);
     EXPECT_STREQ(L"로그인", boxes.Shown()[1].caption);
     EXPECT_EQ(dlg.m_hWnd, boxes.Shown()[1].owner);
@@ -247,9 +267,11 @@ TEST(MessageBoxes, GoThroughTheOneFunctionAndAreAnswered) {
 
 } // namespace
 
-TEST(Dialog, CenteringOverAnEmptyOwnerStaysOnTheScreen) {
+TEST(Dialog, CenteringOverAnEmptyOwnerStaysOnTheScreen)
+{
     // The program's hidden main window is a visible 0 x 0 window at (0, 0).
-    HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    HWND owner =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     CWnd popup;
     ASSERT_TRUE(popup.CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, owner, nullptr));
     popup.CenterWindow();

@@ -4,7 +4,8 @@
 class CEntryApp : public CWinApp {
 public:
     CEntryApp() : CWinApp(L"EntryCheck") {}
-    BOOL InitInstance() override {
+    BOOL InitInstance() override
+    {
         m_exitCode = (AfxGetApp() == this && m_hInstance == ::GetModuleHandleW(nullptr)) ? 0 : 1;
         return FALSE;
     }

@@ -14,13 +14,15 @@ struct MemoryCanvas {
     CBitmap bitmap;
     CMemoryDC dc;
     MemoryCanvas(int w, int h) : dc(screen, Made(bitmap, screen, w, h)) {}
-    static HBITMAP Made(CBitmap& bitmap, CDC& screen, int w, int h) {
+    static HBITMAP Made(CBitmap& bitmap, CDC& screen, int w, int h)
+    {
         bitmap.CreateCompatibleBitmap(&screen, w, h);
         return bitmap;
     }
 };
 
-TEST(Gdi, FillsAndBlitsOnAMemoryDc) {
+TEST(Gdi, FillsAndBlitsOnAMemoryDc)
+{
     MemoryCanvas c(20, 10);
     c.dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(0, 0, 255));
     c.dc.FillSolidRect(0, 0, 5, 5, RGB(255, 0, 0));
@@ -38,7 +40,8 @@ TEST(Gdi, FillsAndBlitsOnAMemoryDc) {
     EXPECT_EQ(kMagenta, c.dc.GetPixel(3, 5));
 }
 
-TEST(Gdi, OwningObjectsDeleteTheirHandlesAndViewsNever) {
+TEST(Gdi, OwningObjectsDeleteTheirHandlesAndViewsNever)
+{
     HGDIOBJ handle = nullptr;
     MemoryCanvas c(4, 4);
     {
@@ -47,11 +50,11 @@ TEST(Gdi, OwningObjectsDeleteTheirHandlesAndViewsNever) {
         CPen* old = c.dc.SelectObject(&pen);
         ASSERT_NE(nullptr, old);
         EXPECT_FALSE(old->IsOwning());
-        CPen* mine = c.dc.SelectObject(old);  // back to the old pen; the view of ours goes with the DC
+        CPen* mine = c.dc.SelectObject(old); // back to the old pen; the view of ours goes with the DC
         EXPECT_EQ(handle, mine->m_hObject);
         EXPECT_NE(0u, ::GetObjectType(handle));
     }
-    EXPECT_EQ(0u, ::GetObjectType(handle));  // the owning pen deleted its pen
+    EXPECT_EQ(0u, ::GetObjectType(handle)); // the owning pen deleted its pen
 
     HFONT stock = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     CFont::FromHandle(stock);
@@ -67,7 +70,7 @@ TEST(Gdi, OwningObjectsDeleteTheirHandlesAndViewsNever) {
     HBRUSH made = ::CreateSolidBrush(RGB(1, 1, 1));
     {
         GdiView<CBrush> other(made);
-        other.Attach(::GetStockObject(WHITE_BRUSH));  // views the next handle, frees nothing
+        other.Attach(::GetStockObject(WHITE_BRUSH)); // views the next handle, frees nothing
     }
     EXPECT_NE(0u, ::GetObjectType(made));
     ::DeleteObject(made);
@@ -79,7 +82,8 @@ TEST(Gdi, OwningObjectsDeleteTheirHandlesAndViewsNever) {
     ::DeleteObject(h);
 }
 
-TEST(Gdi, RegionsCombineAndWindowsTakeThemOver) {
+TEST(Gdi, RegionsCombineAndWindowsTakeThemOver)
+{
     CRgn a, b, both;
     a.CreateRectRgn(0, 0, 10, 10);
     b.CreateRectRgn(20, 0, 30, 10);
@@ -91,19 +95,18 @@ TEST(Gdi, RegionsCombineAndWindowsTakeThemOver) {
     CWnd w;
     ASSERT_TRUE(w.CreateEx(0, nullptr, L"skin", WS_POPUP, 0, 0, 40, 20, nullptr, nullptr));
     EXPECT_NE(0, w.SetWindowRgn(both, FALSE));
-    EXPECT_EQ(nullptr, both.m_hObject);  // the window owns it now; our destructor must not delete it
+    EXPECT_EQ(nullptr, both.m_hObject); // the window owns it now; our destructor must not delete it
     HRGN now = ::CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(COMPLEXREGION, ::GetWindowRgn(w.m_hWnd, now));
     ::DeleteObject(now);
 }
 
-TEST(Gdi, BitmapFromABmpFile) {
+TEST(Gdi, BitmapFromABmpFile)
+{
     // A 2x1 24-bit bitmap: one red and one blue pixel, rows padded to 4 bytes.
-    const unsigned char bmp[] = {
-        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-        40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0,
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 255, 255, 0, 0, 0, 0};
+    const unsigned char bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0, 0, 40,  0,   0, 0, 2, 0, 0,
+                                 0,   1,   0,  0, 0, 1, 0, 24, 0, 0, 0,  0, 0, 8, 0,   0,   0, 0, 0, 0, 0,
+                                 0,   0,   0,  0, 0, 0, 0, 0,  0, 0, 0,  0, 0, 0, 255, 255, 0, 0, 0, 0};
     wchar_t path[MAX_PATH];
     ::GetTempPathW(MAX_PATH, path);
     wcscat(path, L"fw_test.bmp");
@@ -125,7 +128,8 @@ TEST(Gdi, BitmapFromABmpFile) {
     ::DeleteFileW(path);
 }
 
-TEST(Gdi, TextExtentGrowsWithTheText) {
+TEST(Gdi, TextExtentGrowsWithTheText)
+{
     MemoryCanvas c(50, 20);
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(90, L"굴림"));
@@ -140,9 +144,13 @@ TEST(Gdi, TextExtentGrowsWithTheText) {
 
 // The fixed-pitch Korean faces keep one advance for every Latin letter and digit, so the digits
 // of ladders and grids line up; the proportional faces do not.
-TEST(Gdi, FixedPitchKoreanFacesStayFixedPitch) {
+TEST(Gdi, FixedPitchKoreanFacesStayFixedPitch)
+{
     MemoryCanvas c(50, 20);
-    struct Case { const wchar_t* face; bool fixed; };
+    struct Case {
+        const wchar_t* face;
+        bool fixed;
+    };
     for (const Case& k : {Case{L"굴림체", true}, Case{L"돋움체", true}, Case{L"GulimChe", true},
                           Case{L"DotumChe", true}, Case{L"굴림", false}}) {
         SCOPED_TRACE(k.face);
@@ -159,7 +167,8 @@ TEST(Gdi, FixedPitchKoreanFacesStayFixedPitch) {
 }
 
 // The screen's pixel at a point of a 32-bit DIB that a DC has drawn into.
-COLORREF DibPixel(const DWORD* bits, int width, int x, int y) {
+COLORREF DibPixel(const DWORD* bits, int width, int x, int y)
+{
     ::GdiFlush();
     DWORD v = bits[y * width + x];
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
@@ -171,7 +180,8 @@ struct DibTarget {
     CBitmap bitmap;
     CMemoryDC dc;
     DibTarget(int w, int h) : dc(nullptr, Make(bitmap, w, h, &bits)) {}
-    static HBITMAP Make(CBitmap& bitmap, int w, int h, DWORD** bits) {
+    static HBITMAP Make(CBitmap& bitmap, int w, int h, DWORD** bits)
+    {
         BITMAPINFO bi{};
         bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         bitmap.Attach(::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(bits), nullptr, 0));
@@ -179,7 +189,8 @@ struct DibTarget {
     }
 };
 
-TEST(MemoryDc, DoubleBufferCopiesItsRectangleOnceWhenItGoes) {
+TEST(MemoryDc, DoubleBufferCopiesItsRectangleOnceWhenItGoes)
+{
     DibTarget target(40, 30);
     target.dc.FillSolidRect(0, 0, 40, 30, RGB(9, 9, 9));
     {
@@ -193,7 +204,7 @@ TEST(MemoryDc, DoubleBufferCopiesItsRectangleOnceWhenItGoes) {
     }
     EXPECT_EQ(RGB(250, 1, 1), DibPixel(target.bits, 40, 12, 6));
     EXPECT_EQ(RGB(0, 0, 200), DibPixel(target.bits, 40, 29, 24));
-    EXPECT_EQ(RGB(9, 9, 9), DibPixel(target.bits, 40, 9, 5));  // outside the rectangle: untouched
+    EXPECT_EQ(RGB(9, 9, 9), DibPixel(target.bits, 40, 9, 5)); // outside the rectangle: untouched
     EXPECT_EQ(RGB(9, 9, 9), DibPixel(target.bits, 40, 30, 24));
 
     // An empty rectangle makes no buffer: the drawing goes to the target at once.
@@ -204,7 +215,8 @@ TEST(MemoryDc, DoubleBufferCopiesItsRectangleOnceWhenItGoes) {
     EXPECT_EQ(RGB(7, 7, 7), DibPixel(target.bits, 40, 1, 1));
 }
 
-TEST(MemoryDc, ScratchDcGivesItsBitmapBackWhenItGoes) {
+TEST(MemoryDc, ScratchDcGivesItsBitmapBackWhenItGoes)
+{
     CClientDC screen(nullptr);
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 4, 4));
@@ -228,7 +240,8 @@ public:
     COLORREF seen = CLR_INVALID;
 
 protected:
-    void OnPaint() {
+    void OnPaint()
+    {
         CPaintDC dc(this);
         ++paints;
         dc.FillSolidRect(&dc.m_ps.rcPaint, RGB(10, 20, 30));
@@ -242,7 +255,8 @@ BEGIN_MESSAGE_MAP(CPaintedWnd, CWnd)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-TEST(Gdi, PaintDcPaintsTheInvalidPartOnce) {
+TEST(Gdi, PaintDcPaintsTheInvalidPartOnce)
+{
     CPaintedWnd w;
     ASSERT_TRUE(w.CreateEx(0, nullptr, L"paint", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr, nullptr));
     w.UpdateWindow();
@@ -250,10 +264,10 @@ TEST(Gdi, PaintDcPaintsTheInvalidPartOnce) {
     w.InvalidateRect(CRect(0, 0, 10, 10));
     w.InvalidateRect(CRect(20, 20, 30, 30));
     w.UpdateWindow();
-    EXPECT_EQ(before + 1, w.paints);  // two invalidations, one paint
+    EXPECT_EQ(before + 1, w.paints); // two invalidations, one paint
     EXPECT_EQ(RGB(10, 20, 30), w.seen);
     w.UpdateWindow();
-    EXPECT_EQ(before + 1, w.paints);  // nothing invalid: no paint
+    EXPECT_EQ(before + 1, w.paints); // nothing invalid: no paint
 
     CDC* dc = w.GetDC();
     ASSERT_NE(nullptr, dc);

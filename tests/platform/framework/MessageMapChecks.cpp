@@ -10,15 +10,18 @@ template <class T> class CTemplateTimer : public CWnd {
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_TEMPLATE_MESSAGE_MAP(CTemplateTimer, T, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-template class CTemplateTimer<int>;
+ON_WM_TIMER()
+END_MESSAGE_MAP
+() template class CTemplateTimer<int>;
 
 class CHelper : public CCmdTarget {
 #ifdef CHAINED_WRONG_SIGNATURE
     void OnPing(WPARAM) {}
 #else
-    LRESULT OnPing(WPARAM, LPARAM) { return 0; }
+    LRESULT OnPing(WPARAM, LPARAM)
+    {
+        return 0;
+    }
 #endif
     DECLARE_MESSAGE_MAP()
 };

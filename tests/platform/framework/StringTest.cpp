@@ -4,13 +4,14 @@
 
 namespace {
 
-TEST(CStringFormat, FollowsTheWideWindowsConventions) {
+TEST(CStringFormat, FollowsTheWideWindowsConventions)
+{
     CString s;
     s.Format(L"%s|%d|%.2lf|%I64d|%lld|%08d|%ld", L"지수", -7, 3.14159, 1234567890123LL, -5LL, 42, 100000L);
     EXPECT_STREQ(L"지수|-7|3.14|1234567890123|-5|00000042|100000", s);
 
     CString name(L"선물");
-    s.Format(L"[%s]", name);  // a CString argument goes on as its characters
+    s.Format(L"[%s]", name); // a CString argument goes on as its characters
     EXPECT_STREQ(L"[선물]", s);
     s.AppendFormat(L"%c%u", L'x', 7u);
     EXPECT_STREQ(L"[선물]x7", s);
@@ -24,12 +25,17 @@ TEST(CStringFormat, FollowsTheWideWindowsConventions) {
     EXPECT_STREQ("KP-005", a);
 }
 
-TEST(CStringSlices, ClampOutOfRangeArguments) {
+TEST(CStringSlices, ClampOutOfRangeArguments)
+{
     const CString s(L"ABCDE");
-    struct Case { int first, count; const wchar_t* mid; } cases[] = {
+    struct Case {
+        int first, count;
+        const wchar_t* mid;
+    } cases[] = {
         {0, 2, L"AB"}, {3, 10, L"DE"}, {-2, 3, L"ABC"}, {5, 1, L""}, {9, 1, L""}, {2, -1, L""}, {1, 0, L""},
     };
-    for (const auto& c : cases) EXPECT_STREQ(c.mid, s.Mid(c.first, c.count)) << c.first << "," << c.count;
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.mid, s.Mid(c.first, c.count)) << c.first << "," << c.count;
     EXPECT_STREQ(L"CDE", s.Mid(2));
     EXPECT_STREQ(L"", s.Mid(7));
     EXPECT_STREQ(L"", s.Left(-1));
@@ -40,7 +46,8 @@ TEST(CStringSlices, ClampOutOfRangeArguments) {
     EXPECT_EQ(0, s.GetAt(9));
 }
 
-TEST(CStringSearch, FindsFromAStartAndRefusesBadStarts) {
+TEST(CStringSearch, FindsFromAStartAndRefusesBadStarts)
+{
     const CString s(L"a,b,,c");
     EXPECT_EQ(1, s.Find(L','));
     EXPECT_EQ(3, s.Find(L',', 2));
@@ -54,9 +61,10 @@ TEST(CStringSearch, FindsFromAStartAndRefusesBadStarts) {
     EXPECT_EQ(1, s.FindOneOf(L",c"));
 }
 
-TEST(CStringEdit, ReplaceRemoveInsertDelete) {
+TEST(CStringEdit, ReplaceRemoveInsertDelete)
+{
     CString s(L"aaa");
-    EXPECT_EQ(2, s.Replace(L"aa", L"b") + s.Replace(L"b", L"aab"));  // no re-scan of what was put in
+    EXPECT_EQ(2, s.Replace(L"aa", L"b") + s.Replace(L"b", L"aab")); // no re-scan of what was put in
     EXPECT_STREQ(L"aaba", s);
     EXPECT_EQ(0, s.Replace(L"", L"x"));
     EXPECT_EQ(3, s.Replace(L'a', L'c'));
@@ -73,7 +81,8 @@ TEST(CStringEdit, ReplaceRemoveInsertDelete) {
     EXPECT_STREQ(L"x", s);
 }
 
-TEST(CStringTrim, WhitespaceAndCharacterSets) {
+TEST(CStringTrim, WhitespaceAndCharacterSets)
+{
     CString s(L"  \t 가 나 \r\n");
     EXPECT_STREQ(L"가 나", s.Trim());
     CString t(L"--x--");
@@ -84,7 +93,8 @@ TEST(CStringTrim, WhitespaceAndCharacterSets) {
     EXPECT_STREQ(L"", CString(L"abc").SpanIncluding(L"0123456789"));
 }
 
-TEST(CStringTokenize, SkipsEmptyTokensAndEnds) {
+TEST(CStringTokenize, SkipsEmptyTokensAndEnds)
+{
     const CString s(L",a,,bc,");
     int pos = 0;
     EXPECT_STREQ(L"a", s.Tokenize(L",", pos));
@@ -94,7 +104,8 @@ TEST(CStringTokenize, SkipsEmptyTokensAndEnds) {
     EXPECT_STREQ(L"", s.Tokenize(L",", pos));
 }
 
-TEST(CStringBuffer, GetBufferAndReleaseBuffer) {
+TEST(CStringBuffer, GetBufferAndReleaseBuffer)
+{
     CString s(L"abc");
     wchar_t* p = s.GetBuffer(10);
     wcscpy(p, L"0123456");
@@ -108,7 +119,8 @@ TEST(CStringBuffer, GetBufferAndReleaseBuffer) {
     EXPECT_GT(s.GetLength(), 2);
 }
 
-TEST(CStringCompare, OrdinalAndCaseless) {
+TEST(CStringCompare, OrdinalAndCaseless)
+{
     EXPECT_TRUE(CString(L"abc") == L"abc");
     EXPECT_TRUE(CString(L"abc") != CString(L"abd"));
     EXPECT_TRUE(CString(L"ab") < CString(L"abc"));
@@ -119,8 +131,9 @@ TEST(CStringCompare, OrdinalAndCaseless) {
     EXPECT_STREQ(L"ab", L'a' + CString(L"b"));
 }
 
-TEST(CStringConvert, CodePage949RoundTrip) {
-    const char bytes[] = "\xC7\xD1\xB1\xDB A1";  // "한글 A1" in code page 949
+TEST(CStringConvert, CodePage949RoundTrip)
+{
+    const char bytes[] = "\xC7\xD1\xB1\xDB A1"; // "한글 A1" in code page 949
     CString wide = AfxToWide(bytes, 949);
     EXPECT_STREQ(L"한글 A1", wide);
     EXPECT_STREQ(bytes, AfxToNarrow(wide, 949));
@@ -129,7 +142,8 @@ TEST(CStringConvert, CodePage949RoundTrip) {
     EXPECT_STREQ("\xC7\xD1\xB1\xDB A1", CStringA(bytes).MakeLower().MakeUpper());
 }
 
-TEST(CStringResource, LoadsFromTheProgram) {
+TEST(CStringResource, LoadsFromTheProgram)
+{
     CString s;
     EXPECT_TRUE(s.LoadString(301));
     EXPECT_STREQ(L"안녕하세요", s);

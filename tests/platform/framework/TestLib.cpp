@@ -1,8 +1,11 @@
 #include "tests/platform/framework/TestLib.h"
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-    if (reason == DLL_PROCESS_ATTACH) AfxRegisterResourceModule(instance);
-    if (reason == DLL_PROCESS_DETACH) AfxUnregisterResourceModule(instance);
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        AfxRegisterResourceModule(instance);
+    if (reason == DLL_PROCESS_DETACH)
+        AfxUnregisterResourceModule(instance);
     return TRUE;
 }
 
@@ -15,12 +18,14 @@ END_MESSAGE_MAP()
 
 CLibFormDlg::CLibFormDlg(CWnd* parent) : CDialog(IDD_LIB_FORM, parent) {}
 
-BOOL CLibFormDlg::OnInitDialog() {
+BOOL CLibFormDlg::OnInitDialog()
+{
     CDialog::OnInitDialog();
     return TRUE;
 }
 
-void CLibFormDlg::DoDataExchange(CDataExchange* dx) {
+void CLibFormDlg::DoDataExchange(CDataExchange* dx)
+{
     DDX_Control(dx, IDC_NAME, m_nameEdit);
     DDX_Control(dx, IDC_KIND, m_kindCombo);
     if (!dx->m_bSaveAndValidate && m_kindCombo.GetCount() == 0) {
@@ -36,12 +41,25 @@ void CLibFormDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Radio(dx, IDC_SELL, m_side);
 }
 
-void CLibFormDlg::OnNameChange() { ++m_nameChanges; }
-void CLibFormDlg::OnKindChange() { ++m_kindChanges; }
-void CLibFormDlg::OnQuery() {
+void CLibFormDlg::OnNameChange()
+{
+    ++m_nameChanges;
+}
+void CLibFormDlg::OnKindChange()
+{
+    ++m_kindChanges;
+}
+void CLibFormDlg::OnQuery()
+{
     ++m_queries;
     OnQueryHook();
 }
-LRESULT CLibFormDlg::OnPing(WPARAM, LPARAM) { return 1; }
+LRESULT CLibFormDlg::OnPing(WPARAM, LPARAM)
+{
+    return 1;
+}
 
-HINSTANCE COwnModuleDlg::GetResourceModule() const { return AFX_THIS_MODULE(); }
+HINSTANCE COwnModuleDlg::GetResourceModule() const
+{
+    return AFX_THIS_MODULE();
+}

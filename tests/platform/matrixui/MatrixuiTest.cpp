@@ -33,7 +33,10 @@ public:
     {
         events.push_back({updn ? "down" : "up", col, row, 0, 0});
     }
-    void OnCellDoubleClick(int col, long row, RECT*, POINT*, BOOL) override { events.push_back({"dbl", col, row, 0, 0}); }
+    void OnCellDoubleClick(int col, long row, RECT*, POINT*, BOOL) override
+    {
+        events.push_back({"dbl", col, row, 0, 0});
+    }
     void OnHeadingClick(int col, long row, int updn, RECT*, POINT*, BOOL) override
     {
         if (updn)
@@ -74,7 +77,10 @@ public:
     CWnd m_parent;
 };
 
-LPARAM At(POINT p) { return MAKELPARAM(p.x, p.y); }
+LPARAM At(POINT p)
+{
+    return MAKELPARAM(p.x, p.y);
+}
 
 POINT Centre(CUGCtrl& grid, int col, long row)
 {
@@ -89,7 +95,10 @@ void Click(CUGCtrl& grid, POINT p)
     grid.SendMessage(WM_LBUTTONUP, 0, At(p));
 }
 
-void Key(HWND wnd, UINT vk) { ::SendMessageW(wnd, WM_KEYDOWN, vk, 1); }
+void Key(HWND wnd, UINT vk)
+{
+    ::SendMessageW(wnd, WM_KEYDOWN, vk, 1);
+}
 
 class MatrixuiTest : public ::testing::Test {
 protected:

@@ -28,10 +28,7 @@ TEST(Tamo, CutsAFullFieldOnACharacterBoundary)
         std::size_t expect;
     } cases[] = {
         {L"가나다", 4, 2}, // room for 3 bytes: one syllable, never half of the second
-        {L"가나다", 5, 4},
-        {L"가나다", 7, 6},
-        {L"A가", 3, 1},
-        {L"ABC", 1, 0},
+        {L"가나다", 5, 4}, {L"가나다", 7, 6}, {L"A가", 3, 1}, {L"ABC", 1, 0},
     };
     for (const auto& c : cases) {
         char buf[16];

@@ -70,7 +70,8 @@ TEST(CutFrames, CutsCompleteFramesInPlaceAndReportsThePartialOne)
     // A refused length stops the cut where that frame starts.
     stream[12] = 7;
     stream[13] = stream[14] = stream[15] = 0;
-    const auto bad = wirelink::CutFrames(stream.data(), stream.size(), 8, 1024, [](const std::uint8_t*, std::size_t) {});
+    const auto bad =
+        wirelink::CutFrames(stream.data(), stream.size(), 8, 1024, [](const std::uint8_t*, std::size_t) {});
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(bad.used, 12u);
 }

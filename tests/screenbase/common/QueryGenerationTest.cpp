@@ -44,15 +44,15 @@ TEST(QueryGeneration, KeepsOnlyTheRepliesOfTheCurrentQuery)
         const char* script;
         const char* replies;
     } cases[] = {
-        {"qr", "k"},          // one query, its reply
-        {"qnrr", "kk"},       // a query and its next page
-        {"qqrr", "dk"},       // searched again before the first answered
-        {"qnqrrr", "ddk"},    // two pages of the old query still due
-        {"qrqr", "kk"},       // the first answered in time: nothing stale
-        {"qqqrrr", "ddk"},    // three searches in a row
-        {"qrrr", "kkk"},      // replies nobody asked for are the current query's
-        {"qfqrr", "dk"},      // a failed send is not waited for
-        {"qqrnrr", "dkk"},    // a next page after the stale reply came
+        {"qr", "k"},       // one query, its reply
+        {"qnrr", "kk"},    // a query and its next page
+        {"qqrr", "dk"},    // searched again before the first answered
+        {"qnqrrr", "ddk"}, // two pages of the old query still due
+        {"qrqr", "kk"},    // the first answered in time: nothing stale
+        {"qqqrrr", "ddk"}, // three searches in a row
+        {"qrrr", "kkk"},   // replies nobody asked for are the current query's
+        {"qfqrr", "dk"},   // a failed send is not waited for
+        {"qqrnrr", "dkk"}, // a next page after the stale reply came
     };
     for (const auto& c : cases)
         EXPECT_EQ(Replay(c.script), c.replies) << c.script;

@@ -131,7 +131,7 @@ std::optional<Template> ReadTemplate(HMODULE module, UINT id)
     r.Dword(); // extended style
     const DWORD style = r.Dword();
     const WORD count = r.Word();
-    r.Skip(8); // position and size
+    r.Skip(8);         // position and size
     r.NameOrOrdinal(); // menu
     r.NameOrOrdinal(); // window class
     Template t;
@@ -164,9 +164,9 @@ std::optional<Template> ReadTemplate(HMODULE module, UINT id)
 
 const char* KindName(Kind kind)
 {
-    static const char* const names[] = {"static", "edit",   "button", "check box", "radio button",
-                                        "group frame", "combo", "grid", "date picker", "tab",
-                                        "IP address", "list view", "animation", "other"};
+    static const char* const names[] = {"static",      "edit",      "button",    "check box",   "radio button",
+                                        "group frame", "combo",     "grid",      "date picker", "tab",
+                                        "IP address",  "list view", "animation", "other"};
     return names[static_cast<int>(kind)];
 }
 

@@ -8,7 +8,22 @@
 
 namespace templates {
 
-enum class Kind { Static, Edit, Button, Check, Radio, Group, Combo, Grid, Picker, Tab, IpAddress, List, Animation, Other };
+enum class Kind {
+    Static,
+    Edit,
+    Button,
+    Check,
+    Radio,
+    Group,
+    Combo,
+    Grid,
+    Picker,
+    Tab,
+    IpAddress,
+    List,
+    Animation,
+    Other
+};
 
 struct Control {
     short id; // as the dialog manager sees it: 60019 and -5517 are one id

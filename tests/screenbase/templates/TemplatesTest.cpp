@@ -18,9 +18,9 @@ using templates::Template;
 
 namespace {
 
-constexpr Kind S = Kind::Static, E = Kind::Edit, B = Kind::Button, CK = Kind::Check, RD = Kind::Radio,
-               G = Kind::Group, CB = Kind::Combo, GR = Kind::Grid, DP = Kind::Picker, TB = Kind::Tab,
-               IP = Kind::IpAddress, LV = Kind::List, AN = Kind::Animation;
+constexpr Kind S = Kind::Static, E = Kind::Edit, B = Kind::Button, CK = Kind::Check, RD = Kind::Radio, G = Kind::Group,
+               CB = Kind::Combo, GR = Kind::Grid, DP = Kind::Picker, TB = Kind::Tab, IP = Kind::IpAddress,
+               LV = Kind::List, AN = Kind::Animation;
 
 enum : unsigned {
     RO = 1,  // read-only edit
@@ -351,7 +351,8 @@ TEST_P(ScreenTemplate, ShowsEachFieldUnderItsOwnLabel)
         top = std::min(top, c.box.top);
 
     for (const Want& w : screen.controls) {
-        const std::string what = "control " + std::to_string(w.id) + (w.caption ? " \"" + Narrow(w.caption) + "\"" : "");
+        const std::string what =
+            "control " + std::to_string(w.id) + (w.caption ? " \"" + Narrow(w.caption) + "\"" : "");
         const Control* c = Find(*t, w);
         if (!c) {
             ADD_FAILURE() << what << " is not in template " << screen.templateId;

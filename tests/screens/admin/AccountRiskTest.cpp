@@ -133,8 +133,8 @@ TEST(AccountRisk, TheDetailReplyReadsBackAndCountsPastItsEndAreCut)
         std::size_t positions, fills;
     } cases[] = {
         {bytes.size(), np, nf},
-        {bytes.size() - 1, np, nf - 1},        // the last fill is short
-        {111 + 37 * np - 1, np - 1, 0},        // a short position: no fills are read after it
+        {bytes.size() - 1, np, nf - 1}, // the last fill is short
+        {111 + 37 * np - 1, np - 1, 0}, // a short position: no fills are read after it
         {111, 0, 0},
     };
     for (const Case& c : cases) {
@@ -151,7 +151,9 @@ TEST(AccountRisk, TheDetailReplyReadsBackAndCountsPastItsEndAreCut)
     EXPECT_FALSE(ReadLosscutDetailReply(bytes.data(), 110));
     // A customer's connection and an unknown account carry nothing.
     EXPECT_EQ(testserver::LosscutDetailReply(std::nullopt, request, *held).size(), 111u);
-    EXPECT_EQ(ReadLosscutDetailReply(testserver::LosscutDetailReply(admin, request, std::nullopt).data(), 111)->head.unused, 3u);
+    EXPECT_EQ(
+        ReadLosscutDetailReply(testserver::LosscutDetailReply(admin, request, std::nullopt).data(), 111)->head.unused,
+        3u);
 }
 
 } // namespace

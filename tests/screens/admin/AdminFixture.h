@@ -37,17 +37,20 @@ template <class T> T At(const testserver::Packet& p, std::size_t offset)
 std::string TextAt(const testserver::Packet& p, std::size_t offset, std::size_t width);
 
 // A list reply of `rows` records (header type, key, result, count).
-template <class Row> Bytes ListOf(std::uint32_t type, std::uint32_t key, std::uint32_t result, const std::vector<Row>& rows)
+template <class Row>
+Bytes ListOf(std::uint32_t type, std::uint32_t key, std::uint32_t result, const std::vector<Row>& rows)
 {
     list_reply_header h{type, key, result, static_cast<std::int32_t>(rows.size())};
     Bytes out(reinterpret_cast<const std::uint8_t*>(&h), reinterpret_cast<const std::uint8_t*>(&h) + sizeof h);
     for (const Row& r : rows)
-        out.insert(out.end(), reinterpret_cast<const std::uint8_t*>(&r), reinterpret_cast<const std::uint8_t*>(&r) + sizeof r);
+        out.insert(out.end(), reinterpret_cast<const std::uint8_t*>(&r),
+                   reinterpret_cast<const std::uint8_t*>(&r) + sizeof r);
     return out;
 }
 template <class T> Bytes BytesOf(const T& record)
 {
-    return Bytes(reinterpret_cast<const std::uint8_t*>(&record), reinterpret_cast<const std::uint8_t*>(&record) + sizeof record);
+    return Bytes(reinterpret_cast<const std::uint8_t*>(&record),
+                 reinterpret_cast<const std::uint8_t*>(&record) + sizeof record);
 }
 
 // Clicks the check box of a grid cell as a user does.

@@ -135,7 +135,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
         ::PostMessageW(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(10057, BN_CLICKED),
                        reinterpret_cast<LPARAM>(page.GetDlgItem(10057)->GetSafeHwnd()));
     }
-    if (auto* deposits = dynamic_cast<CAdmin1405Dlg*>(screen); deposits && (what == L"1405-ask" || what == L"1405-done")) {
+    if (auto* deposits = dynamic_cast<CAdmin1405Dlg*>(screen);
+        deposits && (what == L"1405-ask" || what == L"1405-done")) {
         CGridCtrl& grid = deposits->m_Grid;
         int ticked = 0;
         for (int r = 1; r < grid.GetRowCount() && ticked < 2; ++r)

@@ -103,7 +103,8 @@ TEST_F(AdminScreens, AllocationMovesOnlyToAChosenAdministratorAndSendsTheRightLi
     ASSERT_TRUE(query);
     EXPECT_EQ(At<std::uint32_t>(*query, 8), 29u);
     EXPECT_FALSE(p.m_comboAdmin.IsWindowEnabled());
-    ASSERT_TRUE(test::PumpUntil([&] { return p.m_listLeft.GetItemCount() > 0 && p.m_listLeft.GetItemText(0, 2).IsEmpty(); }));
+    ASSERT_TRUE(
+        test::PumpUntil([&] { return p.m_listLeft.GetItemCount() > 0 && p.m_listLeft.GetItemText(0, 2).IsEmpty(); }));
     // Two rows to admin02, in right-list order.
     test::SelectComboItem(&p.m_comboToAdmin, 1);
     EXPECT_EQ(p.m_strToAdminId, L"admin02");
@@ -128,14 +129,17 @@ TEST_F(AdminScreens, AllocationMovesOnlyToAChosenAdministratorAndSendsTheRightLi
 TEST_F(AdminScreens, AllocationWithoutAdministratorsMovesNothing)
 {
     LogIn();
-    server.SetSessionResponder(PKT_ADMIN_LIST_REQ, [](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
-        return std::vector<Bytes>{ListOf<tag_pk_admin_list_data>(PKT_ADMIN_LIST_RES, p.Key(), 1, {})};
-    });
+    server.SetSessionResponder(
+        PKT_ADMIN_LIST_REQ, [](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+            return std::vector<Bytes>{ListOf<tag_pk_admin_list_data>(PKT_ADMIN_LIST_RES, p.Key(), 1, {})};
+        });
     menuWnd.OpenTypedNumber(L"1110");
     auto* s = OpenScreenOf<CAdmin1110Dlg>(1110);
     ASSERT_NE(s, nullptr);
     CAdmin1110Page1& p = s->m_Page1;
-    ASSERT_TRUE(test::PumpUntil([&] { return p.m_listLeft.GetItemCount() > 0 && s->m_staticLog.GetWindowText() == L" 조회가 완료되었습니다."; }));
+    ASSERT_TRUE(test::PumpUntil([&] {
+        return p.m_listLeft.GetItemCount() > 0 && s->m_staticLog.GetWindowText() == L" 조회가 완료되었습니다.";
+    }));
     test::PumpUntil([] { return false; }, 200);
     EXPECT_TRUE(p.m_strToAdminId.IsEmpty());
     p.m_listLeft.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-
 namespace admintest {
 namespace {
 
@@ -116,10 +115,10 @@ protected:
     }
     void ScriptHoldings(std::vector<tag_pka1602bodydata> rows)
     {
-        server.SetSessionResponder(PKT_ADMIN_ACCOUNT_QUERY_REQ,
-                                   [=](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
-                                       return std::vector<Bytes>{HoldingsReply(p.Key(), rows, static_cast<std::int32_t>(rows.size()))};
-                                   });
+        server.SetSessionResponder(
+            PKT_ADMIN_ACCOUNT_QUERY_REQ, [=](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+                return std::vector<Bytes>{HoldingsReply(p.Key(), rows, static_cast<std::int32_t>(rows.size()))};
+            });
     }
     void ScriptParents(std::vector<tag_pkscalistdata> rows)
     {
@@ -146,7 +145,8 @@ TEST_F(OpenPositions, TheFirstPageBringsItsFirstAccountsHoldingsAndPagesBy100)
     // Seven holdings in reverse code order.
     std::vector<tag_pka1602bodydata> holdings;
     for (int i = 6; i >= 0; --i)
-        holdings.push_back(Holding(codes[static_cast<std::size_t>(i)], i % 2 ? 61 : 62, (i - 3) * 10000, (i - 3) * 1.5));
+        holdings.push_back(
+            Holding(codes[static_cast<std::size_t>(i)], i % 2 ? 61 : 62, (i - 3) * 10000, (i - 3) * 1.5));
     ScriptHoldings(holdings);
 
     auto* s = Open<CAdmin1505Dlg>(L"1505", 1505);
@@ -248,7 +248,10 @@ TEST_F(OpenPositions, OverseasHoldingsAndParentPositionsShowTheirContracts)
     const struct {
         const wchar_t* code;
         const wchar_t* name;
-    } want[] = {{L"6EH27", L"Euro FX 03"}, {L"CLH27", L"Crude Oil 03"}, {L"ESH27", L"E-mini S&P500 03"}, {L"GCJ27", L"Gold 04"}};
+    } want[] = {{L"6EH27", L"Euro FX 03"},
+                {L"CLH27", L"Crude Oil 03"},
+                {L"ESH27", L"E-mini S&P500 03"},
+                {L"GCJ27", L"Gold 04"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(held.GetCellText(i + 1, 0), want[i].code) << i;
         const auto* cell = dynamic_cast<CGridCell*>(held.GetCell(i + 1, 0));
@@ -280,7 +283,8 @@ TEST_F(OpenPositions, AHoldingsReplyIsCutToWhatItsLengthHolds)
     EXPECT_FALSE(s->GetDlgItem(60590)->IsWindowEnabled());
     const auto code = Codes(MARKET_DOMESTIC).front();
     // Claims 1,000 rows and a negative count; carries two and none.
-    Post(*s, UM_ADMIN_ACCOUNT_QUERY_REPLY, HoldingsReply(s->RequesterKey(), {Holding(code, 61, 1, 0), Holding(code, 62, -1, 0)}, 1000));
+    Post(*s, UM_ADMIN_ACCOUNT_QUERY_REPLY,
+         HoldingsReply(s->RequesterKey(), {Holding(code, 61, 1, 0), Holding(code, 62, -1, 0)}, 1000));
     ASSERT_TRUE(test::PumpUntil([&] { return s->m_Body.m_gridHoldings.GetRowCount() == 3; }));
     EXPECT_EQ(s->m_Body.m_gridHoldings.GetColumnWidth(5), 111);
     Post(*s, UM_ADMIN_ACCOUNT_QUERY_REPLY, HoldingsReply(s->RequesterKey(), {Holding(code, 61, 1, 0)}, -5));
@@ -380,7 +384,8 @@ TEST_F(OpenPositions, ThePopupPreselectsTheScreensMarketAndShowsTheParentAccount
 TEST_F(OpenPositions, ThePopupOf1505PreselectsTheDomesticMarketAndReportsAnEmptyList)
 {
     LogIn();
-    ScriptList(PKT_OPEN_INTEREST_ACCOUNTS_REQ, PKT_OPEN_INTEREST_ACCOUNTS_RES, std::vector<open_position_account_row>{});
+    ScriptList(PKT_OPEN_INTEREST_ACCOUNTS_REQ, PKT_OPEN_INTEREST_ACCOUNTS_RES,
+               std::vector<open_position_account_row>{});
     auto* s = Open<CAdmin1505Dlg>(L"1505", 1505);
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(WaitRequest(PKT_OPEN_INTEREST_ACCOUNTS_REQ));
@@ -397,7 +402,8 @@ TEST_F(OpenPositions, ThePopupOf1505PreselectsTheDomesticMarketAndReportsAnEmpty
     PutText(held.code, Codes(MARKET_DOMESTIC).front());
     held.side = 62;
     held.quantity = 2;
-    ScriptList(PKT_PARENT_ACCOUNT_POSITIONS_REQ, PKT_PARENT_ACCOUNT_POSITIONS_RES, std::vector<parent_position_row>{held});
+    ScriptList(PKT_PARENT_ACCOUNT_POSITIONS_REQ, PKT_PARENT_ACCOUNT_POSITIONS_RES,
+               std::vector<parent_position_row>{held});
     test::Click(s->GetDlgItem(9933));
     ASSERT_TRUE(test::PumpUntil([&] { return popup.m_comboStock.GetCount() == 2; }));
     EXPECT_EQ(popup.m_comboStock.GetLBText(popup.m_comboStock.GetCurSel()), L"국내");
@@ -413,10 +419,12 @@ TEST_F(OpenPositions, ThePopupOf1505PreselectsTheDomesticMarketAndReportsAnEmpty
     EXPECT_EQ(popup.StatusText(), L"조회가 완료되었습니다.");
 
     // Result 2 leaves the markets as they were; an empty list then "조회" finds no company.
-    Post(*s, UM_PARENT_ACCOUNT_REPLY, ListOf(PKT_PARENT_ACCOUNT_RES, s->RequesterKey(), 2, std::vector<tag_pkscalistdata>{}));
+    Post(*s, UM_PARENT_ACCOUNT_REPLY,
+         ListOf(PKT_PARENT_ACCOUNT_RES, s->RequesterKey(), 2, std::vector<tag_pkscalistdata>{}));
     ASSERT_TRUE(test::PumpUntil([&] { return popup.StatusText() == L"모계좌 정보를 가져오는데 실패하였습니다."; }));
     EXPECT_EQ(popup.m_comboStock.GetCount(), 2);
-    Post(*s, UM_PARENT_ACCOUNT_REPLY, ListOf(PKT_PARENT_ACCOUNT_RES, s->RequesterKey(), 1, std::vector<tag_pkscalistdata>{}));
+    Post(*s, UM_PARENT_ACCOUNT_REPLY,
+         ListOf(PKT_PARENT_ACCOUNT_RES, s->RequesterKey(), 1, std::vector<tag_pkscalistdata>{}));
     ASSERT_TRUE(test::PumpUntil([&] { return popup.m_comboStock.GetCount() == 0; }));
     test::MessageBoxCapture boxes;
     test::Click(popup.GetDlgItem(60005));
@@ -508,7 +516,8 @@ TEST_F(OpenPositions, TheBackOfficeAnswersEveryScreenFromItsRiskBook)
     LogIn();
     auto* domestic = Open<CAdmin1505Dlg>(L"1505", 1505);
     ASSERT_NE(domestic, nullptr);
-    const auto holders = risk->Filter([](const testserver::RiskAccount& a) { return !a.overseas && !a.positions.empty(); });
+    const auto holders =
+        risk->Filter([](const testserver::RiskAccount& a) { return !a.overseas && !a.positions.empty(); });
     ASSERT_FALSE(holders.empty());
     CGridCtrl& accounts = domestic->m_Body.m_gridAccounts;
     ASSERT_TRUE(test::PumpUntil([&] { return domestic->m_Body.m_gridHoldings.GetRowCount() > 1; }));
@@ -536,7 +545,8 @@ TEST_F(OpenPositions, TheBackOfficeAnswersEveryScreenFromItsRiskBook)
     auto* valuations = Open<CAdmin1602Dlg>(L"1602", 1602);
     ASSERT_NE(valuations, nullptr);
     ASSERT_TRUE(test::PumpUntil([&] {
-        return valuations->m_gridValuation.GetRowCount() == 1 + static_cast<int>(std::min<std::size_t>(risk->Size(), 100));
+        return valuations->m_gridValuation.GetRowCount() ==
+               1 + static_cast<int>(std::min<std::size_t>(risk->Size(), 100));
     }));
 }
 

@@ -57,18 +57,18 @@ protected:
     // Accepts every request 78 from now on.
     void AcceptUpdates()
     {
-        server.SetSessionResponder(PKT_ADMIN_DEPOSIT_UPDATE_REQ, [](testserver::ConnectionId, const auto&,
-                                                                     const testserver::Packet& p) {
-            admin_deposit_update_reply r{};
-            r.type = PKT_ADMIN_DEPOSIT_UPDATE_RES;
-            r.key = p.Key();
-            std::memcpy(&r.number, p.bytes.data() + 8, 4);
-            std::memcpy(&r.amount, p.bytes.data() + 16, 8);
-            std::memcpy(&r.action, p.bytes.data() + 24, 4);
-            r.result = 1;
-            PutText(r.processed, "2026-12-27 10:00:00");
-            return std::vector<Bytes>{BytesOf(r)};
-        });
+        server.SetSessionResponder(PKT_ADMIN_DEPOSIT_UPDATE_REQ,
+                                   [](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+                                       admin_deposit_update_reply r{};
+                                       r.type = PKT_ADMIN_DEPOSIT_UPDATE_RES;
+                                       r.key = p.Key();
+                                       std::memcpy(&r.number, p.bytes.data() + 8, 4);
+                                       std::memcpy(&r.amount, p.bytes.data() + 16, 8);
+                                       std::memcpy(&r.action, p.bytes.data() + 24, 4);
+                                       r.result = 1;
+                                       PutText(r.processed, "2026-12-27 10:00:00");
+                                       return std::vector<Bytes>{BytesOf(r)};
+                                   });
     }
     CAdmin1405Dlg* Open1405(std::size_t rows)
     {
@@ -229,7 +229,8 @@ TEST_F(RequestScreens, ProcessedRequestsOfTheBackOfficeComeBackDone)
     auto* s = OpenScreenOf<CAdmin1405Dlg>(1405);
     ASSERT_NE(s, nullptr);
     CGridCtrl& g = s->m_Grid;
-    ASSERT_TRUE(test::PumpUntil([&] { return g.GetRowCount() > 3 && s->m_staticLog.GetWindowText() == L" 조회가 완료되었습니다."; }));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return g.GetRowCount() > 3 && s->m_staticLog.GetWindowText() == L" 조회가 완료되었습니다."; }));
     std::vector<std::wstring> numbers;
     for (int r = 1; r < g.GetRowCount() && numbers.size() < 2; ++r)
         if (g.GetCellText(r, 1) == L"0" && (g.GetCellText(r, 6) == L"신규입금" || g.GetCellText(r, 6) == L"추가입금")) {
@@ -347,9 +348,8 @@ TEST_F(RequestScreens, WithdrawalsTransferTheTickedRowsAndShowNoBankForATransfer
     test::Click(s->GetDlgItem(10080));
     EXPECT_EQ(boxes.Shown().at(0).text, L"이체처리를 하시겠습니까?");
     ASSERT_TRUE(WaitRequest(PKT_ADMIN_WITHDRAW_UPDATE_REQ, 2));
-    ASSERT_TRUE(test::PumpUntil([&] {
-        return s->m_Grid.GetCellText(1, 12) == L"처리완료" && s->m_Grid.GetCellText(2, 12) == L"처리완료";
-    }));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return s->m_Grid.GetCellText(1, 12) == L"처리완료" && s->m_Grid.GetCellText(2, 12) == L"처리완료"; }));
     EXPECT_EQ(s->m_Grid.GetCellText(2, 1), L"-1");
     for (const auto& w : office->Withdrawals())
         if (std::to_wstring(w.number) == first || std::to_wstring(w.number) == second) {
@@ -393,8 +393,8 @@ TEST_F(RequestScreens, ACustomersOwnRequestsAlertAndHeadTheLists)
     for (CWnd* screen : {static_cast<CWnd*>(d), static_cast<CWnd*>(w)})
         test::Click(screen->GetDlgItem(60005));
     ASSERT_TRUE(test::PumpUntil([&] {
-        return d->m_Grid.GetRowCount() > 1 && d->m_Grid.GetCellText(1, 2) == L"demo01" &&
-               w->m_Grid.GetRowCount() > 1 && w->m_Grid.GetCellText(1, 2) == L"demo01";
+        return d->m_Grid.GetRowCount() > 1 && d->m_Grid.GetCellText(1, 2) == L"demo01" && w->m_Grid.GetRowCount() > 1 &&
+               w->m_Grid.GetCellText(1, 2) == L"demo01";
     }));
     EXPECT_EQ(d->m_Grid.GetCellText(1, 4), L"100051000000 (국내)");
     EXPECT_EQ(d->m_Grid.GetCellText(1, 10), L"2,345,678");

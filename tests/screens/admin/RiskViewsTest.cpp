@@ -49,10 +49,10 @@ protected:
     // Answers `type` with what `rows` makes of the page number at `pageOffset`.
     void ScriptPages(std::uint32_t type, std::size_t pageOffset, PageRows rows)
     {
-        server.SetSessionResponder(type, [rows, pageOffset](testserver::ConnectionId, const auto&,
-                                                            const testserver::Packet& p) {
-            return std::vector<Bytes>{rows(p.Key(), At<std::uint32_t>(p, pageOffset))};
-        });
+        server.SetSessionResponder(
+            type, [rows, pageOffset](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+                return std::vector<Bytes>{rows(p.Key(), At<std::uint32_t>(p, pageOffset))};
+            });
     }
     template <class Screen> Screen* Open(int number)
     {
@@ -294,9 +294,10 @@ TEST_F(RiskViews, AdministratorViewAsksSendsAndAppends)
                        AfxToNarrow(L"홍길동", 949).GetString() + "\r\n";
     ASSERT_GT(text.size(), kAdminViewChunk);
     std::atomic<std::uint32_t> result{1};
-    server.SetSessionResponder(PKT_ADMIN_VIEW_REQ, [&](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
-        return std::vector<Bytes>{ViewReply(p.Key(), result, text)};
-    });
+    server.SetSessionResponder(PKT_ADMIN_VIEW_REQ,
+                               [&](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+                                   return std::vector<Bytes>{ViewReply(p.Key(), result, text)};
+                               });
     LogIn();
     menuWnd.SendMessage(WM_COMMAND, 32863);
     auto* s = OpenScreenOf<CAdminViewDlg>(9999);
@@ -340,7 +341,8 @@ TEST_F(RiskViews, AdministratorViewAsksSendsAndAppends)
         << "a second reply appends";
     bool logged = false;
     for (const std::wstring& line : LogLines())
-        logged = logged || (line.find(L"admin01") != std::wstring::npos && line.find(L"코드 162") != std::wstring::npos);
+        logged =
+            logged || (line.find(L"admin01") != std::wstring::npos && line.find(L"코드 162") != std::wstring::npos);
     EXPECT_TRUE(logged) << "the schedule run is in the action log with its code and the operator";
 
     result = 2;
@@ -462,8 +464,8 @@ TEST_F(RiskViews, AccountStatusShowsTheRiskBook)
             item = i;
     ASSERT_GE(item, 0);
     test::SelectComboItem(&s->m_comboKind, item);
-    const auto ofProduct = std::count_if(domestic.begin(), domestic.end(),
-                                         [&](const auto& a) { return a.productCode == product; });
+    const auto ofProduct =
+        std::count_if(domestic.begin(), domestic.end(), [&](const auto& a) { return a.productCode == product; });
     ASSERT_TRUE(test::PumpUntil(
         [&] { return v.m_Grid.GetRowCount() == 3 + static_cast<int>(std::min<std::ptrdiff_t>(ofProduct, 100)); }));
     EXPECT_EQ(v.m_Grid.GetCellText(3, 3), admin::ProductLabel(product));

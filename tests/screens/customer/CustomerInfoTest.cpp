@@ -261,10 +261,10 @@ TEST_F(CustomerInfoScreen, TheChecksComeInTheirOrder)
         EXPECT_EQ(boxes.Shown().back().caption, L"고객정보변경");
         EXPECT_EQ(TextOf(s->m_staticLog), std::wstring(L" ") + c.message);
         EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), c.focus);
-        (s->*c.field).SetWindowText(c.field == &CUser1101Dlg::m_editPostCode ? loaded.postCode.c_str()
-                                    : c.field == &CUser1101Dlg::m_editAddressDetail
-                                        ? loaded.addressDetail.c_str()
-                                        : L"x");
+        (s->*c.field)
+            .SetWindowText(c.field == &CUser1101Dlg::m_editPostCode        ? loaded.postCode.c_str()
+                           : c.field == &CUser1101Dlg::m_editAddressDetail ? loaded.addressDetail.c_str()
+                                                                           : L"x");
     }
     // Without an address the detail may stay empty: on to the question.
     test::MessageBoxCapture boxes;
@@ -323,7 +323,8 @@ TEST(CustomerInfoServer, AChangeIsTheLoginsOwnAndRefusedToGuestsAndAdministrator
     q.value1 = q.value2 = 12;
     testserver::Packet p{BytesOf(q)};
     auto result = [](const std::vector<Bytes>& replies) {
-        const auto r = replies.empty() ? std::nullopt : ReadCustomerInfoUpdateReply(replies[0].data(), replies[0].size());
+        const auto r =
+            replies.empty() ? std::nullopt : ReadCustomerInfoUpdateReply(replies[0].data(), replies[0].size());
         return r ? r->result : -1;
     };
     EXPECT_EQ(result(records.AnswerUpdate(testserver::Login{"guest", 54, 0}, p)), 2);
@@ -414,7 +415,6 @@ TEST_F(ZipcodeLookup, FromTheInformationScreenItSitsBesideItAndFillsItsAddress)
     EXPECT_EQ(from, 0u);
     EXPECT_EQ(to, static_cast<DWORD>(TextOf(s->m_editAddressDetail).size()));
     EXPECT_EQ(TextOf(s->m_staticLog), L" 조회가 완료되었습니다.");
-
 }
 
 TEST_F(ZipcodeLookup, AFailedSearchAStrayPickAndClosingTheOwnerLeaveNothingBehind)

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 std::wstring Cell(const MyCug& g, int col, long row)
 {
     LPCWSTR text = g.QuickGetText(col, row);
@@ -134,9 +133,8 @@ TEST_F(LotsTest, AChangeGoesThroughIsReadBackAndListedAsDone)
     EXPECT_EQ(in.value2, 5000000);
     EXPECT_EQ(in.value3, 5000000);
     EXPECT_EQ(in.value4, 4u);
-    ASSERT_TRUE(test::PumpUntil([&] {
-        return s->GetDlgItem(60019)->GetWindowText() == CString(L" 변경 처리가 완료되었습니다.");
-    }));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return s->GetDlgItem(60019)->GetWindowText() == CString(L" 변경 처리가 완료되었습니다."); }));
 
     // 1503 lists it first among the month's requests.
     auto* h = Open<CUser1503Dlg>(1503);

@@ -18,7 +18,10 @@ protected:
         return s;
     }
     static std::wstring Text(CWnd& w) { return std::wstring(w.GetWindowText().GetString()); }
-    std::wstring Status() const { return std::wstring(CWnd::FromHandle(::GetDlgItem(screen, 60019))->GetWindowText().GetString()); }
+    std::wstring Status() const
+    {
+        return std::wstring(CWnd::FromHandle(::GetDlgItem(screen, 60019))->GetWindowText().GetString());
+    }
     bool ShowTab(CUser1102Dlg& s, int tab)
     {
         s.m_tab.SetCurSel(tab);
@@ -146,7 +149,8 @@ TEST_F(PasswordTest, TheOrderPageTakesFourDigitsAndPacketSevenTakesTheNewOne)
         std::strcpy(in.account, "100051000000");
         std::strcpy(in.password, password);
         testserver::Packet packet;
-        packet.bytes.assign(reinterpret_cast<const std::uint8_t*>(&in), reinterpret_cast<const std::uint8_t*>(&in) + sizeof in);
+        packet.bytes.assign(reinterpret_cast<const std::uint8_t*>(&in),
+                            reinterpret_cast<const std::uint8_t*>(&in) + sizeof in);
         const auto replies = day->AnswerAccountAuth(testserver::Login{"demo01", 54, 0}, packet);
         account_auth_reply r{};
         std::memcpy(&r, replies.at(0).data(), sizeof r);

@@ -68,17 +68,17 @@ TEST_F(TransferTest, RefusalsTellWhyAndOnlyACustomersHoursAndPositionsCloseTheMo
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "login " << c.login << " result " << c.result);
         SetLogin(c.login, c.login == LOGIN_KIND_ADMIN ? L"admin01" : L"demo01");
-        server.SetSessionResponder(PKT_ACCOUNT_TRANSFER_REQ, [c](testserver::ConnectionId, const auto&,
-                                                                  const testserver::Packet& p) {
-            withdraw_apply_reply r{};
-            r.type = PKT_ACCOUNT_TRANSFER_RES;
-            r.key = p.Key();
-            r.result = c.result;
-            std::strncpy(r.message, c.message, sizeof r.message - 1);
-            std::vector<std::uint8_t> bytes(sizeof r);
-            std::memcpy(bytes.data(), &r, sizeof r);
-            return std::vector<std::vector<std::uint8_t>>{bytes};
-        });
+        server.SetSessionResponder(PKT_ACCOUNT_TRANSFER_REQ,
+                                   [c](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+                                       withdraw_apply_reply r{};
+                                       r.type = PKT_ACCOUNT_TRANSFER_RES;
+                                       r.key = p.Key();
+                                       r.result = c.result;
+                                       std::strncpy(r.message, c.message, sizeof r.message - 1);
+                                       std::vector<std::uint8_t> bytes(sizeof r);
+                                       std::memcpy(bytes.data(), &r, sizeof r);
+                                       return std::vector<std::vector<std::uint8_t>>{bytes};
+                                   });
         g_pGlobal->m_pVirtualAccount->SetPasswordVerified(L"100051000002");
         auto* screen = Open<CUser1408Dlg>(1408);
         ASSERT_NE(screen, nullptr);

@@ -111,17 +111,26 @@ std::string Windows()
                 ::GetDlgItemTextW(w, 0xFFFF, t, 128);
             char u[256] = {};
             ::WideCharToMultiByte(CP_UTF8, 0, t, -1, u, 256, nullptr, nullptr);
-            *reinterpret_cast<std::string*>(param) += std::string("'") + u + "' enabled=" +
-                                                      std::to_string(::IsWindowEnabled(w)) + "\n";
+            *reinterpret_cast<std::string*>(param) +=
+                std::string("'") + u + "' enabled=" + std::to_string(::IsWindowEnabled(w)) + "\n";
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&out));
     return out;
 }
 
-HWND LoginWindow() { return TavrinWindowWith(1037, nullptr, L"로그인"); }
-HWND MenuWindow() { return TavrinWindowWith(1036, L"메뉴"); }
-HWND LogoutDialog() { return TavrinWindowWith(IDOK, nullptr, L"로그아웃"); }
+HWND LoginWindow()
+{
+    return TavrinWindowWith(1037, nullptr, L"로그인");
+}
+HWND MenuWindow()
+{
+    return TavrinWindowWith(1036, L"메뉴");
+}
+HWND LogoutDialog()
+{
+    return TavrinWindowWith(IDOK, nullptr, L"로그아웃");
+}
 
 class HostileServer : public ::testing::Test {
 protected:
@@ -132,7 +141,8 @@ protected:
         testserver::LoadSampleData(server);
         testserver::InstallStartupDownload(server);
         std::ofstream ini((Bin() + L"Sys\\server.ini").c_str(), std::ios::trunc);
-        ini << "[CONNECT]\r\nSERVER_IP1=127.0.0.1\r\nSERVER_IP2=127.0.0.1\r\nSERVER_PORT=" << server.GetPort() << "\r\n";
+        ini << "[CONNECT]\r\nSERVER_IP1=127.0.0.1\r\nSERVER_IP2=127.0.0.1\r\nSERVER_PORT=" << server.GetPort()
+            << "\r\n";
     }
     void TearDown() override
     {
@@ -184,7 +194,8 @@ protected:
         HWND menu = MenuWindow();
         if (!menu)
             return false;
-        ::PostMessageW(menu, WM_COMMAND, MAKEWPARAM(1040, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(menu, 1040)));
+        ::PostMessageW(menu, WM_COMMAND, MAKEWPARAM(1040, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(menu, 1040)));
         HWND dlg = nullptr;
         if (!Eventually([&] { return (dlg = LogoutDialog()) != nullptr; }, 10000))
             return false;
@@ -210,8 +221,7 @@ TEST_F(HostileServer, LoggingOutWhileQuotesAndServerTimesStreamEndsTheProgramCle
             20000);
         ::Sleep(1000);
         ASSERT_TRUE(LogOut());
-        ASSERT_EQ(::WaitForSingleObject(tavrin, 20000), WAIT_OBJECT_0)
-            << "the program ends; it shows\n" << Windows();
+        ASSERT_EQ(::WaitForSingleObject(tavrin, 20000), WAIT_OBJECT_0) << "the program ends; it shows\n" << Windows();
         DWORD code = 0;
         ::GetExitCodeProcess(tavrin, &code);
         ::CloseHandle(tavrin);

@@ -152,7 +152,8 @@ TEST_F(LoginDialog, CustomerLogsInAndTheSessionIsFilled)
     EXPECT_STREQ(sent.user_id, "user01");
     // The request record is not kept once it is sent.
     const std::uint8_t* rec = reinterpret_cast<const std::uint8_t*>(&g_pGlobal->m_Client.m_LoginRecord);
-    EXPECT_TRUE(std::all_of(rec, rec + sizeof g_pGlobal->m_Client.m_LoginRecord, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(rec, rec + sizeof g_pGlobal->m_Client.m_LoginRecord, [](std::uint8_t b) { return b == 0; }));
     // "ID저장" not ticked: the id is not kept.
     IniFile ini(g_pGlobal->m_strLoginIni);
     const wchar_t* saved = ini.FindValue(L"LOGIN", L"USER_ID");
@@ -201,7 +202,8 @@ TEST_F(LoginDialog, RefusedHelloReturnsTheDialogToItsReadyState)
 
 TEST_F(LoginDialog, SilentServerEndsTheAttemptByTheTimeOut)
 {
-    server.SetResponder(PKT_HELLO_REQ, [](const testserver::Packet&) { return std::vector<std::vector<std::uint8_t>>{}; });
+    server.SetResponder(PKT_HELLO_REQ,
+                        [](const testserver::Packet&) { return std::vector<std::vector<std::uint8_t>>{}; });
     Open();
     EXPECT_EQ(Login(L"user01", L"pass01", 20000), L"접속시간이 초과되었습니다. 다시 접속해주세요.");
     EXPECT_TRUE(InputsEnabled());

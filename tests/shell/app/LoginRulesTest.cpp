@@ -13,7 +13,8 @@ TEST(IsSameText, LeadingPartsOfTheLiteralMatch)
         std::string_view text;
         bool same;
     } cases[] = {
-        {"", true}, {"U", true}, {"UPD", true}, {"UPDATE", true}, {"UPDATEX", false}, {"update", false}, {"XPDATE", false},
+        {"", true},         {"U", true},       {"UPD", true},     {"UPDATE", true},
+        {"UPDATEX", false}, {"update", false}, {"XPDATE", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSameText(c.text, "UPDATE"), c.same) << c.text;
@@ -35,8 +36,8 @@ TEST(IsPlainUserId, OnlyOneFileNameComponentIsAccepted)
 {
     for (std::u16string_view ok : {u"guest", u"user01", u"홍길동", u"a.b", u"x-y_z"})
         EXPECT_TRUE(IsPlainUserId(ok));
-    for (std::u16string_view bad : {u"", u".", u"..", u"..\\Sys", u"a/b", u"C:", u"a\\b", u"ab.", u"ab ", u"a*",
-                                    u"a?b", u"a|b", u"a\tb", u"con:x"})
+    for (std::u16string_view bad : {u"", u".", u"..", u"..\\Sys", u"a/b", u"C:", u"a\\b", u"ab.", u"ab ", u"a*", u"a?b",
+                                    u"a|b", u"a\tb", u"con:x"})
         EXPECT_FALSE(IsPlainUserId(bad)) << std::string(bad.begin(), bad.end());
 }
 

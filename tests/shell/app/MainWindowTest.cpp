@@ -67,7 +67,10 @@ std::string ReadFile(const std::wstring& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -85,7 +88,7 @@ protected:
         sender = MakeSender();
         dlg = std::make_unique<CVEXALDlg>();
         dlg->m_Files = UpdaterFiles::InFolder(scratch);
-        dlg->m_strTrustedSender = OwnProgramPath(); // this program plays the installed Updater
+        dlg->m_strTrustedSender = OwnProgramPath();      // this program plays the installed Updater
         dlg->m_nParentUpdater = ::GetCurrentProcessId(); // that started this Tavrin
         dlg->m_bStartLogThread = false;
     }

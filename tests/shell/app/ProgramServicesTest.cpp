@@ -161,7 +161,8 @@ TEST(ProgramServices, GridRequestsGoOutThroughTheNetworkClient)
         int grid;
         std::uint32_t type;
         std::size_t textOffset; // 0: the notice number at offset 8
-    } cases[] = {{2002, PKT_NOTICE_DETAIL_REQ, 0}, {3000, PKT_LOSSCUT_LIST2_REQ, 8}, {3003, PKT_ADMIN_ACCOUNT_QUERY_REQ, 8}};
+    } cases[] = {
+        {2002, PKT_NOTICE_DETAIL_REQ, 0}, {3000, PKT_LOSSCUT_LIST2_REQ, 8}, {3003, PKT_ADMIN_ACCOUNT_QUERY_REQ, 8}};
     for (const Case& c : cases) {
         client.sent.clear();
         ::SetWindowTextW(page.m_hWnd, L"");

@@ -23,8 +23,8 @@ struct FakeHost : IWebCheckHost {
         probes.push_back(host + L":" + std::to_wstring(port));
         return hostAnswers ? 0 : -1;
     }
-    PostResult Post(const std::wstring& host, int port, const char* object, const std::string* body,
-                    std::string& reply, std::wstring& error, int& code) override
+    PostResult Post(const std::wstring& host, int port, const char* object, const std::string* body, std::string& reply,
+                    std::wstring& error, int& code) override
     {
         postedHosts.push_back(host + L":" + std::to_wstring(port));
         objects.push_back(object);
@@ -170,7 +170,8 @@ TEST(WebAccountCheck, ASilentHostEndsTheCheckWithoutContactingAnyOther)
     // Each step on its own, too: no id or password leaves for a host nobody configured.
     std::wstring text;
     CWebAccountCheck check(host);
-    EXPECT_FALSE(check.RequestAccountCheck(CWebAccountCheck::ParseEndpoint(L"auth.test"), text, L"SEC", L"user", L"pw"));
+    EXPECT_FALSE(
+        check.RequestAccountCheck(CWebAccountCheck::ParseEndpoint(L"auth.test"), text, L"SEC", L"user", L"pw"));
     EXPECT_TRUE(host.postedHosts.empty());
 }
 
@@ -181,8 +182,8 @@ TEST(WebAccountCheck, TheRecordsHostMayNameItsPort)
         const wchar_t* host;
         int port;
     } cases[] = {
-        {L"auth.test", L"auth.test", 443},     {L" localhost:8443 ", L"localhost", 8443},
-        {L"auth.test:", L"auth.test:", 443},   {L"auth.test:99999", L"auth.test:99999", 443},
+        {L"auth.test", L"auth.test", 443},         {L" localhost:8443 ", L"localhost", 8443},
+        {L"auth.test:", L"auth.test:", 443},       {L"auth.test:99999", L"auth.test:99999", 443},
         {L"auth.test:44x", L"auth.test:44x", 443}, {L"", L"", 443},
     };
     for (const Case& c : cases) {

@@ -34,8 +34,8 @@ struct RealHost : IWebCheckHost {
     std::vector<std::wstring> messages, logs;
     int resets = 0;
     int Probe(const std::wstring& host, int port) override { return ProbeHostRaw(host, port, 4000); }
-    PostResult Post(const std::wstring& host, int port, const char* object, const std::string* body,
-                    std::string& reply, std::wstring& error, int& code) override
+    PostResult Post(const std::wstring& host, int port, const char* object, const std::string* body, std::string& reply,
+                    std::wstring& error, int& code) override
     {
         return PostHttps(host, port, object, body, reply, error, code);
     }
@@ -58,10 +58,7 @@ protected:
         std::string dir = WinePath(routes.c_str());
         replyFile = dir.substr(0, dir.find_last_of('\\') + 1) + "ac_reply.xml";
     }
-    void Reply(const std::string& xml)
-    {
-        std::ofstream(replyFile, std::ios::binary | std::ios::trunc) << xml;
-    }
+    void Reply(const std::string& xml) { std::ofstream(replyFile, std::ios::binary | std::ios::trunc) << xml; }
     _server_info Record(const std::string& webauth)
     {
         _server_info r{};
@@ -102,7 +99,8 @@ TEST_F(WebCheckFixture, EachXmlResultPassesOrStopsTheLogin)
         RealHost host;
         _server_info rec = Record("localhost:" + port);
         EXPECT_EQ(CWebAccountCheck(host).CheckWebAccount(rec, L"user01", L"p&w=1"), c.passes)
-            << c.xml << "\n" << ::testing::PrintToString(host.logs);
+            << c.xml << "\n"
+            << ::testing::PrintToString(host.logs);
         if (c.message) {
             ASSERT_EQ(host.messages.size(), 1u) << c.xml;
             EXPECT_EQ(host.messages[0], c.message) << c.xml;

@@ -1,5 +1,6 @@
 // Opens one of the menu's windows for a look under Xvfb (scripts/screenshot.sh):
-//   menu_preview.exe menu-customer | menu-admin | settings | settings-notices | toolbar | notice | clock | page | notifier
+//   menu_preview.exe menu-customer | menu-admin | settings | settings-notices | toolbar | notice | clock | page |
+//   notifier
 #include "core/market/MasterCodeStore.h"
 #include "core/net/PacketTypes.h"
 #include "shell/menu/VEXALMenuDlg.h"
@@ -55,7 +56,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR cmdLine, int)
         dlg.m_pSaved = &saved;
         ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
             ::KillTimer(nullptr, id);
-            if (auto* d = dynamic_cast<CVEXAL1002Dlg*>(CWnd::FromHandlePermanent(::FindWindowW(nullptr, L"[1002] 화면툴바설정")))) {
+            if (auto* d = dynamic_cast<CVEXAL1002Dlg*>(
+                    CWnd::FromHandlePermanent(::FindWindowW(nullptr, L"[1002] 화면툴바설정")))) {
                 d->GetMenuGrid()->SetHighlightRow(2);
                 d->GetChosenGrid()->SetHighlightRow(1);
             }

@@ -18,7 +18,7 @@ TEST(Settings1001, ClampsAndLeadingNumbers)
     struct Case {
         const wchar_t* text;
         int count, time;
-    } cases[] = {{L"3", 5, 3}, {L"45", 30, 45 >= 60 ? 60 : 45}, {L"", 5, 1}, {L"0", 5, 1}, {L"99", 30, 60},
+    } cases[] = {{L"3", 5, 3},       {L"45", 30, 45 >= 60 ? 60 : 45}, {L"", 5, 1}, {L"0", 5, 1}, {L"99", 30, 60},
                  {L"12abc", 12, 12}, {L"99999999999", 30, 60}};
     for (const Case& c : cases) {
         EXPECT_EQ(ClampRunScreenCount(LeadingNumber(c.text)), c.count) << c.text;
@@ -119,7 +119,9 @@ TEST(ScreenTable, ScreensOpenInsideTheWorkAreaClearOfTheBar)
         {"past the right edge", {1000, 100, 1400, 300}, topBar, {880, 100, 1280, 300}},
         {"past the bottom", {10, 700, 210, 900}, topBar, {10, 600, 210, 800}},
         {"a saved place off the screen's top left", {-50, -30, 350, 270}, topBar, {0, 62, 400, 362}},
-        {"a bar at the bottom: the caption goes above it", {20, 770, 420, 810}, Area{0, 760, 1280, 800},
+        {"a bar at the bottom: the caption goes above it",
+         {20, 770, 420, 810},
+         Area{0, 760, 1280, 800},
          {20, 720, 420, 760}},
     };
     for (const Case& c : cases) {
@@ -141,9 +143,9 @@ TEST(SoundPaths, ShortenedInTheMiddle)
         int room;
         const wchar_t* shown;
     };
-    for (const Case& c : {Case{100, path.c_str()}, Case{30, L"C:\\...\\Tavrin\\Sound\\fill.wav"},
-                          Case{22, L"C:\\...\\Sound\\fill.wav"}, Case{16, L"C:\\...\\fill.wav"},
-                          Case{5, L"C:\\...\\fill.wav"}}) {
+    for (const Case& c :
+         {Case{100, path.c_str()}, Case{30, L"C:\\...\\Tavrin\\Sound\\fill.wav"}, Case{22, L"C:\\...\\Sound\\fill.wav"},
+          Case{16, L"C:\\...\\fill.wav"}, Case{5, L"C:\\...\\fill.wav"}}) {
         SCOPED_TRACE(c.room);
         EXPECT_EQ(ShortenPathMiddle(path, c.room, width), c.shown);
     }

@@ -78,8 +78,8 @@ protected:
         g.SetUserPaths(L"menutest");
         CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
         CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-        for (const CString& f : {g.m_strSettingIni, g.m_strToolbarIni, g.m_strScreenIni, g.m_strHistoryDat,
-                                 g.m_strShareInfoDat})
+        for (const CString& f :
+             {g.m_strSettingIni, g.m_strToolbarIni, g.m_strScreenIni, g.m_strHistoryDat, g.m_strShareInfoDat})
             ::DeleteFileW(f);
         ::RemoveDirectoryW(g.m_strHistoryDat + L".new");
         ScreenLayouts().clear();
@@ -339,7 +339,8 @@ protected:
         MenuTest::SetUp();
         ClearScreenCreators();
         for (int s : {1201, 1204, 1105})
-            RegisterScreenCreator(s, [s](IScreenHost& host, int layout, int) { return CreateTestScreen(host, s, layout); });
+            RegisterScreenCreator(
+                s, [s](IScreenHost& host, int layout, int) { return CreateTestScreen(host, s, layout); });
         InstallStores();
     }
     void TearDown() override
@@ -584,7 +585,8 @@ TEST_F(MenuWindowTest, LostConnectionTellsSavesAndEnds)
     HWND screen = g_pGlobal->FindOpenScreen(0)->GetScreenHwnd();
     menuWnd.PostMessage(UM_DISCONNECTED);
     ASSERT_TRUE(test::PumpUntil([&] { return !menuWnd.GetSafeHwnd(); }));
-    EXPECT_EQ(boxes.LastText(), L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
+    EXPECT_EQ(boxes.LastText(),
+              L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
     EXPECT_FALSE(::IsWindow(screen));
     EXPECT_EQ(g_pGlobal->GetOpenScreenCount(), 0u);
     EXPECT_EQ(ReadAll(g_pGlobal->m_strHistoryDat), "1\n1204 ? ?\n");
@@ -729,7 +731,8 @@ protected:
         login->m_nProbeDelayMs = 0;
         ASSERT_TRUE(login->Create(CVEXALLoginDlg::IDD));
         login->ShowWindow(SW_SHOW);
-        ASSERT_TRUE(test::PumpUntil([&] { return login->GetDlgItem(IDC_PASSWORD)->IsWindowEnabled() != FALSE; }, 15000));
+        ASSERT_TRUE(
+            test::PumpUntil([&] { return login->GetDlgItem(IDC_PASSWORD)->IsWindowEnabled() != FALSE; }, 15000));
         login->GetDlgItem(IDC_USER_ID)->SetWindowText(id);
         login->GetDlgItem(IDC_PASSWORD)->SetWindowText(password);
     }
@@ -796,7 +799,8 @@ TEST_F(EndToEnd, LoginDownloadsAndReopensTheSavedLayout)
     // The server goes away: the user is told, the layout saved and the menu ends.
     server.DisconnectClients();
     ASSERT_TRUE(test::PumpUntil([&] { return Menu() == nullptr; }, 15000));
-    EXPECT_EQ(boxes.LastText(), L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
+    EXPECT_EQ(boxes.LastText(),
+              L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
     EXPECT_EQ(g.GetOpenScreenCount(), 0u);
     EXPECT_EQ(ReadAll(g.m_strHistoryDat), "3\n1201 ? ?\n1204 ? ?\n1105 ? ?\n");
 }
@@ -851,7 +855,8 @@ TEST_F(EndToEnd, AServerThatFallsSilentIsTakenAsLost)
     server.SetSilent(false);
     g_pGlobal->m_ServerTime.SetKeepAliveTicks(CServerTime::kKeepAliveTicks);
     ASSERT_TRUE(ended) << "the menu ends as for a closed socket";
-    EXPECT_EQ(boxes.LastText(), L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
+    EXPECT_EQ(boxes.LastText(),
+              L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
 }
 
 } // namespace

@@ -49,7 +49,10 @@ long RowOf(MyCug& grid, const wchar_t* text)
     return -1;
 }
 
-void Press(CDialog& d, int id) { d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED)); }
+void Press(CDialog& d, int id)
+{
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED));
+}
 
 class ToolbarSetupTest : public ::testing::Test {
 protected:
@@ -82,7 +85,8 @@ TEST_F(ToolbarSetupTest, LeftGridListsEveryScreenGroupUnderItsHeading)
             EXPECT_STREQ(g.QuickGetText(1, 1), kind == 55 ? L"[1104] 고객포인트관리" : L"[1101] 고객정보변경");
             Press(d, IDCANCEL);
         });
-        const std::vector<std::wstring> customer = {L"정보관리", L"주문/체결", L"시세/차트", L"입금/출금", L"계좌관리", L"해외"};
+        const std::vector<std::wstring> customer = {L"정보관리",  L"주문/체결", L"시세/차트",
+                                                    L"입금/출금", L"계좌관리",  L"해외"};
         std::vector<std::wstring> expected = customer;
         if (kind == 55)
             expected.push_back(L"로스컷관리"); // kept: every group before the settings entries
@@ -130,8 +134,9 @@ TEST_F(ToolbarSetupTest, ResetGivesTheDefaultsOfTheLoginKind)
             Press(d, IDC_1002_RESET);
             Press(d, IDOK);
         });
-        EXPECT_EQ(Numbers(saved), kind == 55 ? (std::vector<std::wstring>{L"1201", L"1203", L"1502", L"1601", L"1701"})
-                                             : (std::vector<std::wstring>{L"1201", L"1203", L"1204", L"1205", L"1502"}));
+        EXPECT_EQ(Numbers(saved), kind == 55
+                                      ? (std::vector<std::wstring>{L"1201", L"1203", L"1502", L"1601", L"1701"})
+                                      : (std::vector<std::wstring>{L"1201", L"1203", L"1204", L"1205", L"1502"}));
     }
     EXPECT_EQ(saved[1].name, L"체결미체결");
 }

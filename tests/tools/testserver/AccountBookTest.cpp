@@ -74,17 +74,18 @@ struct Market {
     const char* code;
     double perPoint;
     std::uint32_t collateralRequest, pnlRequest;
-    std::size_t collateralRecord; // where the position rows start
+    std::size_t collateralRecord;  // where the position rows start
     std::size_t realisedAt, feeAt; // of the code's product group in the balances record
     std::size_t pnlRow, pnlAt, commissionAt;
 };
 
 const Market kMarkets[] = {
     // June index futures: group 0 (futures) in both lists.
-    {"Domestic", kDomestic, "KR4101W60007", 250000, PKT_COLLATERAL_QUERY_REQ, PKT_PERIOD_PNL_REQ, 251, 123, 167, 87, 11, 83},
+    {"Domestic", kDomestic, "KR4101W60007", 250000, PKT_COLLATERAL_QUERY_REQ, PKT_PERIOD_PNL_REQ, 251, 123, 167, 87, 11,
+     83},
     // E-mini S&P 500: the fourth overseas group.
-    {"Overseas", kOverseas, "ESH270001", 50 * 1325.5, PKT_COLLATERAL_QUERY_OS_REQ, PKT_PERIOD_PNL_OS_REQ, 231, 115 + 3 * 8, 151 + 3 * 4, 83,
-     35, 75},
+    {"Overseas", kOverseas, "ESH270001", 50 * 1325.5, PKT_COLLATERAL_QUERY_OS_REQ, PKT_PERIOD_PNL_OS_REQ, 231,
+     115 + 3 * 8, 151 + 3 * 4, 83, 35, 75},
 };
 
 class AccountBook : public ::testing::TestWithParam<Market> {

@@ -83,7 +83,8 @@ TEST(CustomerOffice, TheGuestMayNotMoveMoneyOrCloseItsAccount)
     EXPECT_EQ(ResultAt(deposit[0], 8), 2);
     for (bool apply : {false, true}) {
         auto closure = month.AnswerClosure(
-            kGuest, ClosureRequest(apply ? PKT_CLOSE_ACCOUNT_APPLY_REQ : PKT_CLOSE_ACCOUNT_QUERY_REQ, kSampleGuestAccount),
+            kGuest,
+            ClosureRequest(apply ? PKT_CLOSE_ACCOUNT_APPLY_REQ : PKT_CLOSE_ACCOUNT_QUERY_REQ, kSampleGuestAccount),
             apply);
         ASSERT_EQ(closure.size(), 1u);
         EXPECT_EQ(ResultAt(closure[0], apply ? 22 : 8), 2);

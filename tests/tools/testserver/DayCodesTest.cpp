@@ -52,7 +52,8 @@ TEST_F(DayCodes, EveryProductHasItsMonths)
     for (int kind : {PRODUCT_CRUDE_OIL, PRODUCT_EURO_FX, PRODUCT_GOLD, PRODUCT_EMINI_SP500})
         EXPECT_EQ(store.OverseasList(kind).size(), 2u) << kind;
     // The front codes of the ladder core's positions and orders are still there.
-    for (const char* code : {"KR4101W30000", "KR4201W33505", "KR4111W30005", "KR4105W30003", "KR4305W33501", "CLH270001"})
+    for (const char* code :
+         {"KR4101W30000", "KR4201W33505", "KR4111W30005", "KR4105W30003", "KR4305W33501", "CLH270001"})
         EXPECT_NE(store.FindRecord(code), nullptr) << code;
 }
 
@@ -124,7 +125,8 @@ TEST_F(DayCodes, OverseasCodesShortenToTheirContract)
             ASSERT_GE(r.expiry_month, 1);
             ASSERT_LE(r.expiry_month, 12);
             char contract[16];
-            std::snprintf(contract, sizeof contract, "%s%c%02d", root, letters[r.expiry_month - 1], r.expiry_year % 100);
+            std::snprintf(contract, sizeof contract, "%s%c%02d", root, letters[r.expiry_month - 1],
+                          r.expiry_year % 100);
             EXPECT_EQ(ShortCode(r.code), std::wstring(contract, contract + std::strlen(contract))) << r.code;
             EXPECT_LE(std::strlen(r.code), 12u) << "codes fit the 13-byte fields";
         }

@@ -22,7 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wiretest;
 
-Bytes Subscribe(const char* code, std::uint32_t kind, std::uint32_t action, std::int32_t product = PRODUCT_INDEX_FUTURES)
+Bytes Subscribe(const char* code, std::uint32_t kind, std::uint32_t action,
+                std::int32_t product = PRODUCT_INDEX_FUTURES)
 {
     quote_subscribe_request r{};
     r.type = PKT_QUOTE_SUBSCRIBE_REQ;

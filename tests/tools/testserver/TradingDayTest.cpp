@@ -126,7 +126,8 @@ TEST_F(TradingDay, AccountRequestsFollowTheConnectionsLogin)
     EXPECT_EQ(AuthResult(*demo, kDomestic, testserver::kSampleAccountPassword), AUTH_RESULT_ACCEPTED);
     EXPECT_EQ(AuthResult(*admin, kOverseas, testserver::kSampleAccountPassword), AUTH_RESULT_ACCEPTED);
     for (WireClient* c : {none.get(), other.get(), refused.get()}) {
-        EXPECT_EQ(AuthResult(*c, kDomestic, testserver::kSampleAccountPassword), static_cast<int>(ORDER_REFUSED_NO_RIGHT));
+        EXPECT_EQ(AuthResult(*c, kDomestic, testserver::kSampleAccountPassword),
+                  static_cast<int>(ORDER_REFUSED_NO_RIGHT));
         EXPECT_EQ(Order(*c, OrderRequest(kDomestic, "KR4101W30000", SIDE_BUY, 1, 0, PRICE_TYPE_MARKET)).result,
                   c == other.get() ? ORDER_REFUSED_NO_RIGHT : ORDER_REFUSED_NO_LOGIN);
         c->Send(PositionRequest(kDomestic));
@@ -148,13 +149,15 @@ TEST_F(TradingDay, AccountRequestsFollowTheConnectionsLogin)
         EXPECT_TRUE(reply);
         const auto h = reply ? As<startup_list_header>(*reply) : startup_list_header{};
         EXPECT_EQ(h.key, 8u);
-        EXPECT_EQ(reply ? reply->size() : 0, sizeof h + static_cast<std::size_t>(h.count) * sizeof(tag_pk_virtual_account_list));
+        EXPECT_EQ(reply ? reply->size() : 0,
+                  sizeof h + static_cast<std::size_t>(h.count) * sizeof(tag_pk_virtual_account_list));
         return h.count;
     };
     EXPECT_EQ(listed(*demo), 4);
     EXPECT_EQ(listed(*other), 0);
     EXPECT_EQ(listed(*admin), 5);
-    EXPECT_EQ(testserver::AccountListReply(8, {}).size(), sizeof(startup_list_header) + 4 * sizeof(tag_pk_virtual_account_list));
+    EXPECT_EQ(testserver::AccountListReply(8, {}).size(),
+              sizeof(startup_list_header) + 4 * sizeof(tag_pk_virtual_account_list));
 
     // An unknown account is refused like another user's.
     EXPECT_EQ(AuthResult(*demo, "100051999999", "1234"), static_cast<int>(ORDER_REFUSED_NO_RIGHT));
@@ -223,16 +226,16 @@ TEST_F(TradingDay, TheSampleDayStartsWithItsPositionsAndRestingOrders)
             EXPECT_GT(row.price, day.BestBid(row.code)) << row.code;
     }
     const std::set<std::int32_t> wantKinds = {PRODUCT_INDEX_FUTURES, PRODUCT_INDEX_OPTIONS, PRODUCT_STOCK_FUTURES,
-                                              PRODUCT_MINI_FUTURES, PRODUCT_CRUDE_OIL, PRODUCT_EMINI_SP500};
+                                              PRODUCT_MINI_FUTURES,  PRODUCT_CRUDE_OIL,     PRODUCT_EMINI_SP500};
     EXPECT_EQ(kinds, wantKinds);
 
     // The start-up download's lists agree with the day.
     const auto list = testserver::AccountListReply(8, {});
     ASSERT_GE(list.size(), sizeof(startup_list_header) + 2 * sizeof(tag_pk_virtual_account_list));
     EXPECT_STREQ(reinterpret_cast<const char*>(list.data() + sizeof(startup_list_header)), kDomestic);
-    EXPECT_STREQ(reinterpret_cast<const char*>(list.data() + sizeof(startup_list_header) +
-                                               sizeof(tag_pk_virtual_account_list)),
-                 kOverseas);
+    EXPECT_STREQ(
+        reinterpret_cast<const char*>(list.data() + sizeof(startup_list_header) + sizeof(tag_pk_virtual_account_list)),
+        kOverseas);
     const testserver::StartupScale all{60, 4, h.count};
     EXPECT_EQ(testserver::MyOrdersReply(0, all), *orders);
 }
@@ -271,8 +274,10 @@ TEST_F(TradingDay, OrdersAreRefusedForTheirReasons)
         {"overseas above its limit", OrderRequest(kOverseas, "CLH270001", SIDE_SELL, 1, 86.27), ORDER_REFUSED_PRICE},
         {"market on a stock future", OrderRequest(kDomestic, "KR4111W30005", SIDE_BUY, 1, 0, PRICE_TYPE_MARKET),
          ORDER_REFUSED_MARKET},
-        {"overseas code on a domestic account", OrderRequest(kDomestic, "CLH270001", SIDE_BUY, 1, 78.40), ORDER_REFUSED},
-        {"another user's account", OrderRequest("100051999999", "KR4101W30000", SIDE_BUY, 1, bid), ORDER_REFUSED_NO_RIGHT},
+        {"overseas code on a domestic account", OrderRequest(kDomestic, "CLH270001", SIDE_BUY, 1, 78.40),
+         ORDER_REFUSED},
+        {"another user's account", OrderRequest("100051999999", "KR4101W30000", SIDE_BUY, 1, bid),
+         ORDER_REFUSED_NO_RIGHT},
         {"cancel of no open order",
          OrderRequest(kDomestic, "KR4101W30000", SIDE_BUY, 1, bid, PRICE_TYPE_LIMIT, ORDER_ACTION_CANCEL, "0000099999"),
          ORDER_REFUSED_NO_ORDER},
@@ -328,7 +333,8 @@ TEST_F(TradingDay, MarketAndMarketableOrdersFillAtOnceAndTheCountsFollow)
 
     // A limit sell at or below the bid is marketable: it fills at the bid.
     const double bid = day.BestBid("KR4101W30000");
-    EXPECT_EQ(Order(*c, OrderRequest(kDomestic, "KR4101W30000", SIDE_SELL, 3, bid - 0.50)).result, ORDER_RESULT_ACCEPTED);
+    EXPECT_EQ(Order(*c, OrderRequest(kDomestic, "KR4101W30000", SIDE_SELL, 3, bid - 0.50)).result,
+              ORDER_RESULT_ACCEPTED);
     fill = c->Wait(PKT_ORDER_EVENT_PUSH);
     ASSERT_TRUE(fill);
     EXPECT_DOUBLE_EQ(As<order_event_push>(*fill).price, bid);
@@ -384,8 +390,8 @@ TEST_F(TradingDay, ModifyAndCancelAreConfirmed)
     std::snprintf(original, sizeof original, "%010d", number);
 
     // Two of three move one tick down: a new order of two, the old one keeps one.
-    const order_reply modified =
-        Order(*c, OrderRequest(kDomestic, code, SIDE_BUY, 2, price - 0.01, PRICE_TYPE_LIMIT, ORDER_ACTION_MODIFY, original));
+    const order_reply modified = Order(
+        *c, OrderRequest(kDomestic, code, SIDE_BUY, 2, price - 0.01, PRICE_TYPE_LIMIT, ORDER_ACTION_MODIFY, original));
     ASSERT_EQ(modified.result, ORDER_RESULT_ACCEPTED);
     EXPECT_STREQ(modified.original_order_number, original);
     EXPECT_GT(std::strtol(modified.order_number, nullptr, 10), number);
@@ -397,8 +403,8 @@ TEST_F(TradingDay, ModifyAndCancelAreConfirmed)
     EXPECT_EQ(day.OpenOrderCount(kDomestic), 7u);
 
     // A cancel asks for more than is left: what is left goes. The number is read as an integer.
-    const order_reply cancelled = Order(
-        *c, OrderRequest(kDomestic, code, SIDE_BUY, 5, 0, PRICE_TYPE_LIMIT, ORDER_ACTION_CANCEL, std::to_string(number).c_str()));
+    const order_reply cancelled = Order(*c, OrderRequest(kDomestic, code, SIDE_BUY, 5, 0, PRICE_TYPE_LIMIT,
+                                                         ORDER_ACTION_CANCEL, std::to_string(number).c_str()));
     ASSERT_EQ(cancelled.result, ORDER_RESULT_ACCEPTED);
     EXPECT_EQ(cancelled.quantity, 1);
     event = c->Wait(PKT_ORDER_EVENT_PUSH);

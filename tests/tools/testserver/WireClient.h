@@ -112,10 +112,9 @@ private:
         if (got <= 0)
             return;
         m_Buffer.insert(m_Buffer.end(), chunk, chunk + got);
-        const auto cut = wirelink::CutFrames(m_Buffer.data(), m_Buffer.size(), 4, 1 << 20,
-                                             [&](const std::uint8_t* body, std::size_t size) {
-                                                 m_Packets.emplace_back(body, body + size);
-                                             });
+        const auto cut = wirelink::CutFrames(
+            m_Buffer.data(), m_Buffer.size(), 4, 1 << 20,
+            [&](const std::uint8_t* body, std::size_t size) { m_Packets.emplace_back(body, body + size); });
         m_Buffer.erase(m_Buffer.begin(), m_Buffer.begin() + static_cast<std::ptrdiff_t>(cut.used));
     }
 
@@ -125,9 +124,9 @@ private:
     std::vector<Bytes> m_Packets;
 };
 
-inline Bytes OrderRequest(const char* account, const char* code, std::uint32_t side, std::int32_t quantity, double price,
-                   std::uint32_t priceType = PRICE_TYPE_LIMIT, std::uint32_t action = ORDER_ACTION_NEW,
-                   const char* original = "0000000000")
+inline Bytes OrderRequest(const char* account, const char* code, std::uint32_t side, std::int32_t quantity,
+                          double price, std::uint32_t priceType = PRICE_TYPE_LIMIT,
+                          std::uint32_t action = ORDER_ACTION_NEW, const char* original = "0000000000")
 {
     order_request r{};
     r.type = PKT_ORDER_REQ;

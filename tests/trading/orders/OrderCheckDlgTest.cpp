@@ -60,10 +60,18 @@ TEST_F(OrderCheckDlgTest, ShowsTheOrderAndOnlyOkConfirms)
             price = c.m_gridOrder.GetCellText(4, 1);
             second = c.m_gridOrder.GetCellText(5, 1);
             switch (way) {
-            case Ok: test::Click(d.GetDlgItem(IDOK)); break;
-            case Cancel: test::Click(d.GetDlgItem(IDCANCEL)); break;
-            case Escape: test::PressKey(d.GetDlgItem(IDOK), VK_ESCAPE); break;
-            case CloseBox: d.SendMessage(WM_CLOSE); break;
+            case Ok:
+                test::Click(d.GetDlgItem(IDOK));
+                break;
+            case Cancel:
+                test::Click(d.GetDlgItem(IDCANCEL));
+                break;
+            case Escape:
+                test::PressKey(d.GetDlgItem(IDOK), VK_ESCAPE);
+                break;
+            case CloseBox:
+                d.SendMessage(WM_CLOSE);
+                break;
             }
         });
         EXPECT_EQ(result == IDOK, way == Ok);

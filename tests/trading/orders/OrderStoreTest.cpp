@@ -75,7 +75,8 @@ TEST_F(OrderStoreTest, FillsLowerAndDropOrders)
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(orders[0].quantity, 3);
     EXPECT_EQ(services.fillLogs.size(), 1u);
-    EXPECT_NE(services.fillLogs[0].find(L"체결 주문#[101] 계좌[100051000000] 종목[KR4101P30000] 구분[매도] 체결수량[2] 체결가[341.00]"),
+    EXPECT_NE(services.fillLogs[0].find(
+                  L"체결 주문#[101] 계좌[100051000000] 종목[KR4101P30000] 구분[매도] 체결수량[2] 체결가[341.00]"),
               std::wstring::npos);
     EXPECT_EQ(services.sounds.back(), 1);
     EXPECT_EQ(services.positionQueries, std::vector<std::string>{kAccount});
@@ -226,8 +227,8 @@ TEST_F(OrderStoreTest, BulkRoutinesConfirmAndSendWhatIsStillThere)
     services.whileDialogOpen = nullptr;
 
     // Cancel all of a side, and a modify to the same price sends nothing without asking.
-    store.LoadOwnOrders({Stored(303, SIDE_BUY, 5, 338.00), Stored(305, SIDE_BUY, 1, 337.00),
-                         Stored(304, SIDE_SELL, 1, 339.00)});
+    store.LoadOwnOrders(
+        {Stored(303, SIDE_BUY, 5, 338.00), Stored(305, SIDE_BUY, 1, 337.00), Stored(304, SIDE_SELL, 1, 339.00)});
     link.sent.clear();
     const std::size_t asked = services.confirmations.size();
     EXPECT_EQ(store.ModifyOrdersAtPrice(Template(SIDE_BUY, 338.00), 338.00), 0);

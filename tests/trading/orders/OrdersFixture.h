@@ -35,7 +35,10 @@ inline tag_pk_mastercode Record(const std::string& code, int kind, double lower,
     r.upper_limit = upper;
     r.current_price = (lower + upper) / 2;
     if (kind >= PRODUCT_CRUDE_OIL) {
-        r.tick_size = kind == PRODUCT_EURO_FX ? 0.00005 : kind == PRODUCT_GOLD ? 0.1 : kind == PRODUCT_EMINI_SP500 ? 0.25 : 0.01;
+        r.tick_size = kind == PRODUCT_EURO_FX       ? 0.00005
+                      : kind == PRODUCT_GOLD        ? 0.1
+                      : kind == PRODUCT_EMINI_SP500 ? 0.25
+                                                    : 0.01;
         r.price_decimals = kind == PRODUCT_EURO_FX ? 5 : 2;
         r.expiry_year = 2027;
         r.expiry_month = 3;

@@ -114,11 +114,13 @@ TEST_F(StopOrderBookTest, PriceOfTheOrderSent)
     };
     const Case cases[] = {
         {"index future at market", kIndexFuture, 340.00, 339.00, SIDE_SELL, STOP_PRICE_MARKET, 0, 63, 0.0},
-        {"mini future at market: 5 ticks beyond", kMiniFuture, 340.00, 339.00, SIDE_SELL, STOP_PRICE_MARKET, 0, 64, 338.90},
+        {"mini future at market: 5 ticks beyond", kMiniFuture, 340.00, 339.00, SIDE_SELL, STOP_PRICE_MARKET, 0, 64,
+         338.90},
         {"mini future buy at market", kMiniFuture, 340.00, 341.00, SIDE_BUY, STOP_PRICE_MARKET, 0, 64, 341.10},
         {"limit, sell 2 ticks lower", kIndexFuture, 340.00, 339.00, SIDE_SELL, STOP_PRICE_LIMIT, 2, 64, 338.90},
         {"limit, buy 3 ticks higher", kIndexFuture, 340.00, 341.00, SIDE_BUY, STOP_PRICE_LIMIT, 3, 64, 341.15},
-        {"limit held within the day's limits", kIndexFuture, 321.00, 320.05, SIDE_SELL, STOP_PRICE_LIMIT, 9, 64, 320.00},
+        {"limit held within the day's limits", kIndexFuture, 321.00, 320.05, SIDE_SELL, STOP_PRICE_LIMIT, 9, 64,
+         320.00},
         {"overseas at market", kOverseas, 71.50, 71.40, SIDE_SELL, STOP_PRICE_MARKET, 0, 63, 0.0},
     };
     for (const Case& c : cases) {

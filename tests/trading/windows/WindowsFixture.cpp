@@ -61,17 +61,17 @@ void WindowsSession::SetUp()
     day.Install();
     fills.Install();
     walk.Install(day);
-    server.SetSessionResponder(PKT_QUOTE_SUBSCRIBE_REQ, [this](testserver::ConnectionId, const auto&,
-                                                                const testserver::Packet& p) {
-        const std::string code = ReadText(p.bytes.data(), p.bytes.size(), 8, 13);
-        const auto action = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 29);
-        std::lock_guard l(lock);
-        if (action && *action == 5)
-            subscribed.insert(code);
-        else
-            subscribed.erase(code);
-        return std::vector<std::vector<std::uint8_t>>{};
-    });
+    server.SetSessionResponder(PKT_QUOTE_SUBSCRIBE_REQ,
+                               [this](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+                                   const std::string code = ReadText(p.bytes.data(), p.bytes.size(), 8, 13);
+                                   const auto action = ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), 29);
+                                   std::lock_guard l(lock);
+                                   if (action && *action == 5)
+                                       subscribed.insert(code);
+                                   else
+                                       subscribed.erase(code);
+                                   return std::vector<std::vector<std::uint8_t>>{};
+                               });
     ASSERT_TRUE(server.Start());
 
     WNDCLASSW wc{};
@@ -79,8 +79,8 @@ void WindowsSession::SetUp()
     wc.hInstance = ::GetModuleHandleW(nullptr);
     wc.lpszClassName = L"WindowsTestMain";
     ::RegisterClassW(&wc);
-    mainWnd = ::CreateWindowExW(0, wc.lpszClassName, L"main", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
-                                nullptr);
+    mainWnd =
+        ::CreateWindowExW(0, wc.lpszClassName, L"main", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
     g.SetMainWindow(mainWnd);
     COrderModule::Instance().Install(mainWnd, [this](int kind) { menuWnd.BroadcastUpdate(kind); });
     InstallProgramServices(g);
@@ -91,10 +91,12 @@ void WindowsSession::SetUp()
     ASSERT_NE(client.Connect(L"127.0.0.1", server.GetPort()), 0);
     ASSERT_TRUE(server.WaitForClients(1, 5s));
     // The client learns its connection on its own thread, a moment after the server saw it.
-    ASSERT_TRUE(test::PumpUntil([&] {
-        client.BuildLoginRecord(L"demo01", L"demo1234", LOGIN_KIND_CUSTOMER);
-        return client.SendLoginRecord();
-    }, 5000));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] {
+            client.BuildLoginRecord(L"demo01", L"demo1234", LOGIN_KIND_CUSTOMER);
+            return client.SendLoginRecord();
+        },
+        5000));
     ASSERT_TRUE(test::PumpUntil([&] { return !server.LoggedInConnections().empty(); }, 5000));
     g.m_bConnected = 1;
     g.m_bLoggedIn = 1;
@@ -151,25 +153,26 @@ std::vector<testserver::Packet> WindowsSession::Orders()
 void WindowsSession::RefuseEveryOrder(const std::wstring& reason)
 {
     std::string message(64, '\0');
-    message.resize(static_cast<std::size_t>(std::max(
-        0, ::WideCharToMultiByte(949, 0, reason.c_str(), -1, message.data(), 63, nullptr, nullptr) - 1)));
-    server.SetSessionResponder(PKT_ORDER_REQ, [message](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
-        order_reply r{};
-        r.type = PKT_ORDER_RES;
-        r.result = 5;
-        const auto* b = p.bytes.data();
-        const std::size_t n = p.bytes.size();
-        const std::string account = ReadText(b, n, 4, 14), code = ReadText(b, n, 22, 13);
-        std::memcpy(r.account, account.data(), std::min(account.size(), sizeof r.account - 1));
-        std::memcpy(r.code, code.data(), std::min(code.size(), sizeof r.code - 1));
-        r.action = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 18).value_or(0));
-        r.side = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 35).value_or(0));
-        r.quantity = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 39).value_or(0));
-        std::memcpy(r.message, message.data(), std::min(message.size(), sizeof r.message - 1));
-        std::vector<std::uint8_t> bytes(sizeof r);
-        std::memcpy(bytes.data(), &r, sizeof r);
-        return std::vector<std::vector<std::uint8_t>>{bytes};
-    });
+    message.resize(static_cast<std::size_t>(
+        std::max(0, ::WideCharToMultiByte(949, 0, reason.c_str(), -1, message.data(), 63, nullptr, nullptr) - 1)));
+    server.SetSessionResponder(
+        PKT_ORDER_REQ, [message](testserver::ConnectionId, const auto&, const testserver::Packet& p) {
+            order_reply r{};
+            r.type = PKT_ORDER_RES;
+            r.result = 5;
+            const auto* b = p.bytes.data();
+            const std::size_t n = p.bytes.size();
+            const std::string account = ReadText(b, n, 4, 14), code = ReadText(b, n, 22, 13);
+            std::memcpy(r.account, account.data(), std::min(account.size(), sizeof r.account - 1));
+            std::memcpy(r.code, code.data(), std::min(code.size(), sizeof r.code - 1));
+            r.action = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 18).value_or(0));
+            r.side = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 35).value_or(0));
+            r.quantity = static_cast<std::int32_t>(ReadAt<std::uint32_t>(b, n, 39).value_or(0));
+            std::memcpy(r.message, message.data(), std::min(message.size(), sizeof r.message - 1));
+            std::vector<std::uint8_t> bytes(sizeof r);
+            std::memcpy(bytes.data(), &r, sizeof r);
+            return std::vector<std::vector<std::uint8_t>>{bytes};
+        });
 }
 
 } // namespace windows_test

@@ -32,9 +32,9 @@
 
 namespace windows_test {
 
-inline const std::string kDomestic = testserver::SampleAccountNumber(0);   // 100051000000
-inline const std::string kOverseas = testserver::SampleAccountNumber(1);   // 100031000001
-inline const std::string kIndexFuture = "KR4101W30000";                    // long 2 in kDomestic
+inline const std::string kDomestic = testserver::SampleAccountNumber(0); // 100051000000
+inline const std::string kOverseas = testserver::SampleAccountNumber(1); // 100031000001
+inline const std::string kIndexFuture = "KR4101W30000";                  // long 2 in kDomestic
 
 // The program's main window, as far as the stores go.
 LRESULT CALLBACK MainWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -104,10 +104,28 @@ std::wstring Trimmed(double value)
 
 } // namespace
 
-const LadderScreenTraits k1201Traits{1201, IDD_LADDER_1201, IDC_LADDER_1201_TABS, IDC_LADDER_1201_PANEL,
-                                     UM_LADDER_RESIZED_1201, UM_LADDER_LAYOUT_1201, 1201, 184, 367, 183, false};
-const LadderScreenTraits k2101Traits{2101, IDD_LADDER_2101, IDC_LADDER_2101_TABS, IDC_LADDER_2101_PANEL,
-                                     UM_LADDER_RESIZED_2101, UM_LADDER_LAYOUT_2101, 2101, 192, 381, 189, true};
+const LadderScreenTraits k1201Traits{1201,
+                                     IDD_LADDER_1201,
+                                     IDC_LADDER_1201_TABS,
+                                     IDC_LADDER_1201_PANEL,
+                                     UM_LADDER_RESIZED_1201,
+                                     UM_LADDER_LAYOUT_1201,
+                                     1201,
+                                     184,
+                                     367,
+                                     183,
+                                     false};
+const LadderScreenTraits k2101Traits{2101,
+                                     IDD_LADDER_2101,
+                                     IDC_LADDER_2101_TABS,
+                                     IDC_LADDER_2101_PANEL,
+                                     UM_LADDER_RESIZED_2101,
+                                     UM_LADDER_LAYOUT_2101,
+                                     2101,
+                                     192,
+                                     381,
+                                     189,
+                                     true};
 
 const CMasterCodeStore* CLadderTabPage::Codes() const
 {
@@ -272,8 +290,9 @@ void CLadderFrame::ChooseStartCode()
         const int kind = store->GetProductKind(code);
         return m_Traits.overseas ? IsOverseasKind(kind) : IsDomesticKind(kind);
     };
-    const std::string first =
-        !store ? std::string() : m_Traits.overseas ? store->GetDefaultOverseasCode() : store->GetDefaultDomesticCode();
+    const std::string first = !store              ? std::string()
+                              : m_Traits.overseas ? store->GetDefaultOverseasCode()
+                                                  : store->GetDefaultDomesticCode();
     std::string code;
     if (const screen_layout_data* row = LayoutRow()) {
         const std::string saved(row->code, strnlen(row->code, sizeof row->code));
@@ -493,9 +512,9 @@ void CLadderFrame::FillContractTermsTable(CVEXAL2101Page1Child& page)
     if (!grid.GetSafeHwnd() || !record)
         return;
     static const wchar_t* const kLabels[15] = {
-        L"원환율(\\)",       L"거래소명",          L"기초상품",     L"증거금($)",    L"승수($)",
-        L"기준통화",         L"장시작일(현지)",    L"장마감일(현지)", L"장시작시간(한국)", L"장마감시간(한국)",
-        L"상장일(현지)",     L"만기일(현지)",      L"최종거래일",   L"호가단위",     L"틱가치($)",
+        L"원환율(\\)",   L"거래소명",       L"기초상품",       L"증거금($)",        L"승수($)",
+        L"기준통화",     L"장시작일(현지)", L"장마감일(현지)", L"장시작시간(한국)", L"장마감시간(한국)",
+        L"상장일(현지)", L"만기일(현지)",   L"최종거래일",     L"호가단위",         L"틱가치($)",
     };
     if (grid.GetRowCount() != 15 || grid.GetColumnCount() != 2) {
         grid.SetColumnCount(2);
@@ -557,7 +576,7 @@ void CLadderFrame::SubscribeCodeQuotes(const std::string& code)
     const int product = g_pGlobal->GetProductKind(code);
     for (const SubscriptionKind& s : kSubscriptions)
         g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), Text(code), static_cast<std::uint32_t>(product),
-                                                     s.kind, kSubscribe);
+                                                      s.kind, kSubscribe);
 }
 
 void CLadderFrame::ReleaseCodeQuotes(const std::string& code)
@@ -568,13 +587,14 @@ void CLadderFrame::ReleaseCodeQuotes(const std::string& code)
     for (const SubscriptionKind& s : kSubscriptions) {
         int showing = 0;
         g_pGlobal->ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
-            if ((w.roles & RoleBit(CodeRole::Current)) && screens::InSet(w.entry->m_nScreenNo, static_cast<screens::ScreenSet>(s.group)))
+            if ((w.roles & RoleBit(CodeRole::Current)) &&
+                screens::InSet(w.entry->m_nScreenNo, static_cast<screens::ScreenSet>(s.group)))
                 ++showing;
         });
         // Another screen of the group still shows the code: the server keeps sending it.
         if (showing <= 1)
             g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), Text(code),
-                                                         static_cast<std::uint32_t>(product), s.kind, kRelease);
+                                                          static_cast<std::uint32_t>(product), s.kind, kRelease);
     }
 }
 
@@ -825,7 +845,8 @@ void CLadderFrame::ApplyTabAreaMode(bool moveCursor)
         RECT p{};
         m_pPanel->GetWindowRect(&p);
         ScreenToClient(&p);
-        m_pPanel->SetWindowPos(nullptr, hide ? 0 : p.left + dx, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_pPanel->SetWindowPos(nullptr, hide ? 0 : p.left + dx, p.top, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     RECT r{};
     GetWindowRect(&r);
@@ -893,7 +914,7 @@ LRESULT CLadderFrame::OnPriceCellClick(WPARAM column, LPARAM row)
     m_pPanel->SetOrderPrice(text);
     if (IsAccountPasswordKnown()) {
         g_pGlobal->m_Client.SendLadderCodeQueryRequest(RequesterKey(), Text(GetAccountNumber()), Text(m_strCode),
-                                                      ParseNumberText(text));
+                                                       ParseNumberText(text));
         m_pPanel->SetStatusText(kQuerying);
     }
     return 0;
@@ -1189,8 +1210,9 @@ BOOL CLadderFrame::PreTranslateMessage(MSG* msg)
         HWND focus = ::GetFocus();
         const int id = focus ? ::GetDlgCtrlID(focus) : 0;
         HWND parent = focus ? ::GetParent(focus) : nullptr;
-        const bool onPanel = m_pPanel && parent == m_pPanel->GetSafeHwnd() &&
-                             (id == static_cast<int>(IDC_LADDER_ACCOUNT_COMBO) || id == static_cast<int>(IDC_LADDER_CODE_COMBO));
+        const bool onPanel =
+            m_pPanel && parent == m_pPanel->GetSafeHwnd() &&
+            (id == static_cast<int>(IDC_LADDER_ACCOUNT_COMBO) || id == static_cast<int>(IDC_LADDER_CODE_COMBO));
         bool onTab = false;
         if (!m_Traits.overseas) {
             CLadderTabPage* first = GetTabPage(0);
@@ -1201,8 +1223,7 @@ BOOL CLadderFrame::PreTranslateMessage(MSG* msg)
         if (onPanel || onTab)
             return TRUE;
     }
-    if (msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }

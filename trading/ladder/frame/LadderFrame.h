@@ -40,16 +40,16 @@ class CProcessControl;
 
 // What differs between the two screens.
 struct LadderScreenTraits {
-    int screen;                // 1201 or 2101
-    UINT templateId;           // 151, 172
-    UINT tabControlId;         // 61050, 61055
-    UINT panelFrameId;         // 61051, 61056: the static that marks the panel's place
-    UINT resizedMessage;       // UM_LADDER_RESIZED to the shown page and the panel
-    UINT layoutMessage;        // UM_LADDER_LAYOUT from the panel
-    UINT_PTR timerId;          // the 50 ms drain
-    int tabAreaWidth;          // what hiding the tab area takes off the width (184, 192)
-    int minWidthHidden;        // reference width minus this, tab area hidden (367, 381)
-    int minWidthShown;         // reference width minus this, tab area shown (183, 189)
+    int screen;          // 1201 or 2101
+    UINT templateId;     // 151, 172
+    UINT tabControlId;   // 61050, 61055
+    UINT panelFrameId;   // 61051, 61056: the static that marks the panel's place
+    UINT resizedMessage; // UM_LADDER_RESIZED to the shown page and the panel
+    UINT layoutMessage;  // UM_LADDER_LAYOUT from the panel
+    UINT_PTR timerId;    // the 50 ms drain
+    int tabAreaWidth;    // what hiding the tab area takes off the width (184, 192)
+    int minWidthHidden;  // reference width minus this, tab area hidden (367, 381)
+    int minWidthShown;   // reference width minus this, tab area shown (183, 189)
     bool overseas;
 };
 extern const LadderScreenTraits k1201Traits;

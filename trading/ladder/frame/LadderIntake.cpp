@@ -6,9 +6,7 @@
 #include <array>
 #include <cstring>
 
-CLadderIntake::Slot::Slot(std::uint32_t size) : capacity(size), buffer(new std::uint8_t[size]())
-{
-}
+CLadderIntake::Slot::Slot(std::uint32_t size) : capacity(size), buffer(new std::uint8_t[size]()) {}
 
 CLadderIntake::CLadderIntake(DropLog log, std::size_t jobLimit)
     : m_Depth(kDepthPushSize10), m_Price(kPricePushBytes), m_nJobLimit(std::max<std::size_t>(jobLimit, 2)),
@@ -71,10 +69,10 @@ void CLadderIntake::EnqueueJob(int kind, const std::uint8_t* bytes, std::uint32_
 {
     if (IsRealtimeStopped())
         return;
-    const bool fits = bytes && (kind == kPushJobTicks    ? IsTradePushValid(bytes, length)
+    const bool fits = bytes && (kind == kPushJobTicks   ? IsTradePushValid(bytes, length)
                                 : kind == kPushJobDepth ? IsDepthPushLength(length)
                                 : kind == kPushJobPrice ? IsPricePushLength(length)
-                                                          : false);
+                                                        : false);
     if (!fits) {
         Drop("queued", kind, length);
         return;
@@ -130,8 +128,8 @@ void CLadderIntake::DrainJobQueue(ILadderJobSink& sink)
     if (m_Taken.jobs.empty())
         return;
     if (dropped && m_Log)
-        m_Log("ladder job list overflowed: " + std::to_string(dropped) + " older pushes dropped, the tick list rebuilt from the newest " +
-              std::to_string(m_Taken.jobs.size()));
+        m_Log("ladder job list overflowed: " + std::to_string(dropped) +
+              " older pushes dropped, the tick list rebuilt from the newest " + std::to_string(m_Taken.jobs.size()));
     sink.OnJobListTaken(dropped != 0);
     for (const JobList::Job& job : m_Taken.jobs) {
         if (IsRealtimeStopped())

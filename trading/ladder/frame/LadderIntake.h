@@ -101,9 +101,9 @@ private:
     Slot m_Depth;
     Slot m_Price;
     mutable std::mutex m_ListLock;
-    JobList m_Jobs;              // under m_ListLock
-    std::size_t m_nDropped = 0;  // jobs dropped since the last drain, under m_ListLock
-    JobList m_Taken;             // the drain's, emptied (its room kept) after each
+    JobList m_Jobs;             // under m_ListLock
+    std::size_t m_nDropped = 0; // jobs dropped since the last drain, under m_ListLock
+    JobList m_Taken;            // the drain's, emptied (its room kept) after each
     std::size_t m_nJobLimit;
     bool m_bDraining = false;
     DropLog m_Log;

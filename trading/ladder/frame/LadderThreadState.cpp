@@ -158,7 +158,8 @@ void CLadderThreadState::Reprice(double anchor, int anchorRow)
         const std::int32_t units = PriceToUnits(code, price);
         FormatPriceFixedWidth(code, text, units);
         m_Panel.SetCell(LadderGrid::Ladder, r, 3, text, ColorAgainst(price, m_dReference));
-        while (old < rows && (oldUnits[static_cast<std::size_t>(old)] == 0 || oldUnits[static_cast<std::size_t>(old)] > units))
+        while (old < rows &&
+               (oldUnits[static_cast<std::size_t>(old)] == 0 || oldUnits[static_cast<std::size_t>(old)] > units))
             ++old;
         if (old < rows && oldUnits[static_cast<std::size_t>(old)] == units)
             fromRow[static_cast<std::size_t>(r)] = old;
@@ -332,7 +333,8 @@ void CLadderThreadState::WriteTickRow(int row, TickRow& tick)
     if (tick.filled) {
         if (tick.hasTime) {
             const char* t = tick.time;
-            time = {wchar_t(t[0]), wchar_t(t[1]), L':', wchar_t(t[2]), wchar_t(t[3]), L':', wchar_t(t[4]), wchar_t(t[5])};
+            time = {wchar_t(t[0]), wchar_t(t[1]), L':',          wchar_t(t[2]),
+                    wchar_t(t[3]), L':',          wchar_t(t[4]), wchar_t(t[5])};
         }
         price = PriceText(tick.price);
         quantity = FormatIntWithCommas(tick.quantity);

@@ -49,7 +49,10 @@ public:
     bool IsFullLadder() const override { return m_Frame.ThreadState().GetLadderMode() == 1; }
     int CentreRow() const override { return m_Frame.ThreadState().GetCentreRow(); }
     bool IsPriceInDayRange(double price) const override { return m_Frame.ThreadState().IsPriceInDayRange(price); }
-    void RebuildForQuoteType(bool oldFloatingFlag) override { m_Frame.ThreadState().RebuildForQuoteType(oldFloatingFlag); }
+    void RebuildForQuoteType(bool oldFloatingFlag) override
+    {
+        m_Frame.ThreadState().RebuildForQuoteType(oldFloatingFlag);
+    }
     void SubscribeQuotes() override { m_Frame.SubscribeCodeQuotes(m_Frame.GetCurrentCode()); }
     void ReleaseQuotes() override { m_Frame.ReleaseCodeQuotes(m_Frame.GetCurrentCode()); }
     void ShowPositionsOnTabs() override { m_Frame.ShowPositionsOnTabs(ThePositionStore()); }
@@ -309,7 +312,8 @@ BOOL CLadderPage::PreTranslateMessage(MSG* msg)
     if (focusIs(IDC_LP_TITLE) || focusIs(IDC_LP_ACCOUNT))
         return TRUE;
     switch (msg->wParam) {
-    case VK_SPACE: return TRUE;
+    case VK_SPACE:
+        return TRUE;
     case VK_RETURN:
         if (focusIs(IDC_LP_PASSWORD))
             OnQueryButton();
@@ -322,7 +326,8 @@ BOOL CLadderPage::PreTranslateMessage(MSG* msg)
         ::TranslateMessage(msg);
         ::DispatchMessageW(msg);
         return TRUE;
-    default: return CDialog::PreTranslateMessage(msg);
+    default:
+        return CDialog::PreTranslateMessage(msg);
     }
 }
 
@@ -334,12 +339,8 @@ LRESULT CLadderPage::OnLadderResized(WPARAM wParam, LPARAM)
     const int delta = static_cast<int>(static_cast<INT_PTR>(wParam));
     const int d = WholeLadderRows(delta);
     m_nResizeDelta = delta;
-    auto grown = [](const RECT& r, int by) {
-        return RECT{r.left, r.top, r.right, r.bottom + by};
-    };
-    auto moved = [](const RECT& r, int by) {
-        return RECT{r.left, r.top + by, r.right, r.bottom + by};
-    };
+    auto grown = [](const RECT& r, int by) { return RECT{r.left, r.top, r.right, r.bottom + by}; };
+    auto moved = [](const RECT& r, int by) { return RECT{r.left, r.top + by, r.right, r.bottom + by}; };
     m_rcTicksNow = grown(m_rcTicks, d);
     m_gridTicks.MoveWindow(&m_rcTicksNow);
     const RECT ladder = grown(m_rcLadder, d), totals = moved(m_rcTotals, d), status = moved(m_rcStatus, d);
@@ -447,7 +448,8 @@ HBRUSH CLadderPage::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
         dc->SetBkMode(TRANSPARENT);
         dc->SetBkColor(kScreenBackColour);
         return m_brStatus;
-    default: return CDialog::OnCtlColor(dc, wnd, ctlColor);
+    default:
+        return CDialog::OnCtlColor(dc, wnd, ctlColor);
     }
 }
 
@@ -470,8 +472,8 @@ void CLadderPage::OnTimer(UINT_PTR id)
     if (id == kClockTimer) {
         if (!m_gridLadder.GetSafeHwnd() || m_gridLadder.GetRowCount() < 1)
             return;
-        const std::wstring now = g_pGlobal->m_ServerTime.GetTime() > 0 ? g_pGlobal->m_ServerTime.GetTimeText()
-                                                                         : std::wstring(L"00:00:00");
+        const std::wstring now =
+            g_pGlobal->m_ServerTime.GetTime() > 0 ? g_pGlobal->m_ServerTime.GetTimeText() : std::wstring(L"00:00:00");
         m_gridLadder.SetCellText(0, 3, now);
         m_gridLadder.RedrawCell(0, 3);
     } else if (id == kStartTimer) {

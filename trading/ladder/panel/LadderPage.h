@@ -142,12 +142,12 @@ public:
     const ladderpanel::position_summary& SellPosition() const { return m_SellPosition; }
     const ladderpanel::position_summary& BuyPosition() const { return m_BuyPosition; }
 
-    CGridCtrl m_gridAccount;  // 60440
-    CGridCtrl m_gridLadder;   // 1110
-    CGridCtrl m_gridTotals;   // 60430
-    CGridCtrl m_gridPresets;  // 60450
-    CGridCtrl m_gridSummary;  // 60460
-    CGridCtrl m_gridTicks;    // 60470
+    CGridCtrl m_gridAccount; // 60440
+    CGridCtrl m_gridLadder;  // 1110
+    CGridCtrl m_gridTotals;  // 60430
+    CGridCtrl m_gridPresets; // 60450
+    CGridCtrl m_gridSummary; // 60460
+    CGridCtrl m_gridTicks;   // 60470
 
     CMCComboBox m_comboAccount;
     CEdit m_editPassword;

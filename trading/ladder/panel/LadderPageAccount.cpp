@@ -94,8 +94,8 @@ void CLadderPage::OnAccountChanged()
         return;
     if (m_StopBook.Count() > 0) {
         const int answer = ScreenMessageBox(
-            GetSafeHwnd(), L"계좌번호를 변경하면 스톱주문은 초기화됩니다.\n계좌번호를를 변경하시겠습니까?", kLadderCaption,
-            MB_YESNO | MB_ICONQUESTION);
+            GetSafeHwnd(), L"계좌번호를 변경하면 스톱주문은 초기화됩니다.\n계좌번호를를 변경하시겠습니까?",
+            kLadderCaption, MB_YESNO | MB_ICONQUESTION);
         if (answer != IDYES) {
             for (int i = 0; i < m_comboAccount.GetCount(); ++i) {
                 CMCRow* r = m_comboAccount.GetRow(i);
@@ -232,7 +232,8 @@ void CLadderPage::ShowPosition()
 void CLadderPage::FollowShownPosition()
 {
     // The account or the code changed under the rows: show what the store holds for the new pair.
-    if (m_pHost && m_gridAccount.GetSafeHwnd() && m_strPositionKey != CodeTotalsKey(m_pHost->Account(), m_pHost->Code()))
+    if (m_pHost && m_gridAccount.GetSafeHwnd() &&
+        m_strPositionKey != CodeTotalsKey(m_pHost->Account(), m_pHost->Code()))
         ShowPosition();
 }
 
@@ -304,9 +305,9 @@ void CLadderPage::ToggleQuoteType()
     if (!m_pHost)
         return;
     if (m_StopBook.Count() > 0) {
-        const int answer =
-            ScreenMessageBox(GetSafeHwnd(), L"호가유형을 변경하면 스톱주문은 초기화됩니다.\n호가유형을 변경하시겠습니까?",
-                             kLadderCaption, MB_YESNO | MB_ICONQUESTION);
+        const int answer = ScreenMessageBox(
+            GetSafeHwnd(), L"호가유형을 변경하면 스톱주문은 초기화됩니다.\n호가유형을 변경하시겠습니까?",
+            kLadderCaption, MB_YESNO | MB_ICONQUESTION);
         if (answer != IDYES)
             return;
         m_StopBook.WriteLog(m_bFloating ? L"호가유형변경: 유동형 → 고정형" : L"호가유형변경: 고정형 → 유동형");
@@ -436,14 +437,23 @@ void CLadderPage::OnFrameUpdate(int kind)
         ClearTypedPassword();
         RefreshAccountData();
         break;
-    case UPDATE_ORDERS: RefreshAccountData(); break;
-    case UPDATE_POSITIONS: ShowPosition(); break;
+    case UPDATE_ORDERS:
+        RefreshAccountData();
+        break;
+    case UPDATE_POSITIONS:
+        ShowPosition();
+        break;
     case UPDATE_ACCOUNT_LIST:
         FillAccountCombo();
         OnAccountChanged();
         break;
-    case UPDATE_ORDER_CONFIRM: m_checkConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED); break;
-    case UPDATE_CODE_HISTORY: FillCodeCombo(); break;
-    default: break;
+    case UPDATE_ORDER_CONFIRM:
+        m_checkConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
+        break;
+    case UPDATE_CODE_HISTORY:
+        FillCodeCombo();
+        break;
+    default:
+        break;
     }
 }

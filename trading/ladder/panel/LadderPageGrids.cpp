@@ -48,8 +48,7 @@ void SetupGrid(CGridCtrl& grid, int rows, int columns, int fixedRows, const std:
     grid.SetGridLineColor(lines);
 }
 
-void Cell(CGridCtrl& grid, int row, int col, const std::wstring& text, DWORD format,
-          COLORREF back = kUnsetColour)
+void Cell(CGridCtrl& grid, int row, int col, const std::wstring& text, DWORD format, COLORREF back = kUnsetColour)
 {
     grid.SetCellText(row, col, text);
     grid.SetCellFormat(row, col, format);
@@ -71,9 +70,9 @@ void CLadderPage::BuildGrids()
         int id; // 0: no id, owner or key
     };
     const Bound grids[] = {
-        {m_gridAccount, IDC_LP_ACCOUNT_GRID, base},   {m_gridLadder, IDC_LP_LADDER, base + 1},
-        {m_gridTotals, IDC_LP_TOTALS, base + 2},      {m_gridPresets, IDC_LP_PRESETS, base + 3},
-        {m_gridSummary, IDC_LP_SUMMARY, 0},           {m_gridTicks, IDC_LP_TICKS, 0},
+        {m_gridAccount, IDC_LP_ACCOUNT_GRID, base}, {m_gridLadder, IDC_LP_LADDER, base + 1},
+        {m_gridTotals, IDC_LP_TOTALS, base + 2},    {m_gridPresets, IDC_LP_PRESETS, base + 3},
+        {m_gridSummary, IDC_LP_SUMMARY, 0},         {m_gridTicks, IDC_LP_TICKS, 0},
     };
     for (const Bound& b : grids) {
         b.grid.SubclassDlgItem(b.control, self);
@@ -94,8 +93,8 @@ void CLadderPage::BuildGrids()
     // Account summary: the sell and buy rows of the screen's account and code.
     SetupGrid(m_gridAccount, 3, 10, 0, {37, 50, 50, 50, 70, 64, 75, 75, 75, 75}, 21, 0xDCDCDC);
     m_gridAccount.SetFixedRowsBackColour(1);
-    static const wchar_t* const kAccountHeadings[] = {L"구분",   L"미체결",   L"잔고",     L"Stop",     L"주문가능(조회)",
-                                                      L"",       L"실현손익", L"체결평균", L"평가손익", L"평가수익률"};
+    static const wchar_t* const kAccountHeadings[] = {L"구분", L"미체결",   L"잔고",     L"Stop",     L"주문가능(조회)",
+                                                      L"",     L"실현손익", L"체결평균", L"평가손익", L"평가수익률"};
     for (int c = 0; c < 10; ++c)
         Cell(m_gridAccount, 0, c, kAccountHeadings[c], kCentre);
     m_gridAccount.MergeCells(CCellRange(0, 4, 0, 5));
@@ -352,12 +351,18 @@ CGridCtrl* CLadderPage::GridPointer(LadderGrid grid) const
 {
     auto* self = const_cast<CLadderPage*>(this);
     switch (grid) {
-    case LadderGrid::Ladder: return &self->m_gridLadder;
-    case LadderGrid::Totals: return &self->m_gridTotals;
-    case LadderGrid::Summary: return &self->m_gridSummary;
-    case LadderGrid::Ticks: return &self->m_gridTicks;
-    case LadderGrid::AccountSummary: return &self->m_gridAccount;
-    case LadderGrid::Presets: return &self->m_gridPresets;
+    case LadderGrid::Ladder:
+        return &self->m_gridLadder;
+    case LadderGrid::Totals:
+        return &self->m_gridTotals;
+    case LadderGrid::Summary:
+        return &self->m_gridSummary;
+    case LadderGrid::Ticks:
+        return &self->m_gridTicks;
+    case LadderGrid::AccountSummary:
+        return &self->m_gridAccount;
+    case LadderGrid::Presets:
+        return &self->m_gridPresets;
     }
     return &self->m_gridLadder;
 }
@@ -377,12 +382,24 @@ void CLadderPage::ClearValues(LadderGrid grid)
         for (int c = 0; c < cols; ++c) {
             bool value = true;
             switch (grid) {
-            case LadderGrid::Ladder: value = r >= 1 && c != 3; break;
-            case LadderGrid::Ticks: value = r >= 1; break;
-            case LadderGrid::Summary: value = c != 0 && c != 3; break;
-            case LadderGrid::Totals: value = r == 0 || c == 2 || c == 4; break;
-            case LadderGrid::AccountSummary: value = r >= 1 && c >= 1; break;
-            case LadderGrid::Presets: value = false; break;
+            case LadderGrid::Ladder:
+                value = r >= 1 && c != 3;
+                break;
+            case LadderGrid::Ticks:
+                value = r >= 1;
+                break;
+            case LadderGrid::Summary:
+                value = c != 0 && c != 3;
+                break;
+            case LadderGrid::Totals:
+                value = r == 0 || c == 2 || c == 4;
+                break;
+            case LadderGrid::AccountSummary:
+                value = r >= 1 && c >= 1;
+                break;
+            case LadderGrid::Presets:
+                value = false;
+                break;
             }
             if (value)
                 g->SetCellText(r, c, L"");
@@ -403,10 +420,16 @@ bool CLadderPage::OnGridAction(int gridId, GridAction action, const GridActionCe
     case GridAction::HeadingClicked:
         LayoutLadder(m_pHost ? m_pHost->CentreRow() : kShortLadderCentre);
         return true;
-    case GridAction::CheckStopPrice: return m_StopBook.CheckStopPrice(priceAt(cell.row));
-    case GridAction::MoveStops: m_StopBook.MoveStops(side, priceAt(cell.fromRow), cell.price); return true;
-    case GridAction::CancelStops: m_StopBook.CancelStopsAt(side, priceAt(cell.fromRow)); return true;
-    default: return false;
+    case GridAction::CheckStopPrice:
+        return m_StopBook.CheckStopPrice(priceAt(cell.row));
+    case GridAction::MoveStops:
+        m_StopBook.MoveStops(side, priceAt(cell.fromRow), cell.price);
+        return true;
+    case GridAction::CancelStops:
+        m_StopBook.CancelStopsAt(side, priceAt(cell.fromRow));
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -469,7 +492,8 @@ void CLadderPage::MovePriceMarks(const std::vector<int>& fromRow)
     const LOGFONTW plain = LadderFont(m_bBoldPrice), bold = LadderFont(true);
     for (int r = 1; r < rows; ++r) {
         const int from = r < static_cast<int>(fromRow.size()) ? fromRow[static_cast<std::size_t>(r)] : -1;
-        m_gridLadder.SetCellBackColour(r, 3, from >= 1 && from < rows ? before[static_cast<std::size_t>(from)] : kPriceCell);
+        m_gridLadder.SetCellBackColour(r, 3,
+                                       from >= 1 && from < rows ? before[static_cast<std::size_t>(from)] : kPriceCell);
         m_gridLadder.SetCellFont(r, 3, r == marked ? &bold : &plain);
     }
     m_nMarkedRow = marked;

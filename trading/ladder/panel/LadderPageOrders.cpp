@@ -214,7 +214,8 @@ bool CLadderPage::ValidateOrder(const std::wstring& quantity, const std::wstring
     in.lowerLimit = m_pHost ? m_pHost->LowerLimit() : 0.0;
     in.overseas = m_bOverseas;
     switch (CheckOrderInput(in)) {
-    case OrderRefusal::None: return false;
+    case OrderRefusal::None:
+        return false;
     case OrderRefusal::Quantity:
         Refuse(kBadQuantity);
         FocusAll(quantityEdit ? *quantityEdit : m_editQuantity);
@@ -223,7 +224,9 @@ bool CLadderPage::ValidateOrder(const std::wstring& quantity, const std::wstring
         Refuse(kBadPrice);
         FocusAll(m_editPrice);
         return true;
-    case OrderRefusal::MarketNotAllowed: Refuse(kNoMarketOrder); return true;
+    case OrderRefusal::MarketNotAllowed:
+        Refuse(kNoMarketOrder);
+        return true;
     }
     return true;
 }
@@ -287,7 +290,7 @@ bool CLadderPage::SendSingleOrder(order_data& order, const wchar_t* success)
 std::wstring CLadderPage::LadderPriceText(int row)
 {
     return m_gridLadder.GetSafeHwnd() && row >= 1 && row < m_gridLadder.GetRowCount() ? m_gridLadder.GetCellText(row, 3)
-                                                                                       : std::wstring();
+                                                                                      : std::wstring();
 }
 
 void CLadderPage::OnOrderButton()

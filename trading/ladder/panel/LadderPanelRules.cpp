@@ -114,26 +114,41 @@ code_list_item FormatProductTitle(const char* code)
     const int month = GetExpiryMonth(item.code);
     const int kind = known ? record.product_kind : -1;
     switch (kind) {
-    case PRODUCT_INDEX_FUTURES: item.title = Printf(L"%ls %d월물", L"선물", month); break;
+    case PRODUCT_INDEX_FUTURES:
+        item.title = Printf(L"%ls %d월물", L"선물", month);
+        break;
     case PRODUCT_INDEX_OPTIONS:
         if (item.code[3] == '2')
             item.title = Printf(L"%ls %d월 %.2lf", L"콜", month, strike);
         else if (item.code[3] == '3')
             item.title = Printf(L"%ls %d월 %.2lf", L"풋", month, strike);
         break;
-    case PRODUCT_MINI_FUTURES: item.title = Printf(L"%ls %d월물", L"미니선물", month); break;
+    case PRODUCT_MINI_FUTURES:
+        item.title = Printf(L"%ls %d월물", L"미니선물", month);
+        break;
     case PRODUCT_MINI_OPTIONS:
         if (IsMiniCallCode(item.code))
             item.title = Printf(L"%ls %d월 %.2lf", L"미니콜", month, strike);
         else if (IsMiniPutCode(item.code))
             item.title = Printf(L"%ls %d월 %.2lf", L"미니풋", month, strike);
         break;
-    case PRODUCT_STOCK_FUTURES: item.title = Printf(L"%ls %d월 ", MasterRecordShortName(record), month); break;
-    case PRODUCT_CRUDE_OIL: item.title = Printf(L"%ls %d월물", L"CrudeOil", month); break;
-    case PRODUCT_GOLD: item.title = Printf(L"%ls %d월물", L"Gold", month); break;
-    case PRODUCT_EMINI_SP500: item.title = Printf(L"%ls %d월물", L"E-mini S&&P500", month); break;
-    case PRODUCT_EURO_FX: item.title = Printf(L"%ls %d월물", L"EuroFX", month); break;
-    default: break;
+    case PRODUCT_STOCK_FUTURES:
+        item.title = Printf(L"%ls %d월 ", MasterRecordShortName(record), month);
+        break;
+    case PRODUCT_CRUDE_OIL:
+        item.title = Printf(L"%ls %d월물", L"CrudeOil", month);
+        break;
+    case PRODUCT_GOLD:
+        item.title = Printf(L"%ls %d월물", L"Gold", month);
+        break;
+    case PRODUCT_EMINI_SP500:
+        item.title = Printf(L"%ls %d월물", L"E-mini S&&P500", month);
+        break;
+    case PRODUCT_EURO_FX:
+        item.title = Printf(L"%ls %d월물", L"EuroFX", month);
+        break;
+    default:
+        break;
     }
     if (kind >= PRODUCT_CRUDE_OIL && kind <= PRODUCT_EMINI_SP500)
         item.displayCode = ShortCode(item.code);
@@ -173,8 +188,7 @@ int FindPriceRow(const char* code, double price, const std::wstring& topText, co
     return row >= 1 && row < rowCount ? row : -2;
 }
 
-void SummarisePositions(const std::vector<tag_pk_myposition_list>& rows, position_summary& sell,
-                        position_summary& buy)
+void SummarisePositions(const std::vector<tag_pk_myposition_list>& rows, position_summary& sell, position_summary& buy)
 {
     sell = {};
     buy = {};
@@ -250,8 +264,8 @@ int LadderTopRow(int row, int grown, bool fullLadder)
     return fullLadder ? row - half - 12 : 18 - half;
 }
 
-int ChooseAccountRow(const std::vector<std::wstring>& accounts, const std::wstring& current,
-                     const std::wstring& saved, const std::wstring& lastOfMarket)
+int ChooseAccountRow(const std::vector<std::wstring>& accounts, const std::wstring& current, const std::wstring& saved,
+                     const std::wstring& lastOfMarket)
 {
     if (accounts.empty())
         return -1;

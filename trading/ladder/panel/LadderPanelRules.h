@@ -48,8 +48,7 @@ struct position_summary {
     double averagePrice = 0.0; // quantity-weighted over the rows with a quantity
     std::int64_t amount = 0;
 };
-void SummarisePositions(const std::vector<tag_pk_myposition_list>& rows, position_summary& sell,
-                        position_summary& buy);
+void SummarisePositions(const std::vector<tag_pk_myposition_list>& rows, position_summary& sell, position_summary& buy);
 
 // What liquidation sends: the held buy quantity sold when there is one, else the sell
 // quantity bought back; quantity 0 when nothing is held.
@@ -87,8 +86,8 @@ int LadderTopRow(int row, int grown, bool fullLadder);
 
 // The account combo's choice: the frame's account (A), the saved layout's (B), the market's
 // last account (C), then the first; -1 for an empty list.
-int ChooseAccountRow(const std::vector<std::wstring>& accounts, const std::wstring& current,
-                     const std::wstring& saved, const std::wstring& lastOfMarket);
+int ChooseAccountRow(const std::vector<std::wstring>& accounts, const std::wstring& current, const std::wstring& saved,
+                     const std::wstring& lastOfMarket);
 
 // The colour of a signed figure: red above 0, blue below, black at 0.
 using cellkit::SignColour;

@@ -72,7 +72,7 @@ int CVEXAL1203Page1::Append(const std::vector<fills_list_row>& rows)
 
 void CVEXAL1203Page2::Init(HWND parent, UINT id, int gridId)
 {
-    const Column columns[] = {{L"", 24},     {L"주문#", 70},  {L"종목코드", 80}, {L"구분", 70}, {L"유형", 60},
+    const Column columns[] = {{L"", 24},       {L"주문#", 70},  {L"종목코드", 80}, {L"구분", 70}, {L"유형", 60},
                               {L"주문가", 80}, {L"주문량", 60}, {L"미체결", 60},   {L"", 0}};
     BindGrid(m_grid, parent, id, {.gridId = gridId});
     SetHeadingRow(m_grid, columns, kDarkHeading);
@@ -99,8 +99,8 @@ void CVEXAL1203Page2::Fill(const std::vector<order_data>& orders)
 
 void CVEXAL1203Page3::Init(HWND parent, UINT id, int gridId)
 {
-    const Column columns[] = {{L"", 24},         {L"종목", 70},   {L"구분", 40},      {L"수량", 50},
-                              {L"평균단가", 70}, {L"현재가", 70}, {L"평가손익", 90},  {L"수익률", 60},
+    const Column columns[] = {{L"", 24},          {L"종목", 70},      {L"구분", 40},     {L"수량", 50},
+                              {L"평균단가", 70},  {L"현재가", 70},    {L"평가손익", 90}, {L"수익률", 60},
                               {L"평가금액", 110}, {L"매입금액", 110}, {L"", 0}};
     BindGrid(m_grid, parent, id, {.gridId = gridId});
     SetHeadingRow(m_grid, columns, kDarkHeading);

@@ -30,7 +30,15 @@ private:
 class CVEXAL1203Page2 {
 public:
     enum {
-        kColCheck, kColNumber, kColCode, kColKind, kColType, kColPrice, kColQuantity, kColUnfilled, kColFullCode,
+        kColCheck,
+        kColNumber,
+        kColCode,
+        kColKind,
+        kColType,
+        kColPrice,
+        kColQuantity,
+        kColUnfilled,
+        kColFullCode,
         kColumns
     };
     void Init(HWND parent, UINT id, int gridId);
@@ -41,8 +49,18 @@ public:
 class CVEXAL1203Page3 {
 public:
     enum {
-        kColCheck, kColCode, kColSide, kColQuantity, kColAverage, kColPrice, kColProfit, kColRate, kColValuation,
-        kColPurchase, kColFullCode, kColumns
+        kColCheck,
+        kColCode,
+        kColSide,
+        kColQuantity,
+        kColAverage,
+        kColPrice,
+        kColProfit,
+        kColRate,
+        kColValuation,
+        kColPurchase,
+        kColFullCode,
+        kColumns
     };
     void Init(HWND parent, UINT id, int gridId);
     // Replaces the position table and rebuilds the grid sorted by code (rows of quantity 0 left

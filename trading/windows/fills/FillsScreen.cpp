@@ -105,12 +105,10 @@ CVEXAL1203Dlg::~CVEXAL1203Dlg()
 void CVEXAL1203Dlg::InitControls()
 {
     // A refusal of one of its orders shows here.
-    COrderModule::Instance().SetScreenOrderHooks(
-        RequesterKey(), {nullptr,
-                         [this](const std::wstring& reason) {
-                             if (GetSafeHwnd())
-                                 ShowStatus(OrderRefusalText(reason).c_str());
-                         }});
+    COrderModule::Instance().SetScreenOrderHooks(RequesterKey(), {nullptr, [this](const std::wstring& reason) {
+                                                                      if (GetSafeHwnd())
+                                                                          ShowStatus(OrderRefusalText(reason).c_str());
+                                                                  }});
     SetWindowText(m_bOverseas ? L"[2103] (실시간)체결/미체결/잔고(해외)" : L"[1203] (실시간)체결/미체결/잔고");
     m_tab.SubclassDlgItem(IDC_FILLS_TAB, this);
     for (const wchar_t* title : {L"체결", L"미체결", L"잔고"})
@@ -164,8 +162,7 @@ void CVEXAL1203Dlg::ShowPage(int page)
         if (CWnd* w = GetDlgItem(id))
             w->ShowWindow(page == kBalancesPage ? SW_SHOW : SW_HIDE);
     if (CWnd* next = GetDlgItem(IDC_FILLS_NEXT))
-        next->EnableWindow(page == kFillsPage && m_Page1.RowsShown() > 0 &&
-                           m_Page1.RowsShown() % kRowsPerPage == 0);
+        next->EnableWindow(page == kFillsPage && m_Page1.RowsShown() > 0 && m_Page1.RowsShown() % kRowsPerPage == 0);
     if (page == kUnfilledPage)
         RefillUnfilled();
     else if (page == kBalancesPage)
@@ -493,8 +490,9 @@ void CVEXAL1203Dlg::OnOrderButton()
         bool valid = std::isfinite(price) && price > 0;
         if (valid && IsDomesticCode(c)) {
             const tag_pk_mastercode* r = Services().Codes() ? Services().Codes()->FindRecord(c) : nullptr;
-            valid = IsOnTickGrid(c, PriceToUnits(c, price)) &&
-                    (!r || (ComparePrices(c, price, r->lower_limit) >= 0 && ComparePrices(c, price, r->upper_limit) <= 0));
+            valid =
+                IsOnTickGrid(c, PriceToUnits(c, price)) &&
+                (!r || (ComparePrices(c, price, r->lower_limit) >= 0 && ComparePrices(c, price, r->upper_limit) <= 0));
         }
         if (!valid) {
             refuse(L"주문가능한 금액이 아닙니다.", IDC_FILLS_PRICE);

@@ -132,9 +132,9 @@ private:
 
     // What the intake notes (under the lock) for the next drain.
     mutable std::mutex m_IntakeLock;
-    std::string m_strIntakeAccount;       // the account the intake compares (8-bit)
-    bool m_bPositionsChanged = false;     // push 59 of the account
-    std::set<std::string> m_HeldCodes;    // codes whose prices are kept
+    std::string m_strIntakeAccount;    // the account the intake compares (8-bit)
+    bool m_bPositionsChanged = false;  // push 59 of the account
+    std::set<std::string> m_HeldCodes; // codes whose prices are kept
     std::map<std::string, double> m_Prices;
 
     std::set<std::string> m_Subscribed; // user-interface thread only

@@ -47,8 +47,8 @@ void CVEXAL1203Thread::RevaluePosition(CVEXAL1203Thread* thread, const std::stri
     Put(g, row, CVEXAL1203Page3::kColPrice, text, kRight);
     Put(g, row, CVEXAL1203Page3::kColProfit, FormatInt64WithCommas(profit), kRight, SignColour(profit));
     Put(g, row, CVEXAL1203Page3::kColRate, rateText, kRight, SignColour(profit));
-    Put(g, row, CVEXAL1203Page3::kColValuation, FormatInt64WithCommas(CalcContractAmount(kind, position->quantity, price)),
-        kRight);
+    Put(g, row, CVEXAL1203Page3::kColValuation,
+        FormatInt64WithCommas(CalcContractAmount(kind, position->quantity, price)), kRight);
     Put(g, row, CVEXAL1203Page3::kColPurchase,
         FormatInt64WithCommas(CalcContractAmountNoMini(kind, position->quantity, position->average_price)), kRight);
     for (int col = CVEXAL1203Page3::kColPrice; col <= CVEXAL1203Page3::kColPurchase; ++col)

@@ -97,8 +97,7 @@ BOOL COrderMiniDlg::CreateInPlaceholder(CWnd* host, UINT placeholderId)
     m_nHookKey = OrderKey();
     m_bHooked = true;
     COrderModule::Instance().SetScreenOrderHooks(
-        m_nHookKey, {nullptr,
-                     [this](const std::wstring& reason) {
+        m_nHookKey, {nullptr, [this](const std::wstring& reason) {
                          if (m_pHost && GetSafeHwnd())
                              m_pHost->SetStatusText(CString(L" ") + OrderRefusalText(reason).c_str());
                      }});

@@ -144,8 +144,7 @@ void CBoardIntake::OnTradeTick(const std::uint8_t* bytes, std::uint32_t length)
     }
 }
 
-void CBoardIntake::PutBoardSlotIfEmpty(std::uint32_t month, int kind, const std::uint8_t* bytes,
-                                       std::uint32_t length)
+void CBoardIntake::PutBoardSlotIfEmpty(std::uint32_t month, int kind, const std::uint8_t* bytes, std::uint32_t length)
 {
     if (IsRealtimeStopped() || !bytes || kind != kPushJobBoard)
         return;

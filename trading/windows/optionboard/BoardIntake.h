@@ -18,8 +18,8 @@
 #include <mutex>
 #include <string>
 
-inline constexpr std::uint32_t kBoardQuoteBytes = 200;   // five levels a side
-inline constexpr std::uint32_t kBoardFuturesBytes = 89;  // the futures quote as the strip reads it
+inline constexpr std::uint32_t kBoardQuoteBytes = 200;    // five levels a side
+inline constexpr std::uint32_t kBoardFuturesBytes = 89;   // the futures quote as the strip reads it
 inline constexpr std::uint32_t kBoardTradeFillBytes = 48; // a trade with its first fill
 
 enum BoardLeg { kCallLeg = 0, kPutLeg = 1 };

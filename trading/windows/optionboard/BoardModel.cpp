@@ -120,7 +120,7 @@ BoardRowCells FormatBoardRow(const tag_pkoptionboarddata& r, double reference, c
     out.text[4] = Printf(L"%.2lf%%", rate);
     out.text[6] = Printf(L"%.2lf", r.current);
     const Tone tone = OfSign(change);
-    out.text[5] = change > 0 ? L"▲" + Printf(L"%6.2lf", change)
+    out.text[5] = change > 0   ? L"▲" + Printf(L"%6.2lf", change)
                   : change < 0 ? L"▼" + Printf(L"%6.2lf", change)
                                : Printf(L"%6.2lf", change);
     out.tone[4] = out.tone[5] = out.tone[6] = tone;
@@ -139,7 +139,8 @@ LegLadder BuildLegLadder(const char* code, double last, double reference, const 
     if (baseUnits < threshold)
         lowestRow = 9 - (threshold - baseUnits);
     const std::int32_t referenceUnits = PriceToHundredths(reference);
-    auto quantityAt = [](const double* prices, const std::int32_t* quantities, std::int32_t units) -> const std::int32_t* {
+    auto quantityAt = [](const double* prices, const std::int32_t* quantities,
+                         std::int32_t units) -> const std::int32_t* {
         for (int k = 0; k < 5; ++k)
             if (PriceToHundredths(prices[k]) == units)
                 return &quantities[k];

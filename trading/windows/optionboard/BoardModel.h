@@ -56,8 +56,8 @@ struct LadderCell {
 };
 struct LegLadder {
     int baseRow = 5;
-    bool drawn[12] = {};       // rows 1 to 11; a row not drawn keeps what it showed
-    LadderCell cell[12][3];    // [row][column]
+    bool drawn[12] = {};    // rows 1 to 11; a row not drawn keeps what it showed
+    LadderCell cell[12][3]; // [row][column]
 };
 // `last` is the leg's last trade (below 0.009: none yet, the reference price is the base).
 LegLadder BuildLegLadder(const char* code, double last, double reference, const DepthPush& depth);

@@ -170,7 +170,8 @@ void CUser1302Dlg::InitGrid()
         m_gridStrip.SetColumnWidth(c, kStripWidths[c]);
         m_gridStrip.SetCellFormat(0, c, kRight);
     }
-    const std::pair<int, const wchar_t*> labels[] = {{0, L"선물근월"}, {5, L"거래량"}, {7, L"미결제량"}, {9, L"옵션잔존일"}};
+    const std::pair<int, const wchar_t*> labels[] = {
+        {0, L"선물근월"}, {5, L"거래량"}, {7, L"미결제량"}, {9, L"옵션잔존일"}};
     for (const auto& [col, text] : labels) {
         m_gridStrip.SetCellText(0, col, text);
         m_gridStrip.SetCellFormat(0, col, kCentre);
@@ -819,8 +820,8 @@ void CUser1302Thread::DrawLegLadder(BoardLeg leg, const std::uint8_t* bytes, std
     const std::string code(depth->code);
     if (code != owner->LegCode(leg) || !IsIndexOption(code))
         return;
-    const board::LegLadder ladder =
-        board::BuildLegLadder(code.c_str(), owner->Intake_().LegLastPrice(leg), GetReferencePrice(code.c_str()), *depth);
+    const board::LegLadder ladder = board::BuildLegLadder(code.c_str(), owner->Intake_().LegLastPrice(leg),
+                                                          GetReferencePrice(code.c_str()), *depth);
     owner->OrderPanel()->DrawLadder(leg, ladder);
 }
 

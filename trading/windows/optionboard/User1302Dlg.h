@@ -183,6 +183,3 @@ private:
     std::map<std::wstring, tag_pkoptionboarddata> m_CallMap, m_PutMap;
     CBrush m_brBack;
 };
-
-
-

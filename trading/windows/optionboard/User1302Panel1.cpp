@@ -204,7 +204,8 @@ void CUser1302Panel1::FillStrikeColumn()
         m_gridStrike.SetCellBackColour(r, 2, kWhite);
     }
     for (int i = 0; i < m_nVisibleRows && m_nTopIndex + i < static_cast<int>(m_Strikes.size()); ++i)
-        m_gridStrike.SetCellText(i + kFirstDataRow, 2, StrikeText(m_Strikes[static_cast<std::size_t>(m_nTopIndex + i)]));
+        m_gridStrike.SetCellText(i + kFirstDataRow, 2,
+                                 StrikeText(m_Strikes[static_cast<std::size_t>(m_nTopIndex + i)]));
     m_gridStrike.Refresh();
 }
 
@@ -320,8 +321,8 @@ void CUser1302Panel1::PickLeg(int col, int row, bool keepTab)
     {
         CurrentStoreReader store;
         if (store)
-            option = store->FindOptionByStrike(call ? 0 : 1, m_pHost->GetSelectedMonth() - 1,
-                                               ParseNumberText(strikeText));
+            option =
+                store->FindOptionByStrike(call ? 0 : 1, m_pHost->GetSelectedMonth() - 1, ParseNumberText(strikeText));
         if (option)
             code.assign(option->code, strnlen(option->code, sizeof option->code));
     }

@@ -29,7 +29,7 @@ constexpr int kCallPlaceholder = -5453;
 constexpr int kPutPlaceholder = 60084;
 constexpr int kIdBox = 60720;
 constexpr std::uint32_t kLegOrderKeyBit = 1u << 30; // the leg windows' order keys
-constexpr int kLegColumn = 168; // a leg's title grid and ladder
+constexpr int kLegColumn = 168;                     // a leg's title grid and ladder
 const wchar_t* const kCaption = L"옵션동시 주문";
 // The put of a simultaneous order could not go after its call had gone.
 constexpr wchar_t kCallLegOnly[] = L"콜 주문만 전송되었습니다. 풋 주문은 전송되지 않았습니다.";
@@ -216,8 +216,8 @@ void CUser1302Panel2::FillAccountCombo()
         return;
     const bool admin = IsAdministrator();
     const screen_layout_data* row = m_pHost->LayoutRow();
-    const std::wstring saved = row ? Wide(std::string(row->account, strnlen(row->account, sizeof row->account)).c_str())
-                                   : std::wstring();
+    const std::wstring saved =
+        row ? Wide(std::string(row->account, strnlen(row->account, sizeof row->account)).c_str()) : std::wstring();
     int select = 0, item = 0;
     for (int i = 0; i < accounts->GetCount(); ++i) {
         const std::wstring account = accounts->GetAccountNumber(i);

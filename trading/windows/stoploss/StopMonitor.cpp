@@ -31,7 +31,9 @@ const wchar_t* TargetName(int kind)
 
 double TargetPrice(int kind, const trail_data& item)
 {
-    return kind == TRAIL_FIRED_LOSS ? item.loss_price : kind == TRAIL_FIRED_PROFIT ? item.profit_price : item.trail_stop;
+    return kind == TRAIL_FIRED_LOSS     ? item.loss_price
+           : kind == TRAIL_FIRED_PROFIT ? item.profit_price
+                                        : item.trail_stop;
 }
 
 template <class... A> std::wstring Format(const wchar_t* format, A... args)
@@ -191,7 +193,8 @@ StopFireResult StopMonitor::FireOrder(int kind, const std::string& code, const t
     r.orderPrice = o.price;
 
     if (m_pPositions) {
-        if (auto position = m_pPositions->Lookup(account, code); position && position->present && !position->rows.empty()) {
+        if (auto position = m_pPositions->Lookup(account, code);
+            position && position->present && !position->rows.empty()) {
             const tag_pk_myposition_list& row = position->rows.back();
             r.positionSide = row.side == SIDE_SELL ? SIDE_SELL : SIDE_BUY;
             r.positionQuantity = row.quantity;
@@ -209,16 +212,19 @@ void StopMonitor::LogFired(int kind, const std::string& code, const trail_data& 
 {
     const std::wstring wAccount = traillog::Widen(account), wCode = traillog::Widen(code);
     const std::wstring type = OrderTypeText(code.c_str(), r);
-    const std::wstring head = Format(L"계좌[%ls], 종목[%ls], 구분[%ls], 유형[%ls], 목표[%ls], 목표가[%10.2lf], 현재가[%10.2lf], "
-                                     L"스탑수량[%4d]",
-                                     wAccount.c_str(), wCode.c_str(), traillog::SideText(item.side).c_str(), type.c_str(),
-                                     TargetName(kind), TargetPrice(kind, item), price, static_cast<int>(item.stop_quantity));
+    const std::wstring head =
+        Format(L"계좌[%ls], 종목[%ls], 구분[%ls], 유형[%ls], 목표[%ls], 목표가[%10.2lf], 현재가[%10.2lf], "
+               L"스탑수량[%4d]",
+               wAccount.c_str(), wCode.c_str(), traillog::SideText(item.side).c_str(), type.c_str(), TargetName(kind),
+               TargetPrice(kind, item), price, static_cast<int>(item.stop_quantity));
     if (r.sent) {
         m_pView->WriteTrailLog(L"트레일발동▶ " + head);
     } else {
-        const std::wstring realSide = r.positionSide ? traillog::SideText(static_cast<std::uint32_t>(r.positionSide)) : L"없음";
-        m_pView->WriteTrailLog(L"트레일실패＠ " + head +
-                               Format(L", 실구분[%ls], 실수량[%4d]", realSide.c_str(), static_cast<int>(r.positionQuantity)));
+        const std::wstring realSide =
+            r.positionSide ? traillog::SideText(static_cast<std::uint32_t>(r.positionSide)) : L"없음";
+        m_pView->WriteTrailLog(
+            L"트레일실패＠ " + head +
+            Format(L", 실구분[%ls], 실수량[%4d]", realSide.c_str(), static_cast<int>(r.positionQuantity)));
     }
     if (!r.positionMatched)
         return;
@@ -228,17 +234,16 @@ void StopMonitor::LogFired(int kind, const std::string& code, const trail_data& 
                                        : kind == TRAIL_FIRED_PROFIT ? L"이익목표(%ls)"
                                                                     : L"TS목표(%ls)",
                                        traillog::PriceText(cCode, TargetPrice(kind, item)).c_str());
-    const std::wstring what = Format(L"종목(%ls), 구분(%ls), 수량(%ls)", ShortCode(cCode).c_str(),
-                                     IsLong(item) ? L"매도" : L"매수",
-                                     FormatIntWithCommas(static_cast<std::int32_t>(item.stop_quantity)).c_str());
+    const std::wstring what =
+        Format(L"종목(%ls), 구분(%ls), 수량(%ls)", ShortCode(cCode).c_str(), IsLong(item) ? L"매도" : L"매수",
+               FormatIntWithCommas(static_cast<std::int32_t>(item.stop_quantity)).c_str());
     const std::wstring stamp = L"[" + m_pView->ServerClock() + L"] ";
     if (r.sent)
-        m_pView->AddOrderLog(stamp + target + L"에 감지되어 다음의 " + what + L"으로 " + type + L" 주문접수 하였습니다.",
-                             false);
+        m_pView->AddOrderLog(
+            stamp + target + L"에 감지되어 다음의 " + what + L"으로 " + type + L" 주문접수 하였습니다.", false);
     else
-        m_pView->AddOrderLog(stamp + target + L"에 감지되었으나 " + what + L"의 " + type +
-                                 L" 주문은 전송되지 않았습니다.",
-                             true);
+        m_pView->AddOrderLog(
+            stamp + target + L"에 감지되었으나 " + what + L"의 " + type + L" 주문은 전송되지 않았습니다.", true);
 }
 
 trail_data StopMonitor::GetItem(const std::string& code) const
@@ -421,8 +426,8 @@ std::wstring ScreenClosed()
     return L"트레일제거＃ 스탑로스/트레일링종료";
 }
 
-std::wstring Line(int hour, int minute, int second, int millisecond, int serverHour, int serverMinute,
-                  int serverSecond, const std::wstring& text)
+std::wstring Line(int hour, int minute, int second, int millisecond, int serverHour, int serverMinute, int serverSecond,
+                  const std::wstring& text)
 {
     return Format(L"[%02d:%02d:%02d.%03d] 서버시각[%02d:%02d:%02d] ", hour, minute, second, millisecond, serverHour,
                   serverMinute, serverSecond) +

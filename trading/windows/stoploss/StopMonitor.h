@@ -45,7 +45,7 @@ struct StopFireResult {
     bool sent = false;
     int positionSide = 0; // what the position was (0: none)
     std::int32_t positionQuantity = 0;
-    int priceType = 0;    // of the order sent
+    int priceType = 0; // of the order sent
     double orderPrice = 0;
 };
 
@@ -113,6 +113,6 @@ std::wstring Suspended(const std::string& account, const std::string& code);
 std::wstring AccountChanged(const std::string& from, const std::string& to);
 std::wstring ScreenClosed();
 // The stamp and the line end: "[hh:mm:ss.mmm] 서버시각[hh:mm:ss] text\r\n".
-std::wstring Line(int hour, int minute, int second, int millisecond, int serverHour, int serverMinute,
-                  int serverSecond, const std::wstring& text);
+std::wstring Line(int hour, int minute, int second, int millisecond, int serverHour, int serverMinute, int serverSecond,
+                  const std::wstring& text);
 } // namespace traillog

@@ -97,14 +97,14 @@ std::uint32_t CStopSenseDlg::LossUnit() const
 {
     return m_radioLossPrice.GetCheck() == BST_CHECKED  ? TRAIL_UNIT_PRICE
            : m_radioLossRate.GetCheck() == BST_CHECKED ? TRAIL_UNIT_PERCENT
-                                                        : TRAIL_UNIT_TICKS;
+                                                       : TRAIL_UNIT_TICKS;
 }
 
 std::uint32_t CStopSenseDlg::TrailUnit() const
 {
     return m_radioTrailPrice.GetCheck() == BST_CHECKED  ? TRAIL_UNIT_PRICE
            : m_radioTrailRate.GetCheck() == BST_CHECKED ? TRAIL_UNIT_PERCENT
-                                                         : TRAIL_UNIT_TICKS;
+                                                        : TRAIL_UNIT_TICKS;
 }
 
 double CStopSenseDlg::Amount(int id) const
@@ -118,7 +118,10 @@ double CStopSenseDlg::Amount(int id) const
 void CStopSenseDlg::SetAmount(int id, double value)
 {
     const std::uint32_t unit = id == kEditLoss || id == kEditProfit ? LossUnit() : TrailUnit();
-    const int decimals = unit == TRAIL_UNIT_TICKS ? 0 : unit == TRAIL_UNIT_PERCENT ? 1 : IsStockFuturesCode(m_Row.code.c_str()) ? 0 : 2;
+    const int decimals = unit == TRAIL_UNIT_TICKS                 ? 0
+                         : unit == TRAIL_UNIT_PERCENT             ? 1
+                         : IsStockFuturesCode(m_Row.code.c_str()) ? 0
+                                                                  : 2;
     SetDlgItemText(id, Number(value, decimals).c_str());
 }
 

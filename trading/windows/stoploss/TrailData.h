@@ -26,7 +26,7 @@ struct trail_data {
     std::uint32_t loss_unit;      // TRAIL_UNIT_*
     std::uint32_t trail_unit;
     std::uint8_t zero1[4];
-    double loss_amount;        // as entered, in its unit
+    double loss_amount; // as entered, in its unit
     double profit_amount;
     double trail_start_amount; // "TS시작"
     double trail_distance;     // "TS목표"
@@ -36,8 +36,8 @@ struct trail_data {
     double last_price;         // last price the tick check saw; 0.0 after a reset
     double loss_price;         // 0.0: none
     double profit_price;
-    double water_mark;         // highest price seen for a long, lowest for a short
-    double trail_stop;         // 0.0: none
+    double water_mark;           // highest price seen for a long, lowest for a short
+    double trail_stop;           // 0.0: none
     std::uint32_t stop_quantity; // lots to close when a target fires ("스탑수량")
     std::uint8_t armed;          // the price has reached the water mark
     std::uint8_t active;         // "감시"; 0 shows "중지"

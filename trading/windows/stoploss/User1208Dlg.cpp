@@ -122,12 +122,10 @@ BOOL CUser1208Dlg::OnInitDialog()
 
     m_Monitor.SetOwner(this, RequesterKey());
     // A refusal of a fired stop's order shows here.
-    COrderModule::Instance().SetScreenOrderHooks(
-        RequesterKey(), {nullptr,
-                         [this](const std::wstring& reason) {
-                             if (GetSafeHwnd())
-                                 ShowStatus(OrderRefusalText(reason).c_str());
-                         }});
+    COrderModule::Instance().SetScreenOrderHooks(RequesterKey(), {nullptr, [this](const std::wstring& reason) {
+                                                                      if (GetSafeHwnd())
+                                                                          ShowStatus(OrderRefusalText(reason).c_str());
+                                                                  }});
     m_Monitor.SetPositionStore(&ThePositionStore());
     InitGrids();
     struct {
@@ -158,9 +156,9 @@ void CUser1208Dlg::InitGrids()
 {
     SetUpTitleBar(m_gridTitle1, m_hWnd, 1037, L"▶ 감시 설정", L"(감시 설정하려는 항목을 더블클릭하세요.)");
     SetUpTitleBar(m_gridTitle2, m_hWnd, 1038, L"▶ 주문 로그");
-    const Column columns[] = {{L"", 24},         {L"종목", 76},     {L"구분", 40},     {L"매매수량", 58},
-                              {L"매매단가", 64}, {L"현재가", 64},   {L"평가손익", 84}, {L"손실목표", 64},
-                              {L"이익목표", 64}, {L"TS목표", 64},   {L"스탑수량", 56}, {L"상태", 67},
+    const Column columns[] = {{L"", 24},         {L"종목", 76},   {L"구분", 40},     {L"매매수량", 58},
+                              {L"매매단가", 64}, {L"현재가", 64}, {L"평가손익", 84}, {L"손실목표", 64},
+                              {L"이익목표", 64}, {L"TS목표", 64}, {L"스탑수량", 56}, {L"상태", 67},
                               {L"", 0}};
     BindGrid(m_gridPositions, m_hWnd, 60034, {.gridId = kPositionGridId});
     SetHeadingRow(m_gridPositions, columns, kDarkHeading);
@@ -242,9 +240,9 @@ void CUser1208Dlg::OnAccountChanged()
     if (m_strAccount == previous)
         return;
     if (m_Monitor.IsMonitoring()) {
-        const int answer = ScreenMessageBox(m_hWnd,
-                                            L"계좌번호를 변경하면 감시설정은 초기화됩니다.\n계좌번호를를 변경하시겠습니까?",
-                                            kCaption, MB_YESNO | MB_ICONQUESTION);
+        const int answer =
+            ScreenMessageBox(m_hWnd, L"계좌번호를 변경하면 감시설정은 초기화됩니다.\n계좌번호를를 변경하시겠습니까?",
+                             kCaption, MB_YESNO | MB_ICONQUESTION);
         if (answer != IDYES) {
             // Everything stays as it was, the combo included.
             m_strAccount = previous;
@@ -571,7 +569,8 @@ void CUser1208Dlg::ReleaseSubscriptions(const std::set<std::string>& keep)
     }
     if (release.empty())
         return;
-    Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current, std::vector<std::string>(keep.begin(), keep.end()));
+    Services().OpenScreens().SetScreenCodes(RequesterKey(), CodeRole::Current,
+                                            std::vector<std::string>(keep.begin(), keep.end()));
     codefeeds::Release(Services(), RequesterKey(), release, {kRealtimeFeed});
 }
 
@@ -729,7 +728,7 @@ void CUser1208Dlg::WriteTrailLog(const std::wstring& text)
     std::tm s{};
     localtime_s(&s, &server);
     Services().AppendLog(LogKind::Trail, traillog::Line(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds,
-                                                         s.tm_hour, s.tm_min, s.tm_sec, text));
+                                                        s.tm_hour, s.tm_min, s.tm_sec, text));
 }
 
 std::wstring CUser1208Dlg::ServerClock() const
@@ -802,8 +801,7 @@ void CUser1208Dlg::OnCautionRefused()
 BOOL CUser1208Dlg::PreTranslateMessage(MSG* msg)
 {
     const bool comboFocused = msg->hwnd == m_comboAccount.m_hWnd || ::IsChild(m_comboAccount.m_hWnd, msg->hwnd);
-    if ((msg->message == WM_MOUSEWHEEL || msg->message == WM_KEYDOWN) && comboFocused &&
-        ::GetFocus() == msg->hwnd)
+    if ((msg->message == WM_MOUSEWHEEL || msg->message == WM_KEYDOWN) && comboFocused && ::GetFocus() == msg->hwnd)
         return TRUE;
     if (msg->message == WM_KEYDOWN) {
         if (msg->wParam == VK_ESCAPE || msg->wParam == VK_SPACE)

@@ -46,8 +46,20 @@ public:
     static constexpr const wchar_t* kCaption = L"스탑로스/트레일링스탑";
     // Position grid columns.
     enum {
-        kColCheck = 0, kColCode, kColSide, kColQuantity, kColAverage, kColPrice, kColProfit, kColLoss,
-        kColTarget, kColTrail, kColStopQuantity, kColState, kColFullCode, kColumns
+        kColCheck = 0,
+        kColCode,
+        kColSide,
+        kColQuantity,
+        kColAverage,
+        kColPrice,
+        kColProfit,
+        kColLoss,
+        kColTarget,
+        kColTrail,
+        kColStopQuantity,
+        kColState,
+        kColFullCode,
+        kColumns
     };
 
     CUser1208Dlg();

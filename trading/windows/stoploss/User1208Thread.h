@@ -37,7 +37,10 @@ public:
     static constexpr int kPriority = 15; // time critical
     static constexpr unsigned kPeriodMs = 50;
 
-    CUser1208Thread(CLatestPrices& prices, HWND owner, UINT message) : m_Prices(prices), m_hOwner(owner), m_nMessage(message) {}
+    CUser1208Thread(CLatestPrices& prices, HWND owner, UINT message)
+        : m_Prices(prices), m_hOwner(owner), m_nMessage(message)
+    {
+    }
     void Run() override;
     bool StartMonitor();
     // Stops the loop and waits (dispatching this thread's messages) until it has ended.

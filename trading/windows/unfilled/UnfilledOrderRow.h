@@ -42,7 +42,9 @@ inline void PutUnfilledOrder(CGridCtrl& grid, int row, int first, const order_da
     Put(grid, row, first, std::to_wstring(OrderNumberValue(o.order_number)), kRight);
     Put(grid, row, first + 1, ShortCode(o.code), kCentre);
     Put(grid, row, first + 2, OrderKindText(o.side, o.action), kCentre,
-        o.side == SIDE_SELL ? kBlue : o.side == SIDE_BUY ? kRed : kBlack);
+        o.side == SIDE_SELL  ? kBlue
+        : o.side == SIDE_BUY ? kRed
+                             : kBlack);
     Put(grid, row, first + 3, o.price_type == PRICE_TYPE_MARKET ? L"시장가" : L"지정가", kCentre);
     Put(grid, row, first + 4, price, kRight);
     Put(grid, row, first + 5, FormatIntWithCommas(o.order_quantity), kRight);

@@ -21,7 +21,8 @@ namespace {
 
 template <class T> void PostRecord(HWND wnd, UINT message, const T& record, std::size_t length = sizeof(T))
 {
-    std::uint8_t* copy = MakePacketCopy(reinterpret_cast<const std::uint8_t*>(&record), static_cast<std::uint32_t>(length));
+    std::uint8_t* copy =
+        MakePacketCopy(reinterpret_cast<const std::uint8_t*>(&record), static_cast<std::uint32_t>(length));
     ::PostMessageW(wnd, message, reinterpret_cast<WPARAM>(copy), static_cast<LPARAM>(length));
 }
 
@@ -291,8 +292,8 @@ TEST_F(LadderFrameTest, OverseasPagesShowTheTermsOfTheirCode)
         const wchar_t* value;
     };
     const Row rows[] = {
-        {0, L"원환율(\\)", L"1,386"},   {1, L"거래소명", L"NYMEX"},        {2, L"기초상품", L"Crude Oil"},
-        {3, L"증거금($)", L"6,500"},     {4, L"승수($)", L"1,000"},        {5, L"기준통화", L"USD"},
+        {0, L"원환율(\\)", L"1,386"},          {1, L"거래소명", L"NYMEX"},         {2, L"기초상품", L"Crude Oil"},
+        {3, L"증거금($)", L"6,500"},           {4, L"승수($)", L"1,000"},          {5, L"기준통화", L"USD"},
         {6, L"장시작일(현지)", L"2026/12/28"}, {8, L"장시작시간(한국)", L"08:00"}, {14, L"틱가치($)", L"10"},
     };
     for (const Row& r : rows) {

@@ -37,7 +37,8 @@ public:
     void ShowDepth(const depth_data& d) override { depths.push_back(d); }
     void ShowPrice(const price_data& p) override { prices.push_back(p); }
     void SetTickRows(int rows) override { rowsSet = rows; }
-    void AddTradeTick(const TradeEntry& e, bool top, int row, std::int32_t quantity, std::uint8_t, double price) override
+    void AddTradeTick(const TradeEntry& e, bool top, int row, std::int32_t quantity, std::uint8_t,
+                      double price) override
     {
         ticks.push_back({e.time, top, row, quantity, price});
     }
@@ -137,7 +138,8 @@ TEST_F(LadderProcessorTest, WritesTradeTicksNewestOnTopAndChecksOncePerPush)
     EXPECT_EQ(display.ends, 1);
 
     display.ticks.clear();
-    Dispatch(kPushJobTicks, Ticks(display.code, {{"090003", 1, 350.1, '1'}, {"090002", 2, 350.05, '2'}, {"090001", 3, 350.0, '1'}}));
+    Dispatch(kPushJobTicks,
+             Ticks(display.code, {{"090003", 1, 350.1, '1'}, {"090002", 2, 350.05, '2'}, {"090001", 3, 350.0, '1'}}));
     EXPECT_EQ(display.rowsSet, kTradeEntriesShown);
     ASSERT_EQ(display.ticks.size(), 3u);
     EXPECT_EQ(display.ticks[0].row, 3);

@@ -14,7 +14,8 @@ template <class T> void Put(std::vector<std::uint8_t>& p, std::size_t at, T v)
     std::memcpy(p.data() + at, &v, sizeof v);
 }
 
-inline std::vector<std::uint8_t> Header(std::uint32_t type, std::size_t bytes, const std::string& code, std::int32_t marker)
+inline std::vector<std::uint8_t> Header(std::uint32_t type, std::size_t bytes, const std::string& code,
+                                        std::int32_t marker)
 {
     std::vector<std::uint8_t> p(bytes, 0);
     Put(p, 0, type);
@@ -62,8 +63,8 @@ struct Trade {
 };
 
 // `count` may differ from the entries written, to build over-counted pushes.
-inline std::vector<std::uint8_t> Ticks(const std::string& code, const std::vector<Trade>& trades, std::int32_t marker = 0,
-                                       std::int32_t count = -1)
+inline std::vector<std::uint8_t> Ticks(const std::string& code, const std::vector<Trade>& trades,
+                                       std::int32_t marker = 0, std::int32_t count = -1)
 {
     auto p = Header(172, kTradePushHeaderBytes + kTradeEntryBytes * trades.size(), code, marker);
     Put(p, 21, count < 0 ? std::int32_t(trades.size()) : count);

@@ -38,7 +38,10 @@ protected:
     }
     void TearDown() override { InstallMasterCodeStore(nullptr); }
 
-    void Push(int kind, const std::vector<std::uint8_t>& p) { processor.DispatchJob(kind, p.data(), std::uint32_t(p.size())); }
+    void Push(int kind, const std::vector<std::uint8_t>& p)
+    {
+        processor.DispatchJob(kind, p.data(), std::uint32_t(p.size()));
+    }
     std::wstring Text(double price) const
     {
         std::wstring t;

@@ -26,9 +26,9 @@ inline constexpr UINT IDD_TEST_LADDER_PAGE = 3153;
 struct PanelLog {
     int started = 0;
     std::vector<int> updates;
-    std::vector<std::pair<int, int>> orders;        // row, side
+    std::vector<std::pair<int, int>> orders;         // row, side
     std::vector<std::tuple<int, int, int>> modifies; // column, from, to
-    std::vector<std::pair<int, int>> cancels;       // column, row
+    std::vector<std::pair<int, int>> cancels;        // column, row
     std::wstring price;
     std::int32_t quantity = 0;
     std::vector<std::string> shownCodes;
@@ -101,7 +101,7 @@ public:
         if (!record)
             return false;
         std::vector<double> prices;
-        for (double p = record->upper_limit; prices.size() < 4000; ) {
+        for (double p = record->upper_limit; prices.size() < 4000;) {
             prices.push_back(p);
             const double next = StepPriceByTicks(code.c_str(), -1, p);
             if (next >= p || next < record->lower_limit)

@@ -114,8 +114,8 @@ protected:
         SetOrderLink(&link);
         TheOrderStore().SetServices(&services);
         TheOrderStore().LoadOwnOrders({});
-        accounts.AppendAccounts({AccountRow(kAccount, "HONG"), AccountRow(kOverseasAccount, "HONG"),
-                                 AccountRow("100051000009", "KIM")});
+        accounts.AppendAccounts(
+            {AccountRow(kAccount, "HONG"), AccountRow(kOverseasAccount, "HONG"), AccountRow("100051000009", "KIM")});
         accounts.SetPasswordVerified(L"100051000000");
         accounts.SetPasswordVerified(L"100031000000");
         g_pGlobal->m_pVirtualAccount = &accounts;
@@ -192,8 +192,8 @@ TEST_F(LadderPageTest, GridsOfBothPanels)
     for (CLadderPage* p : {&domestic, &overseas}) {
         const int base = p->IsOverseas() ? 2038 : 2003;
         const Shape shapes[] = {
-            {p->m_gridAccount, 3, 10, base},       {p->m_gridTotals, 2, 7, base + 2},
-            {p->m_gridPresets, 3, 5, base + 3},    {p->m_gridSummary, p->IsOverseas() ? 4 : 5, 6, 0},
+            {p->m_gridAccount, 3, 10, base},    {p->m_gridTotals, 2, 7, base + 2},
+            {p->m_gridPresets, 3, 5, base + 3}, {p->m_gridSummary, p->IsOverseas() ? 4 : 5, 6, 0},
             {p->m_gridTicks, 50, 3, 0},
         };
         for (const Shape& s : shapes) {
@@ -246,7 +246,7 @@ TEST_F(LadderPageTest, MarkingMovesColourAndWithBoldOffTheBold)
     p.MarkPriceRow(410, false);
     EXPECT_EQ(ladder.GetCell(410, 3)->GetBackColour(), 0x00FFFFu);
     EXPECT_EQ(ladder.GetCell(400, 3)->GetBackColour(), 0xC8DCC8u); // 340.05 lies within the day's range
-    EXPECT_EQ(weight(400), FW_BOLD); // bold on: only colours move
+    EXPECT_EQ(weight(400), FW_BOLD);                               // bold on: only colours move
     test::Click(&p.m_checkBold);
     EXPECT_EQ(weight(410), FW_BOLD); // the marked row keeps its bold
     EXPECT_EQ(weight(400), FW_NORMAL);
@@ -376,13 +376,15 @@ TEST_F(LadderPageTest, ADeclinedConfirmationSendsNothingAndLeavesTheStatus)
     Type(p.m_editQuantity, L"2");
     Type(p.m_editPrice, L"340.00");
     std::wstring caption;
-    const UINT_PTR later = test::RunLater([&] {
-        HWND box = ::GetActiveWindow();
-        wchar_t text[64] = {};
-        ::GetWindowTextW(box, text, 64);
-        caption = text;
-        ::PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-    }, 200);
+    const UINT_PTR later = test::RunLater(
+        [&] {
+            HWND box = ::GetActiveWindow();
+            wchar_t text[64] = {};
+            ::GetWindowTextW(box, text, 64);
+            caption = text;
+            ::PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        },
+        200);
     test::Click(&p.m_btnOrder);
     test::CancelLater(later);
     g_pGlobal->m_Settings.orderConfirm = 0;

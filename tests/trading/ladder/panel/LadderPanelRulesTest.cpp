@@ -49,11 +49,8 @@ TEST_F(PanelRulesTest, ProductTitles)
         const wchar_t* title;
     };
     const Case cases[] = {
-        {kDecemberCall, L"콜 12월 250.00"},
-        {kMarchPut, L"풋 3월 247.50"},
-        {kMiniCall, L"미니콜 3월 350.00"},
-        {kEmini, L"E-mini S&&P500 3월물"},
-        {"NOSUCHCODE01", L""},
+        {kDecemberCall, L"콜 12월 250.00"}, {kMarchPut, L"풋 3월 247.50"}, {kMiniCall, L"미니콜 3월 350.00"},
+        {kEmini, L"E-mini S&&P500 3월물"},  {"NOSUCHCODE01", L""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatProductTitle(c.code.c_str()).title, c.title) << c.code;
@@ -78,10 +75,10 @@ TEST_F(PanelRulesTest, PriceRowsAndPricesOffTheLadder)
         double price;
         int row;
     };
-    for (const Case& c : {Case{250.00, 1}, Case{249.95, 2}, Case{245.00, 101}, Case{250.05, -2}, Case{244.95, -2},
-                          Case{0.0, -2}})
+    for (const Case& c :
+         {Case{250.00, 1}, Case{249.95, 2}, Case{245.00, 101}, Case{250.05, -2}, Case{244.95, -2}, Case{0.0, -2}})
         EXPECT_EQ(FindPriceRow(code, c.price, L"250.00", L"245.00", rows), c.row) << c.price;
-    EXPECT_EQ(FindPriceRow(code, 250.00, L"", L"", rows), -2);       // an empty ladder
+    EXPECT_EQ(FindPriceRow(code, 250.00, L"", L"", rows), -2);          // an empty ladder
     EXPECT_EQ(FindPriceRow(code, 250.00, L"250.00", L"245.00", 1), -2); // no price rows
 
     // Overseas: one tick over the whole ladder.
@@ -182,10 +179,19 @@ TEST(PanelArithmeticTest, QuantityTextsReadAsTheyAreSent)
     struct Case {
         const wchar_t* text;
         std::int32_t quantity;
-    } const cases[] = {{L"5", 5},          {L" 5 ", 5},   {L"1,000", 1000}, {L"202,612", 202612},
-                       {L"2,026,12", 0},   {L"20,2612", 0}, {L"1,00", 0},    {L"", 0},
-                       {L"-3", 0},         {L"1.5", 0},   {L"2147483647", 2147483647},
-                       {L"2147483648", 0}, {L"3e2", 0}};
+    } const cases[] = {{L"5", 5},
+                       {L" 5 ", 5},
+                       {L"1,000", 1000},
+                       {L"202,612", 202612},
+                       {L"2,026,12", 0},
+                       {L"20,2612", 0},
+                       {L"1,00", 0},
+                       {L"", 0},
+                       {L"-3", 0},
+                       {L"1.5", 0},
+                       {L"2147483647", 2147483647},
+                       {L"2147483648", 0},
+                       {L"3e2", 0}};
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(index++);

@@ -35,9 +35,17 @@ inline std::shared_ptr<CMasterCodeStore> PanelDayStore()
     tag_pk_mastercode stock = Record(kStockFuture, PRODUCT_STOCK_FUTURES, 50000, 70000);
     std::memcpy(stock.name, "SAMSUNG ELEC", 12);
     std::vector<tag_pk_mastercode> records = {
-        future, Record(kMiniFuture, PRODUCT_MINI_FUTURES, 320.00, 360.00), stock, call, put, mini, miniPut,
-        Record(kOverseas, PRODUCT_CRUDE_OIL, 0, 0), Record("GCJ27_0001", PRODUCT_GOLD, 0, 0),
-        Record(kEmini, PRODUCT_EMINI_SP500, 0, 0), Record(kEuroFx, PRODUCT_EURO_FX, 0, 0),
+        future,
+        Record(kMiniFuture, PRODUCT_MINI_FUTURES, 320.00, 360.00),
+        stock,
+        call,
+        put,
+        mini,
+        miniPut,
+        Record(kOverseas, PRODUCT_CRUDE_OIL, 0, 0),
+        Record("GCJ27_0001", PRODUCT_GOLD, 0, 0),
+        Record(kEmini, PRODUCT_EMINI_SP500, 0, 0),
+        Record(kEuroFx, PRODUCT_EURO_FX, 0, 0),
     };
     const std::vector<unsigned char> bytes = market_test::Payload(records);
     auto store = std::make_shared<CMasterCodeStore>();

@@ -62,17 +62,20 @@ protected:
             queued.push_back(f->RealtimeIntake().GetQueuedJobCount());
         server.Broadcast(push);
         const std::uint32_t type = ReadAt<std::uint32_t>(push.data(), push.size(), 0).value_or(0);
-        ASSERT_TRUE(test::PumpUntil([&] {
-            for (std::size_t i = 0; i < frames.size(); ++i) {
-                CLadderIntake& in = frames[i]->RealtimeIntake();
-                const bool there = type == 171   ? in.IsDepthPending()
-                                   : type == 173 ? in.IsPricePending()
-                                                 : in.GetQueuedJobCount() > queued[i];
-                if (!there)
-                    return false;
-            }
-            return true;
-        }, 5000)) << "push " << type;
+        ASSERT_TRUE(test::PumpUntil(
+            [&] {
+                for (std::size_t i = 0; i < frames.size(); ++i) {
+                    CLadderIntake& in = frames[i]->RealtimeIntake();
+                    const bool there = type == 171   ? in.IsDepthPending()
+                                       : type == 173 ? in.IsPricePending()
+                                                     : in.GetQueuedJobCount() > queued[i];
+                    if (!there)
+                        return false;
+                }
+                return true;
+            },
+            5000))
+            << "push " << type;
     }
     void SendAndDrain(const Bytes& push, const std::vector<CLadderFrame*>& frames)
     {
@@ -90,7 +93,8 @@ protected:
     {
         std::vector<std::uint32_t> sides;
         for (const auto& p : Orders())
-            sides.push_back(ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), offsetof(order_request, value2)).value_or(0));
+            sides.push_back(
+                ReadAt<std::uint32_t>(p.bytes.data(), p.bytes.size(), offsetof(order_request, value2)).value_or(0));
         return sides;
     }
     static std::string Narrow(const std::wstring& text) { return AfxToNarrow(text.c_str(), CP_UTF8).GetString(); }
@@ -115,7 +119,8 @@ double Reference(const std::string& code)
 TEST_F(PanelLiveTest, EveryMarkFollowsThePricesWhenTheShortLadderReprices)
 {
     test::MessageBoxCapture boxes;
-    for (const auto& [number, code] : {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH270001")}}) {
+    for (const auto& [number, code] :
+         {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH270001")}}) {
         SCOPED_TRACE(code);
         CLadderFrame* frame = Open(number, code);
         ASSERT_NE(frame, nullptr);
@@ -138,8 +143,7 @@ TEST_F(PanelLiveTest, EveryMarkFollowsThePricesWhenTheShortLadderReprices)
         const double stopPrice = Step(code, p0, 3), ownPrice = Step(code, p0, 2);
         PlaceStop(*frame, 6, stopPrice);
         ASSERT_EQ(page.StopBook().Count(), 1) << Narrow(boxes.LastText().GetString());
-        TheOrderStore().LoadOwnOrders(
-            {orders_test::Stored(7, 61, 4, ownPrice, frame->GetAccountNumber(), code)});
+        TheOrderStore().LoadOwnOrders({orders_test::Stored(7, 61, 4, ownPrice, frame->GetAccountNumber(), code)});
         menuWnd.BroadcastUpdate(UPDATE_ORDERS);
         const double ask = Step(code, p0, 16);
         ASSERT_NO_FATAL_FAILURE(SendAndDrain(ladder_test::Depth(code, ask, tick), one));
@@ -196,10 +200,10 @@ TEST_F(PanelLiveTest, EveryTradeOfAPushMeetsTheStopsInOrderAndEachStopFiresOnce)
     // Entry 1 is the newest: the market went up through the buy stop, down through the sell stop
     // twice, and came back to where it was; only the newest trade is at p0.
     ASSERT_NO_FATAL_FAILURE(SendAndDrain(ladder_test::Ticks(code, {{"090005", 1, p0, '1'},
-                                                                  {"090004", 1, Step(code, p0, -3), '2'},
-                                                                  {"090003", 1, Step(code, p0, -2), '2'},
-                                                                  {"090002", 1, Step(code, p0, 2), '1'},
-                                                                  {"090001", 1, p0, '1'}}),
+                                                                   {"090004", 1, Step(code, p0, -3), '2'},
+                                                                   {"090003", 1, Step(code, p0, -2), '2'},
+                                                                   {"090002", 1, Step(code, p0, 2), '1'},
+                                                                   {"090001", 1, p0, '1'}}),
                                          one));
     ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() >= 2; }, 5000)) << "orders: " << Orders().size();
     test::PumpUntil([] { return false; }, 200);
@@ -215,7 +219,8 @@ TEST_F(PanelLiveTest, EveryTradeOfAPushMeetsTheStopsInOrderAndEachStopFiresOnce)
 
 TEST_F(PanelLiveTest, ThePriceHeadingBringsTheLastTradeBackOnBothScreens)
 {
-    for (const auto& [number, code] : {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH270001")}}) {
+    for (const auto& [number, code] :
+         {std::pair{L"1201", kIndexFuture}, std::pair{L"2101", std::string("CLH270001")}}) {
         SCOPED_TRACE(code);
         CLadderFrame* frame = Open(number, code);
         ASSERT_NE(frame, nullptr);
@@ -253,7 +258,8 @@ TEST_F(PanelLiveTest, ThePriceHeadingBringsTheLastTradeBackOnBothScreens)
 std::vector<std::wstring> Shown(CLadderPage& page)
 {
     std::vector<std::wstring> out;
-    for (CGridCtrl* g : {&page.m_gridLadder, &page.m_gridTicks, &page.m_gridSummary, &page.m_gridTotals, &page.m_gridAccount}) {
+    for (CGridCtrl* g :
+         {&page.m_gridLadder, &page.m_gridTicks, &page.m_gridSummary, &page.m_gridTotals, &page.m_gridAccount}) {
         for (int r = 0; r < g->GetRowCount(); ++r)
             for (int c = 0; c < g->GetColumnCount(); ++c) {
                 const CGridCellBase* cell = g->GetCell(r, c);

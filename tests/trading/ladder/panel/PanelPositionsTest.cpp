@@ -42,8 +42,7 @@ protected:
             frame->ChangeCode(code);
         test::TypeText(&panel->m_editPassword, L"1234");
         test::PressKey(&panel->m_editPassword, VK_RETURN);
-        const bool shown =
-            test::PumpUntil([&] { return panel->m_gridAccount.GetCellText(row, 2) == quantity; }, 8000);
+        const bool shown = test::PumpUntil([&] { return panel->m_gridAccount.GetCellText(row, 2) == quantity; }, 8000);
         EXPECT_TRUE(shown) << "quantity shown: "
                            << AfxToNarrow(panel->m_gridAccount.GetCellText(row, 2).c_str(), CP_UTF8).GetString();
         return shown ? panel : nullptr;
@@ -82,7 +81,9 @@ TEST_F(PanelPositionsTest, DomesticLadderShowsTheSamplePositionValuedAtTheLivePr
     ASSERT_TRUE(test::PumpUntil([&] { return expectValued(frame->GetCurrentPrice()); }))
         << AfxToNarrow(Cell(summary, 2, 8).c_str(), CP_UTF8).GetString() << " at " << frame->GetCurrentPrice();
     const double before = frame->GetCurrentPrice();
-    EXPECT_EQ(summary.GetCell(2, 8)->GetTextColour(), before > 351.80 ? RGB(255, 0, 0) : before < 351.80 ? RGB(0, 0, 255) : RGB(0, 0, 0));
+    EXPECT_EQ(summary.GetCell(2, 8)->GetTextColour(), before > 351.80   ? RGB(255, 0, 0)
+                                                      : before < 351.80 ? RGB(0, 0, 255)
+                                                                        : RGB(0, 0, 0));
 
     // The market moves: the valuation follows the new price.
     for (int step = 0; step < 20 && frame->GetCurrentPrice() == before; ++step) {

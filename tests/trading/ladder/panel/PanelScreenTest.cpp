@@ -63,7 +63,6 @@ protected:
         return test::OpenScreenOf<CLadderFrame>(_wtoi(number));
     }
 
-
     orders_test::FakeLink link;
     CVEXALMenuDlg menuWnd;
 };

@@ -18,8 +18,8 @@ namespace {
 
 struct OnScreen {
     std::string id, geometry;
-    long differ = -1;  // pixels where the screen differs from the window's own contents
-    long colours = 0;  // colours in the window's own contents
+    long differ = -1; // pixels where the screen differs from the window's own contents
+    long colours = 0; // colours in the window's own contents
     long xwdDiffer = -1;
 };
 
@@ -124,19 +124,22 @@ protected:
     {
         CRect f;
         m_pFrame->GetWindowRect(&f);
-        ::SetWindowPos(popup, nullptr, f.left + 40, f.top + f.Height() / 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(popup, nullptr, f.left + 40, f.top + f.Height() / 3, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     // `action` once a top-level window of `cls` (and `title`) shows, while a modal loop runs.
     void WhenShown(const wchar_t* cls, const wchar_t* title, std::function<void(HWND)> action)
     {
-        test::RunLater([=] {
-            HWND w = nullptr;
-            test::PumpUntil([&] { return (w = ::FindWindowW(cls, title)) != nullptr && ::IsWindowVisible(w); });
-            EXPECT_TRUE(w != nullptr) << "no window shown";
-            if (w)
-                action(w);
-        }, 50);
+        test::RunLater(
+            [=] {
+                HWND w = nullptr;
+                test::PumpUntil([&] { return (w = ::FindWindowW(cls, title)) != nullptr && ::IsWindowVisible(w); });
+                EXPECT_TRUE(w != nullptr) << "no window shown";
+                if (w)
+                    action(w);
+            },
+            50);
     }
 
     CLadderFrame* m_pFrame = nullptr;

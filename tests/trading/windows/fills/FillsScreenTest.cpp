@@ -105,10 +105,12 @@ TEST_F(FillsScreenTest, BalancesAreRevaluedByTradesAndAFillShowsOnEveryPage)
     EXPECT_DOUBLE_EQ(+request->price2, 0.0);
 
     // Push 59 asks for the positions once; the page shows the lot left.
-    ASSERT_TRUE(test::PumpUntil([&] {
-        const int r = page.FindRowByCode(kIndexFuture);
-        return r > 0 && Cell(page.m_grid, r, CVEXAL1203Page3::kColQuantity) == L"1";
-    }, 5000));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] {
+            const int r = page.FindRowByCode(kIndexFuture);
+            return r > 0 && Cell(page.m_grid, r, CVEXAL1203Page3::kColQuantity) == L"1";
+        },
+        5000));
 
     // The fills page lists the fill after "조회".
     screen->ShowPage(CVEXAL1203Dlg::kFillsPage);

@@ -23,7 +23,8 @@ protected:
     {
         auto store = std::make_shared<CMasterCodeStore>();
         const auto codes = MasterCodes();
-        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1) << std::string(store->GetLastError().begin(), store->GetLastError().end());
+        ASSERT_EQ(store->Build(codes.data(), codes.size()), 1)
+            << std::string(store->GetLastError().begin(), store->GetLastError().end());
         InstallMasterCodeStore(store);
     }
     void TearDown() override { InstallMasterCodeStore(nullptr); }
@@ -239,8 +240,8 @@ TEST_F(BoardCore, StrikeWindowCentresOnTheNearestStrike)
     // The 10th highest strike sits in the sixth of 11 rows.
     EXPECT_EQ(board::CenterTopIndex(highestFirst, highestFirst[9], 11, 0), 4);
     EXPECT_EQ(board::CenterTopIndex(highestFirst, highestFirst[9] + 1.0, 11, 0), 4); // nearer to it than the next
-    EXPECT_EQ(board::CenterTopIndex(highestFirst, highestFirst[1], 11, 7), 0);        // never above the first
-    EXPECT_EQ(board::CenterTopIndex(highestFirst, 0, 11, 7), 7);                      // no price yet: unchanged
+    EXPECT_EQ(board::CenterTopIndex(highestFirst, highestFirst[1], 11, 7), 0);       // never above the first
+    EXPECT_EQ(board::CenterTopIndex(highestFirst, 0, 11, 7), 7);                     // no price yet: unchanged
     EXPECT_EQ(board::NearestStrikeIndex({}, 350), -1);
     // Of two strikes equally near, the first (the higher) wins.
     EXPECT_EQ(board::NearestStrikeIndex({355.0, 350.0}, 352.5), 0);
@@ -250,8 +251,8 @@ TEST_F(BoardCore, BoardRowTexts)
 {
     const std::string code = OptionCode(true, 1, 15);
     const double reference = OptionReference(true, 15);
-    auto row = board::FormatBoardRow(BoardRecord(code, Strike(15), reference - 0.35, 0, 0, 0, 12345), reference,
-                                     code.c_str());
+    auto row =
+        board::FormatBoardRow(BoardRecord(code, Strike(15), reference - 0.35, 0, 0, 0, 12345), reference, code.c_str());
     EXPECT_EQ(row.text[0], L"");
     EXPECT_EQ(row.text[1], L"");
     EXPECT_EQ(row.text[2], L"");
@@ -291,7 +292,7 @@ TEST_F(BoardCore, LegLadderAroundTheReferenceBeforeAnyTrade)
     EXPECT_EQ(ladder.cell[10][1].text, L"2.45");
     EXPECT_EQ(ladder.cell[4][0].text, L"10"); // 2.51: the best ask
     EXPECT_EQ(ladder.cell[6][2].text, L"20"); // 2.49: the best bid
-    EXPECT_FALSE(ladder.cell[5][0].written);   // no level at the base price
+    EXPECT_FALSE(ladder.cell[5][0].written);  // no level at the base price
     EXPECT_EQ(ladder.cell[11][1].text, L"50");
     EXPECT_EQ(ladder.cell[11][1].tone, board::Tone::Red);
     EXPECT_EQ(ladder.cell[1][1].tone, board::Tone::Red);

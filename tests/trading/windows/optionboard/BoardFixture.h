@@ -74,8 +74,10 @@ inline std::vector<std::uint8_t> MasterCodes()
                 rows.push_back(Record(OptionCode(call, month, i), PRODUCT_INDEX_OPTIONS, OptionReference(call, i),
                                       Strike(i), month));
     // A day's list always holds the four overseas contracts.
-    const std::pair<const char*, int> overseas[] = {
-        {"CLH27", PRODUCT_CRUDE_OIL}, {"6EH27", PRODUCT_EURO_FX}, {"GCJ27", PRODUCT_GOLD}, {"ESH27", PRODUCT_EMINI_SP500}};
+    const std::pair<const char*, int> overseas[] = {{"CLH27", PRODUCT_CRUDE_OIL},
+                                                    {"6EH27", PRODUCT_EURO_FX},
+                                                    {"GCJ27", PRODUCT_GOLD},
+                                                    {"ESH27", PRODUCT_EMINI_SP500}};
     for (const auto& [code, product] : overseas) {
         tag_pk_mastercode r = Record(code, product, 100, 0, 1);
         r.market_kind = MARKET_OVERSEAS;

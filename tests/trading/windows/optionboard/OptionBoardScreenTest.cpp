@@ -54,10 +54,7 @@ struct Sent {
 
 class OptionBoardScreen : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(g_pGlobal->m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1), 0);
-    }
+    static void SetUpTestSuite() { ASSERT_NE(g_pGlobal->m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1), 0); }
     static void TearDownTestSuite() { g_pGlobal->m_Client.Stop(); }
 
     void SetUp() override
@@ -283,7 +280,8 @@ TEST_F(OptionBoardScreen, TheToggleShowsTheOrderPanelAndBack)
         ::GetWindowRect(d->GetDlgItem(id)->GetSafeHwnd(), &r);
         const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         const HWND hit = ::WindowFromPoint(centre);
-        EXPECT_EQ(hit, d->GetDlgItem(id)->GetSafeHwnd()) << "button " << id << " lies under control " << ::GetDlgCtrlID(hit);
+        EXPECT_EQ(hit, d->GetDlgItem(id)->GetSafeHwnd())
+            << "button " << id << " lies under control " << ::GetDlgCtrlID(hit);
     }
     test::Click(toggle);
     test::PumpPending();
@@ -637,7 +635,8 @@ TEST_F(SimultaneousOrder, EachLegOrdersUnderAKeyOfItsOwnAndCarriesNoSecondPrice)
         Dispatch(trade);
     }
     ASSERT_TRUE(test::PumpUntil([&] {
-        return panel.Header(kCallLeg).GetCellText(1, 0) == L"6.02" && panel.Header(kPutLeg).GetCellText(1, 0) == L"4.65";
+        return panel.Header(kCallLeg).GetCellText(1, 0) == L"6.02" &&
+               panel.Header(kPutLeg).GetCellText(1, 0) == L"4.65";
     }));
     test::Click(panel.GetDlgItem(60240));
     ASSERT_TRUE(test::PumpUntil([&] { return Orders().size() == 2; }));

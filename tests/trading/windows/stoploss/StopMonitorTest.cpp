@@ -151,7 +151,8 @@ TEST_F(StopMonitorTest, TrailingStopArmsAtTheStartFollowsTheWaterMarkAndFiresOnc
         monitor.CheckStopsOnTick(kIndexFuture, Ticks(kIndexFuture, s, 6 * dir));
         EXPECT_EQ(link.sent.size(), 1u);
     }
-    EXPECT_TRUE(TrailLogHas(L"트레일발동▶ 계좌[100051000000], 종목[KR4101P30000], 구분[매수], 유형[시장가], 목표[　TS목표]"));
+    EXPECT_TRUE(
+        TrailLogHas(L"트레일발동▶ 계좌[100051000000], 종목[KR4101P30000], 구분[매수], 유형[시장가], 목표[　TS목표]"));
 }
 
 TEST_F(StopMonitorTest, ATickAtTheLastPriceChangesNothing)
@@ -283,10 +284,8 @@ TEST_F(StopMonitorTest, PruningKeepsOnlyWatchesTheirPositionsStillAllow)
     monitor.StoreItem("C", Watch(SIDE_BUY, 2));
     monitor.StoreItem("D", Watch(SIDE_BUY, 2));
     monitor.StoreItem("E", Watch(SIDE_SELL, 2));
-    const auto removed = monitor.PruneItems({{"A", row(SIDE_BUY, 2)},
-                                             {"B", row(SIDE_BUY, 1)},
-                                             {"C", row(SIDE_SELL, 2)},
-                                             {"E", row(SIDE_SELL, 3)}});
+    const auto removed = monitor.PruneItems(
+        {{"A", row(SIDE_BUY, 2)}, {"B", row(SIDE_BUY, 1)}, {"C", row(SIDE_SELL, 2)}, {"E", row(SIDE_SELL, 3)}});
     EXPECT_EQ(removed, (std::vector<std::string>{"B", "C", "D"}));
     EXPECT_EQ(monitor.CodeList(), "A|E");
 }
@@ -299,8 +298,8 @@ TEST_F(StopMonitorTest, TargetPricesSitOnTheTickGrid)
         bool up;
         double expected;
     } const cases[] = {
-        {TRAIL_UNIT_TICKS, 340.00, 3.9, false, 339.85},  // whole ticks only
-        {TRAIL_UNIT_PRICE, 340.00, 0.12, true, 340.10},  // snapped toward the base
+        {TRAIL_UNIT_TICKS, 340.00, 3.9, false, 339.85}, // whole ticks only
+        {TRAIL_UNIT_PRICE, 340.00, 0.12, true, 340.10}, // snapped toward the base
         {TRAIL_UNIT_PERCENT, 340.00, 1, false, 336.60},
         {TRAIL_UNIT_PERCENT, 340.00, 1, true, 343.40},
     };

@@ -68,7 +68,8 @@ TEST_F(User1208Test, ATrailingStopSetOnTheIndexFutureFiresOnceOnTheWalkAndThePos
 
     // The settings: a trailing stop of 3 ticks for 1 lot.
     ::PostMessageW(screen->m_hWnd, UM_GRID2502_DBLCLK, 1, row);
-    ASSERT_TRUE(test::PumpUntil([&] { return screen->SettingsDialog() && screen->SettingsDialog()->IsWindowVisible(); }));
+    ASSERT_TRUE(
+        test::PumpUntil([&] { return screen->SettingsDialog() && screen->SettingsDialog()->IsWindowVisible(); }));
     CStopSenseDlg& sense = *screen->SettingsDialog();
     EXPECT_EQ(screen->m_staticLog.GetWindowText(), L" 감시설정중 입니다...");
     test::Click(sense.GetDlgItem(60361));
@@ -110,8 +111,8 @@ TEST_F(User1208Test, ATrailingStopSetOnTheIndexFutureFiresOnceOnTheWalkAndThePos
     EXPECT_EQ(fills.Count(), 1u);
 
     // The fill asks for the positions again, and the screen shows the one lot left.
-    ASSERT_TRUE(test::PumpUntil([&] { return Cell(*screen, screen->FindRowByCode(kIndexFuture),
-                                                   CUser1208Dlg::kColQuantity) == L"1"; }, 5000));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return Cell(*screen, screen->FindRowByCode(kIndexFuture), CUser1208Dlg::kColQuantity) == L"1"; }, 5000));
     const int now = screen->FindRowByCode(kIndexFuture);
     EXPECT_EQ(Cell(*screen, now, CUser1208Dlg::kColState), L"중지");
     EXPECT_EQ(Cell(*screen, now, CUser1208Dlg::kColTrail), L"-");
@@ -180,8 +181,8 @@ TEST_F(User1208Test, DisablingWhileTheGridPaintsReturnsAndEndsTheDisplayThread)
     });
     g_disabling = screen;
     g_disabled.store(false);
-    g_gridProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-        screen->m_gridPositions.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DisablingGridProc)));
+    g_gridProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(screen->m_gridPositions.m_hWnd, GWLP_WNDPROC,
+                                                               reinterpret_cast<LONG_PTR>(&DisablingGridProc)));
     ::InvalidateRect(screen->m_gridPositions.m_hWnd, nullptr, FALSE);
     const bool disabled = test::PumpUntil([&] { return g_disabled.load(); });
     returned.store(true);
@@ -208,7 +209,8 @@ TEST_F(User1208Test, TheSettingsAreRefusedUntilTheyMakeAWatch)
     ASSERT_TRUE(ShowPositions(*screen));
     const int row = screen->FindRowByCode(kIndexFuture);
     ::PostMessageW(screen->m_hWnd, UM_GRID2502_DBLCLK, 1, row);
-    ASSERT_TRUE(test::PumpUntil([&] { return screen->SettingsDialog() && screen->SettingsDialog()->IsWindowVisible(); }));
+    ASSERT_TRUE(
+        test::PumpUntil([&] { return screen->SettingsDialog() && screen->SettingsDialog()->IsWindowVisible(); }));
     CStopSenseDlg& sense = *screen->SettingsDialog();
     struct Case {
         std::vector<int> ticks;
@@ -230,7 +232,9 @@ TEST_F(User1208Test, TheSettingsAreRefusedUntilTheyMakeAWatch)
         {{60361, 60352, 60062}, L"0", L"0", L"0.02", L"0.50", L"1", L"TS시작값이 잘못되었습니다."},
         {{60361, 60062}, L"0", L"0", L"0", L"0.03", L"1", L"TS목표값이 잘못되었습니다."},
     };
-    auto check = [&](int id, bool on) { static_cast<CButton*>(sense.GetDlgItem(id))->SetCheck(on ? BST_CHECKED : BST_UNCHECKED); };
+    auto check = [&](int id, bool on) {
+        static_cast<CButton*>(sense.GetDlgItem(id))->SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
+    };
     for (const Case& c : cases) {
         for (int id : {60360, 60350, 60351, 60361, 60352, 60059, 60060, 60062, 60063})
             check(id, false);
