@@ -165,7 +165,6 @@ CGlobal::CGlobal()
                                   DEFAULT_PITCH, kFixedFontTable[i].face);
     m_FixedFont[1].GetLogFont(&m_lfFixedFont2);
 
-    BuildPaths();
     std::memcpy(m_Settings.quantityPresets, kDefaultQuantityPresets, sizeof m_Settings.quantityPresets);
 }
 
@@ -196,41 +195,6 @@ CGlobal::~CGlobal()
     m_SvcGoods.clear();
     m_Client.SetLogSink({});
     safefile::SetFailureLog({});
-}
-
-void CGlobal::BuildPaths()
-{
-    m_strProgramFolder = ProgramFolder().c_str();
-    m_strSysFolder = m_strProgramFolder + L"Sys\\";
-    m_strLogFolder = m_strProgramFolder + L"Log\\";
-    m_strUsersFolder = m_strProgramFolder + L"User\\";
-    m_strSoundFolder = m_strProgramFolder + L"Sound\\";
-    m_strDataFolder = m_strProgramFolder + L"Data\\";
-    m_strHtmlFolder = m_strDataFolder + L"Html\\";
-    m_strUpdaterFolder = m_strDataFolder + L"Updater\\";
-    m_strServerListCache = m_strSysFolder + L"service.enc";
-    m_strServerIni = m_strSysFolder + L"server.ini";
-    m_strLoginIni = m_strUsersFolder + L"login.ini";
-    m_strStaffCode = m_strSysFolder + L"code.dat";
-    m_strStaffLibrary = m_strProgramFolder + L"Crewpane.dll";
-    m_strUpdaterPath = m_strProgramFolder + L"Updater.exe";
-    m_strUpdaterSpare = m_strUpdaterFolder + L"Updater.exe";
-    m_strClockPath = m_strProgramFolder + L"Clock.exe";
-    m_strUpdaterManifest = m_strProgramFolder + L"Updater.manifest";
-    m_strUpdaterManifestSpare = m_strUpdaterFolder + L"Updater.manifest";
-    m_strUpdateList = m_strProgramFolder + L"Update.txt";
-    m_strChartControl = m_strProgramFolder + L"StockChartX.ocx";
-}
-
-void CGlobal::SetUserPaths(const CString& userId)
-{
-    m_strUserFolder = m_strUsersFolder + userId + L"\\";
-    m_strChartTemplateFolder = m_strUserFolder + L"chart_template\\";
-    m_strSettingIni = m_strUserFolder + L"setting.ini";
-    m_strScreenIni = m_strUserFolder + L"screen.ini";
-    m_strToolbarIni = m_strUserFolder + L"toolbar.ini";
-    m_strHistoryDat = m_strUserFolder + L"history.dat";
-    m_strShareInfoDat = m_strUserFolder + L"shareinfo.dat";
 }
 
 // ---------------------------------------------------------------- registry
@@ -332,7 +296,7 @@ void CGlobal::FreeIcons()
 void CGlobal::LoadSkinBitmaps()
 {
     FreeSkins();
-    CString folder = m_strProgramFolder + L"Images\\Skin\\";
+    CString folder = m_Paths.programFolder + L"Images\\Skin\\";
     for (int i = 0; i < SKIN_COUNT; ++i) {
         CString path = folder + kSkinFiles[i];
         auto h =
@@ -346,7 +310,7 @@ void CGlobal::LoadSkinBitmaps()
 void CGlobal::LoadAppIcons()
 {
     FreeIcons();
-    CString folder = m_strProgramFolder + L"Images\\Icon\\";
+    CString folder = m_Paths.programFolder + L"Images\\Icon\\";
     for (int i = 0; i < ICON_COUNT; ++i) {
         CString path = folder + kIconFiles[i];
         auto load = [&](int size) {
@@ -480,7 +444,7 @@ void CGlobal::PlayEventSound(int event)
         if (host->IsEventSoundOn(event))
             file = host->GetEventSoundPath(event);
     } else if (event == 10) {
-        file = m_strSoundFolder + L"Deposit(Alarm).wav";
+        file = m_Paths.soundFolder + L"Deposit(Alarm).wav";
     }
     if (file.IsEmpty())
         return;
@@ -492,7 +456,7 @@ void CGlobal::PlayEventSound(int event)
 
 void CGlobal::PurgeOldFiles()
 {
-    PurgeOldLogFiles(Wide(m_strLogFolder), m_ServerTime.GetTime());
+    PurgeOldLogFiles(Wide(m_Paths.logFolder), m_ServerTime.GetTime());
 }
 
 void CGlobal::AppendLog(LogKind kind, const std::wstring& line)

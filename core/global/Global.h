@@ -5,6 +5,7 @@
 // the quantity presets; it lives from before the application object to after it.
 #include "core/global/CodeHistory.h"
 #include "core/global/PasswordHash.h"
+#include "core/global/ProgramPaths.h"
 #include "core/global/ProgramWindows.h"
 #include "core/global/SkinIndex.h"
 #include "core/screens/ScreenCatalogue.h"
@@ -104,6 +105,7 @@ public:
     // The update list: the account and code each screen shows.
     void StoreScreenAccount(std::uint32_t key, const CString& account, const std::string& code);
     void RemoveScreenUpdateRecord(std::uint32_t key);
+    const std::vector<process_update_data>& UpdateList() const { return m_UpdateList; }
 
     // ---- resources ----
     void LoadSkinBitmaps();
@@ -114,10 +116,14 @@ public:
     HICON GetIcon(int index, int size) const; // size 16, 24 or 32
     HFONT GetFixedFont(int n) const;          // fonts 1 to 6
     CFont* GetFontSlot(int slot) const;
+    // Fixed font 2's description, for controls that build their own font from it.
+    const LOGFONTW& FixedFontDescription() const { return m_lfFixedFont2; }
 
     // ---- session ----
-    // The user folder and its files, made when the login succeeds.
-    void SetUserPaths(const CString& userId);
+    // The installation's paths, and the user folder's files (set when the login succeeds).
+    const ProgramPaths& Paths() const { return m_Paths; }
+    const UserPaths& UserFiles() const { return m_UserPaths; }
+    void SetUserPaths(const CString& userId) { m_UserPaths = UserPaths::For(m_Paths, userId); }
     // Installs a new master-code store (owned from now on) and then empties the order and
     // position stores through the hook their module sets.
     void SetMasterCodeStore(CMasterCodeStore* store);
@@ -174,37 +180,16 @@ public:
     CPasswordHash m_LockPassword;
     int m_nLoginKind = 0;
     int m_nUserGrade = 0;
-    int m_nLoginValues[3] = {};
     _server_info m_ServerInfo{};
     MyIOCPC m_Client;
-    BYTE m_LoginRecord[120] = {};
-    CTamo m_Tamo;
     CVirtualAccount* m_pVirtualAccount = nullptr;
     CMasterCodeStore* m_pMasterCode = nullptr;
     std::unique_ptr<std::vector<tag_pk_admin_account_list>> m_pAdminAccounts;
     int m_nMaxOpenScreens = 0;
-    std::vector<process_update_data> m_UpdateList;
     ScreenSettings m_Settings; // order confirmation, quantity presets, last ladder code
-    CCodeHistories m_CodeHistories;
     CServerTime m_ServerTime;
-    CSoundPlay m_SoundPlay;
     std::map<int, CString> m_ScreenTitles;
 
-    // Installation paths (program folder and what lies under it).
-    CString m_strProgramFolder, m_strSysFolder, m_strLogFolder, m_strUsersFolder, m_strSoundFolder, m_strDataFolder,
-        m_strHtmlFolder, m_strUpdaterFolder;
-    CString m_strServerListCache, m_strServerIni, m_strLoginIni, m_strStaffCode, m_strStaffLibrary;
-    CString m_strUpdaterPath, m_strUpdaterSpare, m_strClockPath, m_strUpdaterManifest, m_strUpdaterManifestSpare;
-    CString m_strUpdateList, m_strChartControl;
-    // Set at login.
-    CString m_strUserFolder, m_strChartTemplateFolder, m_strSettingIni, m_strScreenIni, m_strToolbarIni,
-        m_strHistoryDat, m_strShareInfoDat;
-
-    CFont m_FixedFont[kFixedFonts];
-    LOGFONTW m_lfFixedFont2{};
-    CFont* m_pFontSlot[kFontSlots] = {};
-    SkinBitmap m_Skins[SKIN_COUNT];
-    AppIcon m_Icons[ICON_COUNT];
     std::vector<tag_pk_svc_goods_list> m_SvcGoods;
 
 protected:
@@ -216,13 +201,27 @@ private:
         constexpr auto numbers = screens::ScreensIn<Set>();
         out.insert(out.end(), numbers.begin(), numbers.end());
     }
-    void BuildPaths();
     void FreeSkins();
     void FreeIcons();
     HWND MainWindow() const;
     void PostMinuteTick() override;
     void SendKeepAlive() override;
     void CheckPeerSilence(std::uint64_t limitMs) override;
+
+    // Data-model members only this object touches, in the model's order.
+    int m_nLoginValues[3] = {}; // not written by the login; they stay 0
+    BYTE m_LoginRecord[120] = {};
+    CTamo m_Tamo;
+    std::vector<process_update_data> m_UpdateList;
+    CCodeHistories m_CodeHistories;
+    CSoundPlay m_SoundPlay;
+    ProgramPaths m_Paths = ProgramPaths::Under(ProgramFolder().c_str());
+    UserPaths m_UserPaths;
+    CFont m_FixedFont[kFixedFonts];
+    LOGFONTW m_lfFixedFont2{};
+    CFont* m_pFontSlot[kFontSlots] = {};
+    SkinBitmap m_Skins[SKIN_COUNT];
+    AppIcon m_Icons[ICON_COUNT];
 
     IScreenOwner* m_pScreenOwner = nullptr;
     ISoundEventHost* m_pSoundHost = nullptr;

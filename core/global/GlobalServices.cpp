@@ -22,6 +22,6 @@ std::optional<std::wstring> CGlobalServices::ScreenTitle(int screen) const
 
 ScreenFolders CGlobalServices::Folders() const
 {
-    return {m_Global.m_strHtmlFolder.GetString(), m_Global.m_strChartTemplateFolder.GetString(),
-            m_Global.m_strSoundFolder.GetString()};
+    return {m_Global.Paths().htmlFolder.GetString(), m_Global.UserFiles().chartTemplateFolder.GetString(),
+            m_Global.Paths().soundFolder.GetString()};
 }

@@ -125,7 +125,7 @@ BOOL CVEXALLoginDlg::OnInitDialog()
 
     LoadServerConfig();
 
-    IniFile ini(g.m_strLoginIni);
+    IniFile ini(g.Paths().loginIni);
     m_chkSaveId.SetCheck(ini.GetInt(L"LOGIN", L"SAVE_USER_ID", 0) ? BST_CHECKED : BST_UNCHECKED);
     std::wstring savedId = ini.GetString(L"LOGIN", L"USER_ID", L"");
     if (!savedId.empty()) {
@@ -197,7 +197,7 @@ void CVEXALLoginDlg::LoadServerConfig()
         g.m_nServerPort = rec.port;
         return;
     }
-    IniFile ini(g.m_strServerIni);
+    IniFile ini(g.Paths().serverIni);
     auto read = [&](const wchar_t* key) {
         std::wstring v = ini.GetString(L"CONNECT", key, L"");
         return v.empty() ? std::wstring(kDefaultServer) : v;
@@ -416,7 +416,6 @@ LRESULT CVEXALLoginDlg::OnHelloReply(WPARAM wParam, LPARAM lParam)
             m_bSendLogin = 0;
             g.m_Client.SendLoginRecord();
             std::memset(&g.m_Client.m_LoginRecord, 0, sizeof g.m_Client.m_LoginRecord);
-            std::memset(g.m_LoginRecord, 0, sizeof g.m_LoginRecord);
         }
     } else if (*result == 2) {
         // A refused hello ends this attempt: back to a dialog the user can try again from.
@@ -481,8 +480,8 @@ void CVEXALLoginDlg::OnLoginSuccess(const login::LoginReply& reply)
     g.m_ServerTime.Start();
 
     g.SetUserPaths(m_strId);
-    CreateFolderIfMissing(g.m_strUsersFolder);
-    CreateFolderIfMissing(g.m_strUserFolder);
+    CreateFolderIfMissing(g.Paths().usersFolder);
+    CreateFolderIfMissing(g.UserFiles().userFolder);
 
     CDialog* menu = g_MenuFactory ? g_MenuFactory(m_pMain) : nullptr;
     if (m_pMain)
@@ -499,8 +498,8 @@ void CVEXALLoginDlg::OnLoginSuccess(const login::LoginReply& reply)
 void CVEXALLoginDlg::SaveLoginSettings()
 {
     CGlobal& g = *g_pGlobal;
-    CreateFolderIfMissing(g.m_strUsersFolder);
-    IniFile ini(g.m_strLoginIni);
+    CreateFolderIfMissing(g.Paths().usersFolder);
+    IniFile ini(g.Paths().loginIni);
     const bool save = m_chkSaveId.GetCheck() == BST_CHECKED;
     ini.SetInt(L"LOGIN", L"SAVE_USER_ID", save ? 1 : 0);
     CString id = save ? GetDlgItemText(IDC_USER_ID) : CString();

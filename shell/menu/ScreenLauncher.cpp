@@ -172,7 +172,7 @@ void SetScreenUpdateRecord(std::uint32_t key, const CString& account, const char
     std::string keep;
     {
         std::lock_guard lock(g.GetRegistryLock());
-        for (const auto& r : g.m_UpdateList)
+        for (const auto& r : g.UpdateList())
             if (r.key == key)
                 keep.assign(r.code, strnlen(r.code, sizeof r.code));
     }
@@ -190,7 +190,7 @@ template <class Pick> void Broadcast(int kind, Pick pick)
     std::vector<std::uint32_t> keys;
     {
         std::lock_guard lock(g.GetRegistryLock());
-        for (const auto& r : g.m_UpdateList)
+        for (const auto& r : g.UpdateList())
             if (pick(r))
                 keys.push_back(r.key);
     }

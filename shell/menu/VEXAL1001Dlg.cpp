@@ -218,7 +218,7 @@ bool CVEXAL1001Page2::PickSoundFile(CString& path)
 {
     wchar_t file[MAX_PATH] = L"*.wav";
     const wchar_t filter[] = L"Wav File(*.wav)\0*.wav\0모든파일(*.*)\0*.*\0";
-    const CString folder = g_pGlobal->m_strSoundFolder;
+    const CString folder = g_pGlobal->Paths().soundFolder;
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = m_hWnd;

@@ -92,7 +92,7 @@ std::wstring ToolbarKey(int i)
 void CVEXALMenuDlg::LoadSettings()
 {
     CGlobal& g = *g_pGlobal;
-    IniFile ini(g.m_strSettingIni);
+    IniFile ini(g.UserFiles().settingIni);
     ini.Load();
     CVEXAL1001Page1& p1 = m_Dlg1001.m_Page1;
     p1.m_nRunScreenCount = ini.GetInt(kGeneral, L"RUN_SCREEN_COUNT", 20);
@@ -109,7 +109,7 @@ void CVEXALMenuDlg::LoadSettings()
         m_rcWindow = CRect(v[0], v[1], v[2], v[3]);
     }
 
-    const CString sound = g.m_strSoundFolder;
+    const CString sound = g.Paths().soundFolder;
     const wchar_t* fillFiles[4] = {L"Contract(Sell).wav", L"Contract(Buying).wav", L"Contract(Modify).wav",
                                    L"Contract(Cancel).wav"};
     const wchar_t* orderFiles[5] = {L"Order(Sell).wav", L"Order(Buying).wav", L"Contract(Modify).wav",
@@ -135,10 +135,10 @@ void CVEXALMenuDlg::LoadSettings()
 void CVEXALMenuDlg::SaveSettings()
 {
     CGlobal& g = *g_pGlobal;
-    if (g.m_strSettingIni.IsEmpty())
+    if (g.UserFiles().settingIni.IsEmpty())
         return;
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-    IniFile ini(g.m_strSettingIni);
+    CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
+    IniFile ini(g.UserFiles().settingIni);
     ini.Load(); // keys the program does not know survive
     const CVEXAL1001Page1& p1 = m_Dlg1001.m_Page1;
     const CVEXAL1001Page2& p2 = m_Dlg1001.m_Page2;
@@ -175,7 +175,7 @@ void CVEXALMenuDlg::SaveSettings()
 void CVEXALMenuDlg::LoadToolbar()
 {
     CGlobal& g = *g_pGlobal;
-    IniFile ini(g.m_strToolbarIni);
+    IniFile ini(g.UserFiles().toolbarIni);
     ini.Load();
     m_ToolbarItems.clear();
     const int count = ini.GetInt(L"TOOLBAR", L"ITEM_COUNT", -1);
@@ -193,10 +193,10 @@ void CVEXALMenuDlg::LoadToolbar()
 void CVEXALMenuDlg::SaveToolbar()
 {
     CGlobal& g = *g_pGlobal;
-    if (g.m_strToolbarIni.IsEmpty())
+    if (g.UserFiles().toolbarIni.IsEmpty())
         return;
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-    IniFile ini(g.m_strToolbarIni);
+    CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
+    IniFile ini(g.UserFiles().toolbarIni);
     ini.Load();
     ini.SetInt(L"TOOLBAR", L"ITEM_COUNT", static_cast<int>(m_ToolbarItems.size()));
     for (std::size_t i = 0; i < m_ToolbarItems.size(); ++i)
@@ -210,7 +210,7 @@ void CVEXALMenuDlg::SaveToolbar()
 void CVEXALMenuDlg::LoadShareInfo()
 {
     CGlobal& g = *g_pGlobal;
-    IniFile ini(g.m_strShareInfoDat);
+    IniFile ini(g.UserFiles().shareInfoDat);
     ini.Load();
     m_bShareInfoLoaded = true;
     const std::string code = CTamo::StringToChar(ini.GetString(L"SHAREINFO", L"EXPCODE", L""));
@@ -237,10 +237,10 @@ void CVEXALMenuDlg::LoadShareInfo()
 void CVEXALMenuDlg::SaveShareInfo()
 {
     CGlobal& g = *g_pGlobal;
-    if (!m_bShareInfoLoaded || g.m_strShareInfoDat.IsEmpty())
+    if (!m_bShareInfoLoaded || g.UserFiles().shareInfoDat.IsEmpty())
         return;
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
-    IniFile ini(g.m_strShareInfoDat);
+    CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
+    IniFile ini(g.UserFiles().shareInfoDat);
     ini.Load();
     ini.SetString(L"SHAREINFO", L"EXPCODE", CTamo::CharToString(g.m_Settings.lastCode).c_str());
     const CVirtualAccount* a = g.m_pVirtualAccount;
@@ -258,9 +258,9 @@ void CVEXALMenuDlg::SaveShareInfo()
 bool CVEXALMenuDlg::SaveLayout()
 {
     CGlobal& g = *g_pGlobal;
-    if (!m_Dlg1001.m_Page1.m_nStartScreenStatus || g.m_strScreenIni.IsEmpty())
+    if (!m_Dlg1001.m_Page1.m_nStartScreenStatus || g.UserFiles().screenIni.IsEmpty())
         return false;
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+    CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
 
     // Both files are written beside the old ones first; the old pair is replaced only when
     // both new files are complete and flushed, so a failed write never loses the saved layout.
@@ -328,7 +328,7 @@ bool CVEXALMenuDlg::SaveLayout()
         }
         ++position;
     }
-    const std::wstring screenPath(g.m_strScreenIni.GetString()), historyPath(g.m_strHistoryDat.GetString());
+    const std::wstring screenPath(g.UserFiles().screenIni.GetString()), historyPath(g.UserFiles().historyDat.GetString());
     const std::wstring historyNew = safefile::WriteBeside(historyPath, menu::FormatHistory(lines));
     if (historyNew.empty())
         return false;
@@ -352,12 +352,12 @@ void CVEXALMenuDlg::LoadLayout()
         return;
     layouts.clear();
     std::string text;
-    if (!ReadFile(g.m_strHistoryDat, text))
+    if (!ReadFile(g.UserFiles().historyDat, text))
         return;
     const std::vector<menu::HistoryLine> lines = menu::ParseHistory(text);
     if (lines.empty())
         return;
-    IniFile ini(g.m_strScreenIni);
+    IniFile ini(g.UserFiles().screenIni);
     ini.Load();
     for (std::size_t p = 0; p < lines.size(); ++p) {
         screen_layout_data row;

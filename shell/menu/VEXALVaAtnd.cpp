@@ -17,8 +17,8 @@ BOOL CVEXALVaAtnd::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (CExplorer_argee::GetPageFolder().IsEmpty())
-        CExplorer_argee::SetPageFolder(g_pGlobal->m_strHtmlFolder);
-    m_strPage = g_pGlobal->m_strHtmlFolder + L"account_matters.html";
+        CExplorer_argee::SetPageFolder(g_pGlobal->Paths().htmlFolder);
+    m_strPage = g_pGlobal->Paths().htmlFolder + L"account_matters.html";
     m_Browser.BindDlgItem(IDC_VAATND_BROWSER, this);
     m_Browser.Navigate(m_strPage);
     return TRUE;

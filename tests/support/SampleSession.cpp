@@ -25,8 +25,8 @@ void StartSampleSession(int loginKind, const wchar_t* user, const wchar_t* folde
     g.m_nLoginKind = loginKind;
     g.m_strUserId = user;
     g.SetUserPaths(folder ? folder : user);
-    CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+    CGlobal::CreateFolderIfMissing(g.Paths().usersFolder);
+    CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
     ScreenLayouts().clear();
     LoadSampleStores();
 }

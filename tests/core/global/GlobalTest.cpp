@@ -129,16 +129,16 @@ TEST(Global, PathsFollowTheProgramFolder)
 {
     CGlobal& g = *g_pGlobal;
     CString program = ProgramFolder().c_str();
-    EXPECT_EQ(g.m_strProgramFolder, program);
-    EXPECT_EQ(g.m_strLogFolder, program + L"Log\\");
-    EXPECT_EQ(g.m_strHtmlFolder, program + L"Data\\Html\\");
-    EXPECT_EQ(g.m_strUpdaterSpare, program + L"Data\\Updater\\Updater.exe");
-    EXPECT_EQ(g.m_strServerIni, program + L"Sys\\server.ini");
-    EXPECT_EQ(g.m_strLoginIni, program + L"User\\login.ini");
+    EXPECT_EQ(g.Paths().programFolder, program);
+    EXPECT_EQ(g.Paths().logFolder, program + L"Log\\");
+    EXPECT_EQ(g.Paths().htmlFolder, program + L"Data\\Html\\");
+    EXPECT_EQ(g.Paths().updaterSpare, program + L"Data\\Updater\\Updater.exe");
+    EXPECT_EQ(g.Paths().serverIni, program + L"Sys\\server.ini");
+    EXPECT_EQ(g.Paths().loginIni, program + L"User\\login.ini");
     g.SetUserPaths(L"kim");
-    EXPECT_EQ(g.m_strUserFolder, program + L"User\\kim\\");
-    EXPECT_EQ(g.m_strChartTemplateFolder, program + L"User\\kim\\chart_template\\");
-    EXPECT_EQ(g.m_strShareInfoDat, program + L"User\\kim\\shareinfo.dat");
+    EXPECT_EQ(g.UserFiles().userFolder, program + L"User\\kim\\");
+    EXPECT_EQ(g.UserFiles().chartTemplateFolder, program + L"User\\kim\\chart_template\\");
+    EXPECT_EQ(g.UserFiles().shareInfoDat, program + L"User\\kim\\shareinfo.dat");
 
     struct Case {
         const wchar_t* path;
@@ -158,8 +158,8 @@ TEST(Global, StartsWithItsDefaults)
     for (int n = 1; n <= 6; ++n)
         EXPECT_NE(g.GetFixedFont(n), nullptr) << n;
     EXPECT_EQ(g.GetFixedFont(7), nullptr);
-    EXPECT_STREQ(g.m_lfFixedFont2.lfFaceName, L"굴림");
-    EXPECT_EQ(g.m_lfFixedFont2.lfHeight, 12);
+    EXPECT_STREQ(g.FixedFontDescription().lfFaceName, L"굴림");
+    EXPECT_EQ(g.FixedFontDescription().lfHeight, 12);
     EXPECT_EQ(g.MakeFont(TRUE, 0, L"Arial", 8), nullptr); // no application main window in a test
     EXPECT_EQ(g.GetFontSlot(0), nullptr);
 }
@@ -339,7 +339,7 @@ TEST(Global, EventSoundsFollowTheMenusSwitches)
         {5, false, L"e5.wav"}, // order sounds ignore the fill switch
         {6, true, L""},
         {7, true, L""}, // empty path
-        {10, false, std::wstring(g.m_strSoundFolder.GetString()) + L"Deposit(Alarm).wav"},
+        {10, false, std::wstring(g.Paths().soundFolder.GetString()) + L"Deposit(Alarm).wav"},
         {0, true, L""},
         {11, true, L""},
     };

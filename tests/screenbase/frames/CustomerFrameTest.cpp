@@ -83,8 +83,8 @@ protected:
         g.m_nUserGrade = 0;
         g.m_strUserId = L"frametest";
         g.SetUserPaths(L"frametest");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+        CGlobal::CreateFolderIfMissing(g.Paths().usersFolder);
+        CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
         ScreenLayouts().clear();
         auto* store = new CMasterCodeStore();
         auto codes = testserver::MasterCodeReply(0, testserver::StartupScale{});

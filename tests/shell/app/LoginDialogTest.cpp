@@ -58,7 +58,7 @@ protected:
         server.AddUser({"user02", "Lock-Secret-2027!", 54, 0, "Kim", "A2"});
         std::memset(&g_pGlobal->m_ServerInfo, 0, sizeof g_pGlobal->m_ServerInfo);
         WriteServerIni("127.0.0.1", "127.0.0.1", std::to_string(server.GetPort()));
-        ::DeleteFileW(g_pGlobal->m_strLoginIni);
+        ::DeleteFileW(g_pGlobal->Paths().loginIni);
     }
     void TearDown() override
     {
@@ -69,7 +69,7 @@ protected:
     }
     void WriteServerIni(const std::string& ip1, const std::string& ip2, const std::string& port)
     {
-        std::ofstream ini(g_pGlobal->m_strServerIni.GetString(), std::ios::trunc);
+        std::ofstream ini(g_pGlobal->Paths().serverIni.GetString(), std::ios::trunc);
         ini << "[CONNECT]\r\nSERVER_IP1=" << ip1 << "\r\nSERVER_IP2=" << ip2 << "\r\n";
         if (!port.empty())
             ini << "SERVER_PORT=" << port << "\r\n";
@@ -125,7 +125,7 @@ TEST_F(LoginDialog, MissingOrUnsafeInputIsRefusedBeforeAnythingIsSent)
         EXPECT_EQ(Login(id, L"pass01"), L"아이디가 존재하지 않습니다.");
         EXPECT_TRUE(InputsEnabled());
     }
-    EXPECT_EQ(::GetFileAttributesW(g_pGlobal->m_strUsersFolder + L"Sys"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesW(g_pGlobal->Paths().usersFolder + L"Sys"), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(server.ClientCount(), 0u);
 }
 
@@ -140,8 +140,8 @@ TEST_F(LoginDialog, CustomerLogsInAndTheSessionIsFilled)
     EXPECT_EQ(g_pGlobal->m_strLoginText1, L"Hong");
     EXPECT_TRUE(g_pGlobal->m_bLoggedIn);
     EXPECT_FALSE(g_pGlobal->m_bGuest);
-    EXPECT_EQ(g_pGlobal->m_strUserFolder, g_pGlobal->m_strUsersFolder + L"user01\\");
-    EXPECT_NE(::GetFileAttributesW(g_pGlobal->m_strUserFolder), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(g_pGlobal->UserFiles().userFolder, g_pGlobal->Paths().usersFolder + L"user01\\");
+    EXPECT_NE(::GetFileAttributesW(g_pGlobal->UserFiles().userFolder), INVALID_FILE_ATTRIBUTES);
     std::optional<testserver::Packet> login = server.WaitForRequest(PKT_LOGIN_REQ, 1000ms);
     ASSERT_TRUE(login);
     ASSERT_EQ(login->bytes.size(), sizeof(login_request));
@@ -155,7 +155,7 @@ TEST_F(LoginDialog, CustomerLogsInAndTheSessionIsFilled)
     EXPECT_TRUE(
         std::all_of(rec, rec + sizeof g_pGlobal->m_Client.m_LoginRecord, [](std::uint8_t b) { return b == 0; }));
     // "ID저장" not ticked: the id is not kept.
-    IniFile ini(g_pGlobal->m_strLoginIni);
+    IniFile ini(g_pGlobal->Paths().loginIni);
     const wchar_t* saved = ini.FindValue(L"LOGIN", L"USER_ID");
     ASSERT_NE(saved, nullptr);
     EXPECT_STREQ(saved, L"");
@@ -169,7 +169,7 @@ TEST_F(LoginDialog, GuestLoginSetsTheGuestFlagAndTheSavedIdIsKept)
     static_cast<CButton*>(Item(IDC_SAVE_ID))->SetCheck(BST_CHECKED);
     EXPECT_EQ(Login(L"guest", L"guest1"), L"로그인되었습니다.");
     EXPECT_TRUE(g_pGlobal->m_bGuest);
-    IniFile ini(g_pGlobal->m_strLoginIni);
+    IniFile ini(g_pGlobal->Paths().loginIni);
     EXPECT_EQ(ini.GetString(L"LOGIN", L"USER_ID", L""), L"guest");
     EXPECT_EQ(ini.GetString(L"LOGIN", L"STAFF_CHECK", L""), L"1");
 }

@@ -76,12 +76,12 @@ protected:
         g.m_strUserId = L"menutest";
         g.m_LockPassword.Set(L"pw1234");
         g.SetUserPaths(L"menutest");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+        CGlobal::CreateFolderIfMissing(g.Paths().usersFolder);
+        CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
         for (const CString& f :
-             {g.m_strSettingIni, g.m_strToolbarIni, g.m_strScreenIni, g.m_strHistoryDat, g.m_strShareInfoDat})
+             {g.UserFiles().settingIni, g.UserFiles().toolbarIni, g.UserFiles().screenIni, g.UserFiles().historyDat, g.UserFiles().shareInfoDat})
             ::DeleteFileW(f);
-        ::RemoveDirectoryW(g.m_strHistoryDat + L".new");
+        ::RemoveDirectoryW(g.UserFiles().historyDat + L".new");
         ScreenLayouts().clear();
     }
 
@@ -299,7 +299,7 @@ TEST_F(MenuTest, PageViewShowsOurPageAndHandsWebAddressesOn)
 {
     std::vector<std::wstring> opened;
     CExplorer_argee::SetExternalOpener([&](HWND, const std::wstring& a) { opened.push_back(a); });
-    CExplorer_argee::SetPageFolder(g_pGlobal->m_strHtmlFolder);
+    CExplorer_argee::SetPageFolder(g_pGlobal->Paths().htmlFolder);
     for (int run = 0; run < 2; ++run) {
         CVEXALVaAtnd dlg;
         test::RunModal(dlg, [&](CDialog& d) {
@@ -461,8 +461,8 @@ TEST_F(MenuWindowTest, LayoutSavesBesideTheOldFilesAndReadsBack)
     for (const wchar_t* n : {L"1201", L"1204", L"1201"})
         menuWnd.OpenTypedNumber(n);
     ASSERT_TRUE(menuWnd.SaveLayout());
-    EXPECT_EQ(ReadAll(g.m_strHistoryDat), "3\n1201 ? ?\n1204 ? ?\n1201 ? ?\n");
-    const std::string ini = ReadAll(g.m_strScreenIni);
+    EXPECT_EQ(ReadAll(g.UserFiles().historyDat), "3\n1201 ? ?\n1204 ? ?\n1201 ? ?\n");
+    const std::string ini = ReadAll(g.UserFiles().screenIni);
     EXPECT_NE(ini.find("00_1201_POSITION"), std::string::npos);
     EXPECT_NE(ini.find("02_1201_POSITION"), std::string::npos);
     EXPECT_NE(ini.find("01_1204_USEACCT"), std::string::npos);
@@ -473,8 +473,8 @@ TEST_F(MenuWindowTest, LayoutSavesBesideTheOldFilesAndReadsBack)
     for (unsigned long long failAt : {0ull, 5ull, 60ull}) {
         safefile::SetDiskRoomForTest(failAt);
         EXPECT_FALSE(menuWnd.SaveLayout()) << failAt;
-        EXPECT_EQ(ReadAll(g.m_strHistoryDat), "3\n1201 ? ?\n1204 ? ?\n1201 ? ?\n") << failAt;
-        EXPECT_EQ(ReadAll(g.m_strScreenIni), ini) << failAt;
+        EXPECT_EQ(ReadAll(g.UserFiles().historyDat), "3\n1201 ? ?\n1204 ? ?\n1201 ? ?\n") << failAt;
+        EXPECT_EQ(ReadAll(g.UserFiles().screenIni), ini) << failAt;
     }
     safefile::SetDiskRoomForTest(std::nullopt);
 
@@ -488,7 +488,7 @@ TEST_F(MenuWindowTest, SettingsSurviveAndAlwaysNoticeStaysOn)
 {
     CGlobal& g = *g_pGlobal;
     {
-        std::ofstream f(AfxToNarrow(g.m_strSettingIni, CP_ACP).GetString());
+        std::ofstream f(AfxToNarrow(g.UserFiles().settingIni, CP_ACP).GetString());
         f << "[GENERNAL]\r\nALWAYS_NOTICE=0\r\nUNKNOWN_KEY=7\r\n";
     }
     Open();
@@ -529,7 +529,7 @@ TEST_F(MenuWindowTest, SettingsSurviveAndAlwaysNoticeStaysOn)
     ASSERT_TRUE(again.CreateMenuWindow());
     EXPECT_EQ(again.m_Dlg1001.m_Page1.m_nRunScreenCount, 30);
     EXPECT_EQ(again.m_Dlg1001.m_Page2.m_nMsgPosition, 4);
-    EXPECT_NE(ReadAll(g.m_strSettingIni).find("UNKNOWN_KEY=7"), std::string::npos);
+    EXPECT_NE(ReadAll(g.UserFiles().settingIni).find("UNKNOWN_KEY=7"), std::string::npos);
     again.DestroyWindow();
 }
 
@@ -589,7 +589,7 @@ TEST_F(MenuWindowTest, LostConnectionTellsSavesAndEnds)
               L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
     EXPECT_FALSE(::IsWindow(screen));
     EXPECT_EQ(g_pGlobal->GetOpenScreenCount(), 0u);
-    EXPECT_EQ(ReadAll(g_pGlobal->m_strHistoryDat), "1\n1204 ? ?\n");
+    EXPECT_EQ(ReadAll(g_pGlobal->UserFiles().historyDat), "1\n1204 ? ?\n");
 }
 
 TEST_F(MenuWindowTest, BarKeysSnapToolbarAndClock)
@@ -650,9 +650,9 @@ TEST_F(MenuWindowTest, ConfirmedLogoutSavesTheLayoutAndEnds)
     menuWnd.SendMessage(WM_COMMAND, IDC_LOGOUT);
     EXPECT_FALSE(menuWnd.GetSafeHwnd());
     EXPECT_EQ(g_pGlobal->GetOpenScreenCount(), 0u);
-    EXPECT_EQ(ReadAll(g_pGlobal->m_strHistoryDat), "2\n1201 ? ?\n1204 ? ?\n");
+    EXPECT_EQ(ReadAll(g_pGlobal->UserFiles().historyDat), "2\n1201 ? ?\n1204 ? ?\n");
     // setting.ini and toolbar.ini go out with the window.
-    EXPECT_NE(ReadAll(g_pGlobal->m_strToolbarIni).find("ITEM_COUNT=5"), std::string::npos);
+    EXPECT_NE(ReadAll(g_pGlobal->UserFiles().toolbarIni).find("ITEM_COUNT=5"), std::string::npos);
 }
 
 TEST_F(MenuWindowTest, LockFromTheMenuUnlocksWithThePassword)
@@ -702,7 +702,7 @@ protected:
         testserver::InstallStartupDownload(server);
         ASSERT_TRUE(server.Start());
         std::memset(&g_pGlobal->m_ServerInfo, 0, sizeof g_pGlobal->m_ServerInfo);
-        std::ofstream ini(AfxToNarrow(g_pGlobal->m_strServerIni, CP_ACP).GetString(), std::ios::trunc);
+        std::ofstream ini(AfxToNarrow(g_pGlobal->Paths().serverIni, CP_ACP).GetString(), std::ios::trunc);
         ini << "[CONNECT]\r\nSERVER_IP1=127.0.0.1\r\nSERVER_IP2=127.0.0.1\r\nSERVER_PORT=" << server.GetPort()
             << "\r\n";
     }
@@ -752,15 +752,15 @@ TEST_F(EndToEnd, LoginDownloadsAndReopensTheSavedLayout)
 {
     CGlobal& g = *g_pGlobal;
     g.SetUserPaths(L"demo01");
-    CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+    CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
     {
-        std::ofstream h(AfxToNarrow(g.m_strHistoryDat, CP_ACP).GetString(), std::ios::trunc);
+        std::ofstream h(AfxToNarrow(g.UserFiles().historyDat, CP_ACP).GetString(), std::ios::trunc);
         h << "3\n1201 ? ?\n1105 ? ?\n1204 _ ?\n";
-        std::ofstream s(AfxToNarrow(g.m_strScreenIni, CP_ACP).GetString(), std::ios::trunc);
+        std::ofstream s(AfxToNarrow(g.UserFiles().screenIni, CP_ACP).GetString(), std::ios::trunc);
         s << "[1201]\r\n00_1201_POSITION=000100 000120 000500 000420\r\n[1204]\r\n"
              "02_1204_POSITION=000300 000200 000301 000201\r\n";
     }
-    ::DeleteFileW(g.m_strSettingIni);
+    ::DeleteFileW(g.UserFiles().settingIni);
     test::MessageBoxCapture boxes;
     LogIn(L"demo01", L"demo1234");
     // The download runs, then the layout reopens, 1105 last at its default place.
@@ -802,7 +802,7 @@ TEST_F(EndToEnd, LoginDownloadsAndReopensTheSavedLayout)
     EXPECT_EQ(boxes.LastText(),
               L"통신상태가 불량하여 서버와의 접속이 끊어졌습니다.\nHTS 종료 후 재접속 하시기 바랍니다.");
     EXPECT_EQ(g.GetOpenScreenCount(), 0u);
-    EXPECT_EQ(ReadAll(g.m_strHistoryDat), "3\n1201 ? ?\n1204 ? ?\n1105 ? ?\n");
+    EXPECT_EQ(ReadAll(g.UserFiles().historyDat), "3\n1201 ? ?\n1204 ? ?\n1105 ? ?\n");
 }
 
 TEST_F(EndToEnd, ARefusedStartUpReplyFailsTheDownloadAtOnce)

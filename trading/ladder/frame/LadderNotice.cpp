@@ -25,9 +25,9 @@ BOOL CLadderNoticePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (CExplorer_argee::GetPageFolder().IsEmpty())
-        CExplorer_argee::SetPageFolder(g_pGlobal->m_strHtmlFolder);
+        CExplorer_argee::SetPageFolder(g_pGlobal->Paths().htmlFolder);
     m_View.BindDlgItem(IDC_LADDER_NOTICE_VIEW, this);
-    m_View.Navigate(g_pGlobal->m_strHtmlFolder + L"stop_matters.html");
+    m_View.Navigate(g_pGlobal->Paths().htmlFolder + L"stop_matters.html");
     return TRUE;
 }
 

@@ -341,7 +341,7 @@ TEST_F(LadderFrameTest, TheStopNotesShowOurPageAndACloseOnlyHidesThem)
 {
     CVEXAL1201Dlg* frame = Open();
     ASSERT_NE(frame, nullptr);
-    CExplorer_argee::SetPageFolder(g_pGlobal->m_strHtmlFolder);
+    CExplorer_argee::SetPageFolder(g_pGlobal->Paths().htmlFolder);
     CVEXAL1201Atnd notes;
     notes.ShowNotice(frame);
     ASSERT_TRUE(notes.GetSafeHwnd());

@@ -37,8 +37,8 @@ public:
         g.m_nLoginKind = 54;
         g.m_strUserId = L"preview";
         g.SetUserPaths(L"preview");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+        CGlobal::CreateFolderIfMissing(g.Paths().usersFolder);
+        CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
         g.LoadSkinBitmaps();
         auto codes = testserver::MasterCodeReply(0, {});
         auto* store = new CMasterCodeStore();

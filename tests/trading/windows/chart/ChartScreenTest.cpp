@@ -78,11 +78,11 @@ protected:
         g.m_nLoginKind = 54;
         g.m_strUserId = L"charttest";
         g.SetUserPaths(L"charttest");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+        CGlobal::CreateFolderIfMissing(g.Paths().usersFolder);
+        CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
         // Templates of an earlier test would carry its look into this one.
         for (int slot = 0; slot < 10; ++slot)
-            ::DeleteFileW(chart1301::TemplateFileName(g.m_strChartTemplateFolder.GetString(), slot).c_str());
+            ::DeleteFileW(chart1301::TemplateFileName(g.UserFiles().chartTemplateFolder.GetString(), slot).c_str());
         ScreenLayouts().clear();
         testserver::StartupScale scale;
         auto* store = new CMasterCodeStore();

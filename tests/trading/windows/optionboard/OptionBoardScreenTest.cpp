@@ -64,8 +64,8 @@ protected:
         g.m_strUserId = L"demo01";
         g.m_bLoggedIn = 1;
         g.SetUserPaths(L"boardtest");
-        CGlobal::CreateFolderIfMissing(g.m_strUsersFolder);
-        CGlobal::CreateFolderIfMissing(g.m_strUserFolder);
+        CGlobal::CreateFolderIfMissing(g.Paths().usersFolder);
+        CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
         ScreenLayouts().clear();
         g.m_ServerTime.SetTime(November2024());
         auto* store = new CMasterCodeStore();
