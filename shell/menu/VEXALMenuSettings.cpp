@@ -328,7 +328,8 @@ bool CVEXALMenuDlg::SaveLayout()
         }
         ++position;
     }
-    const std::wstring screenPath(g.UserFiles().screenIni.GetString()), historyPath(g.UserFiles().historyDat.GetString());
+    const std::wstring screenPath(g.UserFiles().screenIni.GetString()),
+        historyPath(g.UserFiles().historyDat.GetString());
     const std::wstring historyNew = safefile::WriteBeside(historyPath, menu::FormatHistory(lines));
     if (historyNew.empty())
         return false;

@@ -78,8 +78,8 @@ protected:
         g.SetUserPaths(L"menutest");
         CGlobal::CreateFolderIfMissing(g.Paths().usersFolder);
         CGlobal::CreateFolderIfMissing(g.UserFiles().userFolder);
-        for (const CString& f :
-             {g.UserFiles().settingIni, g.UserFiles().toolbarIni, g.UserFiles().screenIni, g.UserFiles().historyDat, g.UserFiles().shareInfoDat})
+        for (const CString& f : {g.UserFiles().settingIni, g.UserFiles().toolbarIni, g.UserFiles().screenIni,
+                                 g.UserFiles().historyDat, g.UserFiles().shareInfoDat})
             ::DeleteFileW(f);
         ::RemoveDirectoryW(g.UserFiles().historyDat + L".new");
         ScreenLayouts().clear();
