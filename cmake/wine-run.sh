@@ -9,4 +9,9 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$here/wine-prefix.sh" "$WINEPREFIX" >/dev/null
+# Wine's services (services.exe, plugplay, rpcss, ...) start with the first program of a session
+# and inherit its output. Started by a test while a persistent wineserver keeps them alive, they
+# hold the test's output pipe open after the test ends, and CTest waits for them until its timeout.
+# Started here, on no output, they are up before the program runs (0.2 s when they already are).
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 exec wine "$@"
