@@ -1,16 +1,18 @@
 #include "trading/ladder/frame/LadderFrame.h"
 
 #include "controls/grid/GridMessages.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/MarketContext.h"
-#include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/OrderData.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
+#include "core/net/MyIOCPC.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
+#include "core/net/ScreenRegistry.h"
 #include "platform/tamolib/Tamo.h"
 #include "trading/ladder/frame/LadderFrameRes.h"
 #include "trading/ladder/frame/LadderPlugins.h"
@@ -267,7 +269,7 @@ BOOL CLadderFrame::OnInitDialog()
         FillContractTermsTables();
 
     // The router learns the code before the panel starts and the quotes are asked for.
-    g_pGlobal->SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
+    Services().OpenScreens().SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
     SetShownAccount(m_strAccountText.c_str(), m_strCode.c_str());
     m_pPanel->StartPanel();
     SubscribeCodeQuotes(m_strCode);
@@ -283,7 +285,8 @@ BOOL CLadderFrame::OnInitDialog()
 
 void CLadderFrame::ChooseStartCode()
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    IScreenServices& services = Services();
+    const CMasterCodeStore* store = services.Codes();
     auto ofScreen = [&](const char* code) {
         if (!store || !code || !*code || !store->FindRecord(code))
             return false;
@@ -301,7 +304,8 @@ void CLadderFrame::ChooseStartCode()
         if (!account.empty())
             SetAccountText(Wide(account));
     } else {
-        code = ofScreen(g_pGlobal->m_Settings.lastCode.c_str()) ? g_pGlobal->m_Settings.lastCode : first;
+        const std::string& last = services.Settings().lastCode;
+        code = ofScreen(last.c_str()) ? last : first;
     }
     m_strCode = code.substr(0, 12);
 }
@@ -359,7 +363,7 @@ void CLadderFrame::RestoreOptions()
         }
     } else {
         m_pThread->SetLadderMode(1);
-        WritePresets(g_pGlobal->m_Settings.quantityPresets);
+        WritePresets(Services().Settings().quantityPresets);
     }
 }
 
@@ -395,7 +399,7 @@ int CLadderFrame::TabOfProduct(int kind) const
 
 void CLadderFrame::SelectTabOfCode(const std::string& code)
 {
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Services().Codes();
     const int tab = store ? TabOfProduct(store->GetProductKind(code.c_str())) : -1;
     if (tab < 0)
         return;
@@ -507,7 +511,7 @@ void CLadderFrame::FillContractTermsTables()
 void CLadderFrame::FillContractTermsTable(CVEXAL2101Page1Child& page)
 {
     CGridCtrl& grid = page.m_SpecGrid;
-    const CMasterCodeStore* store = g_pGlobal->m_pMasterCode;
+    const CMasterCodeStore* store = Services().Codes();
     const tag_pk_mastercode* record = store ? store->FindRecord(page.m_strSpecCode.c_str()) : nullptr;
     if (!grid.GetSafeHwnd() || !record)
         return;
@@ -549,11 +553,12 @@ void CLadderFrame::ChangeCode(const std::string& code)
     ReleaseCodeQuotes(m_strCode);
     m_strCode = code.substr(0, 12);
     // Through the router, under its lock: no receive thread reads a code being written.
-    g_pGlobal->SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
+    IScreenServices& services = Services();
+    services.OpenScreens().SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
     SetShownAccount(m_strAccountText.c_str(), m_strCode.c_str());
     if (m_pThread)
         m_pThread->SetCode(m_strCode);
-    g_pGlobal->m_Settings.lastCode = m_strCode;
+    services.Settings().lastCode = m_strCode;
     SubscribeCodeQuotes(m_strCode);
 }
 
@@ -566,35 +571,38 @@ void CLadderFrame::SetStartCode(const std::string& code)
     if (code.empty() || code == m_strCode)
         return;
     m_strCode = code.substr(0, 12);
-    g_pGlobal->SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
+    Services().OpenScreens().SetScreenCode(RequesterKey(), CodeRole::Current, m_strCode);
 }
 
 void CLadderFrame::SubscribeCodeQuotes(const std::string& code)
 {
     if (code.empty())
         return;
-    const int product = g_pGlobal->GetProductKind(code);
+    IScreenServices& services = Services();
+    const int product = services.OpenScreens().GetProductKind(code);
     for (const SubscriptionKind& s : kSubscriptions)
-        g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), Text(code), static_cast<std::uint32_t>(product),
-                                                      s.kind, kSubscribe);
+        services.Client().SendQuoteSubscribeRequest(RequesterKey(), Text(code), static_cast<std::uint32_t>(product),
+                                                    s.kind, kSubscribe);
 }
 
 void CLadderFrame::ReleaseCodeQuotes(const std::string& code)
 {
     if (code.empty())
         return;
-    const int product = g_pGlobal->GetProductKind(code);
+    IScreenServices& services = Services();
+    const CScreenRegistry& screens = services.OpenScreens();
+    const int product = screens.GetProductKind(code);
     for (const SubscriptionKind& s : kSubscriptions) {
         int showing = 0;
-        g_pGlobal->ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
+        screens.ForEachCodeWatcher(RoutedCode::From(code), [&](const CodeWatcher& w) {
             if ((w.roles & RoleBit(CodeRole::Current)) &&
                 screens::InSet(w.entry->m_nScreenNo, static_cast<screens::ScreenSet>(s.group)))
                 ++showing;
         });
         // Another screen of the group still shows the code: the server keeps sending it.
         if (showing <= 1)
-            g_pGlobal->m_Client.SendQuoteSubscribeRequest(RequesterKey(), Text(code),
-                                                          static_cast<std::uint32_t>(product), s.kind, kRelease);
+            services.Client().SendQuoteSubscribeRequest(RequesterKey(), Text(code), static_cast<std::uint32_t>(product),
+                                                        s.kind, kRelease);
     }
 }
 
@@ -604,7 +612,7 @@ void CLadderFrame::StopRealtime()
 {
     if (m_Intake.IsRealtimeStopped())
         return;
-    if (g_pGlobal->GetMenuWindow())
+    if (Services().OpenScreens().GetMenuWindow())
         ReleaseCodeQuotes(m_strCode);
     if (m_bTimerRunning && GetSafeHwnd())
         KillTimer(m_Traits.timerId);
@@ -656,7 +664,7 @@ bool CLadderFrame::HoldsStopOrders() const
 
 CProcessControl* CLadderFrame::OwnEntry() const
 {
-    return g_pGlobal->FindOpenScreen(RequesterKey());
+    return Services().OpenScreens().FindOpenScreen(RequesterKey());
 }
 
 int CLadderFrame::MessageBoxHere(const std::wstring& text, UINT type)
@@ -913,7 +921,7 @@ LRESULT CLadderFrame::OnPriceCellClick(WPARAM column, LPARAM row)
     const std::wstring text = ladder.GetCellText(r, 3);
     m_pPanel->SetOrderPrice(text);
     if (IsAccountPasswordKnown()) {
-        g_pGlobal->m_Client.SendLadderCodeQueryRequest(RequesterKey(), Text(GetAccountNumber()), Text(m_strCode),
+        Services().Client().SendLadderCodeQueryRequest(RequesterKey(), Text(GetAccountNumber()), Text(m_strCode),
                                                        ParseNumberText(text));
         m_pPanel->SetStatusText(kQuerying);
     }
@@ -1073,7 +1081,7 @@ void CLadderFrame::OnAccountAuthReply(const ReceivedPacket& reply)
     const auto auth = ReadAccountAuthReply(reply.data(), reply.size());
     if (!auth)
         return;
-    CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
+    CVirtualAccount* accounts = Services().Accounts();
     const std::wstring account = Wide(auth->account);
     // The echoed password is never read; the typed one goes whatever the answer.
     m_pPanel->ClearTypedPassword();
@@ -1143,7 +1151,7 @@ void CLadderFrame::SetAccountText(const std::wstring& account)
 
 bool CLadderFrame::IsAccountPasswordKnown() const
 {
-    const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
+    const CVirtualAccount* accounts = Services().Accounts();
     return accounts && !m_strAccountText.empty() && accounts->IsPasswordKnown(m_strAccountText);
 }
 

@@ -1,7 +1,5 @@
 #include "trading/ladder/frame/LadderNotice.h"
 
-#include "core/global/Global.h"
-
 BEGIN_MESSAGE_MAP(CLadderNoticePage, CDialog)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
@@ -13,8 +11,9 @@ CLadderNoticePage::CLadderNoticePage(UINT templateId) : CDialog(templateId), m_n
     CExplorer_argee::RegisterWindowClass();
 }
 
-void CLadderNoticePage::ShowNotice(CWnd* owner)
+void CLadderNoticePage::ShowNotice(CWnd* owner, const std::wstring& pageFolder)
 {
+    m_strPageFolder = pageFolder;
     if (!GetSafeHwnd() && !Create(m_nTemplateId, owner))
         return;
     ShowWindow(SW_SHOW);
@@ -25,9 +24,9 @@ BOOL CLadderNoticePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (CExplorer_argee::GetPageFolder().IsEmpty())
-        CExplorer_argee::SetPageFolder(g_pGlobal->Paths().htmlFolder);
+        CExplorer_argee::SetPageFolder(m_strPageFolder.c_str());
     m_View.BindDlgItem(IDC_LADDER_NOTICE_VIEW, this);
-    m_View.Navigate(g_pGlobal->Paths().htmlFolder + L"stop_matters.html");
+    m_View.Navigate((m_strPageFolder + L"stop_matters.html").c_str());
     return TRUE;
 }
 

@@ -5,13 +5,16 @@
 #include "platform/browser/Explorer_argee.h"
 #include "platform/framework/Framework.h"
 
+#include <string>
+
 inline constexpr UINT IDC_LADDER_NOTICE_VIEW = 1113;
 
 class CLadderNoticePage : public CDialog {
 public:
     bool IsShown() const { return m_bShown; }
-    // Creates the window on first use and shows it.
-    void ShowNotice(CWnd* owner);
+    // Creates the window on first use and shows it; the page is read from `pageFolder`, the
+    // installation's page folder the owner's services name.
+    void ShowNotice(CWnd* owner, const std::wstring& pageFolder);
     const CExplorer_argee& View() const { return m_View; }
 
 protected:
@@ -26,6 +29,7 @@ protected:
 private:
     UINT m_nTemplateId;
     bool m_bShown = false;
+    std::wstring m_strPageFolder;
     CExplorer_argee m_View;
 };
 

@@ -1,6 +1,6 @@
 #include "trading/ladder/frame/LadderPanel.h"
 
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/PriceHelpers.h"
 #include "trading/ladder/frame/LadderFrame.h"
 

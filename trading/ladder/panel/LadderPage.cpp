@@ -1,10 +1,11 @@
 #include "trading/ladder/panel/LadderPage.h"
 
-#include "core/global/Global.h"
 #include "core/market/FieldText.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/screens/ScreenHost.h"
+#include "core/screens/ScreenServices.h"
+#include "core/services/ServerTime.h"
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/panel/LadderPageParts.h"
 #include "trading/ladder/panel/LadderPanelIds.h"
@@ -73,6 +74,7 @@ public:
     }
     void CountStartTick() override {}
     IStopBookOwner* StopBookOwner() override { return &m_Frame; }
+    IScreenServices& Services() override { return m_Frame.Services(); }
 
 private:
     CLadderFrame& m_Frame;
@@ -280,7 +282,7 @@ void CLadderPage::InitControls()
     m_StopBook.RemoveAll();
 
     m_editPassword.SetPasswordChar(L'\x25CF');
-    m_checkConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
+    m_checkConfirm.SetCheck(IsOrderConfirmOn() ? BST_CHECKED : BST_UNCHECKED);
     SetFloating(m_pHost ? !m_pHost->IsFullLadder() : true);
 
     OnTimer(kClockTimer);
@@ -472,8 +474,9 @@ void CLadderPage::OnTimer(UINT_PTR id)
     if (id == kClockTimer) {
         if (!m_gridLadder.GetSafeHwnd() || m_gridLadder.GetRowCount() < 1)
             return;
-        const std::wstring now =
-            g_pGlobal->m_ServerTime.GetTime() > 0 ? g_pGlobal->m_ServerTime.GetTimeText() : std::wstring(L"00:00:00");
+        const IScreenServices* services = SessionServices();
+        const CServerTime* clock = services ? &services->ServerClock() : nullptr;
+        const std::wstring now = clock && clock->GetTime() > 0 ? clock->GetTimeText() : std::wstring(L"00:00:00");
         m_gridLadder.SetCellText(0, 3, now);
         m_gridLadder.RedrawCell(0, 3);
     } else if (id == kStartTimer) {

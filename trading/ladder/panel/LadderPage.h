@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+class CVirtualAccount;
+class IScreenServices;
 struct order_data;
 
 inline constexpr int kSideSell = kLadderSell;
@@ -225,6 +227,12 @@ private:
     void ClearLadderMarks();
     void AddRecentCode(const ladderpanel::code_list_item& item);
     void PaintBox(CDC& dc, UINT boxId, COLORREF brush, std::initializer_list<UINT> members, bool line);
+
+    // The session through the host; none (and nothing of it shown) while no host is attached.
+    IScreenServices* SessionServices() const { return m_pHost ? &m_pHost->Services() : nullptr; }
+    CVirtualAccount* Accounts() const;
+    HBITMAP Skin(int index) const;
+    bool IsOrderConfirmOn() const;
 
     CGridCtrl* GridPointer(LadderGrid grid) const;
     bool IsPasswordKnown() const;

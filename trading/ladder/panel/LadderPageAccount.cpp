@@ -1,13 +1,17 @@
 #include "trading/ladder/panel/LadderPage.h"
 
-#include "core/global/Global.h"
+#include "core/global/CodeHistory.h"
+#include "core/global/ProgramWindows.h"
+#include "core/global/SkinIndex.h"
 #include "core/market/FieldText.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
 #include "core/market/VirtualAccount.h"
+#include "core/net/MyIOCPC.h"
 #include "core/screens/ScreenHost.h"
+#include "core/screens/ScreenServices.h"
 #include "trading/ladder/panel/LadderPageParts.h"
 #include "trading/orders/OrderModule.h"
 
@@ -31,10 +35,28 @@ std::wstring Percent(double rate)
 
 // ---- accounts
 
+CVirtualAccount* CLadderPage::Accounts() const
+{
+    const IScreenServices* services = SessionServices();
+    return services ? services->Accounts() : nullptr;
+}
+
+HBITMAP CLadderPage::Skin(int index) const
+{
+    const IScreenServices* services = SessionServices();
+    return services ? services->Skin(index) : nullptr;
+}
+
+bool CLadderPage::IsOrderConfirmOn() const
+{
+    IScreenServices* services = SessionServices();
+    return services && services->Settings().orderConfirm != 0;
+}
+
 bool CLadderPage::IsPasswordKnown() const
 {
-    const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
-    return accounts && m_pHost && accounts->IsPasswordKnown(m_pHost->AccountText());
+    const CVirtualAccount* accounts = Accounts();
+    return accounts && accounts->IsPasswordKnown(m_pHost->AccountText());
 }
 
 void CLadderPage::FillAccountCombo()
@@ -42,7 +64,7 @@ void CLadderPage::FillAccountCombo()
     if (!m_comboAccount.GetSafeHwnd())
         return;
     m_comboAccount.ResetContent();
-    const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
+    const CVirtualAccount* accounts = Accounts();
     if (!accounts)
         return;
     const bool admin = GetLoginKind() == LOGIN_KIND_ADMIN;
@@ -110,7 +132,7 @@ void CLadderPage::OnAccountChanged()
     }
     TakeSelectedAccount();
     if (IsPasswordKnown())
-        g_pGlobal->m_pVirtualAccount->SelectAccount(m_pHost->AccountText());
+        Accounts()->SelectAccount(m_pHost->AccountText());
     m_pHost->RecordShownAccount();
     RefreshAccountData();
     m_StopBook.RemoveAll();
@@ -159,7 +181,7 @@ void CLadderPage::OnQueryButton()
         const std::wstring typed = TextOf(m_editPassword);
         if (typed.size() < 4)
             return;
-        g_pGlobal->m_Client.SendAccountAuthRequest(RequesterKey(), account, typed);
+        m_pHost->Services().Client().SendAccountAuthRequest(RequesterKey(), account, typed);
         FocusAll(m_editPassword);
         SetStatusText(kQueryingText);
     }
@@ -175,7 +197,7 @@ void CLadderPage::ShowAccountName()
         m_staticHolder.SetWindowText(L"");
         return;
     }
-    const CVirtualAccount* accounts = g_pGlobal->m_pVirtualAccount;
+    const CVirtualAccount* accounts = Accounts();
     const tag_pk_virtual_account_list* record = accounts ? accounts->FindAccount(account.c_str()) : nullptr;
     m_staticHolder.SetWindowText(record ? ProtocolToWide(FieldText(record->name)).c_str() : L"");
 }
@@ -183,8 +205,9 @@ void CLadderPage::ShowAccountName()
 void CLadderPage::ShowCachedPassword()
 {
     // No password is ever kept: the edit shows what the account list has, which is nothing.
-    if (g_pGlobal->m_pVirtualAccount && m_pHost && m_editPassword.GetSafeHwnd())
-        m_editPassword.SetWindowText(g_pGlobal->m_pVirtualAccount->GetPassword(m_pHost->AccountText()).c_str());
+    const CVirtualAccount* accounts = Accounts();
+    if (accounts && m_editPassword.GetSafeHwnd())
+        m_editPassword.SetWindowText(accounts->GetPassword(m_pHost->AccountText()).c_str());
 }
 
 // ---- positions
@@ -284,7 +307,8 @@ void CLadderPage::QueryLadderAtPrice(double price)
         return;
     SetOrderPrice(price);
     if (IsPasswordKnown())
-        g_pGlobal->m_Client.SendLadderCodeQueryRequest(RequesterKey(), m_pHost->Account(), m_pHost->Code(), price);
+        m_pHost->Services().Client().SendLadderCodeQueryRequest(RequesterKey(), m_pHost->Account(), m_pHost->Code(),
+                                                                price);
 }
 
 // ---- quote type and the caution window
@@ -293,7 +317,7 @@ void CLadderPage::SetFloating(bool floating)
 {
     m_bFloating = floating;
     if (m_btnQuoteType.GetSafeHwnd()) {
-        if (HBITMAP strip = g_pGlobal->GetSkin(floating ? SKIN_BUTTON_DEFAULT_SELECT : SKIN_BUTTON_DEFAULT))
+        if (HBITMAP strip = Skin(floating ? SKIN_BUTTON_DEFAULT_SELECT : SKIN_BUTTON_DEFAULT))
             m_btnQuoteType.SetBitmapStrip(strip, 2, 2, 2, 2);
         m_btnQuoteType.SetWindowText(floating ? L"유동형" : L"고정형");
         m_btnQuoteType.Invalidate();
@@ -340,7 +364,8 @@ void CLadderPage::ToggleNoticeWindow()
     HWND frame = ::GetParent(GetSafeHwnd());
     RECT rect{};
     ::GetWindowRect(frame ? frame : GetSafeHwnd(), &rect);
-    m_pNotice->ShowNotice(CWnd::FromHandle(frame));
+    const IScreenServices* services = SessionServices();
+    m_pNotice->ShowNotice(CWnd::FromHandle(frame), services ? services->Folders().html : std::wstring());
     if (m_pNotice->GetSafeHwnd())
         m_pNotice->SetWindowPos(nullptr, rect.right + 2, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -369,7 +394,8 @@ void CLadderPage::ShowCode(const std::string& code)
 
 void CLadderPage::AddRecentCode(const code_list_item& item)
 {
-    g_pGlobal->AddCodeHistory(exp_history(item.code, item.displayCode, item.title));
+    if (IScreenServices* services = SessionServices())
+        services->AddCodeHistory(exp_history(item.code, item.displayCode, item.title));
     FillCodeCombo();
     if (m_pHost)
         m_pHost->BroadcastUpdate(UPDATE_CODE_HISTORY);
@@ -380,9 +406,12 @@ void CLadderPage::FillCodeCombo()
     if (!m_comboCode.GetSafeHwnd())
         return;
     m_comboCode.ResetContent();
-    const std::string current = m_pHost ? m_pHost->Code() : std::string();
+    const IScreenServices* services = SessionServices();
+    if (!services)
+        return;
+    const std::string current = m_pHost->Code();
     const int market = m_bOverseas ? MARKET_OVERSEAS : MARKET_DOMESTIC;
-    const auto& all = g_pGlobal->CodeHistories().All();
+    const auto& all = services->CodeHistories().All();
     int chosen = -1, index = 0;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if (!it->HasCode() || GetMarketKind(it->code) != market)
@@ -411,7 +440,7 @@ void CLadderPage::OnCodeComboChanged()
     if (!row || !m_pHost)
         return;
     const std::wstring title = static_cast<LPCWSTR>(row->GetCellText(0));
-    for (const exp_history& item : g_pGlobal->CodeHistories().All()) {
+    for (const exp_history& item : m_pHost->Services().CodeHistories().All()) {
         if (item.HasCode() && item.text2 == title) {
             const std::string code = item.code;
             m_pHost->ChooseCode(code);
@@ -448,7 +477,7 @@ void CLadderPage::OnFrameUpdate(int kind)
         OnAccountChanged();
         break;
     case UPDATE_ORDER_CONFIRM:
-        m_checkConfirm.SetCheck(g_pGlobal->m_Settings.orderConfirm ? BST_CHECKED : BST_UNCHECKED);
+        m_checkConfirm.SetCheck(IsOrderConfirmOn() ? BST_CHECKED : BST_UNCHECKED);
         break;
     case UPDATE_CODE_HISTORY:
         FillCodeCombo();

@@ -1,10 +1,12 @@
 #include "trading/ladder/panel/LadderPage.h"
 
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
+#include "core/global/SkinIndex.h"
 #include "core/market/MarketNames.h"
 #include "core/market/OrderData.h"
 #include "core/market/PriceHelpers.h"
 #include "core/screens/ScreenHost.h"
+#include "core/screens/ScreenServices.h"
 #include "trading/ladder/panel/LadderPageParts.h"
 #include "trading/ladder/panel/LadderPanelIds.h"
 #include "trading/orders/OrderCheckDlg.h"
@@ -102,7 +104,7 @@ void CLadderPage::SetButtonBitmaps()
                                                    {&m_btnMarketBuy, SKIN_BUTTON_DEFAULT_BUYING},
                                                    {&m_btnLiquidate, SKIN_BUTTON_DEFAULT_LIQUIDATION}};
     for (const auto& [button, skin] : buttons)
-        if (HBITMAP strip = g_pGlobal->GetSkin(skin))
+        if (HBITMAP strip = Skin(skin))
             button->SetBitmapStrip(strip, 2, 2, 2, 2);
 }
 
@@ -272,7 +274,7 @@ bool CLadderPage::SendSingleOrder(order_data& order, const wchar_t* success)
         Refuse(kNoAccount);
         return false;
     }
-    if (g_pGlobal->m_Settings.orderConfirm) {
+    if (IsOrderConfirmOn()) {
         COrderCheckDlg dialog(this);
         dialog.m_nSide = order.side == kSideSell ? 1 : 2;
         dialog.m_nOrderKind = 1;
@@ -420,7 +422,8 @@ void CLadderPage::LiquidateAtMarket()
 
 void CLadderPage::OnOrderCheckClicked()
 {
-    g_pGlobal->m_Settings.orderConfirm = m_checkConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
+    if (IScreenServices* services = SessionServices())
+        services->Settings().orderConfirm = m_checkConfirm.GetCheck() == BST_CHECKED ? 1 : 0;
     if (m_pHost)
         m_pHost->BroadcastUpdate(UPDATE_ORDER_CONFIRM);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // What a ladder panel asks of the screen frame that embeds it: the screen's code, account and
-// prices, its display state, its feed and its tabs. The frame implements it; tests give a fake.
+// prices, its display state, its feed, its tabs and the session's services. The frame
+// implements it; tests give a fake.
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 
+class IScreenServices;
 class IStopBookOwner;
 
 class ILadderPanelHost {
@@ -51,4 +53,7 @@ public:
     virtual void CountStartTick() = 0;
     // The owner of the panel's stop-order book.
     virtual IStopBookOwner* StopBookOwner() = 0;
+    // The session as the screen's host hands it out: the client, the accounts, the code
+    // history, the shared order settings, the skins and the server clock.
+    virtual IScreenServices& Services() = 0;
 };

@@ -1,7 +1,7 @@
 #include "trading/ladder/tabs/LadderTabs.h"
 
 #include "controls/grid/CellKit.h"
-#include "core/global/Global.h"
+#include "core/global/ProgramWindows.h"
 #include "core/market/MarketCode.h"
 #include "core/screens/ScreenLayout.h"
 #include "trading/ladder/frame/LadderFrame.h"

@@ -343,7 +343,7 @@ TEST_F(LadderFrameTest, TheStopNotesShowOurPageAndACloseOnlyHidesThem)
     ASSERT_NE(frame, nullptr);
     CExplorer_argee::SetPageFolder(g_pGlobal->Paths().htmlFolder);
     CVEXAL1201Atnd notes;
-    notes.ShowNotice(frame);
+    notes.ShowNotice(frame, frame->Services().Folders().html);
     ASSERT_TRUE(notes.GetSafeHwnd());
     EXPECT_TRUE(notes.IsShown());
     EXPECT_EQ(notes.View().GetShownTitle(), L"Stop 유의사항");
@@ -352,7 +352,7 @@ TEST_F(LadderFrameTest, TheStopNotesShowOurPageAndACloseOnlyHidesThem)
     EXPECT_FALSE(notes.IsShown());
     EXPECT_TRUE(::IsWindow(notes.GetSafeHwnd())) << "hidden, not destroyed";
     EXPECT_FALSE(notes.IsWindowVisible());
-    notes.ShowNotice(frame);
+    notes.ShowNotice(frame, frame->Services().Folders().html);
     EXPECT_TRUE(notes.IsWindowVisible());
     notes.DestroyWindow();
 }

@@ -3,6 +3,7 @@
 // position display, and the code combos of screens of one market.
 #include "controls/grid/GridCell.h"
 #include "core/global/Global.h"
+#include "core/global/GlobalServices.h"
 #include "core/market/VirtualAccount.h"
 #include "core/screens/ScreenHost.h"
 #include "tests/support/UiTest.h"
@@ -67,6 +68,8 @@ public:
     }
     void CountStartTick() override {}
     IStopBookOwner* StopBookOwner() override { return this; }
+    IScreenServices& Services() override { return services; }
+    CGlobalServices services{*g_pGlobal}; // the session the test sets up
 
     // IStopBookOwner (Account and Code serve both)
     std::uint32_t OwnerKey() const override { return 7; }
