@@ -36,6 +36,14 @@ public:
     HICON Icon(int index, int size) const override { return m_Global.GetIcon(index, size); }
     HFONT FixedFont(int n) const override { return m_Global.GetFixedFont(n); }
 
+    bool SessionOpen() const override { return m_Global.m_bConnected && m_Global.m_bLoggedIn; }
+    bool GuestLogin() const override { return m_Global.m_bGuest != 0; }
+    void SetStoreResetHook(std::function<void()> hook) override { m_Global.SetStoreResetHook(std::move(hook)); }
+
 private:
     CGlobal& m_Global;
 };
+
+// The services over the program's one global state, for a process-wide module that no host has
+// handed services to (the order module before its Install, as in a screen's own test).
+IScreenServices& GlobalStateServices();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,13 @@ public:
     virtual HBITMAP Skin(int index) const = 0;
     virtual HICON Icon(int index, int size) const = 0;
     virtual HFONT FixedFont(int n) const = 0;
+
+    // ---- the order module ----
+    // Connected and logged in; a guest login. Flags only: the threads that send orders ask.
+    virtual bool SessionOpen() const = 0;
+    virtual bool GuestLogin() const = 0;
+    // What runs when the start-up download has installed a new code store (null: nothing).
+    virtual void SetStoreResetHook(std::function<void()> hook) = 0;
 };
 
 // The one background colour of every screen's panels and status lines.

@@ -136,7 +136,7 @@ BOOL CVEXALDlg::OnInitDialog()
 
     g_pGlobal->SetMainWindow(m_hWnd);
     g_pGlobal->SetLogWriter(&m_LogThread);
-    COrderModule::Instance().Install(m_hWnd, [this](int kind) { Broadcast(kind); });
+    COrderModule::Instance().Install(m_hWnd, m_Services, [this](int kind) { Broadcast(kind); });
     // The chart is a view of the program's own: its window class, no outside control file.
     m_bChartRegistered = chart::RegisterChartViewClass() ? 1 : 0;
     if (m_bStartLogThread)

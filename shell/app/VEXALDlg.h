@@ -3,6 +3,7 @@
 // opens the login window (the Updater has handed over) or starts the Updater and ends; it is
 // Tavrin's side of the WM_COPYDATA exchange with the Updater and owns the log writer and the
 // login and menu windows.
+#include "core/global/GlobalServices.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/net/PacketCopy.h"
 #include "core/services/LogThread.h"
@@ -109,6 +110,8 @@ private:
     CDialog* OpenMenuWindow() const;
 
     bool m_bDestroying = false;
+    // The session's services the order module reaches.
+    CGlobalServices m_Services{*g_pGlobal};
     // The newest master-code list, waiting while the box before its install is up.
     std::unique_ptr<CMasterCodeStore> m_pPendingMasterCodes;
 };

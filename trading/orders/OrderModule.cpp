@@ -1,6 +1,6 @@
 #include "trading/orders/OrderModule.h"
 
-#include "core/global/Global.h"
+#include "core/global/GlobalServices.h"
 #include "core/market/FieldText.h"
 #include "core/market/MarketContext.h"
 #include "core/market/VirtualAccount.h"
@@ -16,7 +16,7 @@ namespace {
 
 void WriteStopLog(const std::wstring& line)
 {
-    g_pGlobal->AppendLog(LogKind::Stop, line);
+    COrderModule::Instance().Session().AppendLog(LogKind::Stop, line);
 }
 
 } // namespace
@@ -29,15 +29,22 @@ COrderModule& COrderModule::Instance()
 
 CString AccountHolderName(const std::string& account)
 {
-    CVirtualAccount* accounts = g_pGlobal ? g_pGlobal->m_pVirtualAccount : nullptr;
+    CVirtualAccount* accounts = COrderModule::Instance().Session().Accounts();
     if (!accounts)
         return CString();
     const tag_pk_virtual_account_list* row = accounts->FindAccount(account.c_str());
     return row ? CString(ProtocolToWide(FieldText(row->name)).c_str()) : CString();
 }
 
-void COrderModule::Install(HWND mainWindow, std::function<void(int kind)> broadcast)
+IScreenServices& COrderModule::Session() const
 {
+    IScreenServices* services = m_pServices.load();
+    return services ? *services : GlobalStateServices();
+}
+
+void COrderModule::Install(HWND mainWindow, IScreenServices& services, std::function<void(int kind)> broadcast)
+{
+    m_pServices = &services;
     m_hMain = mainWindow;
     m_Broadcast = std::move(broadcast);
     m_Orders.SetServices(this);
@@ -47,14 +54,13 @@ void COrderModule::Install(HWND mainWindow, std::function<void(int kind)> broadc
     });
     SetOrderLink(this);
     SetStopLogWriter(&WriteStopLog);
-    CGlobal& g = *g_pGlobal;
-    g.SetStoreResetHook([this] {
+    services.SetStoreResetHook([this] {
         m_Orders.OnMasterCodeStoreInstalled();
         // Positions are asked again by the screens that show them.
         m_Positions.RemoveAll();
     });
     // Every request 31 names the account its reply answers.
-    g.m_Client.SetPositionQueryListener([this](const std::string& account, bool sent) {
+    services.Client().SetPositionQueryListener([this](const std::string& account, bool sent) {
         if (sent)
             m_Positions.RecordQuery(account);
         else
@@ -66,9 +72,9 @@ void COrderModule::Uninstall()
 {
     SetOrderLink(nullptr);
     SetStopLogWriter(nullptr);
-    if (g_pGlobal) {
-        g_pGlobal->SetStoreResetHook(nullptr);
-        g_pGlobal->m_Client.SetPositionQueryListener(nullptr);
+    if (IScreenServices* services = m_pServices.exchange(nullptr)) {
+        services->SetStoreResetHook(nullptr);
+        services->Client().SetPositionQueryListener(nullptr);
     }
     m_Orders.SetServices(nullptr);
     m_Positions.SetChangedHook(nullptr);
@@ -80,19 +86,18 @@ void COrderModule::EndSession()
 {
     m_Orders.Reset();
     m_Positions.RemoveAll();
-    if (g_pGlobal && g_pGlobal->m_pVirtualAccount)
-        g_pGlobal->m_pVirtualAccount->ClearVerified();
+    if (CVirtualAccount* accounts = Session().Accounts())
+        accounts->ClearVerified();
 }
 
 bool COrderModule::IsConnected() const
 {
-    const CGlobal& g = *g_pGlobal;
-    return g.m_bConnected && g.m_bLoggedIn;
+    return Session().SessionOpen();
 }
 
 bool COrderModule::IsGuest() const
 {
-    return g_pGlobal->m_bGuest != 0;
+    return Session().GuestLogin();
 }
 
 bool COrderModule::OnInterfaceThread() const
@@ -135,18 +140,18 @@ void COrderModule::ShowPostedRefusals()
 
 bool COrderModule::Send(const order_request& r)
 {
-    return g_pGlobal->m_Client.SendOrderRequest(r.account, r.value1, r.code, r.value2, r.value3, r.price, r.value4,
-                                                r.value5, r.original_order, r.value6, r.price2);
+    return Session().Client().SendOrderRequest(r.account, r.value1, r.code, r.value2, r.value3, r.price, r.value4,
+                                               r.value5, r.original_order, r.value6, r.price2);
 }
 
 void COrderModule::WriteOrderLog(const std::wstring& line)
 {
-    g_pGlobal->AppendLog(LogKind::Order, line);
+    Session().AppendLog(LogKind::Order, line);
 }
 
 void COrderModule::WriteFillLog(const std::wstring& line)
 {
-    g_pGlobal->AppendLog(LogKind::Contract, line);
+    Session().AppendLog(LogKind::Contract, line);
 }
 
 void COrderModule::SetScreenOrderHooks(std::uint32_t key, ScreenOrderHooks hooks)
@@ -187,18 +192,18 @@ void COrderModule::ShowOrderRefusal(std::uint32_t ownerKey, const std::wstring& 
 
 std::wstring COrderModule::OperatorId() const
 {
-    const CGlobal& g = *g_pGlobal;
-    return g.m_nLoginKind == LOGIN_KIND_ADMIN ? std::wstring(g.m_strUserId.GetString()) : std::wstring();
+    const ScreenUser user = Session().User();
+    return user.admin ? user.id : std::wstring();
 }
 
 void COrderModule::PlayEventSound(int event)
 {
-    g_pGlobal->PlayEventSound(event);
+    Session().PlayEventSound(event);
 }
 
 bool COrderModule::RequestOwnOrders()
 {
-    return IsConnected() && g_pGlobal->m_Client.SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
+    return IsConnected() && Session().Client().SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
 }
 
 bool COrderModule::QueryPositions(const std::string& account)
@@ -206,7 +211,7 @@ bool COrderModule::QueryPositions(const std::string& account)
     // One question per account at a time: a burst of fills asks once.
     if (!IsConnected() || m_Positions.IsQueryOutstanding(account))
         return false;
-    return g_pGlobal->m_Client.SendPositionQueryRequest(account);
+    return Session().Client().SendPositionQueryRequest(account);
 }
 
 bool COrderModule::ConfirmBulk(const BulkOrderConfirmation& confirmation)

@@ -2,11 +2,13 @@
 // The order module in the running program: the order and position stores the session keeps,
 // the order sender's link to the session, the network client and the logs, the store's
 // services (sounds, logs, resync, position queries, the bulk confirmation) and the stop-order
-// log. The main window installs it at start and routes the order replies to the stores.
+// log. The main window installs it at start with the session's services and routes the order
+// replies to the stores.
 #include "trading/orders/OrderSender.h"
 #include "trading/orders/OrderStore.h"
 #include "trading/orders/PositionStore.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,6 +17,8 @@
 #include <string>
 
 #include "platform/framework/Framework.h"
+
+class IScreenServices;
 
 // Posted to the main window when a refusal waits in the module (no pointer travels in it).
 inline constexpr UINT UM_ORDER_REFUSAL = WM_APP + 0x3A1;
@@ -26,10 +30,14 @@ public:
     OrderStore& Orders() { return m_Orders; }
     PositionStore& Positions() { return m_Positions; }
 
-    // Links the sender, the store and the stop-order log to the session; `mainWindow` shows
-    // the refusals posted from other threads and broadcasts (through `broadcast`) the updates.
-    void Install(HWND mainWindow, std::function<void(int kind)> broadcast);
+    // Links the sender, the store and the stop-order log to the session of `services`;
+    // `mainWindow` shows the refusals posted from other threads and broadcasts (through
+    // `broadcast`) the updates. The services outlive the installation.
+    void Install(HWND mainWindow, IScreenServices& services, std::function<void(int kind)> broadcast);
     void Uninstall();
+    // The session the module reaches: the installed services, or those of the global state
+    // while nothing is installed (a screen's test that sends through the module uninstalled).
+    IScreenServices& Session() const;
     // Logout and a lost connection: the stores empty, the accounts need their passwords again.
     void EndSession();
     // The main window's UM_ORDER_REFUSAL: shows what was posted.
@@ -69,6 +77,8 @@ private:
 
     OrderStore m_Orders;
     PositionStore m_Positions;
+    // Read on the threads that send and route; written only while no worker runs.
+    std::atomic<IScreenServices*> m_pServices{nullptr};
     HWND m_hMain = nullptr;
     std::function<void(int)> m_Broadcast;
     mutable std::mutex m_HooksLock;

@@ -1,11 +1,12 @@
 #include "trading/pickers/ExpcodeDlg.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/global/SkinIndex.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
+#include "core/screens/ScreenServices.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,11 +58,11 @@ BOOL CExpcodeDlg::OnInitDialog()
 
 void CExpcodeDlg::SetButtonSkins()
 {
-    if (!g_pGlobal)
+    if (!m_pSkins)
         return;
     for (MyWBButton& b : m_btnFuture)
-        b.SetBitmapStrip(g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT_SELECT), 2, 2, 2, 2);
-    m_btnClose.SetBitmapStrip(g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT), 2, 2, 2, 2);
+        b.SetBitmapStrip(m_pSkins->Skin(SKIN_BUTTON_DEFAULT_SELECT), 2, 2, 2, 2);
+    m_btnClose.SetBitmapStrip(m_pSkins->Skin(SKIN_BUTTON_DEFAULT), 2, 2, 2, 2);
 }
 
 void CExpcodeDlg::SetFutureButtonTexts()

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+class IScreenServices;
+
 // What the picker needs of the order window that owns it.
 class IExpcodeOwner {
 public:
@@ -26,6 +28,9 @@ public:
 class CExpcodeDlg : public CExpcode {
 public:
     CExpcodeDlg();
+
+    // Before Create: the owner's services, whose skins the buttons take (none: plain buttons).
+    void SetSkins(const IScreenServices* services) { m_pSkins = services; }
 
     // Stores them, moves the popup to the anchor's left, 2 pixels below it, and marks the
     // owner's current future and option; does not show it.
@@ -73,4 +78,5 @@ private:
     // Shows the restriction's refusal; true when the restriction forbids the pick.
     bool Refuses(bool isPut, bool isCall) const;
     pickers::HiddenNotice m_HiddenNotice;
+    const IScreenServices* m_pSkins = nullptr;
 };

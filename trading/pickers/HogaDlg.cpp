@@ -1,11 +1,12 @@
 #include "trading/pickers/HogaDlg.h"
 
-#include "core/global/Global.h"
+#include "core/global/SkinIndex.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/MarketNames.h"
 #include "core/market/PriceHelpers.h"
+#include "core/screens/ScreenServices.h"
 
 #include <cmath>
 
@@ -31,9 +32,9 @@ BOOL CHogaDlg::OnInitDialog()
     CHoga::OnInitDialog();
     m_btnMax.SubclassDlgItem(60320, this);
     m_btnMin.SubclassDlgItem(60321, this);
-    if (g_pGlobal)
+    if (m_pSkins)
         for (MyWBButton* b : {&m_btnMax, &m_btnMin})
-            b->SetBitmapStrip(g_pGlobal->GetSkin(SKIN_BUTTON_DEFAULT), 2, 2, 2, 2);
+            b->SetBitmapStrip(m_pSkins->Skin(SKIN_BUTTON_DEFAULT), 2, 2, 2, 2);
     BuildGrid();
     return TRUE;
 }

@@ -12,11 +12,15 @@
 #include <cstdint>
 #include <string>
 
+class IScreenServices;
+
 class CHogaDlg : public CHoga {
 public:
     CHogaDlg();
 
     void SetOwnerWindow(CWnd* owner) { m_pOwnerWnd = owner; }
+    // Before Create: the owner's services, whose skins the buttons take (none: plain buttons).
+    void SetSkins(const IScreenServices* services) { m_pSkins = services; }
     // Stores the owner, the code and the anchor, places the popup beside the anchor and
     // rebuilds every row; does not show it. False (the list unchanged) for an unknown code.
     bool ShowBelow(CWnd* owner, const char* code, int left, int top, int right, int bottom, double centrePrice);
@@ -55,4 +59,5 @@ private:
     void GetPriceBounds(const tag_pk_mastercode& record);
     void ScrollToCentre();
     pickers::HiddenNotice m_HiddenNotice;
+    const IScreenServices* m_pSkins = nullptr;
 };

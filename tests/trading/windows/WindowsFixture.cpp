@@ -82,7 +82,7 @@ void WindowsSession::SetUp()
     mainWnd =
         ::CreateWindowExW(0, wc.lpszClassName, L"main", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
     g.SetMainWindow(mainWnd);
-    COrderModule::Instance().Install(mainWnd, [this](int kind) { menuWnd.BroadcastUpdate(kind); });
+    COrderModule::Instance().Install(mainWnd, menuWnd.Services(), [this](int kind) { menuWnd.BroadcastUpdate(kind); });
     InstallProgramServices(g);
 
     MyIOCPC& client = g.m_Client;

@@ -419,6 +419,7 @@ void CVEXAL1203Dlg::OnHogaButton()
         return;
     if (!m_bHogaCreated) {
         m_hoga.SetOwnerWindow(this);
+        m_hoga.SetSkins(&Services());
         m_bHogaCreated = m_hoga.Create(CHogaDlg::IDD, nullptr) != FALSE;
         if (!m_bHogaCreated)
             return;

@@ -1,13 +1,14 @@
 #include "trading/windows/mini/OrderMiniDlg.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
+#include "core/net/MyIOCPC.h"
 #include "core/net/ReplyRecords.h"
+#include "core/screens/ScreenServices.h"
 #include "trading/orders/OrderCheckDlg.h"
 #include "trading/orders/OrderModule.h"
 #include "trading/orders/OrderSender.h"
@@ -17,22 +18,6 @@
 namespace {
 
 IUnfilledOrdersPopup* g_pUnfilledPopup = nullptr;
-
-class CNetworkQueries : public IOrderMiniQueries {
-public:
-    bool SeriesQuery(std::uint32_t key) override
-    {
-        return g_pGlobal && g_pGlobal->m_Client.Send(KeyedRequest<mini_order_query_req>(key));
-    }
-    bool CodePriceQuery(std::uint32_t key, const std::string& code) override
-    {
-        return g_pGlobal && g_pGlobal->m_Client.SendCodeAccountQueryRequest(key, code, 0);
-    }
-    bool OrderableQuery(std::uint32_t key, const std::string& account, const std::string& code, double price) override
-    {
-        return g_pGlobal && g_pGlobal->m_Client.SendLadderCodeQueryRequest(key, account, code, price);
-    }
-};
 
 // A modify or cancel of the order was sent and its answer has not come.
 constexpr wchar_t kChangeInFlight[] = L"정정/취소 주문이 처리중입니다.";
@@ -47,10 +32,23 @@ void Copy(char* field, std::size_t width, const std::string& text)
 
 } // namespace
 
-IOrderMiniQueries& NetworkOrderMiniQueries()
+bool COrderMiniNetworkQueries::SeriesQuery(std::uint32_t key)
 {
-    static CNetworkQueries queries;
-    return queries;
+    IScreenServices* services = m_Window.HostServices();
+    return services && services->Client().Send(KeyedRequest<mini_order_query_req>(key));
+}
+
+bool COrderMiniNetworkQueries::CodePriceQuery(std::uint32_t key, const std::string& code)
+{
+    IScreenServices* services = m_Window.HostServices();
+    return services && services->Client().SendCodeAccountQueryRequest(key, code, 0);
+}
+
+bool COrderMiniNetworkQueries::OrderableQuery(std::uint32_t key, const std::string& account, const std::string& code,
+                                              double price)
+{
+    IScreenServices* services = m_Window.HostServices();
+    return services && services->Client().SendLadderCodeQueryRequest(key, account, code, price);
 }
 
 void SetUnfilledOrdersPopup(IUnfilledOrdersPopup* popup)
@@ -66,7 +64,7 @@ BEGIN_MESSAGE_MAP(COrderMiniDlg, COrderMini)
     ON_MESSAGE(UM_GRID1008_DBLCLK, &COrderMiniDlg::OnUnfilledRowDoubleClick)
 END_MESSAGE_MAP()
 
-COrderMiniDlg::COrderMiniDlg() : COrderMini(nullptr), m_page1(this), m_pQueries(&NetworkOrderMiniQueries())
+COrderMiniDlg::COrderMiniDlg() : COrderMini(nullptr), m_page1(this)
 {
     // A close request hides a picker; the window then no longer counts it as shown.
     m_amount.SetHiddenNotice([this] { m_bAmountShown = false; });
@@ -256,6 +254,7 @@ void COrderMiniDlg::OpenPricePicker(const RECT& button)
         return;
     if (!m_bHogaCreated) {
         m_hoga.SetOwnerWindow(this);
+        m_hoga.SetSkins(HostServices());
         m_bHogaCreated = m_hoga.Create(CHogaDlg::IDD, nullptr) != FALSE;
         if (!m_bHogaCreated)
             return;
@@ -278,6 +277,7 @@ void COrderMiniDlg::OpenPricePicker(const RECT& button)
 void COrderMiniDlg::OpenSeriesPicker(const RECT& button)
 {
     if (!m_bExpcodeCreated) {
+        m_expcode.SetSkins(HostServices());
         m_bExpcodeCreated = m_expcode.Create(CExpcodeDlg::IDD, nullptr) != FALSE;
         if (!m_bExpcodeCreated)
             return;
@@ -439,7 +439,7 @@ bool COrderMiniDlg::PlaceOrder()
     if (m_nMode >= 3)
         Copy(o.original_order_number, sizeof o.original_order_number, m_Original.order_number);
 
-    if (g_pGlobal && g_pGlobal->m_Settings.orderConfirm != 0) {
+    if (IScreenServices* services = HostServices(); services && services->Settings().orderConfirm != 0) {
         COrderCheckDlg check(this);
         check.m_nSide = o.side == SIDE_SELL ? 1 : 2;
         check.m_nOrderKind = m_nMode == 3 ? 2 : m_nMode == 4 ? 3 : 1;

@@ -30,6 +30,8 @@ public:
     COrderMiniPage2() : COrderMini_2(nullptr) {}
 };
 
+class COrderMiniDlg;
+
 // How the window's queries reach the server; tests put a recorder in its place.
 class IOrderMiniQueries {
 public:
@@ -39,8 +41,19 @@ public:
     virtual bool OrderableQuery(std::uint32_t key, const std::string& account, const std::string& code,
                                 double price) = 0; // 24, answered by 25
 };
-// The program's own: the network client of the global state.
-IOrderMiniQueries& NetworkOrderMiniQueries();
+// The program's own: the network client of the window's host's services (none sent without a
+// host).
+class COrderMiniNetworkQueries : public IOrderMiniQueries {
+public:
+    explicit COrderMiniNetworkQueries(const COrderMiniDlg& window) : m_Window(window) {}
+    bool SeriesQuery(std::uint32_t key) override;
+    bool CodePriceQuery(std::uint32_t key, const std::string& code) override;
+    bool OrderableQuery(std::uint32_t key, const std::string& account, const std::string& code,
+                        double price) override;
+
+private:
+    const COrderMiniDlg& m_Window;
+};
 
 // The unfilled-orders popup of the "미체결" button, plugged in by the trading windows' module.
 class IUnfilledOrdersPopup {
@@ -73,6 +86,8 @@ public:
     // each leg window a key of its own, so each leg's refusals reach the hook of that leg.
     std::uint32_t m_nOrderKey = 0;
     std::uint32_t OrderKey() const { return m_nOrderKey ? m_nOrderKey : m_nHostKey; }
+    // The host's services; null while the window has no host.
+    IScreenServices* HostServices() const { return m_pHost ? &m_pHost->ScreenServices() : nullptr; }
 
     void SetIdText(const CString& text) { m_strIdText = text; }
     void SetCaptionText(const CString& text) { m_strCaption = text; }
@@ -125,7 +140,8 @@ public:
 
     COrderMiniPage1 m_page1;
     COrderMiniPage2 m_page2;
-    IOrderMiniQueries* m_pQueries;
+    COrderMiniNetworkQueries m_NetworkQueries{*this};
+    IOrderMiniQueries* m_pQueries = &m_NetworkQueries;
 
     // IExpcodeOwner
     int OptionSideRestriction() const override { return m_nOptionSide; }

@@ -11,10 +11,14 @@
 #include <string>
 
 class COrderMiniDlg;
+class IScreenServices;
 
 class IOrderMiniHost {
 public:
     virtual ~IOrderMiniHost() = default;
+    // The session as the host's screen sees it: the window's queries, the shared order settings,
+    // the code history and the pickers' skins come from it.
+    virtual IScreenServices& ScreenServices() = 0;
     // Before an order is built: the host's own check (1202: the account password entered;
     // the board: the password known). False stops the order; the host has told the user.
     virtual bool CheckBeforeOrder(COrderMiniDlg& window) = 0;

@@ -1,12 +1,13 @@
 #include "trading/windows/mini/OrderMiniPage1.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/global/CodeHistory.h"
 #include "core/market/MarketCode.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MarketNames.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/PriceHelpers.h"
+#include "core/screens/ScreenServices.h"
 #include "trading/windows/mini/OrderMiniDlg.h"
 
 #include <cstring>
@@ -49,8 +50,9 @@ BOOL COrderMiniPage1::OnInitDialog()
     m_gridPresets.SetFixedColumnCount(0);
     m_gridPresets.SetRowHeight(0, 20);
     const int presets[6] = {1, 2, 3, 5, 10, 20};
+    IScreenServices* services = m_pWindow ? m_pWindow->HostServices() : nullptr;
     for (int c = 0; c < 6; ++c) {
-        const int saved = g_pGlobal ? g_pGlobal->m_Settings.quantityPresets[c] : 0;
+        const int saved = services ? services->Settings().quantityPresets[c] : 0;
         m_gridPresets.SetCellText(0, c, std::to_wstring(saved > 0 ? saved : presets[c]));
         m_gridPresets.SetCellFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         m_gridPresets.SetColumnWidth(c, 44);
@@ -170,9 +172,8 @@ void COrderMiniPage1::SetCode(const char* code, int flag)
         SelectComboCode(next);
     }
     if (flag == 1) {
-        if (g_pGlobal)
-            g_pGlobal->AddCodeHistory(
-                exp_history(next.c_str(), CodeDisplayName(next.c_str()), ShortCode(next.c_str())));
+        if (IScreenServices* services = w.HostServices())
+            services->AddCodeHistory(exp_history(next.c_str(), CodeDisplayName(next.c_str()), ShortCode(next.c_str())));
         if (m_editPrice.GetSafeHwnd())
             m_editPrice.SetWindowText(L"");
         w.m_pQueries->CodePriceQuery(w.m_nHostKey, next);

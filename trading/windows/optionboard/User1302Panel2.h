@@ -61,6 +61,7 @@ public:
     const std::wstring& Account() const { return m_strAccount; }
 
     // IOrderMiniHost
+    IScreenServices& ScreenServices() override { return m_pHost->Services(); }
     bool CheckBeforeOrder(COrderMiniDlg&) override { return CheckPasswordKnown(); }
     void SetStatusText(const CString& text) override;
     void ReleaseLeg(COrderMiniDlg& window, const std::string& previousCode) override;

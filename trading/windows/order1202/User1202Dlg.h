@@ -18,6 +18,7 @@ public:
     COrderMiniDlg& OrderWindow() { return m_wndOrder; }
 
     // IOrderMiniHost
+    IScreenServices& ScreenServices() override { return Services(); }
     bool CheckBeforeOrder(COrderMiniDlg&) override { return CheckPasswordEntered(); }
     void SetStatusText(const CString& text) override;
     void OnCodeSet(COrderMiniDlg& window, const std::string& code) override;

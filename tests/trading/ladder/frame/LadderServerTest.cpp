@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(test::PumpUntil([&] { return server.LoggedInConnections().size() == 1; }));
         g.m_bConnected = 1;
         g.m_bLoggedIn = 1;
-        COrderModule::Instance().Install(replies.hwnd(), [](int) {});
+        COrderModule::Instance().Install(replies.hwnd(), menuWnd.Services(), [](int) {});
     }
     void TearDown() override
     {

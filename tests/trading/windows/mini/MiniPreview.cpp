@@ -1,6 +1,6 @@
 // mini_preview.exe: the mini order window in a host window on the test server's day, with the
 // three pickers open beside it, for screenshots. An argument "tab N" selects tab N first.
-#include "core/global/Global.h"
+#include "core/global/GlobalServices.h"
 #include "core/market/MarketContext.h"
 #include "core/market/MasterCodeStore.h"
 #include "tools/testserver/StartupDownload.h"
@@ -12,9 +12,11 @@ namespace {
 
 class CPreviewHost : public CWnd, public IOrderMiniHost {
 public:
+    IScreenServices& ScreenServices() override { return m_services; }
     bool CheckBeforeOrder(COrderMiniDlg&) override { return true; }
     void SetStatusText(const CString& text) override { ::SetWindowTextW(m_status, text); }
     HWND m_status = nullptr;
+    CGlobalServices m_services{*g_pGlobal};
 };
 
 class CPreviewApp : public CWinApp {

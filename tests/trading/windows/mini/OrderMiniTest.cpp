@@ -8,7 +8,7 @@
 #include "trading/orders/OrderModule.h"
 
 #include "controls/grid/GridMessages.h"
-#include "core/global/Global.h"
+#include "core/global/GlobalServices.h"
 #include "core/market/MarketCode.h"
 #include "core/net/PacketTypes.h"
 #include "core/net/ReplyRecords.h"
@@ -37,10 +37,12 @@ public:
                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPlaceholder)), nullptr, nullptr);
     }
     ~CTestHost() override { DestroyWindow(); }
+    IScreenServices& ScreenServices() override { return services; }
 
     bool allow = true;
     std::vector<CString> status;
     std::vector<std::string> released, set;
+    CGlobalServices services{*g_pGlobal};
     bool CheckBeforeOrder(COrderMiniDlg&) override { return allow; }
     void SetStatusText(const CString& text) override { status.push_back(text); }
     void ReleaseLeg(COrderMiniDlg&, const std::string& previous) override { released.push_back(previous); }

@@ -4,6 +4,7 @@
 #include "trading/windows/unfilled/YetContractDlg.h"
 
 #include "controls/grid/GridMessages.h"
+#include "core/global/GlobalServices.h"
 
 using namespace windows_test;
 
@@ -130,9 +131,11 @@ public:
                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPlaceholder)), nullptr, nullptr);
     }
     ~CMiniHost() override { DestroyWindow(); }
+    IScreenServices& ScreenServices() override { return services; }
     bool CheckBeforeOrder(COrderMiniDlg&) override { return true; }
     void SetStatusText(const CString& text) override { status.push_back(text); }
     std::vector<CString> status;
+    CGlobalServices services{*g_pGlobal};
 };
 
 TEST_F(YetContractTest, AClickedRowFillsTheMiniWindowsModifyTabFromTheStore)
