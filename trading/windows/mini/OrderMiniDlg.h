@@ -48,8 +48,7 @@ public:
     explicit COrderMiniNetworkQueries(const COrderMiniDlg& window) : m_Window(window) {}
     bool SeriesQuery(std::uint32_t key) override;
     bool CodePriceQuery(std::uint32_t key, const std::string& code) override;
-    bool OrderableQuery(std::uint32_t key, const std::string& account, const std::string& code,
-                        double price) override;
+    bool OrderableQuery(std::uint32_t key, const std::string& account, const std::string& code, double price) override;
 
 private:
     const COrderMiniDlg& m_Window;
