@@ -2,10 +2,10 @@
 # Builds the optimised (release) preset and runs every benchmark under Wine, then prints one
 # table of their figures. Each benchmark prints its own details and, for the table, lines of the
 # form "FIGURE<TAB>what<TAB>value<TAB>limit, same run<TAB>ratio<TAB>target".
-# The pushes of the receive, ladder and option board benches come from the native push sender
-# (bench/receive/PushSender.cpp), built here and run in a process of its own.
+# The pushes of the receive, ladder, option board, chart and loss-cut benches come from the native
+# push sender (bench/receive/PushSender.cpp), built here and run in a process of its own.
 # Usage: scripts/bench.sh [name...]   (names: receive market grid startup optionboard ladder chart losscut; default all)
-#        TAVRIN_BENCH_SECONDS=N scripts/bench.sh ladder optionboard   (their runs at each rate; default 60)
+#        TAVRIN_BENCH_SECONDS=N scripts/bench.sh ladder chart losscut   (their runs at each rate; default 60)
 #        scripts/bench.sh soak [OUTDIR]   (the installed program for half an hour: bench/soak/run-soak.sh)
 set -e
 cd "$(dirname "$0")/.."

@@ -13,24 +13,29 @@
 // A PLAY waits for the next connection on the data port and sends RATE * SECONDS pushes on it.
 // PACING "segment": one push per send, evenly spaced; "burst": every millisecond's pushes in one
 // send; "flood": as fast as the socket takes them, in sends of up to 256 KB. LATEST_US is how far
-// behind its schedule the latest send went. The data connection is drained and closed when the
-// client closes it.
+// behind its schedule the latest send went. What the client sends on the data connection (the
+// requests a screen makes of the replies it is played) is read and dropped while the play runs,
+// so a client that sends never waits on a full socket; the connection is drained and closed when
+// the client closes it.
 //
 // Usage: push_sender PORTFILE   (writes "CONTROLPORT DATAPORT" to PORTFILE, runs until killed)
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -188,6 +193,19 @@ Played Play(int data, std::vector<Push>& pushes, unsigned rate, const char* paci
         return r;
     const int on = 1;
     setsockopt(d, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // The client's own sends, dropped while the pushes go.
+    std::atomic<bool> playing{true};
+    std::thread reader([d, &playing] {
+        char sink[4096];
+        pollfd p{d, POLLIN, 0};
+        while (playing.load(std::memory_order_relaxed)) {
+            if (poll(&p, 1, 20) <= 0)
+                continue;
+            const ssize_t k = recv(d, sink, sizeof sink, MSG_DONTWAIT);
+            if (k == 0 || (k < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                break; // closed: the play's sends fail and end it
+        }
+    });
     std::vector<Push*> cycle;
     bool ok = true;
     for (Push& p : pushes) {
@@ -242,6 +260,8 @@ Played Play(int data, std::vector<Push>& pushes, unsigned rate, const char* paci
         }
     }
     r.megabits = static_cast<double>(bytes) * 8e-6;
+    playing = false;
+    reader.join();
     // The client closes the data connection once it has taken every push.
     char sink[4096];
     while (recv(d, sink, sizeof sink, 0) > 0) {

@@ -31,6 +31,16 @@ inline void Pump()
     }
 }
 
+// The thread's messages for `seconds`, waking for each as it comes.
+inline void PumpFor(double seconds)
+{
+    const double end = Now() + seconds;
+    while (Now() < end) {
+        Pump();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+    }
+}
+
 inline double Percentile(std::vector<double> v, double p)
 {
     if (v.empty())
