@@ -25,9 +25,3 @@ ScreenFolders CGlobalServices::Folders() const
     return {m_Global.Paths().htmlFolder.GetString(), m_Global.UserFiles().chartTemplateFolder.GetString(),
             m_Global.Paths().soundFolder.GetString()};
 }
-
-IScreenServices& GlobalStateServices()
-{
-    static CGlobalServices services(*g_pGlobal);
-    return services;
-}

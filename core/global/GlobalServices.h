@@ -43,7 +43,3 @@ public:
 private:
     CGlobal& m_Global;
 };
-
-// The services over the program's one global state, for a process-wide module that no host has
-// handed services to (the order module before its Install, as in a screen's own test).
-IScreenServices& GlobalStateServices();

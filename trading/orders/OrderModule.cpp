@@ -16,7 +16,8 @@ namespace {
 
 void WriteStopLog(const std::wstring& line)
 {
-    COrderModule::Instance().Session().AppendLog(LogKind::Stop, line);
+    if (IScreenServices* session = COrderModule::Instance().Session())
+        session->AppendLog(LogKind::Stop, line);
 }
 
 } // namespace
@@ -29,17 +30,17 @@ COrderModule& COrderModule::Instance()
 
 CString AccountHolderName(const std::string& account)
 {
-    CVirtualAccount* accounts = COrderModule::Instance().Session().Accounts();
+    IScreenServices* session = COrderModule::Instance().Session();
+    CVirtualAccount* accounts = session ? session->Accounts() : nullptr;
     if (!accounts)
         return CString();
     const tag_pk_virtual_account_list* row = accounts->FindAccount(account.c_str());
     return row ? CString(ProtocolToWide(FieldText(row->name)).c_str()) : CString();
 }
 
-IScreenServices& COrderModule::Session() const
+IScreenServices* COrderModule::Session() const
 {
-    IScreenServices* services = m_pServices.load();
-    return services ? *services : GlobalStateServices();
+    return m_pServices.load();
 }
 
 void COrderModule::Install(HWND mainWindow, IScreenServices& services, std::function<void(int kind)> broadcast)
@@ -86,18 +87,21 @@ void COrderModule::EndSession()
 {
     m_Orders.Reset();
     m_Positions.RemoveAll();
-    if (CVirtualAccount* accounts = Session().Accounts())
-        accounts->ClearVerified();
+    if (IScreenServices* session = Session())
+        if (CVirtualAccount* accounts = session->Accounts())
+            accounts->ClearVerified();
 }
 
 bool COrderModule::IsConnected() const
 {
-    return Session().SessionOpen();
+    const IScreenServices* session = Session();
+    return session && session->SessionOpen();
 }
 
 bool COrderModule::IsGuest() const
 {
-    return Session().GuestLogin();
+    const IScreenServices* session = Session();
+    return session && session->GuestLogin();
 }
 
 bool COrderModule::OnInterfaceThread() const
@@ -140,18 +144,21 @@ void COrderModule::ShowPostedRefusals()
 
 bool COrderModule::Send(const order_request& r)
 {
-    return Session().Client().SendOrderRequest(r.account, r.value1, r.code, r.value2, r.value3, r.price, r.value4,
-                                               r.value5, r.original_order, r.value6, r.price2);
+    IScreenServices* session = Session();
+    return session && session->Client().SendOrderRequest(r.account, r.value1, r.code, r.value2, r.value3, r.price,
+                                                         r.value4, r.value5, r.original_order, r.value6, r.price2);
 }
 
 void COrderModule::WriteOrderLog(const std::wstring& line)
 {
-    Session().AppendLog(LogKind::Order, line);
+    if (IScreenServices* session = Session())
+        session->AppendLog(LogKind::Order, line);
 }
 
 void COrderModule::WriteFillLog(const std::wstring& line)
 {
-    Session().AppendLog(LogKind::Contract, line);
+    if (IScreenServices* session = Session())
+        session->AppendLog(LogKind::Contract, line);
 }
 
 void COrderModule::SetScreenOrderHooks(std::uint32_t key, ScreenOrderHooks hooks)
@@ -192,18 +199,22 @@ void COrderModule::ShowOrderRefusal(std::uint32_t ownerKey, const std::wstring& 
 
 std::wstring COrderModule::OperatorId() const
 {
-    const ScreenUser user = Session().User();
+    const IScreenServices* session = Session();
+    if (!session)
+        return std::wstring();
+    const ScreenUser user = session->User();
     return user.admin ? user.id : std::wstring();
 }
 
 void COrderModule::PlayEventSound(int event)
 {
-    Session().PlayEventSound(event);
+    if (IScreenServices* session = Session())
+        session->PlayEventSound(event);
 }
 
 bool COrderModule::RequestOwnOrders()
 {
-    return IsConnected() && Session().Client().SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
+    return IsConnected() && Session()->Client().SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
 }
 
 bool COrderModule::QueryPositions(const std::string& account)
@@ -211,7 +222,7 @@ bool COrderModule::QueryPositions(const std::string& account)
     // One question per account at a time: a burst of fills asks once.
     if (!IsConnected() || m_Positions.IsQueryOutstanding(account))
         return false;
-    return Session().Client().SendPositionQueryRequest(account);
+    return Session()->Client().SendPositionQueryRequest(account);
 }
 
 bool COrderModule::ConfirmBulk(const BulkOrderConfirmation& confirmation)

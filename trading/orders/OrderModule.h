@@ -35,9 +35,9 @@ public:
     // `broadcast`) the updates. The services outlive the installation.
     void Install(HWND mainWindow, IScreenServices& services, std::function<void(int kind)> broadcast);
     void Uninstall();
-    // The session the module reaches: the installed services, or those of the global state
-    // while nothing is installed (a screen's test that sends through the module uninstalled).
-    IScreenServices& Session() const;
+    // The session the module reaches: the installed services; null while nothing is installed,
+    // when nothing is sent, logged or played.
+    IScreenServices* Session() const;
     // Logout and a lost connection: the stores empty, the accounts need their passwords again.
     void EndSession();
     // The main window's UM_ORDER_REFUSAL: shows what was posted.

@@ -542,11 +542,11 @@ protected:
         g_pGlobal->m_Settings.orderConfirm = 0;
         g_pGlobal->m_bGuest = 0;
         g_pGlobal->m_bConnected = 1;
-        SetOrderLink(&COrderModule::Instance());
+        COrderModule::Instance().Install(nullptr, menuWnd.Services(), [](int) {});
     }
     void TearDown() override
     {
-        SetOrderLink(nullptr);
+        COrderModule::Instance().Uninstall();
         g_pGlobal->m_bConnected = 0;
         OptionBoardScreen::TearDown();
         g_pGlobal->m_Settings.orderConfirm = 0;
