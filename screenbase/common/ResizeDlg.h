@@ -3,6 +3,7 @@
 // edge; the window never becomes smaller than it was first shown.
 #include "platform/framework/Framework.h"
 #include "screenbase/common/PanebaseApi.h"
+#include "screenbase/common/ScreenIds.h"
 
 #include <vector>
 
@@ -70,9 +71,9 @@ private:
 };
 
 // The two anchors every resizable screen adds after its hooks: its main control stretches with
-// the window; the status line (60019) stretches across and keeps to the bottom edge.
+// the window; the status line stretches across and keeps to the bottom edge.
 inline void AnchorMainAndStatusLine(CResizeDlg& dialog, UINT mainId)
 {
     dialog.AddControl(mainId, RESIZE_STRETCH, RESIZE_STRETCH, RESIZE_STRETCH, RESIZE_STRETCH, 1, -1, -1, -1, -1);
-    dialog.AddControl(60019, RESIZE_STRETCH, RESIZE_STRETCH, RESIZE_MOVE, RESIZE_MOVE, 1, -1, -1, -1, -1);
+    dialog.AddControl(IDC_STATUS_LINE, RESIZE_STRETCH, RESIZE_STRETCH, RESIZE_MOVE, RESIZE_MOVE, 1, -1, -1, -1, -1);
 }

@@ -4,6 +4,7 @@
 // date pickers and their close-up rules. Compiled into each library; only the bases are exported.
 #include "platform/framework/Framework.h"
 #include "screenbase/common/PickerDialog.h"
+#include "screenbase/common/ScreenIds.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,7 @@ protected:                                                                      
     }                                                                                                                  \
     DECLARE_MESSAGE_MAP()
 
-// The start (60790) and end (60840) pickers: members, the handlers and SetCalMaxRange.
+// The start (IDC_DATE_FROM) and end (IDC_DATE_TO) pickers: members, the handlers and SetCalMaxRange.
 #define SCREEN_PICKER_PAIR()                                                                                           \
 public:                                                                                                                \
     std::int64_t m_tmStart = 0; /* the days of the last query each picker started */                                   \
@@ -94,13 +95,13 @@ protected:                                                                      
     }
 
 #define ON_SCREEN_PICKER_PAIR()                                                                                        \
-    ON_NOTIFY(DTN_CLOSEUP, 60790, &ThisClass::OnDtnCloseupDatetimepickerStart)                                         \
-    ON_NOTIFY(DTN_CLOSEUP, 60840, &ThisClass::OnDtnCloseupDatetimepickerEnd)                                           \
-    ON_NOTIFY(DTN_DATETIMECHANGE, 60790, &ThisClass::OnDtnDatetimechangeDatetimepicker)                                \
-    ON_NOTIFY(DTN_DATETIMECHANGE, 60840, &ThisClass::OnDtnDatetimechangeDatetimepicker)
+    ON_NOTIFY(DTN_CLOSEUP, IDC_DATE_FROM, &ThisClass::OnDtnCloseupDatetimepickerStart)                                 \
+    ON_NOTIFY(DTN_CLOSEUP, IDC_DATE_TO, &ThisClass::OnDtnCloseupDatetimepickerEnd)                                     \
+    ON_NOTIFY(DTN_DATETIMECHANGE, IDC_DATE_FROM, &ThisClass::OnDtnDatetimechangeDatetimepicker)                        \
+    ON_NOTIFY(DTN_DATETIMECHANGE, IDC_DATE_TO, &ThisClass::OnDtnDatetimechangeDatetimepicker)
 
 // The notice screens: four kind buttons that set the kind and query, and one date picker
-// (60520) that queries when it closes on another day. The class has m_nNoticeKind,
+// (IDC_NOTICE_DATE) that queries when it closes on another day. The class has m_nNoticeKind,
 // m_tmNotice and m_dtpNotice.
 #define SCREEN_NOTICE_KINDS()                                                                                          \
 protected:                                                                                                             \
@@ -139,12 +140,12 @@ protected:                                                                      
         screenbase::SetPickerRange(m_dtpNotice);                                                                       \
     }
 #define ON_SCREEN_NOTICE_KINDS()                                                                                       \
-    ON_BN_CLICKED(60550, &ThisClass::OnBnClickedKindAll)                                                               \
-    ON_BN_CLICKED(60560, &ThisClass::OnBnClickedKindNotice)                                                            \
-    ON_BN_CLICKED(60570, &ThisClass::OnBnClickedKindMarket)                                                            \
-    ON_BN_CLICKED(60240, &ThisClass::OnBnClickedKindUrgent)                                                            \
-    ON_NOTIFY(DTN_CLOSEUP, 60520, &ThisClass::OnDtnCloseupDatetimepickerNotice)                                        \
-    ON_NOTIFY(DTN_DATETIMECHANGE, 60520, &ThisClass::OnDtnDatetimechangeDatetimepickerNotice)
+    ON_BN_CLICKED(IDC_KIND_ALL, &ThisClass::OnBnClickedKindAll)                                                        \
+    ON_BN_CLICKED(IDC_KIND_NOTICE, &ThisClass::OnBnClickedKindNotice)                                                  \
+    ON_BN_CLICKED(IDC_KIND_MARKET, &ThisClass::OnBnClickedKindMarket)                                                  \
+    ON_BN_CLICKED(IDC_KIND_URGENT, &ThisClass::OnBnClickedKindUrgent)                                                  \
+    ON_NOTIFY(DTN_CLOSEUP, IDC_NOTICE_DATE, &ThisClass::OnDtnCloseupDatetimepickerNotice)                              \
+    ON_NOTIFY(DTN_DATETIMECHANGE, IDC_NOTICE_DATE, &ThisClass::OnDtnDatetimechangeDatetimepickerNotice)
 
 // A tab control whose selection change calls OnTabChanged.
 #define SCREEN_TAB_HANDLER()                                                                                           \

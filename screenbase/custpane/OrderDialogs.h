@@ -4,6 +4,7 @@
 // settings and the password-error notice. The window that opens one owns it.
 #include "screenbase/common/ScreenBase.h"
 #include "screenbase/custpane/CustpaneApi.h"
+#include "screenbase/custpane/CustpaneIds.h"
 
 #define CAMOUNT_HOOKS(HOOK)
 #define CEXPCODE_HOOKS(HOOK) HOOK(OnButtonFuture1) HOOK(OnButtonFuture2) HOOK(OnButtonFuture3) HOOK(OnButtonFuture4)
@@ -17,8 +18,9 @@
     HOOK(OnButtonFo)                                                                                                   \
     HOOK(OnButtonCp)                                                                                                   \
     HOOK(OnButtonAmount)                                                                                               \
-    HOOK(OnButtonPrice) HOOK(OnButtonAmountNew) HOOK(OnButtonAmountLiq) HOOK(OnButtonAmountPoss)                       \
-        HOOK(OnButtonYetContract) HOOK(OnComboExpcodeChanged) HOOK(OnComboTypeChanged)
+    HOOK(OnButtonPrice)                                                                                                \
+    HOOK(OnButtonAmountNew) HOOK(OnButtonAmountLiq) HOOK(OnButtonAmountPoss) HOOK(OnButtonYetContract)                 \
+        HOOK(OnComboExpcodeChanged) HOOK(OnComboTypeChanged)
 #define CORDERMINI_2_HOOKS(HOOK)
 #define CSTOPSENSE_HOOKS(HOOK)                                                                                         \
     HOOK(OnScreenClose)                                                                                                \
@@ -26,28 +28,29 @@
     HOOK(OnCheckTrail)                                                                                                 \
     HOOK(OnCheckLoss1)                                                                                                 \
     HOOK(OnCheckLoss2)                                                                                                 \
-    HOOK(OnCheckTrail1) HOOK(OnRadioLossTick) HOOK(OnRadioLossPrice) HOOK(OnRadioLossRate) HOOK(OnRadioTrailTick)      \
-        HOOK(OnRadioTrailPrice) HOOK(OnRadioTrailRate) HOOK(OnOkButton) HOOK(OnCancelButton) HOOK(OnEditLoss1Changed)  \
-            HOOK(OnEditLoss2Changed) HOOK(OnEditTrail1Changed) HOOK(OnEditTrail2Changed)
+    HOOK(OnCheckTrail1)                                                                                                \
+    HOOK(OnRadioLossTick) HOOK(OnRadioLossPrice) HOOK(OnRadioLossRate) HOOK(OnRadioTrailTick) HOOK(OnRadioTrailPrice)  \
+        HOOK(OnRadioTrailRate) HOOK(OnOkButton) HOOK(OnCancelButton) HOOK(OnEditLoss1Changed) HOOK(OnEditLoss2Changed) \
+            HOOK(OnEditTrail1Changed) HOOK(OnEditTrail2Changed)
 #define CVAPWD_HOOKS(HOOK) HOOK(InitControls)
 #define CYETCONTRACT_HOOKS(HOOK)
 
 // Template and class only: the derived pickers and page do everything else.
 class CUSTPANE_API CAmount : public CDialog {
-    SCREEN_BASE(CAmount, 60223)
+    SCREEN_BASE(CAmount, IDD_AMOUNT)
 };
 
 class CUSTPANE_API CYetContract : public CDialog {
-    SCREEN_BASE(CYetContract, 60222)
+    SCREEN_BASE(CYetContract, IDD_YET_CONTRACT)
 };
 
 class CUSTPANE_API COrderMini_2 : public CDialog {
-    SCREEN_BASE(COrderMini_2, 2)
+    SCREEN_BASE(COrderMini_2, IDD_ORDER_MINI_2)
 };
 
 // The series picker: "닫기" only hides it, so its owner shows the same picker again.
 class CUSTPANE_API CExpcode : public CDialog {
-    SCREEN_BASE(CExpcode, 60221)
+    SCREEN_BASE(CExpcode, IDD_EXPCODE)
 public:
     CEXPCODE_HOOKS(SCREEN_HOOK)
 
@@ -57,7 +60,7 @@ protected:
 };
 
 class CUSTPANE_API CHoga : public CDialog {
-    SCREEN_BASE(CHoga, 60216)
+    SCREEN_BASE(CHoga, IDD_HOGA)
 public:
     CHOGA_HOOKS(SCREEN_HOOK)
 
@@ -67,7 +70,7 @@ protected:
 
 // The single confirmation: OK and cancel keep the dialog's own handling.
 class CUSTPANE_API COrderCheck : public CDialog {
-    SCREEN_BASE(COrderCheck, 60217)
+    SCREEN_BASE(COrderCheck, IDD_ORDER_CHECK)
 public:
     CORDERCHECK_HOOKS(SCREEN_HOOK)
 
@@ -79,7 +82,7 @@ protected:
 
 // The bulk confirmation: its hook runs before OK ends the dialog.
 class CUSTPANE_API COrderCheck2 : public CDialog {
-    SCREEN_BASE(COrderCheck2, 1)
+    SCREEN_BASE(COrderCheck2, IDD_ORDER_CHECK2)
 public:
     CORDERCHECK2_HOOKS(SCREEN_HOOK)
 
@@ -95,7 +98,7 @@ protected:
 };
 
 class CUSTPANE_API COrderMini : public CDialog {
-    SCREEN_BASE(COrderMini, 60218)
+    SCREEN_BASE(COrderMini, IDD_ORDER_MINI)
     SCREEN_TAB_HANDLER()
 public:
     CORDERMINI_HOOKS(SCREEN_HOOK)
@@ -107,7 +110,7 @@ protected:
 };
 
 class CUSTPANE_API COrderMini_1 : public CDialog {
-    SCREEN_BASE(COrderMini_1, 60219)
+    SCREEN_BASE(COrderMini_1, IDD_ORDER_MINI_1)
 public:
     CORDERMINI_1_HOOKS(SCREEN_HOOK)
 
@@ -117,7 +120,7 @@ protected:
 
 // The stop-loss settings: "설정" and "취소" call their hooks and leave the dialog open.
 class CUSTPANE_API CStopSense : public CDialog {
-    SCREEN_BASE(CStopSense, 60225)
+    SCREEN_BASE(CStopSense, IDD_STOP_SENSE)
     SCREEN_REQUESTER_KEY()
 public:
     CSTOPSENSE_HOOKS(SCREEN_HOOK)
@@ -132,7 +135,7 @@ protected:
 
 // The account password error notice: the count and the account are set before it opens.
 class CUSTPANE_API CVapwd : public CDialog {
-    SCREEN_BASE(CVapwd, 60211)
+    SCREEN_BASE(CVapwd, IDD_VAPWD)
 public:
     CVAPWD_HOOKS(SCREEN_HOOK)
     void SetMissCount(int count) { m_nMissCount = count; }

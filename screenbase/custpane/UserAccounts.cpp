@@ -1,23 +1,25 @@
 #include "screenbase/custpane/UserAccounts.h"
 
 SCREEN_BASE_DEFINE(CUser1101, CDialog)
-SCREEN_EXCHANGE(CUser1101, CDialog, {60019, &m_staticLog}, {60270, &m_editNickname}, {60140, &m_editEmail},
-                {60800, &m_editMobile}, {60160, &m_editPhone}, {60190, &m_editAddressDetail}, {60170, &m_editAddress},
-                {60180, &m_editPostCode}, {60110, &m_editResidentNo1}, {60130, &m_editResidentNo2},
-                {60100, &m_editName}, {61110, &m_editUserId}, {61250, &m_checkSms}, {60360, &m_checkMail})
+SCREEN_EXCHANGE(CUser1101, CDialog, {IDC_STATUS_LINE, &m_staticLog}, {IDC_NICKNAME, &m_editNickname},
+                {IDC_EMAIL, &m_editEmail}, {IDC_MOBILE, &m_editMobile}, {IDC_PHONE, &m_editPhone},
+                {IDC_ADDRESS_DETAIL, &m_editAddressDetail}, {IDC_ADDRESS, &m_editAddress},
+                {IDC_POST_CODE, &m_editPostCode}, {IDC_RESIDENT_NO1, &m_editResidentNo1},
+                {IDC_RESIDENT_NO2, &m_editResidentNo2}, {IDC_NAME, &m_editName}, {IDC_CUSTOMER_ID, &m_editUserId},
+                {IDC_SMS_CONSENT, &m_checkSms}, {IDC_MAIL_CONSENT, &m_checkMail})
 SCREEN_INIT_DIALOG(CUser1101, CDialog, InitControls();)
 BEGIN_MESSAGE_MAP(CUser1101, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(61070, &ThisClass::OnZipcodeSearch)
-    ON_BN_CLICKED(60980, &ThisClass::OnModifyRequest)
+    ON_BN_CLICKED(IDC_ZIPCODE_SEARCH, &ThisClass::OnZipcodeSearch)
+    ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1102, CDialog)
-SCREEN_EXCHANGE(CUser1102, CDialog, {61100, &m_tab}, {60019, &m_staticLog})
+SCREEN_EXCHANGE(CUser1102, CDialog, {IDC_PASSWORD_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog})
 SCREEN_INIT_DIALOG(CUser1102, CDialog, InitControls(); InitTabPages();)
 BEGIN_MESSAGE_MAP(CUser1102, CDialog)
     ON_WM_CLOSE()
-    ON_SCREEN_TAB(61100)
+    ON_SCREEN_TAB(IDC_PASSWORD_TABS)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1102_1, CDialog)
@@ -29,7 +31,7 @@ SCREEN_INIT_DIALOG(CUser1102_1, CDialog, InitControls();)
 BEGIN_MESSAGE_MAP(CUser1102_1, CDialog)
     ON_WM_CLOSE()
     ON_BN_CLICKED(IDCANCEL, &ThisClass::OnScreenClose)
-    ON_BN_CLICKED(60980, &ThisClass::OnModifyRequest)
+    ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1102_2, CDialog)
@@ -41,14 +43,14 @@ SCREEN_INIT_DIALOG(CUser1102_2, CDialog, InitControls();)
 BEGIN_MESSAGE_MAP(CUser1102_2, CDialog)
     ON_WM_CLOSE()
     ON_BN_CLICKED(IDCANCEL, &ThisClass::OnScreenClose)
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_BN_CLICKED(60980, &ThisClass::OnModifyRequest)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)
 END_MESSAGE_MAP()
 
 // The account screens binding the status line and the password edit.
 #define CUSTOMER_ACCOUNT_DEFINE(Class, ...)                                                                            \
     SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    SCREEN_EXCHANGE(Class, CDialog, {60019, &m_staticLog}, {60820, &m_editPassword})                                   \
+    SCREEN_EXCHANGE(Class, CDialog, {IDC_STATUS_LINE, &m_staticLog}, {IDC_ACCOUNT_PASSWORD, &m_editPassword})          \
     SCREEN_INIT_DIALOG(Class, CDialog, __VA_ARGS__)
 
 // 2103, 2104 and 2401 are 1103, 1204 and 1401 on their own templates.
@@ -56,25 +58,25 @@ CUSTOMER_ACCOUNT_DEFINE(CUser1103, InitControls();)
 CUser1103::CUser1103(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 BEGIN_MESSAGE_MAP(CUser1103, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_BN_CLICKED(60018, &ThisClass::OnButtonVaAuth)
-    ON_BN_CLICKED(60620, &ThisClass::OnButtonExchange)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(IDC_POINTS_QUERY, &ThisClass::OnButtonVaAuth)
+    ON_BN_CLICKED(IDC_POINTS_EXCHANGE, &ThisClass::OnButtonExchange)
 END_MESSAGE_MAP()
 
 CUSTOMER_ACCOUNT_DEFINE(CUser1202, InitControls();)
 BEGIN_MESSAGE_MAP(CUser1202, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_EN_CHANGE(60820, &ThisClass::OnAccountPasswordChanged)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_EN_CHANGE(IDC_ACCOUNT_PASSWORD, &ThisClass::OnAccountPasswordChanged)
 END_MESSAGE_MAP()
 
 CUSTOMER_ACCOUNT_DEFINE(CUser1204, InitGrid(); InitControls();)
 CUser1204::CUser1204(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 BEGIN_MESSAGE_MAP(CUser1204, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1301, CDialog)
@@ -89,22 +91,24 @@ END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1401, CDialog)
 CUser1401::CUser1401(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
-SCREEN_EXCHANGE(CUser1401, CDialog, {60019, &m_staticLog}, {60810, &m_editDepositor}, {60350, &m_check60350})
+SCREEN_EXCHANGE(CUser1401, CDialog, {IDC_STATUS_LINE, &m_staticLog}, {IDC_DEPOSITOR, &m_editDepositor},
+                {IDC_DEPOSIT_CHECK, &m_check60350})
 SCREEN_INIT_DIALOG(CUser1401, CDialog, InitControls(); InitGrid();)
 BEGIN_MESSAGE_MAP(CUser1401, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_CBN_SELCHANGE(60780, &ThisClass::OnComboBankChanged)
-    ON_BN_CLICKED(60730, &ThisClass::OnButtonDeposit)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_CBN_SELCHANGE(IDC_BANK, &ThisClass::OnComboBankChanged)
+    ON_BN_CLICKED(IDC_DEPOSIT, &ThisClass::OnButtonDeposit)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1403, CDialog)
 CUser1403::CUser1403(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
-SCREEN_EXCHANGE(CUser1403, CDialog, {60820, &m_editPassword}, {60019, &m_staticLog}, {60350, &m_check60350})
+SCREEN_EXCHANGE(CUser1403, CDialog, {IDC_ACCOUNT_PASSWORD, &m_editPassword}, {IDC_STATUS_LINE, &m_staticLog},
+                {IDC_WITHDRAW_CHECK, &m_check60350})
 void CUser1408::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    screenbase::BindControls(dx, {{60820, &m_editPassword}, {60019, &m_staticLog}});
+    screenbase::BindControls(dx, {{IDC_ACCOUNT_PASSWORD, &m_editPassword}, {IDC_STATUS_LINE, &m_staticLog}});
 }
 
 // After the hooks the password takes four characters and the amount and both withdrawal
@@ -115,7 +119,7 @@ BOOL CUser1403::OnInitDialog()
     InitControls();
     InitGrid();
     m_editPassword.SetLimitText(4);
-    for (int id : {60760, 60830, 60831})
+    for (int id : {IDC_AMOUNT, IDC_WITHDRAW, IDC_WITHDRAW_ALL})
         ::EnableWindow(::GetDlgItem(m_hWnd, id), FALSE);
     return TRUE;
 }
@@ -126,9 +130,9 @@ HBRUSH CUser1403::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     if (ctlColor != CTLCOLOR_STATIC)
         return brush;
     dc->SetBkMode(TRANSPARENT);
-    if (!wnd || wnd->GetDlgCtrlID() != 60760)
+    if (!wnd || wnd->GetDlgCtrlID() != IDC_AMOUNT)
         return brush;
-    if (!::IsWindowEnabled(::GetDlgItem(m_hWnd, 60830))) {
+    if (!::IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_WITHDRAW))) {
         dc->SetBkColor(RGB(0xD6, 0xD3, 0xCE));
         return m_brushAmount;
     }
@@ -139,33 +143,33 @@ HBRUSH CUser1403::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 BEGIN_MESSAGE_MAP(CUser1403, CDialog)
     ON_WM_CLOSE()
     ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(60850, &ThisClass::OnSearchRequest)
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_BN_CLICKED(60830, &ThisClass::OnButtonWithdraw)
-    ON_BN_CLICKED(60831, &ThisClass::OnButtonWithdrawAll)
+    ON_BN_CLICKED(IDC_MONEY_QUERY, &ThisClass::OnSearchRequest)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(IDC_WITHDRAW, &ThisClass::OnButtonWithdraw)
+    ON_BN_CLICKED(IDC_WITHDRAW_ALL, &ThisClass::OnButtonWithdrawAll)
 END_MESSAGE_MAP()
 
 CUSTOMER_ACCOUNT_DEFINE(CUser1501, InitControls();)
 BEGIN_MESSAGE_MAP(CUser1501, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_BN_CLICKED(60850, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60830, &ThisClass::OnButtonWithdraw)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(IDC_MONEY_QUERY, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_CLOSE_ACCOUNT, &ThisClass::OnButtonWithdraw)
 END_MESSAGE_MAP()
 
 CUSTOMER_ACCOUNT_DEFINE(CUser1502, InitControls(); InitGrid();)
 BEGIN_MESSAGE_MAP(CUser1502, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60980, &ThisClass::OnModifyRequest)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CZipcode, CDialog)
-SCREEN_EXCHANGE(CZipcode, CDialog, {60019, &m_staticLog}, {62109, &m_editSearch})
+SCREEN_EXCHANGE(CZipcode, CDialog, {IDC_STATUS_LINE, &m_staticLog}, {IDC_ZIPCODE_TEXT, &m_editSearch})
 SCREEN_INIT_DIALOG(CZipcode, CDialog, InitGrid(); InitControls();)
 BEGIN_MESSAGE_MAP(CZipcode, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(62108, &ThisClass::OnButtonClose)
+    ON_BN_CLICKED(IDC_QUERY, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_CLOSE, &ThisClass::OnButtonClose)
 END_MESSAGE_MAP()

@@ -5,6 +5,7 @@
 // 1301 and the postal-code popup.
 #include "screenbase/common/ScreenBase.h"
 #include "screenbase/custpane/CustpaneApi.h"
+#include "screenbase/custpane/CustpaneIds.h"
 
 #define CUSER1101_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnZipcodeSearch) HOOK(OnModifyRequest)
 #define CUSER1102_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitTabPages) HOOK(OnTabChanged)
@@ -41,7 +42,7 @@ public:                                                                         
     HOOKS(SCREEN_HOOK)                                                                                                 \
     SCREEN_DIALOG_MEMBERS()
 
-// The status line and the account password edit 60820 most account screens bind.
+// The status line and the account password edit most account screens bind.
 #define CUSTOMER_ACCOUNT_MEMBERS(HOOKS)                                                                                \
     CUSTOMER_MEMBERS(HOOKS)                                                                                            \
     SCREEN_SELF_DELETING()                                                                                             \
@@ -50,7 +51,7 @@ public:                                                                         
     CEdit m_editPassword;
 
 class CUSTPANE_API CUser1101 : public CDialog {
-    SCREEN_BASE(CUser1101, 60000)
+    SCREEN_BASE(CUser1101, IDD_USER1101)
     CUSTOMER_MEMBERS(CUSER1101_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -61,7 +62,7 @@ public:
 };
 
 class CUSTPANE_API CUser1102 : public CDialog {
-    SCREEN_BASE(CUser1102, 60010)
+    SCREEN_BASE(CUser1102, IDD_USER1102)
     CUSTOMER_MEMBERS(CUSER1102_HOOKS)
     SCREEN_SELF_DELETING()
     SCREEN_TAB_HANDLER()
@@ -72,17 +73,17 @@ public:
 
 // The password pages: "취소" acts as closing the page. Their screen binds the edits.
 class CUSTPANE_API CUser1102_1 : public CDialog {
-    SCREEN_BASE(CUser1102_1, 60210)
+    SCREEN_BASE(CUser1102_1, IDD_USER1102_1)
     CUSTOMER_MEMBERS(CUSER1102_1_HOOKS)
 };
 
 class CUSTPANE_API CUser1102_2 : public CDialog {
-    SCREEN_BASE(CUser1102_2, 60220)
+    SCREEN_BASE(CUser1102_2, IDD_USER1102_2)
     CUSTOMER_MEMBERS(CUSER1102_2_HOOKS)
 };
 
 class CUSTPANE_API CUser1103 : public CDialog {
-    SCREEN_BASE(CUser1103, 60214)
+    SCREEN_BASE(CUser1103, IDD_USER1103)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1103_HOOKS)
 
 protected:
@@ -92,17 +93,17 @@ protected:
 // 2103 is 1103 on its own template.
 class CUSTPANE_API CUser2103 : public CUser1103 {
 public:
-    enum { IDD = 62110 };
+    enum { IDD = IDD_USER2103 };
     explicit CUser2103(CWnd* parent = nullptr) : CUser1103(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1202 : public CDialog {
-    SCREEN_BASE(CUser1202, 60050)
+    SCREEN_BASE(CUser1202, IDD_USER1202)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1202_HOOKS)
 };
 
 class CUSTPANE_API CUser1204 : public CDialog {
-    SCREEN_BASE(CUser1204, 60070)
+    SCREEN_BASE(CUser1204, IDD_USER1204)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1204_HOOKS)
 
 protected:
@@ -112,18 +113,18 @@ protected:
 // 2104 is 1204 on its own template.
 class CUSTPANE_API CUser2104 : public CUser1204 {
 public:
-    enum { IDD = 62111 };
+    enum { IDD = IDD_USER2104 };
     explicit CUser2104(CWnd* parent = nullptr) : CUser1204(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1301 : public CDialog {
-    SCREEN_BASE(CUser1301, 60100)
+    SCREEN_BASE(CUser1301, IDD_USER1301)
     CUSTOMER_MEMBERS(CUSER1301_HOOKS)
     SCREEN_SELF_DELETING()
 };
 
 class CUSTPANE_API CUser1401 : public CDialog {
-    SCREEN_BASE(CUser1401, 60120)
+    SCREEN_BASE(CUser1401, IDD_USER1401)
     CUSTOMER_MEMBERS(CUSER1401_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -138,13 +139,13 @@ protected:
 // 2401 is 1401 on its own template.
 class CUSTPANE_API CUser2401 : public CUser1401 {
 public:
-    enum { IDD = 62114 };
+    enum { IDD = IDD_USER2401 };
     explicit CUser2401(CWnd* parent = nullptr) : CUser1401(IDD, parent) {}
 };
 
-// The withdrawal screen keeps the amount (60760) grey while the withdrawal button is disabled.
+// The withdrawal screen keeps the amount grey while the withdrawal button is disabled.
 class CUSTPANE_API CUser1403 : public CDialog {
-    SCREEN_BASE(CUser1403, 60140)
+    SCREEN_BASE(CUser1403, IDD_USER1403)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1403_HOOKS)
 public:
     CButton m_check60350;
@@ -157,10 +158,10 @@ private:
     CBrush m_brushAmount{RGB(0xD6, 0xD3, 0xCE)};
 };
 
-// 1408 is 1403 on its own template, which has no check box 60350.
+// 1408 is 1403 on its own template, which has no check box IDC_WITHDRAW_CHECK.
 class CUSTPANE_API CUser1408 : public CUser1403 {
 public:
-    enum { IDD = 62116 };
+    enum { IDD = IDD_USER1408 };
     explicit CUser1408(CWnd* parent = nullptr) : CUser1403(IDD, parent) {}
 
 protected:
@@ -168,19 +169,19 @@ protected:
 };
 
 class CUSTPANE_API CUser1501 : public CDialog {
-    SCREEN_BASE(CUser1501, 60170)
+    SCREEN_BASE(CUser1501, IDD_USER1501)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1501_HOOKS)
 };
 
-// 60009 and 60014 are placeholders the outside-library grids take over.
+// IDC_LOTS_CURRENT and IDC_LOTS_CHANGE are placeholders the outside-library grids take over.
 class CUSTPANE_API CUser1502 : public CDialog {
-    SCREEN_BASE(CUser1502, 60180)
+    SCREEN_BASE(CUser1502, IDD_USER1502)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1502_HOOKS)
 };
 
-// The postal-code popup; its screen owns it. 62106 is the outside-library grid's placeholder.
+// The postal-code popup; its screen owns it. IDC_ZIPCODE_GRID is the outside-library grid's placeholder.
 class CUSTPANE_API CZipcode : public CDialog {
-    SCREEN_BASE(CZipcode, 60213)
+    SCREEN_BASE(CZipcode, IDD_ZIPCODE)
     CUSTOMER_MEMBERS(CZIPCODE_HOOKS)
 public:
     CStatic m_staticLog;

@@ -3,18 +3,19 @@
 // 1104, 2108, 1205 and 2105 answer the same controls; 1206 and 2106 too.
 #define ON_CUSTOMER_ACCOUNT_PERIOD()                                                                                   \
     ON_WM_CLOSE()                                                                                                      \
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)                                                                  \
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                    \
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                              \
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)                                                             \
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)                                                                 \
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)                                                        \
     ON_SCREEN_PICKER_PAIR()
 
 #define CUSTOMER_PERIOD_DEFINE(Class, Base, ...)                                                                       \
     SCREEN_BASE_DEFINE(Class, Base)                                                                                    \
     SCREEN_PICKER_PAIR_DEFINE(Class)                                                                                   \
-    SCREEN_EXCHANGE(Class, Base, {60019, &m_staticLog}, {60790, &m_dtpStart}, {60840, &m_dtpEnd} __VA_ARGS__)
+    SCREEN_EXCHANGE(Class, Base, {IDC_STATUS_LINE, &m_staticLog}, {IDC_DATE_FROM, &m_dtpStart},                        \
+                    {IDC_DATE_TO, &m_dtpEnd} __VA_ARGS__)
 
 // 2108, 2105 and 2106 are 1104, 1205 and 1206 on their own templates.
-CUSTOMER_PERIOD_DEFINE(CUser1104, CDialog, , {60001, &m_editPoint})
+CUSTOMER_PERIOD_DEFINE(CUser1104, CDialog, , {IDC_POINTS, &m_editPoint})
 CUser1104::CUser1104(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 SCREEN_INIT_DIALOG(CUser1104, CDialog, InitControls(); InitGrid(); SetCalMaxRange();)
 BEGIN_MESSAGE_MAP(CUser1104, CDialog)
@@ -28,7 +29,7 @@ BEGIN_MESSAGE_MAP(CUser1205, CDialog)
     ON_CUSTOMER_ACCOUNT_PERIOD()
 END_MESSAGE_MAP()
 
-CUSTOMER_PERIOD_DEFINE(CUser1206, CDialog, , {60820, &m_editPassword})
+CUSTOMER_PERIOD_DEFINE(CUser1206, CDialog, , {IDC_ACCOUNT_PASSWORD, &m_editPassword})
 CUser1206::CUser1206(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 SCREEN_INIT_DIALOG(CUser1206, CDialog, InitGrid(); InitControls(); SetCalMaxRange();)
 BEGIN_MESSAGE_MAP(CUser1206, CDialog)
@@ -39,8 +40,8 @@ CUSTOMER_PERIOD_DEFINE(CUser1503, CDialog)
 SCREEN_INIT_DIALOG(CUser1503, CDialog, InitControls(); InitGrid(); SetCalMaxRange();)
 BEGIN_MESSAGE_MAP(CUser1503, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
     ON_SCREEN_PICKER_PAIR()
 END_MESSAGE_MAP()
 
@@ -51,8 +52,8 @@ SCREEN_INIT_DIALOG(CUser2107, CDialog, m_nPage = 1; m_nLastPageRows = 0; m_nRows
                    SetCalMaxRange(); OnSearchRequest();)
 BEGIN_MESSAGE_MAP(CUser2107, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_BN_CLICKED(IDC_QUERY, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
     ON_SCREEN_PICKER_PAIR()
 END_MESSAGE_MAP()
 
@@ -63,10 +64,10 @@ END_MESSAGE_MAP()
                        InitAccountCombo(); InitGrid(); OnSearchRequest(); SetCalMaxRange(); __VA_ARGS__)               \
     BEGIN_MESSAGE_MAP(Class, Base)                                                                                     \
         ON_WM_CLOSE()                                                                                                  \
-        ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)                                                          \
-        ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)                                                              \
-        ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)                                                                \
+        ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)                                                    \
+        ON_BN_CLICKED(IDC_QUERY, &ThisClass::OnSearchRequest)                                                          \
+        ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)                                                             \
         ON_SCREEN_PICKER_PAIR()                                                                                        \
     END_MESSAGE_MAP()
 CUSER1402_DEFINE(CUser1402, CDialog)
-CUSER1402_DEFINE(CUser1404, CResizeDlg, AnchorMainAndStatusLine(*this, 60820);)
+CUSER1402_DEFINE(CUser1404, CResizeDlg, AnchorMainAndStatusLine(*this, IDC_WITHDRAWAL_GRID);)

@@ -1,10 +1,11 @@
 #pragma once
-// Bases of the customer lists over a period (start picker 60790, end picker 60840): points
+// Bases of the customer lists over a period (start picker IDC_DATE_FROM, end picker IDC_DATE_TO): points
 // 1104 and 2108, fills 1205 and 2105, trades and profit 1206 and 2106, lot changes 1503,
 // exchange rates 2107, deposits 1402 and withdrawals 1404 (resizable).
 #include "screenbase/common/ResizeDlg.h"
 #include "screenbase/common/ScreenBase.h"
 #include "screenbase/custpane/CustpaneApi.h"
+#include "screenbase/custpane/CustpaneIds.h"
 
 #define CUSER1104_HOOKS(HOOK)                                                                                          \
     HOOK(InitControls)                                                                                                 \
@@ -38,7 +39,7 @@ public:                                                                         
     UINT m_nRowsShown = 0;
 
 class CUSTPANE_API CUser1104 : public CDialog {
-    SCREEN_BASE(CUser1104, 60020)
+    SCREEN_BASE(CUser1104, IDD_USER1104)
     CUSTOMER_PERIOD_MEMBERS(CUSER1104_HOOKS)
 public:
     CEdit m_editPoint;
@@ -50,12 +51,12 @@ protected:
 // 2108 is 1104 on its own template.
 class CUSTPANE_API CUser2108 : public CUser1104 {
 public:
-    enum { IDD = 62115 };
+    enum { IDD = IDD_USER2108 };
     explicit CUser2108(CWnd* parent = nullptr) : CUser1104(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1205 : public CDialog {
-    SCREEN_BASE(CUser1205, 60080)
+    SCREEN_BASE(CUser1205, IDD_USER1205)
     CUSTOMER_PERIOD_MEMBERS(CUSER1205_HOOKS)
 protected:
     CUser1205(UINT templateId, CWnd* parent);
@@ -64,12 +65,12 @@ protected:
 // 2105 is 1205 on its own template.
 class CUSTPANE_API CUser2105 : public CUser1205 {
 public:
-    enum { IDD = 62112 };
+    enum { IDD = IDD_USER2105 };
     explicit CUser2105(CWnd* parent = nullptr) : CUser1205(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1206 : public CDialog {
-    SCREEN_BASE(CUser1206, 60090)
+    SCREEN_BASE(CUser1206, IDD_USER1206)
     CUSTOMER_PERIOD_MEMBERS(CUSER1206_HOOKS)
 public:
     CEdit m_editPassword;
@@ -81,29 +82,29 @@ protected:
 // 2106 is 1206 on its own template.
 class CUSTPANE_API CUser2106 : public CUser1206 {
 public:
-    enum { IDD = 62113 };
+    enum { IDD = IDD_USER2106 };
     explicit CUser2106(CWnd* parent = nullptr) : CUser1206(IDD, parent) {}
 };
 
 class CUSTPANE_API CUser1503 : public CDialog {
-    SCREEN_BASE(CUser1503, 60190)
+    SCREEN_BASE(CUser1503, IDD_USER1503)
     CUSTOMER_PERIOD_MEMBERS(CUSER1503_HOOKS)
 };
 
 class CUSTPANE_API CUser2107 : public CDialog {
-    SCREEN_BASE(CUser2107, 62130)
+    SCREEN_BASE(CUser2107, IDD_USER2107)
     CUSTOMER_PERIOD_MEMBERS(CUSER2107_HOOKS)
     CUSTOMER_PAGING()
 };
 
 class CUSTPANE_API CUser1402 : public CDialog {
-    SCREEN_BASE(CUser1402, 60130)
+    SCREEN_BASE(CUser1402, IDD_USER1402)
     CUSTOMER_PERIOD_MEMBERS(CUSER1402_HOOKS)
     CUSTOMER_PAGING()
 };
 
 class CUSTPANE_API CUser1404 : public CResizeDlg {
-    SCREEN_BASE(CUser1404, 60150)
+    SCREEN_BASE(CUser1404, IDD_USER1404)
     CUSTOMER_PERIOD_MEMBERS(CUSER1402_HOOKS)
     CUSTOMER_PAGING()
 };

@@ -1,29 +1,30 @@
 #include "screenbase/custpane/UserScreens.h"
 
 SCREEN_BASE_DEFINE(CUser1105, CDialog)
-SCREEN_EXCHANGE(CUser1105, CDialog, {60520, &m_dtpNotice}, {60550, &m_btnAll}, {60019, &m_staticLog})
+SCREEN_EXCHANGE(CUser1105, CDialog, {IDC_NOTICE_DATE, &m_dtpNotice}, {IDC_KIND_ALL, &m_btnAll},
+                {IDC_STATUS_LINE, &m_staticLog})
 // Opening queries every notice kind at once, with "전체" checked.
 SCREEN_INIT_DIALOG(CUser1105, CDialog, m_nPage = 1; m_nNoticeKind = 0; m_nRowsShown = 0; InitControls(); InitGrid();
                    m_btnAll.SetCheck(BST_CHECKED); OnSearchRequest(); SetCalMaxRange();)
 BEGIN_MESSAGE_MAP(CUser1105, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
     ON_SCREEN_NOTICE_KINDS()
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1208, CDialog)
-SCREEN_EXCHANGE(CUser1208, CDialog, {60019, &m_staticLog}, {60820, &m_editPassword}, {60055, &m_animate},
-                {60350, &m_checkOrderConfirm})
+SCREEN_EXCHANGE(CUser1208, CDialog, {IDC_STATUS_LINE, &m_staticLog}, {IDC_ACCOUNT_PASSWORD, &m_editPassword},
+                {IDC_SENSE_ANIMATION, &m_animate}, {IDC_SENSE_ORDER_CONFIRM, &m_checkOrderConfirm})
 BEGIN_MESSAGE_MAP(CUser1208, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_EN_CHANGE(60820, &ThisClass::OnAccountPasswordChanged)
-    ON_BN_CLICKED(60320, &ThisClass::OnButtonSenseStart)
-    ON_BN_CLICKED(60321, &ThisClass::OnButtonSenseStop)
-    ON_BN_CLICKED(60322, &ThisClass::OnButtonMatter)
-    ON_BN_CLICKED(60323, &ThisClass::OnButtonMethod)
-    ON_BN_CLICKED(60350, &ThisClass::OnCheckOrderConfirm)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_EN_CHANGE(IDC_ACCOUNT_PASSWORD, &ThisClass::OnAccountPasswordChanged)
+    ON_BN_CLICKED(IDC_SENSE_START, &ThisClass::OnButtonSenseStart)
+    ON_BN_CLICKED(IDC_SENSE_STOP, &ThisClass::OnButtonSenseStop)
+    ON_BN_CLICKED(IDC_SENSE_MATTERS, &ThisClass::OnButtonMatter)
+    ON_BN_CLICKED(IDC_SENSE_METHOD, &ThisClass::OnButtonMethod)
+    ON_BN_CLICKED(IDC_SENSE_ORDER_CONFIRM, &ThisClass::OnCheckOrderConfirm)
 END_MESSAGE_MAP()
 
 CUser1208Matters::CUser1208Matters(CWnd* parent) : CDialog(IDD, parent) {}
@@ -33,32 +34,32 @@ HINSTANCE CUser1208Matters::GetResourceModule() const
     CExplorer_argee::RegisterWindowClass(); // the template names the page view's class
     return ScreenLibraryModule();
 }
-SCREEN_EXCHANGE(CUser1208Matters, CDialog, {60074, &m_browser})
+SCREEN_EXCHANGE(CUser1208Matters, CDialog, {IDC_MATTERS_PAGE, &m_browser})
 BEGIN_MESSAGE_MAP(CUser1208Matters, CDialog)
     ON_WM_CLOSE()
     ON_BN_CLICKED(IDOK, &ThisClass::OnButtonAgree)
     ON_BN_CLICKED(IDCANCEL, &ThisClass::OnButtonCancel)
-    ON_BN_CLICKED(9965, &ThisClass::OnButtonCancel)
+    ON_BN_CLICKED(IDC_MATTERS_CLOSE, &ThisClass::OnButtonCancel)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1302, CDialog)
-SCREEN_EXCHANGE(CUser1302, CDialog, {60019, &m_staticLog})
+SCREEN_EXCHANGE(CUser1302, CDialog, {IDC_STATUS_LINE, &m_staticLog})
 SCREEN_INIT_DIALOG(CUser1302, CDialog, InitControls(); InitGrid();)
 BEGIN_MESSAGE_MAP(CUser1302, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(60241, &ThisClass::OnButtonMonth1)
-    ON_BN_CLICKED(60242, &ThisClass::OnButtonMonth2)
-    ON_BN_CLICKED(60243, &ThisClass::OnButtonMonth3)
-    ON_BN_CLICKED(60244, &ThisClass::OnButtonMonth4)
-    ON_BN_CLICKED(60084, &ThisClass::OnButtonChange)
+    ON_BN_CLICKED(IDC_BOARD_MONTH1, &ThisClass::OnButtonMonth1)
+    ON_BN_CLICKED(IDC_BOARD_MONTH2, &ThisClass::OnButtonMonth2)
+    ON_BN_CLICKED(IDC_BOARD_MONTH3, &ThisClass::OnButtonMonth3)
+    ON_BN_CLICKED(IDC_BOARD_MONTH4, &ThisClass::OnButtonMonth4)
+    ON_BN_CLICKED(IDC_BOARD_SIMULTANEOUS, &ThisClass::OnButtonChange)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CUser1302_1, CDialog)
 
 SCREEN_BASE_DEFINE(CUser1302_2, CDialog)
-SCREEN_EXCHANGE(CUser1302_2, CDialog, {60820, &m_editPassword})
+SCREEN_EXCHANGE(CUser1302_2, CDialog, {IDC_ACCOUNT_PASSWORD, &m_editPassword})
 BEGIN_MESSAGE_MAP(CUser1302_2, CDialog)
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_BN_CLICKED(1084, &ThisClass::OnButtonAuth)
-    ON_BN_CLICKED(60240, &ThisClass::OnButtonOrder)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_BN_CLICKED(IDC_BOARD_AUTH, &ThisClass::OnButtonAuth)
+    ON_BN_CLICKED(IDC_BOARD_ORDER, &ThisClass::OnButtonOrder)
 END_MESSAGE_MAP()

@@ -5,6 +5,7 @@
 #include "screenbase/common/PaneControls.h"
 #include "screenbase/common/ScreenBase.h"
 #include "screenbase/custpane/CustpaneApi.h"
+#include "screenbase/custpane/CustpaneIds.h"
 
 #define CUSER1105_HOOKS(HOOK)                                                                                          \
     HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest)
@@ -23,7 +24,7 @@
 #define CUSER1302_2_HOOKS(HOOK) HOOK(OnAccountChanged) HOOK(OnButtonAuth) HOOK(OnButtonOrder)
 
 class CUSTPANE_API CUser1105 : public CDialog {
-    SCREEN_BASE(CUser1105, 60030)
+    SCREEN_BASE(CUser1105, IDD_USER1105)
     SCREEN_REQUESTER_KEY()
     SCREEN_SELF_DELETING()
 public:
@@ -32,7 +33,7 @@ public:
     int m_nPage = 1;
     int m_nNoticeKind = 0; // 0 all, 1 notices, 2 market news, 3 urgent messages
     UINT m_nRowsShown = 0;
-    std::int64_t m_tmNotice = 0; // the day of the last query picker 60520 started
+    std::int64_t m_tmNotice = 0; // the day of the last query picker started
     CDateTimeCtrl m_dtpNotice;
     CButton m_btnAll;
     CStatic m_staticLog;
@@ -42,7 +43,7 @@ public:
 };
 
 class CUSTPANE_API CUser1208 : public CDialog {
-    SCREEN_BASE(CUser1208, 60224)
+    SCREEN_BASE(CUser1208, IDD_USER1208)
     SCREEN_REQUESTER_KEY()
     SCREEN_SELF_DELETING()
 public:
@@ -66,7 +67,7 @@ public:
 
 // "동의" is the default button (Enter agrees); Escape, the close box and "취소" cancel.
 class CUSTPANE_API CUser1208Matters : public CDialog {
-    SCREEN_BASE(CUser1208Matters, 60226)
+    SCREEN_BASE(CUser1208Matters, IDD_USER1208_MATTERS)
 public:
     CUSER1208MATTERS_HOOKS(SCREEN_HOOK)
     CExplorer_matters m_browser;
@@ -78,7 +79,7 @@ protected:
 };
 
 class CUSTPANE_API CUser1302 : public CDialog {
-    SCREEN_BASE(CUser1302, 60110)
+    SCREEN_BASE(CUser1302, IDD_USER1302)
     SCREEN_REQUESTER_KEY()
     SCREEN_SELF_DELETING()
 public:
@@ -89,11 +90,11 @@ public:
 
 // The option-board panel: template only; the derived class does the rest.
 class CUSTPANE_API CUser1302_1 : public CDialog {
-    SCREEN_BASE(CUser1302_1, 60231)
+    SCREEN_BASE(CUser1302_1, IDD_USER1302_1)
 };
 
 class CUSTPANE_API CUser1302_2 : public CDialog {
-    SCREEN_BASE(CUser1302_2, 3)
+    SCREEN_BASE(CUser1302_2, IDD_USER1302_2)
 public:
     CUSER1302_2_HOOKS(SCREEN_HOOK)
     CEdit m_editPassword;

@@ -56,6 +56,7 @@
 #include "core/net/PacketTypes.h"
 #include "core/screens/ScreenLayout.h"
 #include "platform/framework/Framework.h"
+#include "screenbase/common/ScreenIds.h"
 #include "screenbase/common/ScreenMixin.h"
 
 #include <cstdint>
@@ -94,7 +95,7 @@ struct CustomerFrameSpec {
     const wchar_t* caption = L"";
     unsigned updates = kTakeVerified | kTakeAccountList;
     unsigned keys = kDefaultKeys;
-    int queryButton = 60005;
+    int queryButton = IDC_SEARCH;
     int nextButton = 0;  // a second button Enter goes on to ("다음" on the paged lists), 0 for none
     int nextButton2 = 0; // a third one, 0 for none
     // The password check's refusals told in a message box only, its acceptance not on the
@@ -107,10 +108,10 @@ struct CustomerFrameSpec {
 
 // The frame's account, pager and text constants.
 namespace customer {
-inline constexpr int kAccountCombo = 60750;
-inline constexpr int kPasswordEdit = 60820;
-inline constexpr int kNextButton = 60590;
-inline constexpr int kNameLabel = 60720;
+inline constexpr int kAccountCombo = IDC_ACCOUNT;
+inline constexpr int kPasswordEdit = IDC_ACCOUNT_PASSWORD;
+inline constexpr int kNextButton = IDC_NEXT;
+inline constexpr int kNameLabel = IDC_HOLDER_NAME;
 inline constexpr COLORREF kNewPageRow = RGB(255, 235, 235);
 inline constexpr const wchar_t* kQuerying = L"조회중 입니다...";
 inline constexpr const wchar_t* kQueryDone = L"조회가 완료되었습니다.";

@@ -11,6 +11,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "core/global/ProgramWindows.h"
 #include "core/market/PriceHelpers.h"
+#include "screenbase/common/ScreenIds.h"
 #include "screenbase/common/ScreenMixin.h"
 #include "screenbase/frames/AdminFrame.h"
 #include "screenbase/frames/RequestLists.h"
@@ -57,7 +58,7 @@ protected:
         states.SetCurSel(0);
         m_nStateCode = items.empty() ? 4 : items[0].code;
         m_Frame.SetStatus(kQueryDone);
-        ::PostMessageW(this->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
+        ::PostMessageW(this->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_SEARCH, BN_CLICKED), 0);
     }
     void InitListGrid(int control, int gridId, std::span<const cellkit::Column> columns)
     {
@@ -105,7 +106,7 @@ protected:
     // first new record.
     int BeginRows(std::uint32_t count)
     {
-        if (CWnd* next = this->GetDlgItem(60590))
+        if (CWnd* next = this->GetDlgItem(IDC_NEXT))
             next->EnableWindow(count >= kRequestPageSize);
         if (m_Paging.page == 1)
             EmptyRequestGrid(m_Grid);
@@ -257,7 +258,8 @@ protected:
             if (msg->wParam == VK_SPACE)
                 return TRUE;
             const HWND focus = ::GetFocus();
-            const bool onQuery = focus && ::GetDlgCtrlID(focus) == 60005 && ::GetParent(focus) == this->GetSafeHwnd();
+            const bool onQuery =
+                focus && ::GetDlgCtrlID(focus) == IDC_SEARCH && ::GetParent(focus) == this->GetSafeHwnd();
             if (msg->wParam == VK_ESCAPE || (msg->wParam == VK_RETURN && !onQuery)) {
                 ::TranslateMessage(msg);
                 ::DispatchMessageW(msg);

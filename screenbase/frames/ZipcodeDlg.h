@@ -28,9 +28,9 @@ class CZipcodeOwner;
 
 namespace zipcode {
 inline constexpr int kGridId = 1002;
-inline constexpr int kGridPlace = 62106;
-inline constexpr int kSearchButton = 60580;
-inline constexpr int kCloseButton = 62108;
+inline constexpr int kGridPlace = IDC_ZIPCODE_GRID;
+inline constexpr int kSearchButton = IDC_QUERY;
+inline constexpr int kCloseButton = IDC_CLOSE;
 inline constexpr int kCodeWidth = 120;
 inline constexpr int kAddressWidth = 420;
 inline constexpr int kAddressWidthScrolled = 402; // room for the scroll bar past ten rows

@@ -12,8 +12,10 @@ using customer::TextOf;
 
 constexpr const wchar_t* kCaption = L"계좌폐쇄신청";
 constexpr const wchar_t* kQueryCaption = L"중도해약 및 출금신청";
-constexpr int kQuery = 60850, kClose = 60830;
-constexpr int kValueBoxes[] = {60880, 60860, 60810, 60014, 60016, 60015, 60017, 60018, 60002};
+constexpr int kQuery = IDC_MONEY_QUERY, kClose = IDC_CLOSE_ACCOUNT;
+constexpr int kValueBoxes[] = {IDC_BANK_NAME,        IDC_BANK_ACCOUNT, IDC_ACCOUNT_HOLDER,       IDC_CLOSURE_COLLATERAL,
+                               IDC_CLOSURE_REALISED, IDC_CLOSURE_FEES, IDC_CLOSURE_TRANSFER_FEE, IDC_CLOSURE_TOTAL,
+                               IDC_CLOSURE_POINTS};
 
 CustomerFrameSpec ClosureSpec()
 {
@@ -101,15 +103,15 @@ void CUser1501Dlg::OnQueryReply(const ReceivedPacket& reply)
             Tell(L"결과값이 잘못되었습니다.", kCaption); // the user must learn the account is not closing
     }
     // A refused statement still shows the server's figures.
-    ::SetDlgItemTextW(m_hWnd, 60880, TextOf(r->bank).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60860, TextOf(r->bank_account).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60810, TextOf(r->holder).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60014, FormatInt64WithCommas(r->open_collateral).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60016, FormatInt64WithCommas(r->realised).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60015, FormatInt64WithCommas(r->fees).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60017, FormatInt64WithCommas(r->transfer_fee).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60002, FormatInt64WithCommas(r->points).c_str());
-    ::SetDlgItemTextW(m_hWnd, 60018, FormatInt64WithCommas(r->total).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_BANK_NAME, TextOf(r->bank).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_BANK_ACCOUNT, TextOf(r->bank_account).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_ACCOUNT_HOLDER, TextOf(r->holder).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_CLOSURE_COLLATERAL, FormatInt64WithCommas(r->open_collateral).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_CLOSURE_REALISED, FormatInt64WithCommas(r->realised).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_CLOSURE_FEES, FormatInt64WithCommas(r->fees).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_CLOSURE_TRANSFER_FEE, FormatInt64WithCommas(r->transfer_fee).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_CLOSURE_POINTS, FormatInt64WithCommas(r->points).c_str());
+    ::SetDlgItemTextW(m_hWnd, IDC_CLOSURE_TOTAL, FormatInt64WithCommas(r->total).c_str());
 }
 
 void CUser1501Dlg::OnButtonWithdraw()

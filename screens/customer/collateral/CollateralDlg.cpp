@@ -106,9 +106,9 @@ template <std::size_t Rows> void SetLabels(CGridCtrl& grid, const Label (&labels
 
 void CCollateralView::Init(CWnd& dialog, CScreenMixin& screen)
 {
-    SetUpGrid(m_gridAccount, dialog, screen, 61600, m_bOverseas ? 2056 : 2024);
-    SetUpGrid(m_gridBalance, dialog, screen, 60450, m_bOverseas ? 2057 : 2025);
-    SetUpGrid(m_gridPosition, dialog, screen, 61610, m_bOverseas ? 2055 : 2014);
+    SetUpGrid(m_gridAccount, dialog, screen, IDC_BALANCE_ACCOUNT_GRID, m_bOverseas ? 2056 : 2024);
+    SetUpGrid(m_gridBalance, dialog, screen, IDC_BALANCE_GRID, m_bOverseas ? 2057 : 2025);
+    SetUpGrid(m_gridPosition, dialog, screen, IDC_BALANCE_POSITION_GRID, m_bOverseas ? 2055 : 2014);
     SetLabels(m_gridAccount, kAccountLabels, 4);
     if (m_bOverseas)
         SetLabels(m_gridBalance, kOverseasLabels, 14);

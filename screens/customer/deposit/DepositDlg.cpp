@@ -12,10 +12,10 @@ namespace {
 using customer::TextOf;
 
 constexpr const wchar_t* kCaption = L"입금신청";
-constexpr int kBankCombo = 60780;
-constexpr int kBankDetails = 1148;
-constexpr int kAmountEdit = 60760;
-constexpr int kDepositButton = 60730;
+constexpr int kBankCombo = IDC_BANK;
+constexpr int kBankDetails = IDC_BANK_DETAILS;
+constexpr int kAmountEdit = IDC_AMOUNT;
+constexpr int kDepositButton = IDC_DEPOSIT;
 constexpr std::int32_t kMinimumDepositState = 47;
 
 CustomerFrameSpec DepositSpec()

@@ -23,7 +23,7 @@ CustomerFrameSpec FillsSpec(AccountVariant variant)
     s.variant = variant;
     s.caption = L"시간대별 체결내역조회";
     s.updates = kTakeAccountList;
-    s.queryButton = 60005;
+    s.queryButton = IDC_SEARCH;
     s.nextButton = customer::kNextButton;
     return s;
 }
@@ -33,8 +33,8 @@ CustomerFrameSpec FillsSpec(AccountVariant variant)
 void CFillsView::Init(CWnd& dialog, CScreenMixin& screen, int gridId)
 {
     CGridCtrl& g = m_Grid;
-    BindGrid(g, dialog.GetSafeHwnd(), 61550, {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), gridId},
-             kCustomerList);
+    BindGrid(g, dialog.GetSafeHwnd(), IDC_FILLS_TIME_GRID,
+             {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), gridId}, kCustomerList);
     g.SetHeaderSort(TRUE);
     SetHeadingRow(g, kColumns);
     g.SetFixedColumnCount(0);

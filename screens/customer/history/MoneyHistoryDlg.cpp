@@ -53,7 +53,7 @@ CustomerFrameSpec HistorySpec(const wchar_t* caption, bool withdrawals)
 void CMoneyHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
 {
     CGridCtrl& g = m_Grid;
-    BindGrid(g, dialog.GetSafeHwnd(), m_bWithdrawals ? 60820 : 60810,
+    BindGrid(g, dialog.GetSafeHwnd(), m_bWithdrawals ? IDC_WITHDRAWAL_GRID : IDC_DEPOSIT_GRID,
              {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), m_bWithdrawals ? 2018 : 2017}, kCustomerList);
     g.SetHeaderSort(TRUE);
     if (m_bWithdrawals)

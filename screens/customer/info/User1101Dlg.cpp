@@ -13,7 +13,7 @@ namespace {
 using customer::TextOf;
 
 constexpr const wchar_t* kCaption = L"고객정보변경";
-constexpr int kModifyButton = 60980;
+constexpr int kModifyButton = IDC_MODIFY;
 constexpr std::uint32_t kConsent = 10, kNoConsent = 11, kUnchanged = 12;
 
 CustomerFrameSpec InfoSpec()
@@ -25,7 +25,7 @@ CustomerFrameSpec InfoSpec()
     // Enter goes on to the dialog only on "우편번호찾기", "변경" and "취소"; Escape and Space are
     // filtered by the screen (a Space must still tick the consent boxes).
     s.keys = kEnterRules;
-    s.queryButton = 61070;
+    s.queryButton = IDC_ZIPCODE_SEARCH;
     s.nextButton = kModifyButton;
     s.nextButton2 = IDCANCEL;
     return s;

@@ -12,7 +12,7 @@ namespace {
 using namespace customer;
 
 constexpr const wchar_t* kCaption = L"상품/구좌수변경";
-constexpr int kQueryButton = 60005, kChangeButton = 60980;
+constexpr int kQueryButton = IDC_SEARCH, kChangeButton = IDC_MODIFY;
 constexpr UINT_PTR kRequeryTimer = 1;
 constexpr COLORREF kWhite = RGB(255, 255, 255), kGrey = RGB(100, 100, 100);
 constexpr short kCentred = UG_ALIGNCENTER | UG_ALIGNVCENTER, kRight = UG_ALIGNRIGHT | UG_ALIGNVCENTER;
@@ -74,8 +74,8 @@ void CUser1502Dlg::InitGrid()
         const wchar_t* title;
     };
     const int widths[4] = {129, 130, 129, 110};
-    for (const Shape& s : {Shape{m_gridCurrent, 60009, 2022, L"현재 기본 계좌정보"},
-                           Shape{m_gridChange, 60014, 2020, L"상품 구좌수 선택"}}) {
+    for (const Shape& s : {Shape{m_gridCurrent, IDC_LOTS_CURRENT, 2022, L"현재 기본 계좌정보"},
+                           Shape{m_gridChange, IDC_LOTS_CHANGE, 2020, L"상품 구좌수 선택"}}) {
         MyCug& g = s.grid;
         g.AttachGrid(this, static_cast<UINT>(s.place));
         g.gridId = s.id;

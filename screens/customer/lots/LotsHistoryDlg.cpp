@@ -28,7 +28,7 @@ CustomerFrameSpec HistorySpec()
     s.caption = kCaption;
     s.updates = 0;
     s.keys = kEscapeSpace | kEnterRules;
-    s.queryButton = 60005;
+    s.queryButton = IDC_SEARCH;
     s.nextButton = kNextButton;
     s.needsAccount = false; // the server answers for the logged-in user
     return s;
@@ -57,7 +57,7 @@ void CUser1503Dlg::InitControls()
 void CUser1503Dlg::InitGrid()
 {
     CGridCtrl& g = m_Grid;
-    BindGrid(g, GetSafeHwnd(), 60006, {GetSafeHwnd(), this, RequesterKey(), 2021}, kCustomerList);
+    BindGrid(g, GetSafeHwnd(), IDC_LOTS_HISTORY_GRID, {GetSafeHwnd(), this, RequesterKey(), 2021}, kCustomerList);
     SetHeadingRow(g, kHistory);
     m_List.ResetOnRequest(g);
 }

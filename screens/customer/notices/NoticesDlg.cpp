@@ -10,7 +10,7 @@ namespace {
 using namespace customer;
 using namespace cellkit;
 
-constexpr int kBody = 60540, kGridControl = 60530, kGridId = 2002, kTitleColumn = 2;
+constexpr int kBody = IDC_NOTICE_BODY, kGridControl = IDC_NOTICE_GRID, kGridId = 2002, kTitleColumn = 2;
 constexpr int kPageRows = 10;
 
 const Column kColumns[4] = {
@@ -23,7 +23,7 @@ CustomerFrameSpec NoticeSpec()
     s.caption = L"공지사항조회";
     s.updates = 0;
     s.keys = kEscapeSpace | kEnterRules;
-    s.queryButton = 60005;
+    s.queryButton = IDC_SEARCH;
     s.nextButton = kNextButton;
     s.pageRows = kPageRows;
     s.needsAccount = false;

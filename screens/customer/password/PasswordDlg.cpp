@@ -13,7 +13,7 @@ namespace {
 using namespace customer;
 
 constexpr const wchar_t* kCaption = L"비밀번호변경";
-constexpr int kChangeButton = 60980, kIdBox = 61110;
+constexpr int kChangeButton = IDC_MODIFY, kIdBox = IDC_CUSTOMER_ID;
 constexpr const wchar_t* kTooLong = L"비밀번호가 너무 깁니다.";
 
 const CPasswordFields::Rules kLoginRules{8, false, 20, L"접속비밀번호는 8자 이상 입니다."};
@@ -203,9 +203,9 @@ CUser1102Page1::CUser1102Page1() : m_Fields(m_editCurrent, m_editNew, m_editConf
 void CUser1102Page1::DoDataExchange(CDataExchange* dx)
 {
     CUser1102_1::DoDataExchange(dx);
-    DDX_Control(dx, 61120, m_editCurrent);
-    DDX_Control(dx, 61130, m_editNew);
-    DDX_Control(dx, 61140, m_editConfirm);
+    DDX_Control(dx, IDC_CURRENT_PASSWORD, m_editCurrent);
+    DDX_Control(dx, IDC_NEW_PASSWORD, m_editNew);
+    DDX_Control(dx, IDC_CONFIRM_PASSWORD, m_editConfirm);
 }
 
 void CUser1102Page1::InitControls()
@@ -243,9 +243,9 @@ CUser1102Page2::CUser1102Page2() : m_Fields(m_editCurrent, m_editNew, m_editConf
 void CUser1102Page2::DoDataExchange(CDataExchange* dx)
 {
     CUser1102_2::DoDataExchange(dx);
-    DDX_Control(dx, 61150, m_editCurrent);
-    DDX_Control(dx, 61160, m_editNew);
-    DDX_Control(dx, 60120, m_editConfirm);
+    DDX_Control(dx, IDC_CURRENT_ORDER_PASSWORD, m_editCurrent);
+    DDX_Control(dx, IDC_NEW_ORDER_PASSWORD, m_editNew);
+    DDX_Control(dx, IDC_CONFIRM_ORDER_PASSWORD, m_editConfirm);
 }
 
 void CUser1102Page2::InitControls()

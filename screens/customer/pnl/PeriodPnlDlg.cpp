@@ -68,11 +68,11 @@ void CPeriodPnlView::Init(CWnd& dialog, CScreenMixin& screen)
     const std::span<const Column> columns = ColumnsOf(m_bOverseas);
     const int n = Columns();
     m_Sum.assign(static_cast<std::size_t>(n), 0);
-    SetUp(m_Grid, dialog, screen, 61620, m_bOverseas ? 2058 : 2016);
+    SetUp(m_Grid, dialog, screen, IDC_PNL_GRID, m_bOverseas ? 2058 : 2016);
     m_Grid.SetHeaderSort(TRUE);
     SetHeadingRow(m_Grid, columns, {.height = 27});
     m_List.ResetOnRequest(m_Grid, 0);
-    SetUp(m_Totals, dialog, screen, 61630, 1000);
+    SetUp(m_Totals, dialog, screen, IDC_PNL_TOTALS, 1000);
     m_Totals.SetHeaderSort(FALSE);
     m_Totals.SetColumnCount(n);
     m_Totals.SetFixedRowCount(0);

@@ -9,11 +9,12 @@ namespace {
 using namespace customer;
 
 constexpr const wchar_t* kCaption = L"포인트환전";
-constexpr int kPoints = 60001, kExchange = 60002, kQuery = 60018, kExchangeButton = 60620, kUserId = 61110;
+constexpr int kPoints = IDC_POINTS, kExchange = IDC_POINTS_TO_EXCHANGE, kQuery = IDC_POINTS_QUERY,
+              kExchangeButton = IDC_POINTS_EXCHANGE, kUserId = IDC_CUSTOMER_ID;
 constexpr std::int32_t kMinimum = 10000;
 constexpr const wchar_t* kBelowMinimum = L"10,000 포인트이상 환전가능합니다.";
 constexpr const wchar_t* kBadResult = L"결과값이 잘못되었습니다.";
-constexpr int kNotice = 61680;
+constexpr int kNotice = IDC_POINTS_NOTICE;
 constexpr const wchar_t* kNoticeFirstLine = L"1. 포인트환전은 10,000포인트 이상 현금 전환이 가능합니다.";
 
 CustomerFrameSpec ExchangeSpec()

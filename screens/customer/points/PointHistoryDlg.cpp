@@ -61,7 +61,7 @@ CPointHistoryView::~CPointHistoryView()
 void CPointHistoryView::Init(CWnd& dialog, CScreenMixin& screen)
 {
     CGridCtrl& g = m_Grid;
-    BindGrid(g, dialog.GetSafeHwnd(), 60610,
+    BindGrid(g, dialog.GetSafeHwnd(), IDC_POINTS_GRID,
              {dialog.GetSafeHwnd(), &screen, screen.RequesterKey(), m_bOverseas ? 2059 : 2019}, kCustomerList);
     g.SetFixedColumnCount(0);
     SetHeadingRow(g, ColumnsOf(m_bOverseas));

@@ -27,7 +27,7 @@ CustomerFrameSpec RateSpec()
     s.caption = L"환율정보";
     s.updates = 0;
     s.keys = kEscapeSpace | kEnterRules;
-    s.queryButton = 60580;
+    s.queryButton = IDC_QUERY;
     s.needsAccount = false;
     return s;
 }
@@ -48,7 +48,7 @@ void CUser2107Dlg::InitControls()
 void CUser2107Dlg::InitGrid()
 {
     CGridCtrl& g = m_Grid;
-    BindGrid(g, GetSafeHwnd(), 60990, {GetSafeHwnd(), this, RequesterKey(), 2060}, kCustomerList);
+    BindGrid(g, GetSafeHwnd(), IDC_RATE_GRID, {GetSafeHwnd(), this, RequesterKey(), 2060}, kCustomerList);
     g.SetFixedColumnCount(0);
     SetHeadingRow(g, kColumns);
 }

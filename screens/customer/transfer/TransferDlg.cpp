@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kTo = 60770;
+constexpr int kTo = IDC_TRANSFER_TO;
 
 } // namespace
 

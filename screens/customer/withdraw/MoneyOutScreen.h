@@ -15,8 +15,9 @@
 
 namespace customer {
 
-inline constexpr int kWithdrawable = 60870, kMoneyAmount = 60760, kMoneyButton = 60830, kMoneyAllButton = 60831;
-inline constexpr int kMoneyQuery = 60850;
+inline constexpr int kWithdrawable = IDC_WITHDRAWABLE, kMoneyAmount = IDC_AMOUNT, kMoneyButton = IDC_WITHDRAW,
+                     kMoneyAllButton = IDC_WITHDRAW_ALL;
+inline constexpr int kMoneyQuery = IDC_MONEY_QUERY;
 
 struct MoneyOutSpec {
     long long minimum = 1;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kBank = 60880, kHolder = 60810, kBankAccount = 60860;
+constexpr int kBank = IDC_BANK_NAME, kHolder = IDC_ACCOUNT_HOLDER, kBankAccount = IDC_BANK_ACCOUNT;
 
 } // namespace
 
