@@ -327,10 +327,10 @@ BEGIN_MESSAGE_MAP(CAdminMovePage, CDialog)
     ON_WM_CLOSE()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
-    ON_BN_CLICKED(10063, &ThisClass::OnBnClickedButtonRightOne)
-    ON_BN_CLICKED(9963, &ThisClass::OnBnClickedButtonRightAll)
-    ON_BN_CLICKED(10066, &ThisClass::OnBnClickedButtonLeftOne)
-    ON_BN_CLICKED(10065, &ThisClass::OnBnClickedButtonLeftAll)
+    ON_BN_CLICKED(IDC_MOVE_RIGHT_ONE, &ThisClass::OnBnClickedButtonRightOne)
+    ON_BN_CLICKED(IDC_MOVE_RIGHT_ALL, &ThisClass::OnBnClickedButtonRightAll)
+    ON_BN_CLICKED(IDC_MOVE_LEFT_ONE, &ThisClass::OnBnClickedButtonLeftOne)
+    ON_BN_CLICKED(IDC_MOVE_LEFT_ALL, &ThisClass::OnBnClickedButtonLeftAll)
 END_MESSAGE_MAP()
 
 // The page's own two lists.
@@ -349,19 +349,21 @@ HINSTANCE CAdmin1110_1::GetResourceModule() const
     return ScreenLibraryModule();
 }
 
-SCREEN_EXCHANGE(CAdmin1110_1, CAdminMovePage, {9930, &m_listLeft}, {9931, &m_listRight}, {10062, &m_comboAdmin},
-                {1014, &m_comboToAdmin}, {9949, &m_radioGubun1}, {9950, &m_radioGubun2}, {9951, &m_radioGubun3})
+SCREEN_EXCHANGE(CAdmin1110_1, CAdminMovePage, {IDC_MOVE_LEFT, &m_listLeft}, {IDC_MOVE_RIGHT, &m_listRight},
+                {IDC_ADMIN_SELECT, &m_comboAdmin}, {IDC_MOVE_TO_ADMIN, &m_comboToAdmin},
+                {IDC_MOVE_SHOW_ALL, &m_radioGubun1}, {IDC_MOVE_SHOW_FREE, &m_radioGubun2},
+                {IDC_MOVE_SHOW_ASSIGNED, &m_radioGubun3})
 
 BEGIN_MESSAGE_MAP(CAdmin1110_1, CAdminMovePage)
-    ON_ADMIN_MOVE_LISTS(9930, 9931)
-    ON_BN_CLICKED(9949, &ThisClass::OnRadioGubun1)
-    ON_BN_CLICKED(9950, &ThisClass::OnRadioGubun2)
-    ON_BN_CLICKED(9951, &ThisClass::OnRadioGubun3)
-    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)
-    ON_CBN_SELCHANGE(1014, &ThisClass::OnComboToAdminChanged)
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(9948, &ThisClass::OnButtonAlloc)
-    ON_BN_CLICKED(9929, &ThisClass::OnApplyAccountInfo)
+    ON_ADMIN_MOVE_LISTS(IDC_MOVE_LEFT, IDC_MOVE_RIGHT)
+    ON_BN_CLICKED(IDC_MOVE_SHOW_ALL, &ThisClass::OnRadioGubun1)
+    ON_BN_CLICKED(IDC_MOVE_SHOW_FREE, &ThisClass::OnRadioGubun2)
+    ON_BN_CLICKED(IDC_MOVE_SHOW_ASSIGNED, &ThisClass::OnRadioGubun3)
+    ON_CBN_SELCHANGE(IDC_ADMIN_SELECT, &ThisClass::OnAdminChanged)
+    ON_CBN_SELCHANGE(IDC_MOVE_TO_ADMIN, &ThisClass::OnComboToAdminChanged)
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_MOVE_ASSIGN, &ThisClass::OnButtonAlloc)
+    ON_BN_CLICKED(IDC_APPLY_ACCOUNTS, &ThisClass::OnApplyAccountInfo)
 END_MESSAGE_MAP()
 
 bool CAdmin1110_1::CheckMoveVANumber(CString text, CListCtrl& list)
@@ -404,10 +406,10 @@ HINSTANCE CAdmin1110_2::GetResourceModule() const
     return ScreenLibraryModule();
 }
 
-SCREEN_EXCHANGE(CAdmin1110_2, CAdminMovePage, {10069, &m_listLeft}, {10070, &m_listRight})
+SCREEN_EXCHANGE(CAdmin1110_2, CAdminMovePage, {IDC_MOVE2_LEFT, &m_listLeft}, {IDC_MOVE2_RIGHT, &m_listRight})
 
 BEGIN_MESSAGE_MAP(CAdmin1110_2, CAdminMovePage)
-    ON_ADMIN_MOVE_LISTS(10069, 10070)
+    ON_ADMIN_MOVE_LISTS(IDC_MOVE2_LEFT, IDC_MOVE2_RIGHT)
 END_MESSAGE_MAP()
 
 void CAdmin1110_2::MoveListItems(CListCtrl& source, CListCtrl& target)

@@ -2,6 +2,7 @@
 // The two pages of the virtual-account allocation screen 1110: two report lists side by side,
 // rows moved between them by buttons, double-click and dragging, each list sortable by column.
 #include "screenbase/admpane/AdmpaneApi.h"
+#include "screenbase/admpane/AdmpaneIds.h"
 #include "screenbase/common/ScreenBase.h"
 
 // Sorts a list view by the text of one column. While the object lives every row's item data is
@@ -110,13 +111,13 @@ private:
 };
 
 class ADMPANE_API CAdmin1110_1 : public CAdminMovePage {
-    SCREEN_BASE(CAdmin1110_1, 5870)
+    SCREEN_BASE(CAdmin1110_1, IDD_ADMIN1110_1)
 public:
     CADMIN1110_1_HOOKS(SCREEN_HOOK)
 
     CComboBox m_comboAdmin, m_comboToAdmin;
     CButton m_radioGubun1, m_radioGubun2, m_radioGubun3;
-    CString m_strToAdminId, m_strToAdminName; // the administrator chosen in combo 1014
+    CString m_strToAdminId, m_strToAdminName; // the administrator chosen in IDC_MOVE_TO_ADMIN
 
     // mode 1 allocates (left to right), mode 2 withdraws (right to left).
     void MoveListItems(CListCtrl& source, CListCtrl& target, int mode);
@@ -131,7 +132,7 @@ protected:
 };
 
 class ADMPANE_API CAdmin1110_2 : public CAdminMovePage {
-    SCREEN_BASE(CAdmin1110_2, 5871)
+    SCREEN_BASE(CAdmin1110_2, IDD_ADMIN1110_2)
 public:
     CADMIN1110_2_HOOKS(SCREEN_HOOK)
 

@@ -5,13 +5,17 @@ CAdmin1106::CAdmin1106(UINT templateId, int mainGrid, CWnd* parent)
     : CResizeDlg(templateId, parent), m_nMainGrid(mainGrid)
 {
 }
-SCREEN_EXCHANGE(CAdmin1106, CResizeDlg, {60019, &m_staticLog}, {4488, &m_comboKind}, {14417, &m_comboSms},
-                {4491, &m_comboMail}, {14419, &m_comboRestriction}, {4492, &m_comboState}, {4489, &m_editKeyword},
-                {1037, &m_editUserId}, {4469, &m_editName}, {14406, &m_editPhone}, {60800, &m_editMobile},
-                {14415, &m_editEmail}, {14416, &m_editResidentNo}, {14410, &m_editLoginErrors},
-                {14411, &m_editOrderErrors}, {14418, &m_editAccount}, {60270, &m_editNickname},
-                {14403, &m_editPostCode}, {14402, &m_editAddress}, {4493, &m_editAddressDetail},
-                {60860, &m_editBankAccount}, {60810, &m_editHolder}, {60811, &m_editPoints})
+SCREEN_EXCHANGE(CAdmin1106, CResizeDlg, {IDC_STATUS_LINE, &m_staticLog}, {IDC_KIND_SELECT, &m_comboKind},
+                {IDC_MEMBER_SMS, &m_comboSms}, {IDC_MEMBER_MAIL, &m_comboMail},
+                {IDC_MEMBER_RESTRICTION, &m_comboRestriction}, {IDC_MEMBER_STATE, &m_comboState},
+                {IDC_MEMBER_KEYWORD, &m_editKeyword}, {IDC_MEMBER_ID, &m_editUserId}, {IDC_MEMBER_NAME, &m_editName},
+                {IDC_MEMBER_PHONE, &m_editPhone}, {IDC_MEMBER_MOBILE, &m_editMobile}, {IDC_MEMBER_EMAIL, &m_editEmail},
+                {IDC_MEMBER_RESIDENT_NO, &m_editResidentNo}, {IDC_MEMBER_LOGIN_ERRORS, &m_editLoginErrors},
+                {IDC_MEMBER_ORDER_ERRORS, &m_editOrderErrors}, {IDC_MEMBER_ACCOUNT, &m_editAccount},
+                {IDC_MEMBER_NICKNAME, &m_editNickname}, {IDC_MEMBER_POST_CODE, &m_editPostCode},
+                {IDC_MEMBER_ADDRESS, &m_editAddress}, {IDC_MEMBER_ADDRESS_DETAIL, &m_editAddressDetail},
+                {IDC_MEMBER_BANK_ACCOUNT, &m_editBankAccount}, {IDC_MEMBER_HOLDER, &m_editHolder},
+                {IDC_MEMBER_POINTS, &m_editPoints})
 SCREEN_INIT_DIALOG(CAdmin1106, CResizeDlg, InitGrid(); InitControls(); AnchorMainAndStatusLine(*this, m_nMainGrid);)
 
 void CAdmin1106::OnPaint()
@@ -24,12 +28,12 @@ void CAdmin1106::OnPaint()
 BEGIN_MESSAGE_MAP(CAdmin1106, CResizeDlg)
     ON_WM_CLOSE()
     ON_WM_PAINT()
-    ON_CBN_SELCHANGE(4488, &ThisClass::OnKindChanged)
-    ON_BN_CLICKED(60210, &ThisClass::OnButtonClearJoin)
-    ON_BN_CLICKED(60220, &ThisClass::OnButtonClearOrder)
-    ON_BN_CLICKED(61070, &ThisClass::OnZipcodeSearch)
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
-    ON_BN_CLICKED(60980, &ThisClass::OnModifyRequest)
-    ON_BN_CLICKED(60007, &ThisClass::OnButtonSavePa)
+    ON_CBN_SELCHANGE(IDC_KIND_SELECT, &ThisClass::OnKindChanged)
+    ON_BN_CLICKED(IDC_CLEAR_LOGIN_ERRORS, &ThisClass::OnButtonClearJoin)
+    ON_BN_CLICKED(IDC_CLEAR_ORDER_ERRORS, &ThisClass::OnButtonClearOrder)
+    ON_BN_CLICKED(IDC_ZIPCODE_SEARCH, &ThisClass::OnZipcodeSearch)
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
+    ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)
+    ON_BN_CLICKED(IDC_SAVE_POINTS, &ThisClass::OnButtonSavePa)
 END_MESSAGE_MAP()

@@ -1,6 +1,7 @@
 #pragma once
 // Bases of the customer information screens 1106 and 2106 (one class, on two templates).
 #include "screenbase/admpane/AdmpaneApi.h"
+#include "screenbase/admpane/AdmpaneIds.h"
 #include "screenbase/common/ResizeDlg.h"
 #include "screenbase/common/ScreenBase.h"
 
@@ -14,7 +15,7 @@
     HOOK(OnZipcodeSearch) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnModifyRequest) HOOK(OnButtonSavePa)
 
 class ADMPANE_API CAdmin1106 : public CResizeDlg {
-    SCREEN_BASE(CAdmin1106, 5856)
+    SCREEN_BASE(CAdmin1106, IDD_ADMIN1106)
     SCREEN_REQUESTER_KEY()
     SCREEN_SELF_DELETING()
 public:
@@ -38,12 +39,12 @@ protected:
     CAdmin1106(UINT templateId, int mainGrid, CWnd* parent);
 
 private:
-    int m_nMainGrid = 4487;
+    int m_nMainGrid = IDC_MEMBER_GRID;
 };
 
 // 2106 is 1106 on its own template, with its own main grid.
 class ADMPANE_API CAdmin2106 : public CAdmin1106 {
 public:
-    enum { IDD = 5875 };
-    explicit CAdmin2106(CWnd* parent = nullptr) : CAdmin1106(IDD, 4494, parent) {}
+    enum { IDD = IDD_ADMIN2106 };
+    explicit CAdmin2106(CWnd* parent = nullptr) : CAdmin1106(IDD, IDC_MEMBER_GRID_2106, parent) {}
 };

@@ -2,21 +2,23 @@
 
 SCREEN_BASE_DEFINE(CAdmin1109, CDialog)
 
-SCREEN_EXCHANGE(CAdmin1109, CDialog, {60019, &m_staticLog}, {60520, &m_dtpNotice}, {60550, &m_btnAll},
-                {9988, &m_radioInsert1}, {9989, &m_radioInsert2}, {9953, &m_radioInsert3}, {9949, &m_btn9949},
-                {9950, &m_btn9950}, {9951, &m_btn9951}, {10018, &m_editContent}, {1009, &m_comboKind})
+SCREEN_EXCHANGE(CAdmin1109, CDialog, {IDC_STATUS_LINE, &m_staticLog}, {IDC_NOTICE_DATE, &m_dtpNotice},
+                {IDC_KIND_ALL, &m_btnAll}, {IDC_WRITE_NOTICE, &m_radioInsert1}, {IDC_WRITE_MARKET, &m_radioInsert2},
+                {IDC_WRITE_URGENT, &m_radioInsert3}, {IDC_AUDIENCE_ALL, &m_btn9949}, {IDC_AUDIENCE_STAFF, &m_btn9950},
+                {IDC_AUDIENCE_CUSTOMERS, &m_btn9951}, {IDC_NOTICE_TITLE, &m_editContent},
+                {IDC_NOTICE_PRIORITY, &m_comboKind})
 
 BEGIN_MESSAGE_MAP(CAdmin1109, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
-    ON_BN_CLICKED(10020, &ThisClass::OnButtonInsert)
-    ON_BN_CLICKED(10021, &ThisClass::OnButtonUpdate)
-    ON_BN_CLICKED(9963, &ThisClass::OnButtonDelete)
-    ON_BN_CLICKED(9964, &ThisClass::OnButtonClear)
-    ON_BN_CLICKED(9988, &ThisClass::OnRadioInsert1)
-    ON_BN_CLICKED(9989, &ThisClass::OnRadioInsert2)
-    ON_BN_CLICKED(9953, &ThisClass::OnRadioInsert3)
+    ON_BN_CLICKED(IDC_QUERY, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
+    ON_BN_CLICKED(IDC_NOTICE_INSERT, &ThisClass::OnButtonInsert)
+    ON_BN_CLICKED(IDC_NOTICE_UPDATE, &ThisClass::OnButtonUpdate)
+    ON_BN_CLICKED(IDC_NOTICE_DELETE, &ThisClass::OnButtonDelete)
+    ON_BN_CLICKED(IDC_NOTICE_CLEAR, &ThisClass::OnButtonClear)
+    ON_BN_CLICKED(IDC_WRITE_NOTICE, &ThisClass::OnRadioInsert1)
+    ON_BN_CLICKED(IDC_WRITE_MARKET, &ThisClass::OnRadioInsert2)
+    ON_BN_CLICKED(IDC_WRITE_URGENT, &ThisClass::OnRadioInsert3)
     ON_SCREEN_NOTICE_KINDS()
 END_MESSAGE_MAP()
 

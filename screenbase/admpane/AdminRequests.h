@@ -2,6 +2,7 @@
 // Bases of the request lists over a period: deposits 1405, withdrawals 1406, both 1407 (each
 // resizable), and the product and lots changes 1503.
 #include "screenbase/admpane/AdmpaneApi.h"
+#include "screenbase/admpane/AdmpaneIds.h"
 #include "screenbase/common/ResizeDlg.h"
 #include "screenbase/common/ScreenBase.h"
 
@@ -33,7 +34,7 @@ public:                                                                         
     SCREEN_DIALOG_MEMBERS()
 
 class ADMPANE_API CAdmin1405 : public CResizeDlg {
-    SCREEN_BASE(CAdmin1405, 5862)
+    SCREEN_BASE(CAdmin1405, IDD_ADMIN1405)
     ADMIN_PERIOD_LIST_MEMBERS()
 public:
     CADMIN1405_HOOKS(SCREEN_HOOK)
@@ -41,7 +42,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1406 : public CResizeDlg {
-    SCREEN_BASE(CAdmin1406, 5863)
+    SCREEN_BASE(CAdmin1406, IDD_ADMIN1406)
     ADMIN_PERIOD_LIST_MEMBERS()
 public:
     CADMIN1406_HOOKS(SCREEN_HOOK)
@@ -49,7 +50,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1407 : public CResizeDlg {
-    SCREEN_BASE(CAdmin1407, 104)
+    SCREEN_BASE(CAdmin1407, IDD_ADMIN1407)
     ADMIN_PERIOD_LIST_MEMBERS()
 public:
     CADMIN1407_HOOKS(SCREEN_HOOK)
@@ -57,7 +58,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1503 : public CDialog {
-    SCREEN_BASE(CAdmin1503, 23352)
+    SCREEN_BASE(CAdmin1503, IDD_ADMIN1503)
     ADMIN_PERIOD_LIST_MEMBERS()
 public:
     CADMIN1503_HOOKS(SCREEN_HOOK)

@@ -1,6 +1,7 @@
 #pragma once
 // Bases of the plain (not resizable) administrator screens and of the parent-account popup.
 #include "screenbase/admpane/AdmpaneApi.h"
+#include "screenbase/admpane/AdmpaneIds.h"
 #include "screenbase/common/ScreenBase.h"
 
 #define CADMIN1107_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnModifyRequest)
@@ -24,9 +25,10 @@
     HOOK(OnSearchRequest)                                                                                              \
     HOOK(OnNextRequest)                                                                                                \
     HOOK(OnButtonTotalAccount)                                                                                         \
-    HOOK(OnButtonAll) HOOK(OnButtonSchedule) HOOK(OnButtonExecute) HOOK(OnButtonNotExecute) HOOK(OnButtonPrincipal)    \
-        HOOK(OnButtonNormal) HOOK(OnButtonLosscut) HOOK(OnButtonOvernight) HOOK(OnApplyAccountInfo)                    \
-            HOOK(OnComboRangeChanged) HOOK(OnAdminChanged)
+    HOOK(OnButtonAll)                                                                                                  \
+    HOOK(OnButtonSchedule) HOOK(OnButtonExecute) HOOK(OnButtonNotExecute) HOOK(OnButtonPrincipal) HOOK(OnButtonNormal) \
+        HOOK(OnButtonLosscut) HOOK(OnButtonOvernight) HOOK(OnApplyAccountInfo) HOOK(OnComboRangeChanged)               \
+            HOOK(OnAdminChanged)
 #define CADMIN1602_HOOKS(HOOK)                                                                                         \
     HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnAdminChanged)
 #define CSCA_HOOKS(HOOK)                                                                                               \
@@ -42,7 +44,7 @@ public:                                                                         
     SCREEN_DIALOG_MEMBERS()
 
 class ADMPANE_API CAdmin1107 : public CDialog {
-    SCREEN_BASE(CAdmin1107, 9029)
+    SCREEN_BASE(CAdmin1107, IDD_ADMIN1107)
     ADMIN_SCREEN_MEMBERS(CADMIN1107_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -51,7 +53,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1112 : public CDialog {
-    SCREEN_BASE(CAdmin1112, 105)
+    SCREEN_BASE(CAdmin1112, IDD_ADMIN1112)
     ADMIN_SCREEN_MEMBERS(CADMIN1112_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -59,7 +61,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1204 : public CDialog {
-    SCREEN_BASE(CAdmin1204, 101)
+    SCREEN_BASE(CAdmin1204, IDD_ADMIN1204)
     ADMIN_SCREEN_MEMBERS(CADMIN1204_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -68,13 +70,13 @@ public:
 };
 
 class ADMPANE_API CAdmin1207 : public CDialog {
-    SCREEN_BASE(CAdmin1207, 5861)
+    SCREEN_BASE(CAdmin1207, IDD_ADMIN1207)
     ADMIN_SCREEN_MEMBERS(CADMIN1207_HOOKS)
     SCREEN_SELF_DELETING()
 };
 
 class ADMPANE_API CAdmin1504 : public CDialog {
-    SCREEN_BASE(CAdmin1504, 5864)
+    SCREEN_BASE(CAdmin1504, IDD_ADMIN1504)
     ADMIN_SCREEN_MEMBERS(CADMIN1504_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -88,12 +90,12 @@ protected:
 // 2504 is 1504 on its own template.
 class ADMPANE_API CAdmin2504 : public CAdmin1504 {
 public:
-    enum { IDD = 5876 };
+    enum { IDD = IDD_ADMIN2504 };
     explicit CAdmin2504(CWnd* parent = nullptr) : CAdmin1504(IDD, parent) {}
 };
 
 class ADMPANE_API CAdmin1505 : public CDialog {
-    SCREEN_BASE(CAdmin1505, 5865)
+    SCREEN_BASE(CAdmin1505, IDD_ADMIN1505)
     ADMIN_SCREEN_MEMBERS(CADMIN1505_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -107,12 +109,12 @@ protected:
 // 2505 is 1505 on its own template.
 class ADMPANE_API CAdmin2505 : public CAdmin1505 {
 public:
-    enum { IDD = 5877 };
+    enum { IDD = IDD_ADMIN2505 };
     explicit CAdmin2505(CWnd* parent = nullptr) : CAdmin1505(IDD, parent) {}
 };
 
 class ADMPANE_API CAdmin1601 : public CDialog {
-    SCREEN_BASE(CAdmin1601, 5866)
+    SCREEN_BASE(CAdmin1601, IDD_ADMIN1601)
     ADMIN_SCREEN_MEMBERS(CADMIN1601_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -121,7 +123,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1602 : public CDialog {
-    SCREEN_BASE(CAdmin1602, 5867)
+    SCREEN_BASE(CAdmin1602, IDD_ADMIN1602)
     ADMIN_SCREEN_MEMBERS(CADMIN1602_HOOKS)
     SCREEN_SELF_DELETING()
 public:
@@ -131,7 +133,7 @@ public:
 
 // The parent-account popup: its screen owns and deletes it.
 class ADMPANE_API CSCA : public CDialog {
-    SCREEN_BASE(CSCA, 103)
+    SCREEN_BASE(CSCA, IDD_SCA)
     ADMIN_SCREEN_MEMBERS(CSCA_HOOKS)
 public:
     CComboBox m_comboStock;

@@ -6,66 +6,75 @@
     SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitTabPages();)
 
 ADMIN_TAB_HOST_DEFINE(CAdmin1108)
-SCREEN_EXCHANGE(CAdmin1108, CDialog, {10045, &m_tab}, {60019, &m_staticLog})
+SCREEN_EXCHANGE(CAdmin1108, CDialog, {IDC_ADMIN1108_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog})
 BEGIN_MESSAGE_MAP(CAdmin1108, CDialog)
     ON_WM_CLOSE()
-    ON_SCREEN_TAB(10045)
+    ON_SCREEN_TAB(IDC_ADMIN1108_TABS)
 END_MESSAGE_MAP()
 
 ADMIN_TAB_HOST_DEFINE(CAdmin1110)
-SCREEN_EXCHANGE(CAdmin1110, CDialog, {10071, &m_tab}, {60019, &m_staticLog})
+SCREEN_EXCHANGE(CAdmin1110, CDialog, {IDC_ADMIN1110_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog})
 BEGIN_MESSAGE_MAP(CAdmin1110, CDialog)
     ON_WM_CLOSE()
-    ON_SCREEN_TAB(10071)
+    ON_SCREEN_TAB(IDC_ADMIN1110_TABS)
 END_MESSAGE_MAP()
 
 ADMIN_TAB_HOST_DEFINE(CAdmin1701)
-SCREEN_EXCHANGE(CAdmin1701, CDialog, {9935, &m_tab}, {60019, &m_staticLog})
+SCREEN_EXCHANGE(CAdmin1701, CDialog, {IDC_ADMIN1701_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog})
 BEGIN_MESSAGE_MAP(CAdmin1701, CDialog)
     ON_WM_CLOSE()
-    ON_SCREEN_TAB(9935)
+    ON_SCREEN_TAB(IDC_ADMIN1701_TABS)
 END_MESSAGE_MAP()
 
 ADMIN_TAB_HOST_DEFINE(CAdmin1111)
-SCREEN_EXCHANGE(CAdmin1111, CDialog, {1000, &m_tab}, {60019, &m_staticLog}, {10078, &m_comboFeeUsage},
-                {10074, &m_comboLosscut}, {10076, &m_comboAutoLosscut}, {10075, &m_comboRestriction},
-                {1016, &m_edit1016}, {10079, &m_edit10079}, {10040, &m_edit10040}, {10031, &m_edit10031},
-                {10050, &m_edit10050}, {10045, &m_edit10045}, {10052, &m_edit10052}, {10047, &m_edit10047},
-                {10055, &m_edit10055}, {10046, &m_edit10046}, {10077, &m_edit10077}, {10053, &m_edit10053},
-                {10054, &m_edit10054}, {10081, &m_edit10081}, {10083, &m_edit10083}, {10082, &m_edit10082},
-                {10084, &m_edit10084})
+SCREEN_EXCHANGE(CAdmin1111, CDialog, {IDC_ADMIN1111_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog},
+                {IDC_FEE_USAGE, &m_comboFeeUsage}, {IDC_LOSSCUT_USAGE, &m_comboLosscut},
+                {IDC_AUTO_LOSSCUT, &m_comboAutoLosscut}, {IDC_ACCOUNT_RESTRICTION, &m_comboRestriction},
+                {IDC_OWNER_ID, &m_edit1016}, {IDC_OWNER_NAME, &m_edit10079}, {IDC_LAST_TRADE_DAY, &m_edit10040},
+                {IDC_OPENED_DAY, &m_edit10031}, {IDC_CLOSED_DAY, &m_edit10050}, {IDC_INDEX_FUTURES_FEE, &m_edit10045},
+                {IDC_INDEX_OPTIONS_FEE, &m_edit10052}, {IDC_MINI_FUTURES_FEE, &m_edit10047},
+                {IDC_MINI_OPTIONS_FEE, &m_edit10055}, {IDC_STOCK_FUTURES_FEE, &m_edit10046},
+                {IDC_LOSSCUT_TIME, &m_edit10077}, {IDC_LOSSCUT_ORDER_TIME, &m_edit10053},
+                {IDC_FIRST_ORDER, &m_edit10054}, {IDC_CRUDE_OIL_FEE, &m_edit10081}, {IDC_GOLD_FEE, &m_edit10083},
+                {IDC_EURO_FX_FEE, &m_edit10082}, {IDC_EMINI_SP500_FEE, &m_edit10084})
 BEGIN_MESSAGE_MAP(CAdmin1111, CDialog)
     ON_WM_CLOSE()
-    ON_SCREEN_TAB(1000)
-    ON_CBN_SELCHANGE(60750, &ThisClass::OnAccountChanged)
-    ON_CBN_SELCHANGE(10078, &ThisClass::OnComboFeeUsageChanged)
-    ON_BN_CLICKED(60980, &ThisClass::OnModifyRequest)
-    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)
+    ON_SCREEN_TAB(IDC_ADMIN1111_TABS)
+    ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
+    ON_CBN_SELCHANGE(IDC_FEE_USAGE, &ThisClass::OnComboFeeUsageChanged)
+    ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)
+    ON_BN_CLICKED(IDC_QUERY, &ThisClass::OnSearchRequest)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CAdmin1108_1, CDialog)
-SCREEN_EXCHANGE(CAdmin1108_1, CDialog, {4488, &m_comboKind}, {10047, &m_comboLevel}, {9937, &m_comboClosed},
-                {10043, &m_editName}, {10051, &m_editErrorCount}, {10044, &m_editOpened}, {10045, &m_editClosed})
+SCREEN_EXCHANGE(CAdmin1108_1, CDialog, {IDC_KIND_SELECT, &m_comboKind}, {IDC_ADMIN_LEVEL, &m_comboLevel},
+                {IDC_ADMIN_CLOSING, &m_comboClosed}, {IDC_ADMIN_NAME, &m_editName},
+                {IDC_ADMIN_ERRORS, &m_editErrorCount}, {IDC_ADMIN_OPENED, &m_editOpened},
+                {IDC_ADMIN_CLOSED, &m_editClosed})
 SCREEN_INIT_DIALOG(CAdmin1108_1, CDialog, InitControls(); InitGrid();)
 BEGIN_MESSAGE_MAP(CAdmin1108_1, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(4488, &ThisClass::OnKindChanged)
-    ON_BN_CLICKED(10057, &ThisClass::OnButtonOk)
-    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(10050, &ThisClass::OnButtonMissCnt)
+    ON_CBN_SELCHANGE(IDC_KIND_SELECT, &ThisClass::OnKindChanged)
+    ON_BN_CLICKED(IDC_ADMIN_CONFIRM, &ThisClass::OnButtonOk)
+    ON_BN_CLICKED(IDC_QUERY, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_ADMIN_CLEAR_ERRORS, &ThisClass::OnButtonMissCnt)
 END_MESSAGE_MAP()
 
 SCREEN_BASE_DEFINE(CAdmin1108_2, CDialog)
-SCREEN_EXCHANGE(CAdmin1108_2, CDialog, {10061, &m_edit10061}, {10058, &m_edit10058}, {10062, &m_edit10062},
-                {10063, &m_edit10063}, {1037, &m_edit1037}, {1038, &m_edit1038}, {10044, &m_edit10044},
-                {10051, &m_edit10051}, {10043, &m_edit10043}, {10050, &m_edit10050}, {10045, &m_edit10045},
-                {10052, &m_edit10052}, {10064, &m_edit10064}, {63058, &m_edit63058}, {63059, &m_edit63059},
-                {10053, &m_edit10053}, {10081, &m_edit10081}, {10082, &m_edit10082}, {10083, &m_edit10083},
-                {10084, &m_edit10084}, {10055, &m_ipAddress})
+SCREEN_EXCHANGE(CAdmin1108_2, CDialog, {IDC_PARENT_BROKER, &m_edit10061}, {IDC_PARENT_NUMBER, &m_edit10058},
+                {IDC_PARENT_STATE, &m_edit10062}, {IDC_PARENT_FEE_KIND, &m_edit10063},
+                {IDC_PARENT_BROKER_ID, &m_edit1037}, {IDC_PARENT_BROKER_PASSWORD, &m_edit1038},
+                {IDC_PARENT_NAME, &m_edit10044}, {IDC_PARENT_PASSWORD, &m_edit10051}, {IDC_PARENT_OPENED, &m_edit10043},
+                {IDC_PARENT_CLOSED, &m_edit10050}, {IDC_PARENT_FUTURES_FEE, &m_edit10045},
+                {IDC_PARENT_OPTIONS_FEE, &m_edit10052}, {IDC_PARENT_STOCK_FUTURES_FEE, &m_edit10064},
+                {IDC_PARENT_MINI_FUTURES_FEE, &m_edit63058}, {IDC_PARENT_MINI_OPTIONS_FEE, &m_edit63059},
+                {IDC_PARENT_CERT_PASSWORD, &m_edit10053}, {IDC_PARENT_CRUDE_OIL_FEE, &m_edit10081},
+                {IDC_PARENT_EURO_FX_FEE, &m_edit10082}, {IDC_PARENT_GOLD_FEE, &m_edit10083},
+                {IDC_PARENT_EMINI_SP500_FEE, &m_edit10084}, {IDC_PARENT_IP, &m_ipAddress})
 SCREEN_INIT_DIALOG(CAdmin1108_2, CDialog, InitControls(); InitGrid();)
 BEGIN_MESSAGE_MAP(CAdmin1108_2, CDialog)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(60580, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_QUERY, &ThisClass::OnSearchRequest)
 END_MESSAGE_MAP()
 
 // The two pages of 1111 have no controls of their own in the base.
@@ -83,18 +92,18 @@ END_MESSAGE_MAP()
 // The two settlement pages of 1701; the first adds the settlement button.
 SCREEN_BASE_DEFINE(CAdmin1701_2, CDialog)
 CAdmin1701_2::CAdmin1701_2(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
-SCREEN_EXCHANGE(CAdmin1701_2, CDialog, {10062, &m_comboAdmin}, {60013, &m_comboMonth})
+SCREEN_EXCHANGE(CAdmin1701_2, CDialog, {IDC_ADMIN_SELECT, &m_comboAdmin}, {IDC_SETTLEMENT_MONTH, &m_comboMonth})
 SCREEN_INIT_DIALOG(CAdmin1701_2, CDialog, InitControls(); InitGrid();)
 BEGIN_MESSAGE_MAP(CAdmin1701_2, CDialog)
     ON_WM_CLOSE()
-    ON_CBN_SELCHANGE(10062, &ThisClass::OnAdminChanged)
-    ON_CBN_SELCHANGE(60013, &ThisClass::OnMonthChanged)
-    ON_BN_CLICKED(60005, &ThisClass::OnSearchRequest)
-    ON_BN_CLICKED(60590, &ThisClass::OnNextRequest)
+    ON_CBN_SELCHANGE(IDC_ADMIN_SELECT, &ThisClass::OnAdminChanged)
+    ON_CBN_SELCHANGE(IDC_SETTLEMENT_MONTH, &ThisClass::OnMonthChanged)
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
 END_MESSAGE_MAP()
 
 CAdmin1701_1::CAdmin1701_1(CWnd* parent) : CAdmin1701_2(IDD, parent) {}
 CAdmin1701_1::~CAdmin1701_1() = default;
 BEGIN_MESSAGE_MAP(CAdmin1701_1, CAdmin1701_2)
-    ON_BN_CLICKED(60006, &ThisClass::OnButtonProcess)
+    ON_BN_CLICKED(IDC_SETTLE, &ThisClass::OnButtonProcess)
 END_MESSAGE_MAP()

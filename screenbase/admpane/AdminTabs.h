@@ -34,12 +34,12 @@ public:                                                                         
     CStatic m_staticLog;
 
 class ADMPANE_API CAdmin1108 : public CDialog {
-    SCREEN_BASE(CAdmin1108, 5857)
+    SCREEN_BASE(CAdmin1108, IDD_ADMIN1108)
     ADMIN_TAB_HOST(CADMIN1108_HOOKS)
 };
 
 class ADMPANE_API CAdmin1108_1 : public CDialog {
-    SCREEN_BASE(CAdmin1108_1, 9030)
+    SCREEN_BASE(CAdmin1108_1, IDD_ADMIN1108_1)
     ADMIN_SCREEN_MEMBERS(CADMIN1108_1_HOOKS)
 public:
     CComboBox m_comboKind, m_comboLevel, m_comboClosed;
@@ -47,7 +47,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1108_2 : public CDialog {
-    SCREEN_BASE(CAdmin1108_2, 5869)
+    SCREEN_BASE(CAdmin1108_2, IDD_ADMIN1108_2)
     ADMIN_SCREEN_MEMBERS(CADMIN1108_2_HOOKS)
 public:
     CEdit m_edit10061, m_edit10058, m_edit10062, m_edit10063, m_edit1037, m_edit1038, m_edit10044;
@@ -57,12 +57,12 @@ public:
 };
 
 class ADMPANE_API CAdmin1110 : public CDialog {
-    SCREEN_BASE(CAdmin1110, 5859)
+    SCREEN_BASE(CAdmin1110, IDD_ADMIN1110)
     ADMIN_TAB_HOST(CADMIN1110_HOOKS)
 };
 
 class ADMPANE_API CAdmin1111 : public CDialog {
-    SCREEN_BASE(CAdmin1111, 5860)
+    SCREEN_BASE(CAdmin1111, IDD_ADMIN1111)
     ADMIN_TAB_HOST(CADMIN1111_HOOKS)
 public:
     CComboBox m_comboFeeUsage, m_comboLosscut, m_comboAutoLosscut, m_comboRestriction;
@@ -72,7 +72,7 @@ public:
 };
 
 class ADMPANE_API CAdmin1111_1 : public CDialog {
-    SCREEN_BASE(CAdmin1111_1, 5872)
+    SCREEN_BASE(CAdmin1111_1, IDD_ADMIN1111_1)
     ADMIN_SCREEN_MEMBERS(CADMIN1111_1_HOOKS)
 
 protected:
@@ -82,17 +82,17 @@ protected:
 // The second page of 1111 is the first on its own template.
 class ADMPANE_API CAdmin1111_2 : public CAdmin1111_1 {
 public:
-    enum { IDD = 5873 };
+    enum { IDD = IDD_ADMIN1111_2 };
     explicit CAdmin1111_2(CWnd* parent = nullptr) : CAdmin1111_1(IDD, parent) {}
 };
 
 class ADMPANE_API CAdmin1701 : public CDialog {
-    SCREEN_BASE(CAdmin1701, 5868)
+    SCREEN_BASE(CAdmin1701, IDD_ADMIN1701)
     ADMIN_TAB_HOST(CADMIN1701_HOOKS)
 };
 
 class ADMPANE_API CAdmin1701_2 : public CDialog {
-    SCREEN_BASE(CAdmin1701_2, 5874)
+    SCREEN_BASE(CAdmin1701_2, IDD_ADMIN1701_2)
     ADMIN_SCREEN_MEMBERS(CADMIN1701_2_HOOKS)
 public:
     CComboBox m_comboAdmin, m_comboMonth;
@@ -104,7 +104,7 @@ protected:
 // The first settlement page of 1701 is the second on its own template, with the settlement button.
 class ADMPANE_API CAdmin1701_1 : public CAdmin1701_2 {
 public:
-    enum { IDD = 9031 };
+    enum { IDD = IDD_ADMIN1701_1 };
     explicit CAdmin1701_1(CWnd* parent = nullptr);
     ~CAdmin1701_1() override;
     virtual void OnButtonProcess() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the administrator view: a log edit and the server's list buttons. Resizable.
 #include "screenbase/admpane/AdmpaneApi.h"
+#include "screenbase/admpane/AdmpaneIds.h"
 #include "screenbase/common/ResizeDlg.h"
 #include "screenbase/common/ScreenBase.h"
 
@@ -13,11 +14,11 @@
     HOOK(ClickedButtonViewOrdsession)                                                                                  \
     HOOK(ClickedButtonViewPossession)                                                                                  \
     HOOK(ClickedButtonViewRtrsession)                                                                                  \
-    HOOK(ClickedButtonViewRes01) HOOK(ClickedButtonViewRes02) HOOK(ClickedButtonViewSelectAll)                         \
-        HOOK(ClickedButtonViewToExcel)
+    HOOK(ClickedButtonViewRes01)                                                                                       \
+    HOOK(ClickedButtonViewRes02) HOOK(ClickedButtonViewSelectAll) HOOK(ClickedButtonViewToExcel)
 
 class ADMPANE_API CAdminView : public CResizeDlg {
-    SCREEN_BASE(CAdminView, 106)
+    SCREEN_BASE(CAdminView, IDD_ADMIN_VIEW)
     SCREEN_REQUESTER_KEY()
     SCREEN_SELF_DELETING()
 public:

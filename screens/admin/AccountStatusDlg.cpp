@@ -52,8 +52,11 @@ template <class Row> AccountStatusFigures CommonFigures(const Row& row)
 
 } // namespace
 
-const AccountStatusMarket kDomesticStatus{false, 9928, 61630, 3007, kDomesticKinds, kDomesticFees, 70, 50};
-const AccountStatusMarket kOverseasStatus{true, 9992, 61631, 3017, kOverseasKinds, kOverseasFees, 92, 85};
+const AccountStatusMarket kDomesticStatus{
+    false, IDC_ACCOUNT_STATUS_GRID, IDC_ACCOUNT_STATUS_TOTALS, 3007, kDomesticKinds, kDomesticFees, 70, 50};
+const AccountStatusMarket kOverseasStatus{
+    true, IDC_ACCOUNT_STATUS_GRID_OVERSEAS, IDC_ACCOUNT_STATUS_TOTALS_OVERSEAS, 3017, kOverseasKinds, kOverseasFees, 92,
+    85};
 
 const wchar_t* ProductLabel(std::int32_t code)
 {
@@ -94,7 +97,7 @@ void CAccountStatusView::Init(CDialog& dialog, CScreenMixin& screen, CStatic& st
     m_Frame.SetStatus(kQueryDone);
     m_bQueryTime = false;
     // The first query, once the grids exist (the base makes them after this hook).
-    ::PostMessageW(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
+    ::PostMessageW(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_SEARCH, BN_CLICKED), 0);
 }
 
 void CAccountStatusView::InitGrids(CDialog& dialog, CScreenMixin& screen)
@@ -203,7 +206,7 @@ template <class Row> void CAccountStatusView::ShowRows(const AdminListReply<Row>
     }
     CGridCtrl& g = m_Grid;
     const auto n = static_cast<std::uint32_t>(list.rows.size());
-    if (CWnd* next = m_pDialog->GetDlgItem(60590))
+    if (CWnd* next = m_pDialog->GetDlgItem(IDC_NEXT))
         next->EnableWindow(m_Paging.Replied(n, kPageSize));
     const bool first = m_Paging.page == 1;
     if (first) {
@@ -339,7 +342,7 @@ template <class V> void CAccountStatusScreen<V>::OnKindChanged()
 
 template <class V> BOOL CAccountStatusScreen<V>::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {60005, 60590}, true))
+    if (DropKey(*this, *msg, {IDC_SEARCH, IDC_NEXT}, true))
         return TRUE;
     return Base::PreTranslateMessage(msg);
 }

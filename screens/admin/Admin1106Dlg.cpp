@@ -16,7 +16,8 @@ constexpr const wchar_t* kCaption = L"고객정보종합변경";
 constexpr const wchar_t* kMask = L"●●●●";
 constexpr std::uint32_t kPageRows = 90;
 constexpr std::uint32_t kUnchanged = 12;
-constexpr int kLoginPassword = 14407, kOrderPassword = 14408, kMaxAccounts = 14409, kGrant = 60812;
+constexpr int kLoginPassword = IDC_MEMBER_LOGIN_PASSWORD, kOrderPassword = IDC_MEMBER_ORDER_PASSWORD,
+              kMaxAccounts = IDC_MEMBER_MAX_ACCOUNTS, kGrant = IDC_MEMBER_GRANT;
 
 constexpr Column kColumns[] = {{L"아이디", 80, kCentre, 1},
                                {L"이름", 80, kCentre, 1},
@@ -94,7 +95,7 @@ std::wstring CAdmin1106Dlg::MaskResident(const std::string& number)
 
 void CAdmin1106Dlg::InitGrid()
 {
-    m_Grid.SubclassDlgItem(4487, GetSafeHwnd());
+    m_Grid.SubclassDlgItem(IDC_MEMBER_GRID, GetSafeHwnd());
     SetUpGrid(m_Grid, 3006, kColumns);
     m_Grid.SetOwnerScreen(this);
     m_Grid.SetOwner(GetSafeHwnd());
@@ -107,7 +108,7 @@ void CAdmin1106Dlg::InitControls()
 {
     m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
-    m_comboBank.SubclassDlgItem(60780, this);
+    m_comboBank.SubclassDlgItem(IDC_BANK, this);
     m_comboKind.ResetContent();
     for (const KindItem& k : kKinds)
         m_comboKind.AddString(k.text);
@@ -123,9 +124,10 @@ void CAdmin1106Dlg::InitControls()
             combo->AddString(item);
         combo->SetCurSel(0);
     }
-    const std::pair<int, int> limits[] = {{4489, 10},  {60270, 10}, {14415, 30},          {60800, 15},
-                                          {14406, 15}, {4493, 70},  {kLoginPassword, 20}, {kOrderPassword, 4},
-                                          {60860, 20}, {60810, 10}, {kGrant, 11},         {kMaxAccounts, 2}};
+    const std::pair<int, int> limits[] = {
+        {IDC_MEMBER_KEYWORD, 10},      {IDC_MEMBER_NICKNAME, 10},       {IDC_MEMBER_EMAIL, 30}, {IDC_MEMBER_MOBILE, 15},
+        {IDC_MEMBER_PHONE, 15},        {IDC_MEMBER_ADDRESS_DETAIL, 70}, {kLoginPassword, 20},   {kOrderPassword, 4},
+        {IDC_MEMBER_BANK_ACCOUNT, 20}, {IDC_MEMBER_HOLDER, 10},         {kGrant, 11},           {kMaxAccounts, 2}};
     for (auto [id, limit] : limits)
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
     // Both passwords are typed masked (the order password too), so neither can be copied out.
@@ -222,7 +224,7 @@ void CAdmin1106Dlg::OnCustomerList(const ReceivedPacket& reply)
         m_Frame.SetStatus(kQueryDone);
     } else {
         const auto count = static_cast<std::uint32_t>(list->rows.size());
-        if (CWnd* next = GetDlgItem(60590))
+        if (CWnd* next = GetDlgItem(IDC_NEXT))
             next->EnableWindow(count >= kPageRows);
         if (m_Paging.page == 1) {
             m_Grid.HighlightRow(-1, kRowHighlight);
@@ -369,9 +371,10 @@ void CAdmin1106Dlg::ApplyAccountKind(std::uint32_t kind)
 {
     const bool admin = kind == 55;
     if (admin)
-        for (int id : {kLoginPassword, kOrderPassword, 14410, 14411})
+        for (int id : {kLoginPassword, kOrderPassword, IDC_MEMBER_LOGIN_ERRORS, IDC_MEMBER_ORDER_ERRORS})
             SetDlgItemText(id, L"");
-    for (int id : {kLoginPassword, kOrderPassword, 14410, 14411, 1010, 60690, 1012, 1013, 60210, 60220})
+    for (int id : {kLoginPassword, kOrderPassword, IDC_MEMBER_LOGIN_ERRORS, IDC_MEMBER_ORDER_ERRORS, 1010, 60690, 1012,
+                   1013, IDC_CLEAR_LOGIN_ERRORS, IDC_CLEAR_ORDER_ERRORS})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(!admin);
 }
@@ -584,11 +587,13 @@ void CAdmin1106Dlg::TakePostalAddress(const std::wstring& code, const std::wstri
 BOOL CAdmin1106Dlg::PreTranslateMessage(MSG* msg)
 {
     // Enter in the keyword box searches.
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && FocusedChildId(*this) == 4489) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && FocusedChildId(*this) == IDC_MEMBER_KEYWORD) {
         OnSearchRequest();
         return TRUE;
     }
-    if (DropKey(*this, *msg, {60005, 60590, 60980, 60210, 60220, 61070, 60007}))
+    if (DropKey(*this, *msg,
+                {IDC_SEARCH, IDC_NEXT, IDC_MODIFY, IDC_CLEAR_LOGIN_ERRORS, IDC_CLEAR_ORDER_ERRORS, IDC_ZIPCODE_SEARCH,
+                 IDC_SAVE_POINTS}))
         return TRUE;
     return CAdmin1106::PreTranslateMessage(msg);
 }

@@ -127,7 +127,7 @@ void CAdmin1107Dlg::OnReply(const ReceivedPacket& reply)
 
 BOOL CAdmin1107Dlg::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {60980, IDCANCEL}, true))
+    if (DropKey(*this, *msg, {IDC_MODIFY, IDCANCEL}, true))
         return TRUE;
     return CAdmin1107::PreTranslateMessage(msg);
 }

@@ -9,7 +9,8 @@ class CAdmin1107Dlg : public CAdmin1107, public CScreenMixin {
 public:
     CAdmin1107Dlg() = default;
 
-    static constexpr int kCurrent = 9940, kNew = 9941, kConfirm = 9942;
+    static constexpr int kCurrent = IDC_ADMIN_CURRENT_PASSWORD, kNew = IDC_ADMIN_NEW_PASSWORD,
+                         kConfirm = IDC_ADMIN_CONFIRM_PASSWORD;
 
     // The checks of "변경" in their order; false after reporting the first that fails.
     bool ValidatePasswords();

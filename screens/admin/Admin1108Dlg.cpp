@@ -218,12 +218,12 @@ void CAdmin1108Page1::Report(const std::wstring& text, int focus)
 
 void CAdmin1108Page1::InitControls()
 {
-    for (int id : {10030, 10042}) {
+    for (int id : {IDC_ADMIN_ID, IDC_ADMIN_PASSWORD}) {
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_LIMITTEXT, 20, 0);
         ::SendDlgItemMessageW(GetSafeHwnd(), id, EM_SETPASSWORDCHAR, 0x25CF, 0);
     }
     // The id is typed in the clear; only the password is masked.
-    ::SendDlgItemMessageW(GetSafeHwnd(), 10030, EM_SETPASSWORDCHAR, 0, 0);
+    ::SendDlgItemMessageW(GetSafeHwnd(), IDC_ADMIN_ID, EM_SETPASSWORDCHAR, 0, 0);
     m_editName.SetLimitText(kNameLimit);
     m_comboKind.ResetContent();
     m_comboKind.AddString(L"등록");
@@ -243,7 +243,7 @@ void CAdmin1108Page1::InitControls()
 void CAdmin1108Page1::InitGrid()
 {
     // A page's grid is owned by the page; its requests go under the screen's key.
-    BindGrid(m_Grid, GetSafeHwnd(), 10046, {GetSafeHwnd(), this, m_nProcessID, 3010},
+    BindGrid(m_Grid, GetSafeHwnd(), IDC_ADMIN_GRID, {GetSafeHwnd(), this, m_nProcessID, 3010},
              {.exportMenu = true, .editable = true});
     SetUpGrid(m_Grid, 3010, kAdminColumns);
     m_Grid.SetRowHeight(0, 32);
@@ -254,8 +254,8 @@ void CAdmin1108Page1::SetMode(std::uint32_t mode)
 {
     m_nMode = mode;
     const bool modify = mode == 27;
-    SetDlgItemText(10057, modify ? L"정정" : L"등록");
-    GetDlgItem(10030)->EnableWindow(!modify);
+    SetDlgItemText(IDC_ADMIN_CONFIRM, modify ? L"정정" : L"등록");
+    GetDlgItem(IDC_ADMIN_ID)->EnableWindow(!modify);
     m_editName.EnableWindow(!modify);
     m_comboClosed.EnableWindow(modify);
     m_editOpened.EnableWindow(FALSE);
@@ -264,7 +264,7 @@ void CAdmin1108Page1::SetMode(std::uint32_t mode)
 
 void CAdmin1108Page1::ClearForm()
 {
-    for (int id : {10030, 10042, 10051, 10043})
+    for (int id : {IDC_ADMIN_ID, IDC_ADMIN_PASSWORD, IDC_ADMIN_ERRORS, IDC_ADMIN_NAME})
         SetDlgItemText(id, L"");
     m_comboLevel.SetCurSel(0);
     m_comboClosed.SetCurSel(0);
@@ -318,11 +318,11 @@ void CAdmin1108Page1::ShowSelectedAdmin(int row)
     tag_pka1108alistdata a{};
     if (auto it = m_Admins.find(m_Grid.GetCellText(row, 0)); it != m_Admins.end())
         a = it->second;
-    SetDlgItemText(10030, Wide(a.id).c_str());
+    SetDlgItemText(IDC_ADMIN_ID, Wide(a.id).c_str());
     std::wstring password = Wide(a.password);
-    SetDlgItemText(10042, password.c_str());
+    SetDlgItemText(IDC_ADMIN_PASSWORD, password.c_str());
     std::fill(password.begin(), password.end(), L'\0');
-    SetDlgItemText(10051, FormatIntWithCommas(static_cast<std::int32_t>(a.errors)).c_str());
+    SetDlgItemText(IDC_ADMIN_ERRORS, FormatIntWithCommas(static_cast<std::int32_t>(a.errors)).c_str());
     m_editName.SetWindowText(Wide(a.name).c_str());
     m_comboLevel.SetCurSel(a.level == 52 ? 1 : 0);
     m_editOpened.SetWindowText(Day(Wide(a.opened)).c_str());
@@ -335,8 +335,8 @@ void CAdmin1108Page1::ShowSelectedAdmin(int row)
 CAdmin1108Page1::Form CAdmin1108Page1::ReadForm()
 {
     Form f;
-    const CWnd* id = GetDlgItem(10030);
-    const CWnd* password = GetDlgItem(10042);
+    const CWnd* id = GetDlgItem(IDC_ADMIN_ID);
+    const CWnd* password = GetDlgItem(IDC_ADMIN_PASSWORD);
     f.id = id ? Trimmed(WindowText(*id)) : std::wstring();
     f.password = password ? Trimmed(WindowText(*password)) : std::wstring();
     f.name = Trimmed(WindowText(m_editName));
@@ -351,8 +351,8 @@ CAdmin1108Page1::Form CAdmin1108Page1::ReadForm()
 
 bool CAdmin1108Page1::Validate(const Form& form)
 {
-    const CWnd* idEdit = GetDlgItem(10030);
-    const CWnd* pwEdit = GetDlgItem(10042);
+    const CWnd* idEdit = GetDlgItem(IDC_ADMIN_ID);
+    const CWnd* pwEdit = GetDlgItem(IDC_ADMIN_PASSWORD);
     const std::wstring id = idEdit ? WindowText(*idEdit) : std::wstring();
     const std::wstring password = pwEdit ? WindowText(*pwEdit) : std::wstring();
     if (m_nMode == 26) {
@@ -386,7 +386,7 @@ void CAdmin1108Page1::OnButtonOk()
         EnableMainWindowIfAlone();
         return;
     }
-    GetDlgItem(10057)->EnableWindow(FALSE);
+    GetDlgItem(IDC_ADMIN_CONFIRM)->EnableWindow(FALSE);
     m_pOwner->m_Frame.LogAction(PKT_ADMIN_USER_SAVE_REQ, std::wstring(reg ? L"관리자등록 " : L"관리자정정 ") + form.id +
                                                              L" 레벨 " + std::to_wstring(form.level) + L" 폐쇄 " +
                                                              std::to_wstring(form.closed));
@@ -401,7 +401,7 @@ void CAdmin1108Page1::OnButtonOk()
 
 void CAdmin1108Page1::OnSaveReply(const ReceivedPacket& reply)
 {
-    GetDlgItem(10057)->EnableWindow(TRUE);
+    GetDlgItem(IDC_ADMIN_CONFIRM)->EnableWindow(TRUE);
     auto r = ReadAdminRecord<admin_user_save_reply>(reply.data(), reply.size());
     if (!r)
         return;
@@ -444,7 +444,7 @@ void CAdmin1108Page1::OnKindChanged()
     } else {
         SetMode(26);
         ClearForm();
-        if (CWnd* w = GetDlgItem(10030))
+        if (CWnd* w = GetDlgItem(IDC_ADMIN_ID))
             w->SetFocus();
     }
 }
@@ -457,7 +457,7 @@ void CAdmin1108Page1::OnButtonMissCnt()
 
 BOOL CAdmin1108Page1::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {10057, 60580, 10050}))
+    if (DropKey(*this, *msg, {IDC_ADMIN_CONFIRM, IDC_QUERY, IDC_ADMIN_CLEAR_ERRORS}))
         return TRUE;
     return CAdmin1108_1::PreTranslateMessage(msg);
 }
@@ -482,7 +482,7 @@ void CAdmin1108Page2::InitControls()
 
 void CAdmin1108Page2::InitGrid()
 {
-    BindGrid(m_Grid, GetSafeHwnd(), 10054, {GetSafeHwnd(), this, m_nProcessID, 3011},
+    BindGrid(m_Grid, GetSafeHwnd(), IDC_PARENT_GRID, {GetSafeHwnd(), this, m_nProcessID, 3011},
              {.exportMenu = true, .editable = true});
     SetUpGrid(m_Grid, 3011, kMasterColumns);
 }
@@ -565,7 +565,7 @@ void CAdmin1108Page2::ShowSelectedMasterAccount(int row)
 
 BOOL CAdmin1108Page2::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {60580}, true))
+    if (DropKey(*this, *msg, {IDC_QUERY}, true))
         return TRUE;
     return CAdmin1108_2::PreTranslateMessage(msg);
 }

@@ -13,10 +13,11 @@ namespace {
 constexpr Column kColumns[] = {
     {L"번호", 0, kCentre, 0}, {L"일자", 150, kCentre, 1}, {L"제목", 420, kLeft, 0}, {L"구분", 100, kCentre, 0}};
 
-constexpr int kTitle = 10018, kBody = 60540, kPriority = 1009, kUrgentFrame = 10022;
+constexpr int kTitle = IDC_NOTICE_TITLE, kBody = IDC_NOTICE_BODY, kPriority = IDC_NOTICE_PRIORITY,
+              kUrgentFrame = IDC_NOTICE_URGENT_FRAME;
 constexpr int kKindNotice = 9988, kKindMarket = 9989, kKindUrgent = 9953;
-constexpr int kAll = 9949, kStaff = 9950, kCustomers = 9951;
-constexpr int kInsert = 10020, kUpdate = 10021, kDelete = 9963;
+constexpr int kAll = IDC_AUDIENCE_ALL, kStaff = IDC_AUDIENCE_STAFF, kCustomers = IDC_AUDIENCE_CUSTOMERS;
+constexpr int kInsert = IDC_NOTICE_INSERT, kUpdate = IDC_NOTICE_UPDATE, kDelete = IDC_NOTICE_DELETE;
 constexpr std::uint32_t kPageRows = 10;
 constexpr const wchar_t* kCaption = L"공지사항입력";
 
@@ -44,7 +45,8 @@ void CAdmin1109Dlg::InitGrid()
 {
     // The grid writes "조회중 입니다..." on its owner window when it asks for a notice: the
     // status line, not the caption.
-    BindGrid(m_Grid, GetSafeHwnd(), 9981, {m_staticLog.GetSafeHwnd(), this, RequesterKey(), 3012}, {.editable = true});
+    BindGrid(m_Grid, GetSafeHwnd(), IDC_NOTICE_LIST, {m_staticLog.GetSafeHwnd(), this, RequesterKey(), 3012},
+             {.editable = true});
     SetUpGrid(m_Grid, 3012, kColumns);
 }
 
@@ -52,9 +54,9 @@ void CAdmin1109Dlg::InitControls()
 {
     m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
-    SetDlgItemText(10019, Services().User().id.c_str());
+    SetDlgItemText(IDC_NOTICE_WRITER, Services().User().id.c_str());
     SetDlgItemText(kBody, L"");
-    Check(60550, true);
+    Check(IDC_KIND_ALL, true);
     Check(kKindNotice, true);
     Check(kAll, true);
     m_comboKind.ResetContent();
@@ -111,7 +113,7 @@ void CAdmin1109Dlg::OnListReply(const ReceivedPacket& reply)
     if (!list)
         return;
     const auto count = static_cast<std::uint32_t>(list->rows.size());
-    if (CWnd* next = GetDlgItem(60590))
+    if (CWnd* next = GetDlgItem(IDC_NEXT))
         next->EnableWindow(count >= kPageRows);
     if (m_nPage == 1) {
         m_Grid.HighlightRow(-1, kRowHighlight);
@@ -328,7 +330,7 @@ HBRUSH CAdmin1109Dlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)
 
 BOOL CAdmin1109Dlg::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {kBody, 60580, 60590, kInsert, kUpdate, kDelete, 9964, IDCANCEL}))
+    if (DropKey(*this, *msg, {kBody, IDC_QUERY, IDC_NEXT, kInsert, kUpdate, kDelete, IDC_NOTICE_CLEAR, IDCANCEL}))
         return TRUE;
     return CAdmin1109::PreTranslateMessage(msg);
 }

@@ -68,7 +68,7 @@ BOOL CAdmin1110Dlg::PreTranslateMessage(MSG* msg)
 
 void CAdmin1110Page1::InitControls()
 {
-    ::CheckDlgButton(GetSafeHwnd(), 9949, BST_CHECKED);
+    ::CheckDlgButton(GetSafeHwnd(), IDC_MOVE_SHOW_ALL, BST_CHECKED);
     m_comboAdmin.ResetContent();
     m_comboAdmin.InsertString(0, kAllAdmins);
     m_comboAdmin.SetCurSel(0);
@@ -168,14 +168,14 @@ void CAdmin1110Page1::OnButtonAlloc()
     m_pOwner->Services().Client().SendVirtualAccountAssignRequest(
         m_nProcessID, reinterpret_cast<const std::uint8_t*>(entries.data()), static_cast<std::uint32_t>(n));
     m_pOwner->m_Frame.SetStatus(L"할당처리 요청중 입니다...");
-    if (CWnd* b = GetDlgItem(9948))
+    if (CWnd* b = GetDlgItem(IDC_MOVE_ASSIGN))
         b->EnableWindow(FALSE);
     EnableMainWindowIfAlone();
 }
 
 void CAdmin1110Page1::OnAssignReply(const ReceivedPacket& reply)
 {
-    if (CWnd* b = GetDlgItem(9948))
+    if (CWnd* b = GetDlgItem(IDC_MOVE_ASSIGN))
         b->EnableWindow(TRUE);
     auto r = ReadAdminRecord<admin_change_reply>(reply.data(), reply.size());
     if (!r)
@@ -200,7 +200,7 @@ void CAdmin1110Page1::OnAssignReply(const ReceivedPacket& reply)
 
 BOOL CAdmin1110Page1::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {60005, 9948}))
+    if (DropKey(*this, *msg, {IDC_SEARCH, IDC_MOVE_ASSIGN}))
         return TRUE;
     return CAdmin1110_1::PreTranslateMessage(msg);
 }

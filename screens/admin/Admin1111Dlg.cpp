@@ -16,7 +16,9 @@ constexpr const wchar_t* kCaption = L"계좌정보 조회 및 변경";
 constexpr const wchar_t* kEmptyDay = L"\x3000\x3000/\x3000/\x3000";
 // The labels of the nine commission edits, in the order of the request's doubles (RateEdit):
 // each label is enabled and disabled with its edit.
-constexpr int kRateLabelIds[9] = {1063, 1068, 1065, 1064, 1069, 1070, 1066, 1071, 1067};
+constexpr int kRateLabelIds[9] = {IDC_FEE_LABEL_INDEX_FUTURES, IDC_FEE_LABEL_INDEX_OPTIONS, IDC_FEE_LABEL_STOCK_FUTURES,
+                                  IDC_FEE_LABEL_MINI_FUTURES,  IDC_FEE_LABEL_MINI_OPTIONS,  IDC_FEE_LABEL_CRUDE_OIL,
+                                  IDC_FEE_LABEL_EURO_FX,       IDC_FEE_LABEL_GOLD,          IDC_FEE_LABEL_EMINI_SP500};
 
 void FillCombo(CComboBox& combo, std::initializer_list<const wchar_t*> items)
 {
@@ -52,11 +54,11 @@ void CAdmin1111Dlg::InitControls()
 {
     m_Frame.Attach(*this, Services(), RequesterKey(), ScreenNumber(), m_staticLog, kCaption);
     SetStatusLine(&m_staticLog);
-    m_comboAccount.SubclassDlgItem(60750, this);
-    m_editLosscutAmount.SubclassDlgItem(10051, this);
+    m_comboAccount.SubclassDlgItem(IDC_ACCOUNT, this);
+    m_editLosscutAmount.SubclassDlgItem(IDC_LOSSCUT_AMOUNT, this);
     if (m_tab.GetSafeHwnd())
         m_tab.ShowWindow(SW_HIDE);
-    ::SendDlgItemMessageW(GetSafeHwnd(), 10051, EM_LIMITTEXT, 15, 0);
+    ::SendDlgItemMessageW(GetSafeHwnd(), IDC_LOSSCUT_AMOUNT, EM_LIMITTEXT, 15, 0);
     FillCombo(m_comboFeeUsage, {L"Y", L"N"});
     FillCombo(m_comboAutoLosscut, {L"Y", L"N"});
     FillCombo(m_comboLosscut, {L"정상", L"로스컷됨"});
@@ -102,7 +104,7 @@ void CAdmin1111Dlg::TakeChosenAccount()
     }
     SetShownAccount(m_strAccount.c_str());
     // Static 60720 names whose account is shown; with none chosen, the user.
-    SetDlgItemText(60720, m_strAccount.empty() ? Services().User().id.c_str() : owner.c_str());
+    SetDlgItemText(IDC_HOLDER_NAME, m_strAccount.empty() ? Services().User().id.c_str() : owner.c_str());
 }
 
 void CAdmin1111Dlg::EmptyFields()
@@ -111,7 +113,7 @@ void CAdmin1111Dlg::EmptyFields()
         e->SetWindowText(L"");
     for (CEdit* e : {&m_edit10040, &m_edit10031, &m_edit10050})
         e->SetWindowText(kEmptyDay);
-    SetDlgItemText(10051, L"");
+    SetDlgItemText(IDC_LOSSCUT_AMOUNT, L"");
     for (int i = 0; i < 9; ++i)
         RateEdit(i)->SetWindowText(L"");
     m_comboFeeUsage.SetCurSel(0);
@@ -174,7 +176,7 @@ void CAdmin1111Dlg::OnInfoReply(const ReceivedPacket& reply)
     m_comboLosscut.SetCurSel(r->losscut_state == 47 ? 1 : 0);
     m_comboAutoLosscut.SetCurSel(r->losscut_auto == 11 ? 1 : 0);
     m_comboRestriction.SetCurSel(r->restriction == 42 ? 1 : 0);
-    SetDlgItemText(10051, FormatInt64WithCommas(r->losscut_amount).c_str());
+    SetDlgItemText(IDC_LOSSCUT_AMOUNT, FormatInt64WithCommas(r->losscut_amount).c_str());
     m_edit10077.SetWindowText(Wide(r->losscut_time).c_str());
     m_edit10053.SetWindowText(Wide(r->losscut_order_time).c_str());
     m_Snapshot = CollectAccountInput();
@@ -189,7 +191,7 @@ CAdmin1111Dlg::AccountInput CAdmin1111Dlg::CollectAccountInput()
         in.rates[static_cast<std::size_t>(i)] = _wtof(WindowText(*RateEdit(i)).c_str());
     in.losscutState = m_comboLosscut.GetCurSel() == 1 ? 47 : 48;
     in.losscutAuto = m_comboAutoLosscut.GetCurSel() == 1 ? 11 : 10;
-    const CWnd* amount = GetDlgItem(10051);
+    const CWnd* amount = GetDlgItem(IDC_LOSSCUT_AMOUNT);
     in.losscutAmount = amount ? ParseAmount(WindowText(*amount)).value_or(0) : 0;
     in.restriction = m_comboRestriction.GetCurSel() == 1 ? 42 : 43;
     return in;
@@ -233,13 +235,13 @@ void CAdmin1111Dlg::OnModifyRequest()
     Services().Client().SendAccountInfoUpdateRequest(RequesterKey(), m_strAccount, in.feeInUse, in.rates,
                                                      in.losscutState, in.losscutAmount, in.restriction);
     m_Frame.SetStatus(L"계좌정보 변경 요청중입니다...");
-    if (CWnd* b = GetDlgItem(60980))
+    if (CWnd* b = GetDlgItem(IDC_MODIFY))
         b->EnableWindow(FALSE);
 }
 
 void CAdmin1111Dlg::OnUpdateReply(const ReceivedPacket& reply)
 {
-    if (CWnd* b = GetDlgItem(60980))
+    if (CWnd* b = GetDlgItem(IDC_MODIFY))
         b->EnableWindow(TRUE);
     auto r = ReadAdminRecord<admin_change_reply>(reply.data(), reply.size());
     if (!r)
@@ -266,7 +268,7 @@ void CAdmin1111Dlg::OnScreenUpdate(int kind)
 
 BOOL CAdmin1111Dlg::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {60980, 60580, IDCANCEL}))
+    if (DropKey(*this, *msg, {IDC_MODIFY, IDC_QUERY, IDCANCEL}))
         return TRUE;
     return CAdmin1111::PreTranslateMessage(msg);
 }

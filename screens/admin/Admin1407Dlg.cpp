@@ -43,7 +43,7 @@ CAdmin1407Dlg::CAdmin1407Dlg() : CCustomerScreen(CashListSpec()) {}
 void CAdmin1407Dlg::InitGrid()
 {
     CGridCtrl& g = m_Grid;
-    BindGrid(g, GetSafeHwnd(), 1018, {GetSafeHwnd(), this, RequesterKey(), 3015}, kCustomerList);
+    BindGrid(g, GetSafeHwnd(), IDC_REQUEST_GRID, {GetSafeHwnd(), this, RequesterKey(), 3015}, kCustomerList);
     SetHeadingRow(g, kColumns);
 }
 

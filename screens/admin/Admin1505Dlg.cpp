@@ -21,12 +21,28 @@ bool SendOverseas(MyIOCPC& client, std::uint32_t key, const std::string& admin, 
     return client.SendOpenInterestAccountsOverseasRequest(key, admin, page);
 }
 
-const OpenPositionVariant kDomestic{L"미결제약정계좌 조회", 9930, 9929, 3008, 3009,
-                                    kDomesticProducts,      75,   110,  111,  {115, 115, 115, 146, 181, 146, 146},
+const OpenPositionVariant kDomestic{L"미결제약정계좌 조회",
+                                    IDC_OPEN_POSITION_ACCOUNTS,
+                                    IDC_OPEN_POSITION_DETAIL,
+                                    3008,
+                                    3009,
+                                    kDomesticProducts,
+                                    75,
+                                    110,
+                                    111,
+                                    {115, 115, 115, 146, 181, 146, 146},
                                     &SendDomestic};
-const OpenPositionVariant kOverseas{
-    L"미결제약정계좌 조회(해외)",        10086,        10087, 3018, 3019, kOverseasProducts, 94, 109, 111,
-    {120, 120, 120, 146, 181, 146, 146}, &SendOverseas};
+const OpenPositionVariant kOverseas{L"미결제약정계좌 조회(해외)",
+                                    IDC_OPEN_POSITION_ACCOUNTS_OVERSEAS,
+                                    IDC_OPEN_POSITION_DETAIL_OVERSEAS,
+                                    3018,
+                                    3019,
+                                    kOverseasProducts,
+                                    94,
+                                    109,
+                                    111,
+                                    {120, 120, 120, 146, 181, 146, 146},
+                                    &SendOverseas};
 
 } // namespace
 

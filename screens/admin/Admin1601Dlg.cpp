@@ -174,7 +174,7 @@ LRESULT CAdmin1601Dlg::OnLayout(WPARAM, LPARAM)
 void CAdmin1601Dlg::InitGrid()
 {
     CGridCtrl& a = m_gridAccounts;
-    BindGrid(a, GetSafeHwnd(), 9931, {GetSafeHwnd(), this, RequesterKey(), 3000}, {.exportMenu = true});
+    BindGrid(a, GetSafeHwnd(), IDC_LOSSCUT_ACCOUNTS, {GetSafeHwnd(), this, RequesterKey(), 3000}, {.exportMenu = true});
     SetUpGrid(a, 3000, kAccountColumns);
     ApplyToDefaultCells(&a, 21);
     a.SetRowHeight(0, 34);
@@ -182,14 +182,14 @@ void CAdmin1601Dlg::InitGrid()
         a.SetCellFormat(0, c, kTwoLines);
 
     CGridCtrl& b = m_gridBalance;
-    BindGrid(b, GetSafeHwnd(), 9933, {GetSafeHwnd(), this, RequesterKey(), 1000}, {.exportMenu = true});
+    BindGrid(b, GetSafeHwnd(), IDC_LOSSCUT_BALANCES, {GetSafeHwnd(), this, RequesterKey(), 1000}, {.exportMenu = true});
     SetUpGrid(b, 1000, kBalanceColumns);
     b.SetRowCount(2);
     b.SetRowHeight(0, 25);
     b.SetRowHeight(1, 25);
 
     CGridCtrl& s = m_gridSummary;
-    BindGrid(s, GetSafeHwnd(), 9934, {GetSafeHwnd(), this, RequesterKey(), 1000}, {.exportMenu = true});
+    BindGrid(s, GetSafeHwnd(), IDC_LOSSCUT_SUMMARY, {GetSafeHwnd(), this, RequesterKey(), 1000}, {.exportMenu = true});
     s.SetColumnCount(4);
     s.SetRowCount(6);
     s.SetFixedRowCount(0);
@@ -205,13 +205,14 @@ void CAdmin1601Dlg::InitGrid()
     }
 
     CGridCtrl& p = m_gridPositions;
-    BindGrid(p, GetSafeHwnd(), 9935, {GetSafeHwnd(), this, RequesterKey(), 3001}, {.exportMenu = true});
+    BindGrid(p, GetSafeHwnd(), IDC_LOSSCUT_POSITIONS, {GetSafeHwnd(), this, RequesterKey(), 3001},
+             {.exportMenu = true});
     SetUpGrid(p, 3001, kPositionColumns);
     ApplyToDefaultCells(&p, 25);
     p.SetRowHeight(0, 25);
 
     CGridCtrl& f = m_gridFills;
-    BindGrid(f, GetSafeHwnd(), 9936, {GetSafeHwnd(), this, RequesterKey(), 3002}, {.exportMenu = true});
+    BindGrid(f, GetSafeHwnd(), IDC_LOSSCUT_FILLS, {GetSafeHwnd(), this, RequesterKey(), 3002}, {.exportMenu = true});
     SetUpGrid(f, 3002, kFillColumns);
     ApplyToDefaultCells(&f, 25);
     // The heading row moves to row 1 under a title merged over the five columns.
@@ -368,7 +369,7 @@ void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
     const ReplyBatch batch(*this, {&m_gridAccounts});
     const auto count = static_cast<std::uint32_t>(list->rows.size());
     m_staticCount.SetWindowText((L"건수: " + FormatIntWithCommas(static_cast<std::int32_t>(count))).c_str());
-    if (CWnd* next = GetDlgItem(60590))
+    if (CWnd* next = GetDlgItem(IDC_NEXT))
         next->EnableWindow(count >= kLosscutPageSize);
     if (m_Paging.page == 1)
         m_Paging.shown = 0;
@@ -485,7 +486,7 @@ void CAdmin1601Dlg::OnScreenUpdate(int kind)
 
 BOOL CAdmin1601Dlg::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {9932, 60005, 60590}))
+    if (DropKey(*this, *msg, {IDC_APPLY_ACCOUNTS_2, IDC_SEARCH, IDC_NEXT}))
         return TRUE;
     // Enter on one of the three buttons presses it, whichever button the dialog holds as default.
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {

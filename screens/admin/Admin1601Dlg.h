@@ -49,9 +49,10 @@ struct LosscutFilter {
     const wchar_t* comboText;
 };
 inline constexpr LosscutFilter kLosscutFilters[] = {
-    {'M', 4470, L"총계좌조회"},        {'N', 4471, L"전체보기"},          {'Q', 4472, L"반대매매 예정계좌"},
-    {'R', 4473, L"반대매매 실행계좌"}, {'T', 4476, L"원금손실 발생계좌"}, {'P', 60013, L"정상계좌"},
-    {'O', 60014, L"금일로스컷계좌"},
+    {'M', IDC_LOSSCUT_TOTAL_ACCOUNTS, L"총계좌조회"},   {'N', IDC_LOSSCUT_ALL, L"전체보기"},
+    {'Q', IDC_LOSSCUT_SCHEDULED, L"반대매매 예정계좌"}, {'R', IDC_LOSSCUT_EXECUTED, L"반대매매 실행계좌"},
+    {'T', IDC_LOSSCUT_PRINCIPAL, L"원금손실 발생계좌"}, {'P', IDC_LOSSCUT_NORMAL, L"정상계좌"},
+    {'O', IDC_LOSSCUT_TODAY, L"금일로스컷계좌"},
 };
 inline constexpr std::uint32_t kLosscutPageSize = 2000;
 // The screen's own message: lay out the scroll bars of the grids the replies changed.

@@ -46,7 +46,7 @@ std::wstring CAdmin1602Dlg::ShortName(const std::wstring& name)
 void CAdmin1602Dlg::InitGrid()
 {
     CGridCtrl& v = m_gridValuation;
-    BindGrid(v, GetSafeHwnd(), 9934, {GetSafeHwnd(), this, RequesterKey(), 3003}, kAdminList);
+    BindGrid(v, GetSafeHwnd(), IDC_DEPOSIT_CHANGES, {GetSafeHwnd(), this, RequesterKey(), 3003}, kAdminList);
     // The grid writes "조회중 입니다..." on its owner window when a row asks for its holdings: the
     // status line, not the caption.
     v.SetOwner(m_staticLog.GetSafeHwnd());
@@ -60,7 +60,7 @@ void CAdmin1602Dlg::InitGrid()
         v.SetFrozenColumnCount(3);
 
     CGridCtrl& h = m_gridHoldings;
-    BindGrid(h, GetSafeHwnd(), 9931, {GetSafeHwnd(), this, RequesterKey(), 1000}, kAdminList);
+    BindGrid(h, GetSafeHwnd(), IDC_DEPOSIT_HOLDINGS, {GetSafeHwnd(), this, RequesterKey(), 1000}, kAdminList);
     h.SetColumnCount(7);
     h.SetRowCount(2);
     h.SetFixedRowCount(0);
@@ -132,7 +132,7 @@ void CAdmin1602Dlg::OnValuationReply(const ReceivedPacket& reply)
     m_nLastWord = list->result;
     CGridCtrl& v = m_gridValuation;
     const auto count = static_cast<std::uint32_t>(list->rows.size());
-    if (CWnd* next = GetDlgItem(60590))
+    if (CWnd* next = GetDlgItem(IDC_NEXT))
         next->EnableWindow(count >= kPageSize);
     if (m_Paging.page == 1) {
         v.HighlightRow(-1, kRowHighlight);
@@ -198,7 +198,7 @@ void CAdmin1602Dlg::OnHoldingsReply(const ReceivedPacket& reply)
 
 BOOL CAdmin1602Dlg::PreTranslateMessage(MSG* msg)
 {
-    if (DropKey(*this, *msg, {60005, 60590}, true))
+    if (DropKey(*this, *msg, {IDC_SEARCH, IDC_NEXT}, true))
         return TRUE;
     return CAdmin1602::PreTranslateMessage(msg);
 }

@@ -166,7 +166,7 @@ void CAdminViewDlg::InitControls()
     m_editLog.SetLimitText(0);
     // Nothing is asked at start, so nothing is said done until a list comes back.
     m_Frame.SetStatus(L"");
-    m_comboSchedule.SubclassDlgItem(4488, this);
+    m_comboSchedule.SubclassDlgItem(IDC_VIEW_SCHEDULE, this);
     m_comboSchedule.ResetContent();
     for (const wchar_t* item : kSchedules)
         m_comboSchedule.AddString(item);

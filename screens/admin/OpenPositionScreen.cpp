@@ -142,7 +142,7 @@ bool COpenPositions::Next()
 void COpenPositions::ApplyAccounts(std::uint32_t count, const std::vector<OpenPositionCells>& rows)
 {
     CGridCtrl& a = m_gridAccounts;
-    if (CWnd* next = m_Screen.GetDlgItem(60590))
+    if (CWnd* next = m_Screen.GetDlgItem(IDC_NEXT))
         next->EnableWindow(count >= kOpenPositionPageSize);
     if (m_Paging.page == 1) {
         BlankRows(a, 2);

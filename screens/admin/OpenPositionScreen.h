@@ -106,7 +106,7 @@ protected:
         m_Body.InitControls(this->m_comboAdmin, this->m_staticLog, RequesterKey(), ScreenNumber());
         m_Body.m_Popup.SetProcessID(RequesterKey());
         // The first query once the grids exist (the base makes them after InitControls).
-        ::PostMessageW(this->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(60005, BN_CLICKED), 0);
+        ::PostMessageW(this->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_SEARCH, BN_CLICKED), 0);
     }
     void InitGrid() override { m_Body.InitGrid(RequesterKey()); }
     void OnScreenClose() override
@@ -133,7 +133,7 @@ protected:
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override
     {
-        if (DropKey(*this, *msg, {9933, 60005, 60590}, true))
+        if (DropKey(*this, *msg, {IDC_PARENT_ACCOUNTS, IDC_SEARCH, IDC_NEXT}, true))
             return TRUE;
         return Base::PreTranslateMessage(msg);
     }

@@ -56,7 +56,7 @@ void CSCADlg::InitControls()
 
 void CSCADlg::InitGrid()
 {
-    BindGrid(m_Grid, GetSafeHwnd(), 1005, {GetSafeHwnd(), m_pGridOwner, m_nProcessID, 1003}, kAdminList);
+    BindGrid(m_Grid, GetSafeHwnd(), IDC_SCA_GRID, {GetSafeHwnd(), m_pGridOwner, m_nProcessID, 1003}, kAdminList);
     SetUpGrid(m_Grid, 1003, kColumns);
     m_Grid.SortByColumn(0, TRUE);
 }
