@@ -1,10 +1,11 @@
 #pragma once
 // MyIOCPC: the program's connection to the trading server. It turns every received packet into
 // a window message for the window that asked for it or into a screen's real-time intake, and
-// offers one builder per request type, each of which fills, sends and frees its body.
+// sends the request records its callers fill.
 #include "core/net/PacketCatalogue.h"
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
+#include "core/net/PacketRequests.h"
 #include "core/net/ReplyRecords.h"
 #include "core/net/ScreenRegistry.h"
 #include "platform/wirelink/MyIOCP.h"
@@ -110,13 +111,15 @@ public:
         return SendRecord(out);
     }
 
+    // The senders that do more than send a record, and those the trading windows call with
+    // their fields. A new request gets none: its screen fills the record and calls Send.
     // ---- connection and start-up ----
     void BuildLoginRecord(Text userId, Text password, std::uint32_t loginKind);
     // Sends the login record, then zeroes it so the password does not stay in memory.
     bool SendLoginRecord();
     // The 4-byte bodies: keep-alive, hello, administrator accounts, master codes, own orders.
     bool SendTypeOnlyRequest(std::uint32_t type);
-    bool SendAccountListRequest(std::uint32_t key);
+    // Refused (and the user told) for a closed account.
     bool SendAccountAuthRequest(std::uint32_t key, Text account, Text password);
     bool SendOrderRequest(Text account, std::uint32_t value1, Text code, std::uint32_t value2, std::uint32_t value3,
                           double price, std::uint32_t value4, std::uint32_t value5, Text originalOrder,
@@ -127,81 +130,23 @@ public:
     bool SendLadderCodeQueryRequest(std::uint32_t key, Text account, Text code, double price);
     bool SendCodeAccountQueryRequest(std::uint32_t key, Text text, std::uint32_t value);
     bool SendFillsQueryRequest(std::uint32_t key, Text account, std::uint32_t start);
-    bool SendFillsAuxRequest(Text account);
     bool SendChartBarsRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,
                               std::uint32_t value3, Text text2, std::uint32_t value4);
-    bool SendServiceApplyCheckRequest(Text text);
-    bool SendServiceApplyRequest(Text text1, std::uint32_t value1, std::uint32_t value2, Text text8, Text text2,
-                                 std::uint32_t value3, Text text3, Text text4, Text text5, Text text6);
 
     // ---- customer service ----
-    bool SendCollateralQueryRequest(std::uint32_t key, Text account);
-    bool SendCollateralQueryOverseasRequest(std::uint32_t key, Text account);
-    // Dated lists: the days are the local calendar dates of two times (seconds since 1970).
-    bool SendFillsByTimeRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                std::uint32_t start);
-    bool SendPeriodPnlRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to, std::uint32_t start);
-    bool SendDepositHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                   std::uint32_t start);
-    bool SendWithdrawHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                    std::uint32_t start);
-    bool SendPointHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                 std::uint32_t start);
-    bool SendPeriodPnlOverseasRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                      std::uint32_t start);
-    bool SendPointHistory2OverseasRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                          std::uint32_t start);
-    bool SendProductLotsHistoryRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                       std::uint32_t start);
+    // These four tell the user ("데이터 전송실패!") when the connection did not take the request.
+    // The days are the local calendar dates of two times (seconds since 1970).
     bool SendExchangeRateRequest(std::uint32_t key, std::int64_t from, std::int64_t to, std::uint32_t start);
-    bool SendNoticeListRequest(std::uint32_t key, std::int64_t day, int category, std::uint32_t start);
-    bool SendNoticeDetailRequest(std::uint32_t key, std::uint32_t notice);
     bool SendAccountTransferRequest(std::uint32_t key, Text account, Text account2, std::int64_t amount);
-    bool SendCustomerInfoUpdateRequest(std::uint32_t key, Text text1, Text text2, Text email, Text mobile, Text phone,
-                                       Text postalCode, Text address, Text addressDetail, std::uint32_t value1,
-                                       std::uint32_t value2);
+    // The password records are wiped once sent.
     bool SendLoginPasswordChangeRequest(std::uint32_t key, Text password1, Text password2);
     bool SendOrderPasswordChangeRequest(std::uint32_t key, Text account, Text password1, Text password2);
-    bool SendProductLotsChangeRequest(std::uint32_t key, Text account, std::uint32_t value1, std::int64_t value2,
-                                      std::int64_t value3, std::uint32_t value4);
 
     // ---- administrator ----
-    bool SendAdminListRequest(std::uint32_t key);
-    bool SendLosscutList2Request(std::uint32_t key, Text account);
-    bool SendAdminAccountQueryRequest(std::uint32_t key, Text account);
     bool SendAccountInfoQueryRequest(std::uint32_t key, Text account);
-    bool SendLosscutList1Request(std::uint32_t key, Text text, std::uint32_t value1, std::uint32_t value2);
-    bool SendAllAccountsStatusRequest(std::uint32_t key, Text text, std::uint32_t value1, std::uint32_t value2);
-    bool SendAllAccountsStatusOverseasRequest(std::uint32_t key, Text text, std::uint32_t value1, std::uint32_t value2);
-    bool SendDepositValuationRequest(std::uint32_t key, Text text, std::uint32_t value);
-    bool SendOpenInterestAccountsRequest(std::uint32_t key, Text text, std::uint32_t value);
     bool SendOpenInterestAccountsOverseasRequest(std::uint32_t key, Text text, std::uint32_t value);
-    bool SendAdminDepositListRequest(std::uint32_t key, Text text, std::uint32_t value, Text firstDay, Text lastDay,
-                                     std::uint32_t start);
-    bool SendAdminWithdrawListRequest(std::uint32_t key, Text text, std::uint32_t value, Text firstDay, Text lastDay,
-                                      std::uint32_t start);
-    bool SendAdminCashListRequest(std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                                  std::uint32_t start);
-    bool SendAdminDepositUpdateRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2,
-                                       std::uint32_t value3, std::uint32_t value4, std::uint32_t value5);
-    bool SendAdminCustomerQueryRequest(std::uint32_t key, std::uint32_t value1, Text text, std::uint32_t value2);
-    bool SendAdminCustomerUpdateRequest(std::uint32_t key, Text text1, Text text2, Text text3, Text text4, Text text5,
-                                        Text text6, Text text7, Text text8, Text text9, Text text10, Text text11,
-                                        std::uint32_t value1, std::uint32_t value2, std::uint32_t value3,
-                                        std::uint32_t value4, Text text12, Text text13, std::uint32_t value5,
-                                        std::uint32_t value6, std::uint32_t value7);
-    bool SendAdminPasswordChangeRequest(std::uint32_t key, Text password1, Text password2);
-    bool SendAdminUserSaveRequest(std::uint32_t key, std::uint32_t value1, Text text1, Text text2, Text text3,
-                                  std::uint32_t value2, std::uint32_t value3, std::uint32_t value4);
-    bool SendNoticeSaveRequest(std::uint32_t key, std::uint32_t value1, std::uint32_t value2, std::uint32_t value3,
-                               std::uint32_t value4, std::uint32_t value5, Text title, Text body);
-    bool SendVirtualAccountQueryRequest(std::uint32_t key, std::uint32_t value, Text text);
     // `records` holds `count` records of 35 bytes, as the allocation screen built them.
     bool SendVirtualAccountAssignRequest(std::uint32_t key, const std::uint8_t* records, std::uint32_t count);
-    bool SendAccountInfoUpdateRequest(std::uint32_t key, Text account, std::uint32_t value1,
-                                      const std::array<double, 9>& amounts, std::uint32_t value2, std::int64_t value3,
-                                      std::uint32_t value4);
-    bool SendParentAccountPositionsRequest(std::uint32_t key, std::uint32_t value, Text text);
 
 private:
     template <class T> bool SendRecord(const T& record)
@@ -210,11 +155,6 @@ private:
     }
     bool SendBody(const std::uint8_t* body, std::size_t size);
     bool SendReported(bool sent);
-    bool SendAccountBody(std::uint32_t type, std::uint32_t key, Text account);
-    bool SendAccountValueBody(std::uint32_t type, std::uint32_t key, Text account, std::uint32_t value);
-    bool SendDatedBody(std::uint32_t type, std::uint32_t key, Text account, std::int64_t from, std::int64_t to,
-                       std::uint32_t start, std::uint32_t rows);
-    bool SendKeyBody(std::uint32_t type, std::uint32_t key);
 
     void HandlePacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
     void PostToTarget(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, const ReceiveRoute& route);

@@ -263,7 +263,7 @@ void CAdminFrame::InitAdminCombo(CComboBox& combo)
     combo.AddString(kAllAdmins);
     combo.SetCurSel(0);
     if (m_pServices)
-        m_pServices->Client().SendAdminListRequest(m_nKey);
+        m_pServices->Client().Send(KeyedRequest<admin_list_req>(m_nKey));
 }
 
 void CAdminFrame::OnAdminList(const ReceivedPacket& reply)

@@ -5,9 +5,9 @@
 // the query shown, no query of its own when an account is verified.
 //
 // CRangeListScreen: one account's list between the base's two date pickers, in a view of the
-// screen's own (its m_Grid, its m_List and ShowPage for a reply's rows), asked for with the
-// client's sender `Send`: "조회" asks for page 1 of the picked range, "다음" for the next page of
-// the range asked for.
+// screen's own (its m_Grid, its m_List and ShowPage for a reply's rows), asked for as the dated
+// list record `Request`, a page of the list's rows: "조회" asks for page 1 of the picked range,
+// "다음" for the next page of the range asked for.
 #include "core/net/MyIOCPC.h"
 #include "screenbase/frames/CustomerFrame.h"
 #include "screenbase/frames/PagedList.h"
@@ -29,10 +29,7 @@ protected:
     void OnPasswordVerified() override {}
 };
 
-// Every dated list of one account goes out as key, account, range and page.
-using AccountListSender = decltype(&MyIOCPC::SendFillsByTimeRequest);
-
-template <class Base, class View, AccountListSender Send> class CRangeListScreen : public CCustomerScreen<Base> {
+template <class Base, class View, class Request> class CRangeListScreen : public CCustomerScreen<Base> {
 public:
     using ListBase = CRangeListScreen; // for the screens' message maps and constructors
     template <class... ViewArgs>
@@ -49,7 +46,9 @@ protected:
     void OnNextRequest() override { this->QueryNextPage(m_View.m_List); }
     bool SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page) override
     {
-        return (this->Services().Client().*Send)(this->RequesterKey(), this->AccountBytes(), from, to, page);
+        const auto rows = static_cast<std::uint32_t>(m_View.m_List.PageRows());
+        return this->Services().Client().Send(
+            DatedListRequest<Request>(this->RequesterKey(), this->AccountBytes(), from, to, page, rows));
     }
     // A page as read from `reply` (empty when it could not be): refused as the frame refuses, or
     // shown, the list focused. True when shown.

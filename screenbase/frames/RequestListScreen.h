@@ -11,6 +11,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "core/global/ProgramWindows.h"
 #include "core/market/PriceHelpers.h"
+#include "core/net/MyIOCPC.h"
 #include "screenbase/common/ScreenIds.h"
 #include "screenbase/common/ScreenMixin.h"
 #include "screenbase/frames/AdminFrame.h"
@@ -28,7 +29,8 @@ struct StateItem {
     int code;
 };
 
-template <class Base, class NoticeIntake>
+// `Request` is the list's record (76 or 81), sent for the filters and page shown.
+template <class Base, class NoticeIntake, class Request>
 class CRequestListScreen : public Base, public CScreenMixin, public NoticeIntake {
 public:
     using ListBase = CRequestListScreen;
@@ -76,13 +78,12 @@ protected:
         this->OnSearchRequest();
     }
 
-    // The list request of the current filters and page (76 or 81).
-    virtual bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
-                                 const std::string& last, std::uint32_t page) = 0;
+    // The list request of the current filters and page.
     void SendList()
     {
-        QuerySent(SendListRequest(m_Frame.SelectedAdmin(), static_cast<std::uint32_t>(m_nStateCode),
-                                  PickerDay(this->m_dtpStart), PickerDay(this->m_dtpEnd), m_Paging.page));
+        QuerySent(Services().Client().Send(MoneyListRequest<Request>(
+            RequesterKey(), m_Frame.SelectedAdmin(), static_cast<std::uint32_t>(m_nStateCode),
+            PickerDay(this->m_dtpStart), PickerDay(this->m_dtpEnd), m_Paging.page, kRequestPageSize)));
         m_Frame.SetStatus(kQuerying);
     }
     void SearchList()

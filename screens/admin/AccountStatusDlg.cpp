@@ -176,9 +176,11 @@ bool CAccountStatusView::Send(std::uint32_t key, bool firstPage)
     m_Grid.HighlightRow(-1, kRowHighlight);
     const std::string admin = m_Frame.SelectedAdmin();
     MyIOCPC& client = m_pServices->Client();
-    const bool sent = m_Market.overseas
-                          ? client.SendAllAccountsStatusOverseasRequest(key, admin, m_nProduct, m_Paging.page)
-                          : client.SendAllAccountsStatusRequest(key, admin, m_nProduct, m_Paging.page);
+    const bool sent =
+        m_Market.overseas
+            ? client.Send(
+                  AdminPageRequest<all_accounts_status_os_req>(key, admin, m_nProduct, m_Paging.page, kPageSize))
+            : client.Send(AdminPageRequest<all_accounts_status_req>(key, admin, m_nProduct, m_Paging.page, kPageSize));
     if (firstPage) {
         m_tQuery = std::time(nullptr);
         m_bQueryTime = true;

@@ -169,8 +169,12 @@ void CAdmin1106Dlg::OnKindChanged()
 
 void CAdmin1106Dlg::SendQuery()
 {
-    QuerySent(Services().Client().SendAdminCustomerQueryRequest(RequesterKey(), static_cast<std::uint32_t>(m_nKindCode),
-                                                                Narrow(m_strKeyword), m_Paging.page));
+    auto query = KeyedRequest<admin_customer_query_req>(RequesterKey());
+    query.value1 = static_cast<std::uint32_t>(m_nKindCode);
+    PutText(query.text, Narrow(m_strKeyword));
+    query.value2 = m_Paging.page;
+    query.rows = kPageRows;
+    QuerySent(Services().Client().Send(query));
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -481,15 +485,31 @@ void CAdmin1106Dlg::OnModifyRequest()
                                                          (login.empty() ? L"" : L" 접속비번변경") +
                                                          (order.empty() ? L"" : L" 주문비번변경") +
                                                          (bankChanged ? L" 은행계좌변경" : L""));
-    Services().Client().SendAdminCustomerUpdateRequest(
-        RequesterKey(), Narrow(now.userId), Narrow(now.account), IfChanged(now.email, was.email),
-        IfChanged(now.postCode, was.postCode), IfChanged(now.address, was.address),
-        IfChanged(now.addressDetail, was.addressDetail), IfChanged(now.phone, was.phone),
-        IfChanged(now.mobile, was.mobile), bankChanged ? Narrow(now.bankCode) : std::string(),
-        bankChanged ? Narrow(now.bankAccount) : std::string(), bankChanged ? Narrow(now.holder) : std::string(),
-        code(now.sms, was.sms), code(now.mail, was.mail), static_cast<std::uint32_t>(now.loginErrors),
-        static_cast<std::uint32_t>(now.orderErrors), login, order, code(now.restriction, was.restriction),
-        code(now.state, was.state), static_cast<std::uint32_t>(now.maxAccounts));
+    auto update = KeyedRequest<admin_customer_update_req>(RequesterKey());
+    PutText(update.text1, Narrow(now.userId));
+    PutText(update.text2, Narrow(now.account));
+    PutText(update.text3, IfChanged(now.email, was.email));
+    PutText(update.text4, IfChanged(now.postCode, was.postCode));
+    PutText(update.text5, IfChanged(now.address, was.address));
+    PutText(update.text6, IfChanged(now.addressDetail, was.addressDetail));
+    PutText(update.text7, IfChanged(now.phone, was.phone));
+    PutText(update.text8, IfChanged(now.mobile, was.mobile));
+    if (bankChanged) {
+        PutText(update.text9, Narrow(now.bankCode));
+        PutText(update.text10, Narrow(now.bankAccount));
+        PutText(update.text11, Narrow(now.holder));
+    }
+    update.value1 = code(now.sms, was.sms);
+    update.value2 = code(now.mail, was.mail);
+    update.value3 = static_cast<std::uint32_t>(now.loginErrors);
+    update.value4 = static_cast<std::uint32_t>(now.orderErrors);
+    PutText(update.text12, login);
+    PutText(update.text13, order);
+    update.value5 = code(now.restriction, was.restriction);
+    update.value6 = code(now.state, was.state);
+    update.value7 = static_cast<std::uint32_t>(now.maxAccounts);
+    Services().Client().Send(update);
+    ::SecureZeroMemory(&update, sizeof update);
     ::SecureZeroMemory(login.data(), login.size());
     ::SecureZeroMemory(order.data(), order.size());
     std::fill(now.loginPassword.begin(), now.loginPassword.end(), L'\0');

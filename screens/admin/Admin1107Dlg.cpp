@@ -90,7 +90,11 @@ void CAdmin1107Dlg::OnModifyRequest()
         return;
     std::string current = Narrow(Text(kCurrent)), confirm = Narrow(Text(kConfirm));
     m_Frame.LogAction(PKT_ADMIN_PASSWORD_CHANGE_REQ, L"비밀번호변경");
-    Services().Client().SendAdminPasswordChangeRequest(RequesterKey(), current, confirm);
+    auto change = KeyedRequest<admin_password_change_req>(RequesterKey());
+    PutText(change.password1, current);
+    PutText(change.password2, confirm);
+    Services().Client().Send(change);
+    ::SecureZeroMemory(&change, sizeof change);
     Scrub(current);
     Scrub(confirm);
     ClearPasswordEdits();

@@ -391,8 +391,16 @@ void CAdmin1108Page1::OnButtonOk()
                                                              L" 레벨 " + std::to_wstring(form.level) + L" 폐쇄 " +
                                                              std::to_wstring(form.closed));
     std::string password = Narrow(form.password);
-    m_pOwner->Services().Client().SendAdminUserSaveRequest(m_nProcessID, m_nMode, Narrow(form.id), password,
-                                                           Narrow(form.name), form.errors, form.level, form.closed);
+    auto save = KeyedRequest<admin_user_save_req>(m_nProcessID);
+    save.value1 = m_nMode;
+    PutText(save.text1, Narrow(form.id));
+    PutText(save.text2, password);
+    PutText(save.text3, Narrow(form.name));
+    save.value2 = form.errors;
+    save.value3 = form.level;
+    save.value4 = form.closed;
+    m_pOwner->Services().Client().Send(save);
+    ::SecureZeroMemory(&save, sizeof save);
     ::SecureZeroMemory(password.data(), password.size());
     std::fill(form.password.begin(), form.password.end(), L'\0');
     m_pOwner->m_Frame.SetStatus(reg ? L"관리자등록 요청중 입니다..." : L"관리자정정 요청중 입니다...");

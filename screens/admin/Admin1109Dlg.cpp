@@ -88,7 +88,9 @@ void CAdmin1109Dlg::SendList()
     } else {
         m_tmNotice = CTime::GetCurrentTime().GetTime();
     }
-    Services().Client().SendNoticeListRequest(RequesterKey(), m_tmNotice, m_nNoticeKind, m_nPage);
+    MyIOCPC& client = Services().Client();
+    client.Send(NoticeListRequest(RequesterKey(), m_tmNotice, m_nNoticeKind, m_nPage,
+                                  static_cast<std::uint32_t>(client.GetLoginKind())));
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -231,10 +233,17 @@ void CAdmin1109Dlg::Save(int operation, const NoticeInput& input, const wchar_t*
                                                                           : L"공지삭제") +
                                                L" 번호 " + std::to_wstring(positive(input.number)) + L" 구분 " +
                                                std::wstring(1, static_cast<wchar_t>(input.kind)));
-    Services().Client().SendNoticeSaveRequest(RequesterKey(), static_cast<std::uint32_t>(operation),
-                                              positive(input.number), input.kind, positive(input.priority),
-                                              positive(input.audience), operation == 28 ? std::wstring() : input.title,
-                                              operation == 28 ? std::wstring() : input.body);
+    auto save = KeyedRequest<notice_save_req>(RequesterKey());
+    save.value[0] = static_cast<std::uint32_t>(operation);
+    save.value[1] = positive(input.number);
+    save.value[2] = input.kind;
+    save.value[3] = positive(input.priority);
+    save.value[4] = positive(input.audience);
+    if (operation != 28) { // a deletion sends no texts
+        PutText(save.title, ProtocolText(input.title).bytes());
+        PutText(save.body, ProtocolText(input.body).bytes());
+    }
+    Services().Client().Send(save);
     m_Frame.SetStatus(status);
     if (CWnd* b = GetDlgItem(button))
         b->EnableWindow(FALSE);

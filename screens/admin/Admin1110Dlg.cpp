@@ -36,7 +36,7 @@ void CAdmin1110Dlg::InitTabPages()
     m_Page1.SetWindowPos(nullptr, 1, 21, rc.right - 5, rc.bottom - 25, SWP_NOZORDER);
     m_Page1.ShowWindow(SW_SHOW);
     m_pCurrent = &m_Page1;
-    Services().Client().SendAdminListRequest(RequesterKey());
+    Services().Client().Send(KeyedRequest<admin_list_req>(RequesterKey()));
 }
 
 void CAdmin1110Dlg::OnTabChanged()
@@ -123,7 +123,10 @@ void CAdmin1110Page1::OnSearchRequest()
         if (!text.empty() && text != kAllAdmins)
             admin = Narrow(text);
     }
-    m_pOwner->Services().Client().SendVirtualAccountQueryRequest(m_nProcessID, m_nFilterKind, admin);
+    auto query = KeyedRequest<vaccount_query_req>(m_nProcessID);
+    query.value = m_nFilterKind;
+    PutText(query.text, admin);
+    m_pOwner->Services().Client().Send(query);
     if (m_pOwner)
         m_pOwner->m_Frame.SetStatus(kQuerying);
 }

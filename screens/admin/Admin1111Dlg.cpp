@@ -232,8 +232,15 @@ void CAdmin1111Dlg::OnModifyRequest()
     m_Frame.LogAction(PKT_ACCOUNT_INFO_UPDATE_REQ, L"계좌정보변경 계좌 " + m_strAccount + L" 로스컷금액 " +
                                                        std::to_wstring(in.losscutAmount) + L" 거래제한 " +
                                                        std::to_wstring(in.restriction));
-    Services().Client().SendAccountInfoUpdateRequest(RequesterKey(), m_strAccount, in.feeInUse, in.rates,
-                                                     in.losscutState, in.losscutAmount, in.restriction);
+    auto update = KeyedRequest<account_info_update_req>(RequesterKey());
+    PutText(update.account, ProtocolText(m_strAccount).bytes());
+    update.value1 = in.feeInUse;
+    for (std::size_t i = 0; i < in.rates.size(); ++i)
+        update.amounts[i] = in.rates[i];
+    update.value2 = in.losscutState;
+    update.value3 = in.losscutAmount;
+    update.value4 = in.restriction;
+    Services().Client().Send(update);
     m_Frame.SetStatus(L"계좌정보 변경 요청중입니다...");
     if (CWnd* b = GetDlgItem(IDC_MODIFY))
         b->EnableWindow(FALSE);

@@ -54,12 +54,6 @@ void CAdmin1405Dlg::InitGrid()
     m_Grid.SetEditable(TRUE);
 }
 
-bool CAdmin1405Dlg::SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
-                                    const std::string& last, std::uint32_t page)
-{
-    return Services().Client().SendAdminDepositListRequest(RequesterKey(), admin, state, first, last, page);
-}
-
 void CAdmin1405Dlg::OnListReply(const ReceivedPacket& reply)
 {
     ShowListReply<tag_pk_admin_deposit_list>(reply, [this](int row, const tag_pk_admin_deposit_list& d) {
@@ -190,9 +184,7 @@ void CAdmin1405Dlg::OnButtonCancel()
             const std::uint32_t n = *number;
             m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ,
                               L"신청취소 번호 " + std::to_wstring(n) + L" 계좌 " + m_Grid.GetCellText(r, 4));
-            return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind, 0, 0, 2)
-                       ? RowStep::Sent
-                       : RowStep::Skipped;
+            return SendUpdate(n, kind, 0, 2) ? RowStep::Sent : RowStep::Skipped;
         }));
 }
 
@@ -224,12 +216,19 @@ void CAdmin1405Dlg::OnButtonDeposit()
             m_Frame.LogAction(PKT_ADMIN_DEPOSIT_UPDATE_REQ, L"입금처리 번호 " + std::to_wstring(n) + L" 계좌 " +
                                                                 m_Grid.GetCellText(r, 4) + L" 금액 " +
                                                                 std::to_wstring(*amount));
-            return Services().Client().SendAdminDepositUpdateRequest(RequesterKey(), n, kind,
-                                                                     static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
-                                                                     static_cast<std::uint32_t>(value >> 32), 1)
-                       ? RowStep::Sent
-                       : RowStep::Skipped;
+            return SendUpdate(n, kind, value, 1) ? RowStep::Sent : RowStep::Skipped;
         }));
+}
+
+bool CAdmin1405Dlg::SendUpdate(std::uint32_t number, std::uint32_t kind, std::uint64_t amount, std::uint32_t operation)
+{
+    auto update = KeyedRequest<admin_deposit_update_req>(RequesterKey());
+    update.value[0] = number;
+    update.value[1] = kind;
+    update.value[2] = static_cast<std::uint32_t>(amount & 0xFFFFFFFFu); // the amount as two halves, low first
+    update.value[3] = static_cast<std::uint32_t>(amount >> 32);
+    update.value[4] = operation;
+    return Services().Client().Send(update);
 }
 
 void CAdmin1405Dlg::OnUpdateReply(const ReceivedPacket& reply)

@@ -6,7 +6,7 @@
 #include "screenbase/admpane/AdminRequests.h"
 #include "screenbase/frames/RequestListScreen.h"
 
-class CAdmin1405Dlg : public admin::CRequestListScreen<CAdmin1405, IDepositNoticeIntake> {
+class CAdmin1405Dlg : public admin::CRequestListScreen<CAdmin1405, IDepositNoticeIntake, admin_deposit_list_req> {
 public:
     CAdmin1405Dlg() = default;
 
@@ -21,6 +21,9 @@ public:
     bool HasDuplicateCheckedDeposit(int row);
     bool HasDuplicateProcessedDeposit(int row);
     void OnDepositRowChecked(int row);
+    // Request 78 for one row: its number and kind, the amount deposited and the operation (1 the
+    // deposit, 2 the cancellation).
+    bool SendUpdate(std::uint32_t number, std::uint32_t kind, std::uint64_t amount, std::uint32_t operation);
     bool OnGridAction(int gridId, GridAction action, const GridActionCell& cell) override;
 
 protected:
@@ -37,8 +40,6 @@ protected:
         SearchList();
     }
     void OnNextRequest() override { NextList(); }
-    bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
-                         const std::string& last, std::uint32_t page) override;
 
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
     void ShowRequestNotice() override;

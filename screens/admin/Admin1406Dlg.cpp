@@ -48,12 +48,6 @@ void CAdmin1406Dlg::InitGrid()
     InitListGrid(10085, 3005, kColumns);
 }
 
-bool CAdmin1406Dlg::SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
-                                    const std::string& last, std::uint32_t page)
-{
-    return Services().Client().SendAdminWithdrawListRequest(RequesterKey(), admin, state, first, last, page);
-}
-
 void CAdmin1406Dlg::OnSearchRequest()
 {
     // The list starts over in number order, whatever column the user sorted by.

@@ -6,7 +6,7 @@
 #include "screenbase/admpane/AdminRequests.h"
 #include "screenbase/frames/RequestListScreen.h"
 
-class CAdmin1406Dlg : public admin::CRequestListScreen<CAdmin1406, IWithdrawNoticeIntake> {
+class CAdmin1406Dlg : public admin::CRequestListScreen<CAdmin1406, IWithdrawNoticeIntake, admin_withdraw_list_req> {
 public:
     CAdmin1406Dlg() = default;
 
@@ -22,8 +22,6 @@ protected:
     void OnButtonTransfer() override;
     void OnSearchRequest() override;
     void OnNextRequest() override { NextList(); }
-    bool SendListRequest(const std::string& admin, std::uint32_t state, const std::string& first,
-                         const std::string& last, std::uint32_t page) override;
 
     void ShowRequestNotice() override;
     void OnListReply(const ReceivedPacket& reply);

@@ -72,8 +72,8 @@ void CAdmin1407Dlg::OnNextRequest()
 
 void CAdmin1407Dlg::SendPage()
 {
-    QuerySent(Services().Client().SendAdminCashListRequest(RequesterKey(), AccountBytes(), m_List.From(), m_List.To(),
-                                                           m_List.Page()));
+    QuerySent(Services().Client().Send(DatedListRequest<admin_cash_list_req>(
+        RequesterKey(), AccountBytes(), m_List.From(), m_List.To(), m_List.Page(), kPageRows)));
     ShowStatus(kQuerying);
 }
 

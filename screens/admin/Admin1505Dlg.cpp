@@ -12,7 +12,7 @@ constexpr const wchar_t* kOverseasProducts[] = {L"CrudeOil", L"EuroFX", L"Gold",
 
 bool SendDomestic(MyIOCPC& client, std::uint32_t key, const std::string& admin, std::uint32_t page)
 {
-    return client.SendOpenInterestAccountsRequest(key, admin, page);
+    return client.Send(AdminPageRequest<open_interest_accounts_req>(key, admin, page, kOpenPositionPageSize));
 }
 
 // The overseas request reports a failed send in a box ("데이터 전송실패!").

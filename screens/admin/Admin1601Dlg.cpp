@@ -335,15 +335,15 @@ void CAdmin1601Dlg::OnNextRequest()
 
 void CAdmin1601Dlg::SendList()
 {
-    Services().Client().SendLosscutList1Request(RequesterKey(), m_strAdmin, static_cast<std::uint32_t>(m_nFilter),
-                                                m_Paging.page);
+    Services().Client().Send(AdminPageRequest<losscut_list1_req>(
+        RequesterKey(), m_strAdmin, static_cast<std::uint32_t>(m_nFilter), m_Paging.page, kLosscutPageSize));
     m_bListPending = true;
     m_Frame.SetStatus(kQuerying);
 }
 
 void CAdmin1601Dlg::SendDetail()
 {
-    Services().Client().SendLosscutList2Request(RequesterKey(), m_strSelected);
+    Services().Client().Send(AccountRequest<losscut_list2_req>(RequesterKey(), ProtocolText(m_strSelected).bytes()));
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -474,7 +474,7 @@ void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
 
 void CAdmin1601Dlg::OnApplyAccountInfo()
 {
-    Services().Client().SendAccountListRequest(9);
+    Services().Client().Send(KeyedRequest<account_list_req>(9));
     m_Frame.SetStatus(L"계좌정보 적용중 입니다...");
 }
 

@@ -93,7 +93,8 @@ void CAdmin1602Dlg::InitControls()
 
 void CAdmin1602Dlg::SendList()
 {
-    QuerySent(Services().Client().SendDepositValuationRequest(RequesterKey(), m_strAdmin, m_Paging.page));
+    QuerySent(Services().Client().Send(
+        AdminPageRequest<deposit_valuation_req>(RequesterKey(), m_strAdmin, m_Paging.page, kPageSize)));
     m_Frame.SetStatus(kQuerying);
 }
 
@@ -178,7 +179,8 @@ void CAdmin1602Dlg::OnValuationReply(const ReceivedPacket& reply)
     else if (count > 0)
         target = RowOfAccount(firstAccount);
     if (target > 0) {
-        Services().Client().SendAdminAccountQueryRequest(RequesterKey(), Narrow(v.GetCellText(target, 2)));
+        Services().Client().Send(
+            AccountRequest<admin_account_query_req>(RequesterKey(), Narrow(v.GetCellText(target, 2))));
         m_Frame.SetStatus(kQuerying);
         v.HighlightRow(target, kRowHighlight);
         if (m_Paging.page > 1) {

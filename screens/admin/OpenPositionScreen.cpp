@@ -175,8 +175,8 @@ void COpenPositions::ApplyAccounts(std::uint32_t count, const std::vector<OpenPo
     m_Frame.SetStatus(kQueryDone);
     // The page's first account's holdings follow without a click.
     if (count > 0) {
-        m_Mixin.Services().Client().SendAdminAccountQueryRequest(m_Mixin.RequesterKey(),
-                                                                 Narrow(a.GetCellText(first, 2)));
+        m_Mixin.Services().Client().Send(
+            AccountRequest<admin_account_query_req>(m_Mixin.RequesterKey(), Narrow(a.GetCellText(first, 2))));
         m_Frame.SetStatus(kQuerying);
     }
     a.SetColumnWidth(2, m_Paging.shown >= 12 ? 113 : 130); // room for the vertical scroll bar
@@ -198,8 +198,8 @@ void COpenPositions::RequestRowHoldings(int row)
 {
     if (row < 0 || row >= m_gridAccounts.GetRowCount())
         return;
-    m_Mixin.Services().Client().SendAdminAccountQueryRequest(m_Mixin.RequesterKey(),
-                                                             Narrow(m_gridAccounts.GetCellText(row, 2)));
+    m_Mixin.Services().Client().Send(
+        AccountRequest<admin_account_query_req>(m_Mixin.RequesterKey(), Narrow(m_gridAccounts.GetCellText(row, 2))));
     m_Frame.SetStatus(kQuerying);
 }
 

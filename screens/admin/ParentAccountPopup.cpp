@@ -150,8 +150,10 @@ void CSCADlg::OnSearchRequest()
     // Only the market's first parent account is asked for.
     const tag_pkscalistdata& first = market->second.front();
     ShowHeading(first);
-    m_pServices->Client().SendParentAccountPositionsRequest(m_nProcessID, static_cast<std::uint32_t>(first.market),
-                                                            AdminText(first.account));
+    auto ask = KeyedRequest<parent_account_positions_req>(m_nProcessID);
+    ask.value = static_cast<std::uint32_t>(first.market);
+    PutText(ask.text, ProtocolText(AdminText(first.account)).bytes());
+    m_pServices->Client().Send(ask);
     m_Frame.SetStatus(kQuerying);
 }
 

@@ -35,17 +35,19 @@ IGridOwner* CScreenGridServices::FindScreenOwner(int requesterKey)
 
 void CScreenGridServices::SendNoticeDetailRequest(int requesterKey, int noticeNo)
 {
-    m_client.SendNoticeDetailRequest(Key(requesterKey), static_cast<std::uint32_t>(noticeNo));
+    auto detail = KeyedRequest<notice_detail_req>(Key(requesterKey));
+    detail.notice = static_cast<std::uint32_t>(noticeNo);
+    m_client.Send(detail);
 }
 
 void CScreenGridServices::SendLosscutList2Request(int requesterKey, const std::string& text)
 {
-    m_client.SendLosscutList2Request(Key(requesterKey), ProtocolText(text));
+    m_client.Send(AccountRequest<losscut_list2_req>(Key(requesterKey), text));
 }
 
 void CScreenGridServices::SendAdminAccountQueryRequest(int requesterKey, const std::string& text)
 {
-    m_client.SendAdminAccountQueryRequest(Key(requesterKey), ProtocolText(text));
+    m_client.Send(AccountRequest<admin_account_query_req>(Key(requesterKey), text));
 }
 
 void CScreenGridServices::SetWindowTitle(HWND wnd, const std::wstring& text)

@@ -395,7 +395,7 @@ LRESULT CVEXALLoginDlg::OnConnected(WPARAM, LPARAM lParam)
     }
     delete id;
     if (m_bSendHello) {
-        client.SendTypeOnlyRequest(PKT_HELLO_REQ);
+        client.Send(hello_req{});
         m_bSendHello = 0;
     }
     return 0;

@@ -68,10 +68,10 @@ BOOL CVEXALInitDlg::OnInitDialog()
 void CVEXALInitDlg::SendRequests()
 {
     MyIOCPC& client = g_pGlobal->m_Client;
-    client.SendTypeOnlyRequest(PKT_ADMIN_ACCOUNT_LIST_REQ);
-    client.SendAccountListRequest(kStartupAccountsKey);
-    client.SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
-    client.SendTypeOnlyRequest(PKT_MASTER_CODE_REQ);
+    client.Send(admin_account_list_req{});
+    client.Send(KeyedRequest<account_list_req>(kStartupAccountsKey));
+    client.Send(my_orders_req{});
+    client.Send(master_code_req{});
 }
 
 void CVEXALInitDlg::OnDestroy()

@@ -265,7 +265,8 @@ template <class V> void CCollateralScreen<V>::SendScreenQuery()
 {
     m_View.ResetPositions();
     this->BeginQuery();
-    this->QuerySent((this->Services().Client().*V::Send)(this->RequesterKey(), this->AccountBytes()));
+    this->QuerySent(this->Services().Client().Send(
+        AccountRequest<typename V::Request>(this->RequesterKey(), this->AccountBytes())));
 }
 
 template <class V> void CCollateralScreen<V>::OnCollateralReply(const ReceivedPacket& reply)

@@ -50,14 +50,14 @@ struct DomesticCollateral {
     using Base = CUser1204;
     static constexpr AccountVariant kVariant = AccountVariant::Domestic;
     static constexpr bool kOverseas = false;
-    static constexpr auto Send = &MyIOCPC::SendCollateralQueryRequest;
+    using Request = collateral_query_req;
     static constexpr UINT kReply = UM_COLLATERAL_QUERY_REPLY;
 };
 struct OverseasCollateral {
     using Base = CUser2104;
     static constexpr AccountVariant kVariant = AccountVariant::Overseas;
     static constexpr bool kOverseas = true;
-    static constexpr auto Send = &MyIOCPC::SendCollateralQueryOverseasRequest;
+    using Request = collateral_query_os_req;
     static constexpr UINT kReply = UM_COLLATERAL_QUERY_OS_REPLY;
 };
 extern template class CCollateralScreen<DomesticCollateral>;

@@ -19,8 +19,7 @@ public:
 };
 
 // Both screens' body; V names the base, the account variant and the grid id.
-template <class V>
-class CFillsByTimeScreen : public CRangeListScreen<typename V::Base, CFillsView, &MyIOCPC::SendFillsByTimeRequest> {
+template <class V> class CFillsByTimeScreen : public CRangeListScreen<typename V::Base, CFillsView, fills_by_time_req> {
 public:
     CFillsByTimeScreen();
 

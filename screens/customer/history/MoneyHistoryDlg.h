@@ -24,7 +24,8 @@ private:
 };
 
 // Both screens' body; V names the base, the request, the caption, the reply and its reader.
-template <class V> class CMoneyHistoryScreen : public CRangeListScreen<typename V::Base, CMoneyHistoryView, V::Send> {
+template <class V>
+class CMoneyHistoryScreen : public CRangeListScreen<typename V::Base, CMoneyHistoryView, typename V::Request> {
 public:
     CMoneyHistoryScreen();
 
@@ -40,7 +41,7 @@ protected:
 
 struct DepositHistory {
     using Base = CUser1402;
-    static constexpr AccountListSender Send = &MyIOCPC::SendDepositHistoryRequest;
+    using Request = deposit_history_req;
     static constexpr const wchar_t* kCaption = L"입금내역조회";
     static constexpr bool kWithdrawals = false;
     static constexpr UINT kReply = UM_DEPOSIT_HISTORY_REPLY;
@@ -48,7 +49,7 @@ struct DepositHistory {
 };
 struct WithdrawHistory {
     using Base = CUser1404;
-    static constexpr AccountListSender Send = &MyIOCPC::SendWithdrawHistoryRequest;
+    using Request = withdraw_history_req;
     static constexpr const wchar_t* kCaption = L"출금내역조회";
     static constexpr bool kWithdrawals = true;
     static constexpr UINT kReply = UM_WITHDRAW_HISTORY_REPLY;

@@ -184,8 +184,18 @@ void CUser1101Dlg::OnModifyRequest()
         button->EnableWindow(FALSE);
     // The change is the logged-in user's: the id of the login goes out, never the edit's.
     const std::wstring user = Services().User().id;
-    Services().Client().SendCustomerInfoUpdateRequest(RequesterKey(), Bytes(user), texts[0], texts[1], texts[2],
-                                                      texts[3], texts[4], texts[5], texts[6], sms, mail);
+    auto update = KeyedRequest<customer_info_update_req>(RequesterKey());
+    PutText(update.text1, Bytes(user));
+    PutText(update.text2, texts[0]);
+    PutText(update.email, texts[1]);
+    PutText(update.mobile, texts[2]);
+    PutText(update.phone, texts[3]);
+    PutText(update.postal_code, texts[4]);
+    PutText(update.address, texts[5]);
+    PutText(update.address_detail, texts[6]);
+    update.value1 = sms;
+    update.value2 = mail;
+    Services().Client().Send(update);
     ShowStatus(L"고객정보변경 요청중 입니다...");
 }
 

@@ -316,8 +316,13 @@ void CUser1502Dlg::OnModifyRequest()
     if (ShowScreenBox(L"상품 및 구좌수를 변경 하시겠습니까?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_nNewCollateral = collateral;
-    Services().Client().SendProductLotsChangeRequest(RequesterKey(), AccountBytes(), kind->code, m_nCollateral,
-                                                     collateral, static_cast<std::uint32_t>(lots));
+    auto change = KeyedRequest<product_lots_change_req>(RequesterKey());
+    PutText(change.account, AccountBytes());
+    change.value1 = kind->code;
+    change.value2 = m_nCollateral;
+    change.value3 = collateral;
+    change.value4 = static_cast<std::uint32_t>(lots);
+    Services().Client().Send(change);
     ShowStatus(L"상품/구좌수변경 요청중 입니다...");
 }
 

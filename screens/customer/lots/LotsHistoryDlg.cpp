@@ -64,7 +64,10 @@ void CUser1503Dlg::InitGrid()
 
 bool CUser1503Dlg::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)
 {
-    return Services().Client().SendProductLotsHistoryRequest(RequesterKey(), std::string(), from, to, page);
+    // The account field goes empty: the server answers for the login's own.
+    const auto rows = static_cast<std::uint32_t>(m_List.PageRows());
+    return Services().Client().Send(
+        DatedListRequest<product_lots_history_req>(RequesterKey(), std::string_view(), from, to, page, rows));
 }
 
 void CUser1503Dlg::OnSearchRequest()

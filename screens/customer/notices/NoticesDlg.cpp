@@ -72,7 +72,9 @@ void CUser1105Dlg::InitGrid()
 
 bool CUser1105Dlg::SendListPage(std::int64_t day, std::int64_t, std::uint32_t page)
 {
-    return Services().Client().SendNoticeListRequest(RequesterKey(), day, m_nQueryKind, page);
+    MyIOCPC& client = Services().Client();
+    return client.Send(
+        NoticeListRequest(RequesterKey(), day, m_nQueryKind, page, static_cast<std::uint32_t>(client.GetLoginKind())));
 }
 
 void CUser1105Dlg::OnSearchRequest()
@@ -102,7 +104,9 @@ void CUser1105Dlg::OnListReply(const ReceivedPacket& reply)
     if (!list->rows.empty()) {
         const int row = g.GetFixedRowCount() + m_List.RowsShown() - m_List.LastPageRows();
         const int number = _wtoi(g.GetCellText(row, 0).c_str());
-        Services().Client().SendNoticeDetailRequest(RequesterKey(), static_cast<std::uint32_t>(number));
+        auto detail = KeyedRequest<notice_detail_req>(RequesterKey());
+        detail.notice = static_cast<std::uint32_t>(number);
+        Services().Client().Send(detail);
     }
     ShowQueryDone();
     m_List.FitColumn(g, kTitleColumn, 400, 382, kPageRows);

@@ -34,7 +34,8 @@ private:
 };
 
 // Both screens' body; V names the base, the request, the reply and whether it is the overseas twin.
-template <class V> class CPeriodPnlScreen : public CRangeListScreen<typename V::Base, CPeriodPnlView, V::Send> {
+template <class V>
+class CPeriodPnlScreen : public CRangeListScreen<typename V::Base, CPeriodPnlView, typename V::Request> {
 public:
     CPeriodPnlScreen();
 
@@ -54,13 +55,13 @@ protected:
 
 struct DomesticPeriodPnl {
     using Base = CUser1206;
-    static constexpr AccountListSender Send = &MyIOCPC::SendPeriodPnlRequest;
+    using Request = period_pnl_req;
     static constexpr UINT kReply = UM_PERIOD_PNL_REPLY;
     static constexpr bool kOverseas = false;
 };
 struct OverseasPeriodPnl {
     using Base = CUser2106;
-    static constexpr AccountListSender Send = &MyIOCPC::SendPeriodPnlOverseasRequest;
+    using Request = period_pnl_os_req;
     static constexpr UINT kReply = UM_PERIOD_PNL_OS_REPLY;
     static constexpr bool kOverseas = true;
 };

@@ -28,7 +28,8 @@ private:
 };
 
 // Both screens' body; V names the base, the request, the account variant and the reply.
-template <class V> class CPointHistoryScreen : public CRangeListScreen<typename V::Base, CPointHistoryView, V::Send> {
+template <class V>
+class CPointHistoryScreen : public CRangeListScreen<typename V::Base, CPointHistoryView, typename V::Request> {
 public:
     CPointHistoryScreen();
 
@@ -49,14 +50,14 @@ protected:
 
 struct DomesticPointHistory {
     using Base = CUser1104;
-    static constexpr AccountListSender Send = &MyIOCPC::SendPointHistoryRequest;
+    using Request = point_history_req;
     static constexpr AccountVariant kVariant = AccountVariant::Domestic;
     static constexpr bool kOverseas = false;
     static constexpr UINT kReply = UM_POINT_HISTORY_REPLY;
 };
 struct OverseasPointHistory {
     using Base = CUser2108;
-    static constexpr AccountListSender Send = &MyIOCPC::SendPointHistory2OverseasRequest;
+    using Request = point_history2_os_req;
     static constexpr AccountVariant kVariant = AccountVariant::Overseas;
     static constexpr bool kOverseas = true;
     static constexpr UINT kReply = UM_POINT_HISTORY2_OS_REPLY;

@@ -93,9 +93,13 @@ constexpr std::uint32_t K = 4321; // requester key
 // A keyed account record as a screen fills it; Send gives it its type.
 template <class R> R Account(std::uint32_t key, std::string_view account)
 {
-    auto r = KeyedRequest<R>(key);
-    PutText(r.account, account);
-    return r;
+    return AccountRequest<R>(key, account);
+}
+
+// A text field of a record from wide text, as the screens fill it.
+std::string Wide(const std::wstring& text)
+{
+    return ProtocolText(text).bytes();
 }
 
 std::vector<Case> Cases()
@@ -125,7 +129,7 @@ std::vector<Case> Cases()
           {50, U32(56)},
           {54, Str(host, 16)},
           {70, Str("9.8.7", 50)}}},
-        {"account list", [](MyIOCPC& c) { c.SendAccountListRequest(8); }, 9, 8, 1, {{4, U32(8)}}},
+        {"account list", [](MyIOCPC& c) { c.Send(KeyedRequest<account_list_req>(8)); }, 9, 8, 1, {{4, U32(8)}}},
         {"account auth",
          [](MyIOCPC& c) { c.SendAccountAuthRequest(K, L"00051000123", L"1234"); },
          7,
@@ -187,7 +191,11 @@ std::vector<Case> Cases()
          0,
          {{4, U32(K)}, {8, Str("00051000123", 14)}, {22, U32(40)}, {26, U32(100)}}},
         {"fills aux",
-         [](MyIOCPC& c) { c.SendFillsAuxRequest(L"00051000123"); },
+         [](MyIOCPC& c) {
+             fills_aux_req r{};
+             PutText(r.text, Wide(L"00051000123"));
+             c.Send(r);
+         },
          57,
          22,
          0,
@@ -227,13 +235,30 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, U32(6)}, {12, U32(7)}}},
         {"service apply check",
-         [](MyIOCPC& c) { c.SendServiceApplyCheckRequest(L"apply01"); },
+         [](MyIOCPC& c) {
+             service_apply_check_req r{};
+             PutText(r.text, Wide(L"apply01"));
+             c.Send(r);
+         },
          43,
          25,
          1,
          {{4, Str("apply01", 21)}}},
         {"service apply",
-         [](MyIOCPC& c) { c.SendServiceApplyRequest(L"t1", 1, 2, L"19800101", L"t2", 3, L"t3", L"t4", L"t5", L"t6"); },
+         [](MyIOCPC& c) {
+             service_apply_req r{};
+             PutText(r.text1, "t1");
+             r.value1 = 1;
+             r.value2 = 2;
+             PutText(r.text8, "19800101");
+             PutText(r.text2, "t2");
+             r.value3 = 3;
+             PutText(r.text3, "t3");
+             PutText(r.text4, "t4");
+             PutText(r.text5, "t5");
+             PutText(r.text6, "t6");
+             c.Send(r);
+         },
          45,
          151,
          1,
@@ -249,7 +274,7 @@ std::vector<Case> Cases()
           {130, Str("t6", 21)}}},
         // customer service
         {"collateral",
-         [](MyIOCPC& c) { c.SendCollateralQueryRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<collateral_query_req>(K, "ACC")); },
          60,
          22,
          1,
@@ -279,7 +304,7 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"point history overseas",
-         [](MyIOCPC& c) { c.SendCollateralQueryOverseasRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<collateral_query_os_req>(K, "ACC")); },
          200,
          22,
          1,
@@ -311,7 +336,7 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, U32(5000)}}},
         {"fills by time",
-         [](MyIOCPC& c) { c.SendFillsByTimeRequest(K, L"ACC", kFrom, kTo, 20); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<fills_by_time_req>(K, "ACC", kFrom, kTo, 20, 20)); },
          62,
          48,
          0,
@@ -322,25 +347,25 @@ std::vector<Case> Cases()
           {40, U32(20)},
           {44, U32(20)}}},
         {"period pnl",
-         [](MyIOCPC& c) { c.SendPeriodPnlRequest(K, L"ACC", kFrom, kTo, 0); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<period_pnl_req>(K, "ACC", kFrom, kTo, 0, 20)); },
          64,
          48,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str(kDayFrom, 9)}, {31, Str(kDayTo, 9)}, {44, U32(20)}}},
         {"deposit history",
-         [](MyIOCPC& c) { c.SendDepositHistoryRequest(K, L"ACC", kFrom, kTo, 1); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<deposit_history_req>(K, "ACC", kFrom, kTo, 1, 20)); },
          68,
          48,
          0,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str(kDayFrom, 9)}, {31, Str(kDayTo, 9)}, {40, U32(1)}, {44, U32(20)}}},
         {"withdraw history",
-         [](MyIOCPC& c) { c.SendWithdrawHistoryRequest(K, L"ACC", kFrom, kTo, 2); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<withdraw_history_req>(K, "ACC", kFrom, kTo, 2, 20)); },
          74,
          48,
          0,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str(kDayFrom, 9)}, {31, Str(kDayTo, 9)}, {40, U32(2)}, {44, U32(20)}}},
         {"point history",
-         [](MyIOCPC& c) { c.SendPointHistoryRequest(K, L"ACC", kFrom, kTo, 3); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<point_history_req>(K, "ACC", kFrom, kTo, 3, 100)); },
          106,
          48,
          0,
@@ -351,13 +376,13 @@ std::vector<Case> Cases()
           {40, U32(3)},
           {44, U32(100)}}},
         {"period pnl overseas",
-         [](MyIOCPC& c) { c.SendPeriodPnlOverseasRequest(K, L"ACC", kFrom, kTo, 4); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<period_pnl_os_req>(K, "ACC", kFrom, kTo, 4, 20)); },
          202,
          48,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str(kDayFrom, 9)}, {31, Str(kDayTo, 9)}, {40, U32(4)}, {44, U32(20)}}},
         {"point history2 overseas",
-         [](MyIOCPC& c) { c.SendPointHistory2OverseasRequest(K, L"ACC", kFrom, kTo, 5); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<point_history2_os_req>(K, "ACC", kFrom, kTo, 5, 100)); },
          206,
          48,
          0,
@@ -368,13 +393,13 @@ std::vector<Case> Cases()
           {40, U32(5)},
           {44, U32(100)}}},
         {"dated list of one day",
-         [](MyIOCPC& c) { c.SendFillsByTimeRequest(K, L"ACC", kFrom, kFrom, 0); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<fills_by_time_req>(K, "ACC", kFrom, kFrom, 0, 20)); },
          62,
          48,
          0,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str(kDayFrom, 9)}, {31, Str(kDayFrom, 9)}, {44, U32(20)}}},
         {"product lots history",
-         [](MyIOCPC& c) { c.SendProductLotsHistoryRequest(K, L"ACC", kFrom, kTo, 6); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<product_lots_history_req>(K, "ACC", kFrom, kTo, 6, 20)); },
          140,
          55,
          0,
@@ -388,7 +413,7 @@ std::vector<Case> Cases()
         {"notice list category 2",
          [](MyIOCPC& c) {
              c.SetLoginKind(54);
-             c.SendNoticeListRequest(K, kFrom, 2, 8);
+             c.Send(NoticeListRequest(K, kFrom, 2, 8, static_cast<std::uint32_t>(c.GetLoginKind())));
          },
          15,
          33,
@@ -397,13 +422,22 @@ std::vector<Case> Cases()
         {"notice list category 5 as 0",
          [](MyIOCPC& c) {
              c.SetLoginKind(55);
-             c.SendNoticeListRequest(K, kFrom, 5, 0);
+             c.Send(NoticeListRequest(K, kFrom, 5, 0, static_cast<std::uint32_t>(c.GetLoginKind())));
          },
          15,
          33,
          0,
          {{4, U32(K)}, {8, Str(kDayFrom, 9)}, {17, U32(71)}, {25, U32(10)}, {29, U32(55)}}},
-        {"notice detail", [](MyIOCPC& c) { c.SendNoticeDetailRequest(K, 77); }, 17, 12, 0, {{4, U32(K)}, {8, U32(77)}}},
+        {"notice detail",
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<notice_detail_req>(K);
+             r.notice = 77;
+             c.Send(r);
+         },
+         17,
+         12,
+         0,
+         {{4, U32(K)}, {8, U32(77)}}},
         {"deposit apply",
          [](MyIOCPC& c) {
              auto r = Account<deposit_apply_req>(K, "ACC");
@@ -436,8 +470,18 @@ std::vector<Case> Cases()
         {"customer info", [](MyIOCPC& c) { c.Send(KeyedRequest<customer_info_req>(K)); }, 94, 8, 1, {{4, U32(K)}}},
         {"customer info update",
          [](MyIOCPC& c) {
-             c.SendCustomerInfoUpdateRequest(K, L"a", L"b", L"e@x.kr", L"010", L"02", L"06236", L"addr", L"detail", 1,
-                                             2);
+             auto r = KeyedRequest<customer_info_update_req>(K);
+             PutText(r.text1, "a");
+             PutText(r.text2, "b");
+             PutText(r.email, "e@x.kr");
+             PutText(r.mobile, "010");
+             PutText(r.phone, "02");
+             PutText(r.postal_code, "06236");
+             PutText(r.address, "addr");
+             PutText(r.address_detail, "detail");
+             r.value1 = 1;
+             r.value2 = 2;
+             c.Send(r);
          },
          96,
          551,
@@ -466,7 +510,14 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str("1111", 5)}, {27, Str("2222", 5)}}},
         {"product lots change",
-         [](MyIOCPC& c) { c.SendProductLotsChangeRequest(K, L"ACC", 1, 2, 3, 4); },
+         [](MyIOCPC& c) {
+             auto r = Account<product_lots_change_req>(K, "ACC");
+             r.value1 = 1;
+             r.value2 = 2;
+             r.value3 = 3;
+             r.value4 = 4;
+             c.Send(r);
+         },
          138,
          46,
          1,
@@ -483,7 +534,7 @@ std::vector<Case> Cases()
          0,
          {{4, U32(K)}, {8, U32(3)}, {12, Str("road", 21)}}},
         // administrator
-        {"admin list", [](MyIOCPC& c) { c.SendAdminListRequest(K); }, 41, 8, 0, {{4, U32(K)}}},
+        {"admin list", [](MyIOCPC& c) { c.Send(KeyedRequest<admin_list_req>(K)); }, 41, 8, 0, {{4, U32(K)}}},
         {"admin customer list",
          [](MyIOCPC& c) { c.Send(KeyedRequest<admin_customer_list_req>(K)); },
          90,
@@ -499,13 +550,13 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}}},
         {"losscut list2",
-         [](MyIOCPC& c) { c.SendLosscutList2Request(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<losscut_list2_req>(K, "ACC")); },
          49,
          22,
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"admin account query",
-         [](MyIOCPC& c) { c.SendAdminAccountQueryRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.Send(Account<admin_account_query_req>(K, "ACC")); },
          53,
          22,
          1,
@@ -517,31 +568,31 @@ std::vector<Case> Cases()
          0,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"losscut list1",
-         [](MyIOCPC& c) { c.SendLosscutList1Request(K, L"adm", 1, 2); },
+         [](MyIOCPC& c) { c.Send(AdminPageRequest<losscut_list1_req>(K, "adm", 1, 2, 2000)); },
          47,
          41,
          1,
          {{4, U32(K)}, {8, Str("adm", 21)}, {29, U32(1)}, {33, U32(2)}, {37, U32(2000)}}},
         {"all accounts status",
-         [](MyIOCPC& c) { c.SendAllAccountsStatusRequest(K, L"adm", 3, 4); },
+         [](MyIOCPC& c) { c.Send(AdminPageRequest<all_accounts_status_req>(K, "adm", 3, 4, 100)); },
          142,
          41,
          1,
          {{4, U32(K)}, {8, Str("adm", 21)}, {29, U32(3)}, {33, U32(4)}, {37, U32(100)}}},
         {"all accounts status overseas",
-         [](MyIOCPC& c) { c.SendAllAccountsStatusOverseasRequest(K, L"adm", 5, 6); },
+         [](MyIOCPC& c) { c.Send(AdminPageRequest<all_accounts_status_os_req>(K, "adm", 5, 6, 100)); },
          208,
          41,
          1,
          {{4, U32(K)}, {8, Str("adm", 21)}, {29, U32(5)}, {33, U32(6)}, {37, U32(100)}}},
         {"deposit valuation",
-         [](MyIOCPC& c) { c.SendDepositValuationRequest(K, L"adm", 7); },
+         [](MyIOCPC& c) { c.Send(AdminPageRequest<deposit_valuation_req>(K, "adm", 7, 100)); },
          51,
          37,
          1,
          {{4, U32(K)}, {8, Str("adm", 21)}, {29, U32(7)}, {33, U32(100)}}},
         {"open interest",
-         [](MyIOCPC& c) { c.SendOpenInterestAccountsRequest(K, L"adm", 8); },
+         [](MyIOCPC& c) { c.Send(AdminPageRequest<open_interest_accounts_req>(K, "adm", 8, 100)); },
          144,
          37,
          1,
@@ -553,7 +604,9 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("adm", 21)}, {29, U32(9)}, {33, U32(100)}}},
         {"admin deposit list",
-         [](MyIOCPC& c) { c.SendAdminDepositListRequest(K, L"adm", 1, L"20270301", L"20270331", 150); },
+         [](MyIOCPC& c) {
+             c.Send(MoneyListRequest<admin_deposit_list_req>(K, "adm", 1, "20270301", "20270331", 150, 150));
+         },
          76,
          59,
          0,
@@ -565,7 +618,9 @@ std::vector<Case> Cases()
           {51, U32(150)},
           {55, U32(150)}}},
         {"admin withdraw list",
-         [](MyIOCPC& c) { c.SendAdminWithdrawListRequest(K, L"adm", 2, L"20270301", L"20270331", 0); },
+         [](MyIOCPC& c) {
+             c.Send(MoneyListRequest<admin_withdraw_list_req>(K, "adm", 2, "20270301", "20270331", 0, 150));
+         },
          81,
          59,
          0,
@@ -576,13 +631,18 @@ std::vector<Case> Cases()
           {42, Str("20270331", 9)},
           {55, U32(150)}}},
         {"admin cash list",
-         [](MyIOCPC& c) { c.SendAdminCashListRequest(K, L"ACC", kFrom, kTo, 9); },
+         [](MyIOCPC& c) { c.Send(DatedListRequest<admin_cash_list_req>(K, "ACC", kFrom, kTo, 9, 20)); },
          86,
          48,
          0,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str(kDayFrom, 9)}, {31, Str(kDayTo, 9)}, {40, U32(9)}, {44, U32(20)}}},
         {"admin deposit update",
-         [](MyIOCPC& c) { c.SendAdminDepositUpdateRequest(K, 1, 2, 3, 4, 5); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<admin_deposit_update_req>(K);
+             for (std::uint32_t i = 0; i < 5; ++i)
+                 r.value[i] = i + 1;
+             c.Send(r);
+         },
          78,
          28,
          0,
@@ -599,15 +659,34 @@ std::vector<Case> Cases()
          0,
          {{4, U32(K)}, {8, U32(6)}, {12, U32(7)}}},
         {"admin customer query",
-         [](MyIOCPC& c) { c.SendAdminCustomerQueryRequest(K, 1, L"kim", 2); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<admin_customer_query_req>(K);
+             r.value1 = 1;
+             PutText(r.text, "kim");
+             r.value2 = 2;
+             r.rows = 90;
+             c.Send(r);
+         },
          108,
          41,
          1,
          {{4, U32(K)}, {8, U32(1)}, {12, Str("kim", 21)}, {33, U32(2)}, {37, U32(90)}}},
         {"admin customer update",
          [](MyIOCPC& c) {
-             c.SendAdminCustomerUpdateRequest(K, L"t1", L"t2", L"t3", L"t4", L"t5", L"t6", L"t7", L"t8", L"t9", L"t10",
-                                              L"t11", 1, 2, 3, 4, L"t12", L"t13", 5, 6, 7);
+             auto r = KeyedRequest<admin_customer_update_req>(K);
+             char* texts[] = {r.text1, r.text2, r.text3,  r.text4,  r.text5,  r.text6, r.text7,
+                              r.text8, r.text9, r.text10, r.text11, r.text12, r.text13};
+             const std::size_t widths[] = {21, 14, 151, 8, 151, 151, 16, 16, 4, 21, 21, 21, 5};
+             for (std::size_t i = 0; i < std::size(texts); ++i)
+                 PutText(texts[i], widths[i], "t" + std::to_string(i + 1));
+             r.value1 = 1;
+             r.value2 = 2;
+             r.value3 = 3;
+             r.value4 = 4;
+             r.value5 = 5;
+             r.value6 = 6;
+             r.value7 = 7;
+             c.Send(r);
          },
          110,
          636,
@@ -628,13 +707,28 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, U32(3)}}},
         {"admin password change",
-         [](MyIOCPC& c) { c.SendAdminPasswordChangeRequest(K, L"old", L"new"); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<admin_password_change_req>(K);
+             PutText(r.password1, "old");
+             PutText(r.password2, "new");
+             c.Send(r);
+         },
          114,
          50,
          1,
          {{4, U32(K)}, {8, Str("old", 21)}, {29, Str("new", 21)}}},
         {"admin user save",
-         [](MyIOCPC& c) { c.SendAdminUserSaveRequest(K, 1, L"a", L"b", L"c", 2, 3, 4); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<admin_user_save_req>(K);
+             r.value1 = 1;
+             PutText(r.text1, "a");
+             PutText(r.text2, "b");
+             PutText(r.text3, "c");
+             r.value2 = 2;
+             r.value3 = 3;
+             r.value4 = 4;
+             c.Send(r);
+         },
          118,
          87,
          1,
@@ -647,7 +741,14 @@ std::vector<Case> Cases()
           {79, U32(3)},
           {83, U32(4)}}},
         {"notice save",
-         [](MyIOCPC& c) { c.SendNoticeSaveRequest(K, 1, 2, 3, 4, 5, L"title", L"body"); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<notice_save_req>(K);
+             for (std::uint32_t i = 0; i < 5; ++i)
+                 r.value[i] = i + 1;
+             PutText(r.title, "title");
+             PutText(r.body, "body");
+             c.Send(r);
+         },
          122,
          2130,
          1,
@@ -660,13 +761,23 @@ std::vector<Case> Cases()
           {28, Str("title", 101)},
           {129, Str("body", 2001)}}},
         {"notice save, 101-character title",
-         [](MyIOCPC& c) { c.SendNoticeSaveRequest(K, 0, 0, 0, 0, 0, std::wstring(101, L'T'), L"B"); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<notice_save_req>(K);
+             PutText(r.title, Wide(std::wstring(101, L'T')));
+             PutText(r.body, Wide(L"B"));
+             c.Send(r);
+         },
          122,
          2130,
          1,
          {{4, U32(K)}, {28, Str(std::string(101, 'T'), 101)}, {129, Str("B", 2001)}}},
         {"virtual account query",
-         [](MyIOCPC& c) { c.SendVirtualAccountQueryRequest(K, 1, L"adm"); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<vaccount_query_req>(K);
+             r.value = 1;
+             PutText(r.text, "adm");
+             c.Send(r);
+         },
          124,
          33,
          1,
@@ -684,7 +795,15 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, U32(3)}, {12, recordBytes}}},
         {"account info update",
-         [amounts](MyIOCPC& c) { c.SendAccountInfoUpdateRequest(K, L"ACC", 1, amounts, 2, 3, 4); },
+         [amounts](MyIOCPC& c) {
+             auto r = Account<account_info_update_req>(K, "ACC");
+             r.value1 = 1;
+             std::copy(amounts.begin(), amounts.end(), r.amounts);
+             r.value2 = 2;
+             r.value3 = 3;
+             r.value4 = 4;
+             c.Send(r);
+         },
          130,
          114,
          0,
@@ -704,7 +823,12 @@ std::vector<Case> Cases()
           {102, I64(3)},
           {110, U32(4)}}},
         {"parent account positions",
-         [](MyIOCPC& c) { c.SendParentAccountPositionsRequest(K, 2, L"P01"); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<parent_account_positions_req>(K);
+             r.value = 2;
+             PutText(r.text, "P01");
+             c.Send(r);
+         },
          146,
          33,
          1,
@@ -754,8 +878,8 @@ TEST(RequestBuilders, TextsAreCutToTheFieldOnACharacterBoundary)
     CapturingClient client;
     // 14-byte account field: seven double-byte characters fill it exactly; an eighth is dropped,
     // and an odd cut never leaves half a character behind.
-    client.SendCollateralQueryRequest(K, L"가나다라마바사아");
-    client.SendCollateralQueryRequest(K, L"A가나다라마바사");
+    client.Send(Account<collateral_query_req>(K, Wide(L"가나다라마바사아")));
+    client.Send(Account<collateral_query_req>(K, Wide(L"A가나다라마바사")));
     ASSERT_EQ(client.sent.size(), 2u);
     const std::string full = CTamo::StringToChar(std::wstring(L"가나다라마바사"));
     ASSERT_EQ(full.size(), 14u);
@@ -775,9 +899,9 @@ TEST(RequestBuilders, TextsComeFromWideOrNarrowStringClasses)
     };
     const char field[3] = {'A', 'B', 'C'}; // a full field without a terminator
     CapturingClient client;
-    client.SendCollateralQueryRequest(K, WideString{});
-    client.SendCollateralQueryRequest(K, NarrowString{});
-    client.SendCollateralQueryRequest(K, field);
+    client.Send(Account<collateral_query_req>(K, ProtocolText(WideString{}).bytes()));
+    client.Send(Account<collateral_query_req>(K, ProtocolText(NarrowString{}).bytes()));
+    client.Send(Account<collateral_query_req>(K, ProtocolText(field).bytes()));
     ASSERT_EQ(client.sent.size(), 3u);
     EXPECT_EQ(Bytes(client.sent[0].body.begin() + 8, client.sent[0].body.end()), Str("ACC1", 14));
     EXPECT_EQ(Bytes(client.sent[1].body.begin() + 8, client.sent[1].body.end()), Str("ACC2", 14));
@@ -825,7 +949,7 @@ TEST(RequestBuilders, OnlyTheFourReportingBuildersShowAFailedSend)
     client.result = 0;
     std::vector<std::wstring> shown;
     client.SetMessageSink([&](const std::wstring& t) { shown.push_back(t); });
-    client.SendCollateralQueryRequest(K, L"ACC");
+    client.Send(Account<collateral_query_req>(K, "ACC"));
     client.SendOrderRequest("A", 0, "C", 0, 0, 0, 0, 0, "", 12, 0);
     EXPECT_TRUE(shown.empty());
     client.SendAccountInfoQueryRequest(K, L"ACC");

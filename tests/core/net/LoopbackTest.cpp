@@ -183,11 +183,11 @@ TEST_F(Loopback, ScriptedRepliesReachTheirWindowsAndPushesOnlyMatchingScreens)
                                                       MakePacket(PKT_MY_ORDERS_RES, 0, 12)};
     });
     Connect();
-    client.SendCollateralQueryRequest(302, L"00051000123");
-    client.SendCollateralQueryRequest(301, L"00051000123");
+    client.Send(AccountRequest<collateral_query_req>(302, "00051000123"));
+    client.Send(AccountRequest<collateral_query_req>(301, "00051000123"));
     client.SendTypeOnlyRequest(PKT_MASTER_CODE_REQ);
-    client.SendAccountListRequest(8);
-    client.SendAccountListRequest(7);
+    client.Send(KeyedRequest<account_list_req>(8));
+    client.Send(KeyedRequest<account_list_req>(7));
     client.SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
     ASSERT_TRUE(PumpUntil([&] { return main.messages.size() == 3 && download.messages.size() == 3; }));
     ASSERT_EQ(screen1.messages.size(), 1u);
@@ -277,7 +277,7 @@ TEST_F(Loopback, SendsFromTwoThreadsArriveWhole)
     constexpr int kEach = 200;
     auto sender = [&](std::uint32_t key) {
         for (int i = 0; i < kEach; ++i)
-            client.SendCollateralQueryRequest(key, L"00051000123");
+            client.Send(AccountRequest<collateral_query_req>(key, "00051000123"));
     };
     std::thread a(sender, 1), b(sender, 2);
     a.join();
