@@ -32,6 +32,38 @@ using griddraw::FillSolid;
 
 } // namespace
 
+void griddraw::DrawCellText(HDC dc, const std::wstring& text, RECT& rect, UINT format)
+{
+    const int n = static_cast<int>(text.size());
+    // Flags that change how DrawTextW lays the text out, beyond one line in a box.
+    constexpr UINT kOwnLayout = DT_WORDBREAK | DT_EXPANDTABS | DT_TABSTOP | DT_NOCLIP | DT_EXTERNALLEADING | DT_CALCRECT |
+                                DT_INTERNAL | DT_EDITCONTROL | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS | DT_MODIFYSTRING |
+                                DT_RTLREADING | DT_HIDEPREFIX | DT_PREFIXONLY;
+    bool plain = (format & DT_SINGLELINE) && !(format & kOwnLayout) && (format & DT_NOPREFIX);
+    for (int i = 0; plain && i < n; ++i)
+        plain = text[static_cast<std::size_t>(i)] >= L' ';
+    SIZE size{};
+    if (plain)
+        plain = ::GetTextExtentPoint32W(dc, text.c_str(), n, &size) != 0;
+    // An end ellipsis shortens only a text wider than its box.
+    if (plain && (format & DT_END_ELLIPSIS))
+        plain = size.cx <= rect.right - rect.left;
+    if (!plain) {
+        ::DrawTextW(dc, text.c_str(), n, &rect, format);
+        return;
+    }
+    int x = rect.left, y = rect.top;
+    if (format & DT_CENTER)
+        x = (rect.left + rect.right - size.cx) / 2;
+    else if (format & DT_RIGHT)
+        x = rect.right - size.cx;
+    if (format & DT_VCENTER)
+        y = rect.top + (rect.bottom - rect.top) / 2 - size.cy / 2;
+    else if (format & DT_BOTTOM)
+        y = rect.bottom - size.cy;
+    ::ExtTextOutW(dc, x, y, ETO_CLIPPED, &rect, text.c_str(), static_cast<UINT>(n), nullptr);
+}
+
 // ---------------------------------------------------------------- CGridCellBase
 
 CGridDefaultCell* CGridCellBase::GetDefaultCell() const
@@ -156,8 +188,10 @@ BOOL CGridCellBase::Draw(HDC dc, int row, int col, RECT rect, BOOL eraseBkgnd)
     if (!grid || !dc || !def || rect.right - rect.left <= 0 || rect.bottom - rect.top <= 0)
         return FALSE;
 
-    int saved = ::SaveDC(dc);
-    ::SetBkMode(dc, TRANSPARENT);
+    // What the cell changes in the dc it gives back as it found it: the mode, the text colour and
+    // the font (a whole SaveDC and RestoreDC per cell cost more than the cell's text).
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldText = ::GetTextColor(dc);
 
     COLORREF textClr = GetTextColour() == kUnsetColour ? def->GetTextColour() : GetTextColour();
     COLORREF backClr;
@@ -206,17 +240,22 @@ BOOL CGridCellBase::Draw(HDC dc, int row, int col, RECT rect, BOOL eraseBkgnd)
     if (IsFixed() && grid->GetGridLines() != GVL_NONE) {
         HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(0xBE, 0xBE, 0xBE));
         HGDIOBJ oldPen = ::SelectObject(dc, pen);
-        ::MoveToEx(dc, rect.right, rect.top, nullptr);
+        POINT oldAt{};
+        ::MoveToEx(dc, rect.right, rect.top, &oldAt);
         ::LineTo(dc, rect.right, rect.bottom);
         ::LineTo(dc, rect.left - 1, rect.bottom);
+        ::MoveToEx(dc, oldAt.x, oldAt.y, nullptr);
         ::SelectObject(dc, oldPen);
         ::DeleteObject(pen);
         ::InflateRect(&rect, -1, -1);
     }
 
+    // The grid's paint selects the plain cells' font once; a cell only selects one of its own.
+    HGDIOBJ oldFont = nullptr;
     if (::GetDeviceCaps(dc, TECHNOLOGY) != DT_RASPRINTER) {
-        if (HFONT f = GetFontObject())
-            ::SelectObject(dc, f);
+        HFONT f = GetFontObject();
+        if (f && ::GetCurrentObject(dc, OBJ_FONT) != f)
+            oldFont = ::SelectObject(dc, f);
     }
 
     rect.left += 5;
@@ -265,11 +304,14 @@ BOOL CGridCellBase::Draw(HDC dc, int row, int col, RECT rect, BOOL eraseBkgnd)
     GetTextRect(rect);
     rect.right++;
     rect.bottom++;
-    std::wstring text = GetText();
+    const std::wstring& text = GetText();
     if (!text.empty())
-        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, GetFormat() | DT_NOPREFIX);
+        griddraw::DrawCellText(dc, text, rect, GetFormat() | DT_NOPREFIX);
 
-    ::RestoreDC(dc, saved);
+    if (oldFont)
+        ::SelectObject(dc, oldFont);
+    ::SetTextColor(dc, oldText);
+    ::SetBkMode(dc, oldMode);
     return TRUE;
 }
 

@@ -331,10 +331,10 @@ void CGridCtrl::OnPaint()
     // cell's colour: what the window showed before (a scrolled-away text) must not show through.
     HBRUSH back = ::CreateSolidBrush(m_cellDefault->GetBackColour());
     if (m_bDoubleBuffer) {
-        RECT rc;
-        ::GetClientRect(m_hWnd, &rc);
-        CMemoryDC mem(dc, rc);
-        ::FillRect(mem.GetSafeHdc(), &rc, back);
+        // The buffer covers what is to be painted, not the whole window: cells outside it are not
+        // drawn at all.
+        CMemoryDC mem(dc, ps.rcPaint);
+        ::FillRect(mem.GetSafeHdc(), &ps.rcPaint, back);
         PaintAll(mem.GetSafeHdc());
     } else {
         ::FillRect(dc, &ps.rcPaint, back);

@@ -2,6 +2,8 @@
 // GDI helpers shared by the grid's paint, cell and print code.
 #include "controls/grid/GridCtrl.h"
 
+#include <string>
+
 namespace griddraw {
 
 // A solid fill without making a brush.
@@ -19,6 +21,13 @@ inline void Frame(HDC dc, const RECT& r, COLORREF c)
     ::FrameRect(dc, &r, b);
     ::DeleteObject(b);
 }
+
+// A cell's text as DrawTextW draws it (the dc's font, colour and mode). One line that fits its
+// rectangle is placed here and drawn with one ExtTextOutW clipped to the rectangle, which is what
+// DrawTextW ends in; anything else (several lines, tabs, ellipses that shorten the text, control
+// characters) goes to DrawTextW itself, which measures and lays out every text again and costs a
+// grid's paint several calls per cell.
+void DrawCellText(HDC dc, const std::wstring& text, RECT& rect, UINT format);
 
 inline void Line(HDC dc, int x1, int y1, int x2, int y2)
 {

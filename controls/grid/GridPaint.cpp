@@ -279,6 +279,10 @@ void CGridCtrl::PaintAll(HDC dc)
     if (m_bVirtualMode)
         SendCacheHint(vis);
 
+    // The plain cells' font, selected once: a cell then selects only a font of its own.
+    HGDIOBJ oldFont = nullptr;
+    if (HFONT font = m_cellDefault->GetFontObject())
+        oldFont = ::SelectObject(dc, font);
     const int fixedRowEnd = m_nFixedRows + m_nFrozenRows - 1, fixedColEnd = m_nFixedCols + m_nFrozenCols - 1;
     DrawBlock(dc, clip, 0, fixedRowEnd, 0, fixedColEnd, 0, 0, false, kCorner, client);
     DrawBlock(dc, clip, tl.row, vis.maxRow, 0, fixedColEnd, hf, 0, true, kLeft, client);
@@ -337,6 +341,8 @@ void CGridCtrl::PaintAll(HDC dc)
         ::DeleteObject(pen);
     }
 
+    if (oldFont)
+        ::SelectObject(dc, oldFont);
     if (m_bVirtualMode)
         SendCacheHint(CCellRange(-1, -1, -1, -1));
 }

@@ -1,11 +1,12 @@
 // Painting checked by pixels: heading and body colours, grid lines, merged ranges, selection,
-// markers and the frozen separators.
+// markers, the frozen separators and the cells' text.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "GridTestHost.h"
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridDraw.h"
 
 namespace {
 
@@ -214,4 +215,43 @@ TEST_F(GridPaint, CheckBoxesOfStateMinusOneAreNotDrawn)
         for (int x = 84; x < 97; ++x)
             ink += c->At(x, y) != kBody;
     EXPECT_EQ(ink, 0) << "state -1 is a cell without a box";
+}
+
+TEST(GridCellText, DrawsWhatDrawTextDraws)
+{
+    // Every alignment, boxes of odd and even sizes, a text that fits, one wider than its box
+    // (with and without an end ellipsis), Korean, and texts DrawTextW lays out itself.
+    const UINT aligns[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+    const UINT vertical[] = {DT_TOP, DT_VCENTER, DT_BOTTOM};
+    const UINT extras[] = {0, DT_END_ELLIPSIS};
+    const RECT boxes[] = {{5, 3, 66, 23}, {4, 2, 58, 21}, {-7, 0, 30, 17}, {10, 10, 31, 40}};
+    const std::wstring texts[] = {L"1,234.50", L"콜옵션 거래량", L"a\tb", L"W", L"0.01 0.02 0.03 0.04"};
+    HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    int ink = 0; // the comparison means something only if text was drawn
+    for (UINT a : aligns)
+        for (UINT v : vertical)
+            for (UINT e : extras)
+                for (const RECT& box : boxes)
+                    for (const std::wstring& text : texts) {
+                        const UINT format = a | v | e | DT_SINGLELINE | DT_NOPREFIX;
+                        Canvas ours(80, 50, kBody), theirs(80, 50, kBody);
+                        for (Canvas* c : {&ours, &theirs}) {
+                            ::SelectObject(c->dc(), font);
+                            ::SetBkMode(c->dc(), TRANSPARENT);
+                            ::SetTextColor(c->dc(), RGB(200, 0, 0));
+                        }
+                        RECT r1 = box, r2 = box;
+                        griddraw::DrawCellText(ours.dc(), text, r1, format);
+                        ::DrawTextW(theirs.dc(), text.c_str(), static_cast<int>(text.size()), &r2, format);
+                        int differ = 0;
+                        for (int y = 0; y < 50; ++y)
+                            for (int x = 0; x < 80; ++x) {
+                                differ += ours.At(x, y) != theirs.At(x, y);
+                                ink += theirs.At(x, y) != kBody;
+                            }
+                        EXPECT_EQ(differ, 0) << "format " << std::hex << format << std::dec << " box " << box.left
+                                             << "," << box.top << " " << box.right - box.left << "x"
+                                             << box.bottom - box.top << " text of " << text.size();
+                    }
+    EXPECT_GT(ink, 0);
 }
