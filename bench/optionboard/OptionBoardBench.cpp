@@ -7,7 +7,8 @@
 // with the paints it causes (median and, over at least 1,000 ticks, 99th percentile), the paints
 // of each grid, a drain longer than its tick and whether the next ten catch up; per push of the
 // legs and the futures: from its send to the end of the drain's paints that show it, beside the
-// tick's own floor (from its send to the start of that drain). The limit, from the same run: the
+// tick's own floor (from its send to the start of that drain); the drain's time is also given
+// apart: its cell writes, and the paints they ask for. The limit, from the same run: the
 // cells that changed in that drain drawn with bare FillRect and ExtTextOut on a memory dc of each
 // grid's size. The rate printed is the rate that reached the screen.
 #include <windows.h>
@@ -328,8 +329,10 @@ int main()
     std::vector<std::vector<Cell>> before(kGrids);
     HDC screenDc = ::GetDC(nullptr);
     const std::size_t most = static_cast<std::size_t>(2 * seconds / kTick) + 100;
-    std::vector<double> drainMs, limitMs, drains;
+    std::vector<double> drainMs, limitMs, drains, drainOnlyMs, paintOnlyMs;
     drainMs.reserve(most);
+    drainOnlyMs.reserve(most);
+    paintOnlyMs.reserve(most);
     limitMs.reserve(most);
     drains.reserve(most);
     std::vector<std::uint32_t> taken;
@@ -369,9 +372,12 @@ int main()
         for (std::uint32_t stamp : taken)
             floor.Add(link.Age(stamp, t0));
         board->DrainRealtime();
+        const double tDrained = Now();
         for (CBoardGrid* grid : grids)
             ::UpdateWindow(grid->GetSafeHwnd());
         const double t1 = Now();
+        drainOnlyMs.push_back((tDrained - t0) * 1e3);
+        paintOnlyMs.push_back((t1 - tDrained) * 1e3);
         for (std::uint32_t stamp : taken)
             shown.Add(link.Age(stamp, t1));
         drains.push_back(t1 - t0);
@@ -442,6 +448,9 @@ int main()
     std::printf("  drain with its paints ms: median %.2f p99 %s max %.2f | limit: median %.3f p99 %s\n",
                 Percentile(drainMs, 0.5), bench::TickP99(drainMs, p99, sizeof p99, 1), behind.longest * 1e3,
                 Percentile(limitMs, 0.5), bench::TickP99(limitMs, p99l, sizeof p99l, 1));
+    std::printf("  of which the drain's cell writes: median %.2f p99 %s | the paints: median %.2f p99 %s\n",
+                Percentile(drainOnlyMs, 0.5), bench::TickP99(drainOnlyMs, p99, sizeof p99, 1),
+                Percentile(paintOnlyMs, 0.5), bench::TickP99(paintOnlyMs, p99l, sizeof p99l, 1));
     std::printf("  push sent -> board painted ms: p50 %.1f p99 %.1f over %llu pushes | floor (sent -> its drain "
                 "starts): p50 %.1f p99 %.1f\n",
                 shown.Percentile(0.5) * 1e3, shown.Percentile(0.99) * 1e3,
