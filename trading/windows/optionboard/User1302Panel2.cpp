@@ -76,8 +76,8 @@ BOOL CUser1302Panel2::OnInitDialog()
     CUser1302_2::OnInitDialog();
     m_btnAuth.SubclassDlgItem(1084, this);
     m_btnOrder.SubclassDlgItem(60240, this);
-    m_btnAuth.SetBitmapStrip(Services().Skin(2));
-    m_btnOrder.SetBitmapStrip(Services().Skin(5));
+    m_btnAuth.SetBitmapStrip(ScreenServices().Skin(2));
+    m_btnOrder.SetBitmapStrip(ScreenServices().Skin(5));
     m_comboAccount.SubclassDlgItem(60750, this);
     InitGrids();
     // The password: four characters, never shown.
@@ -215,7 +215,7 @@ void CUser1302Panel2::FillAccountCombo()
         return;
     const std::wstring shown = m_strAccount;
     m_comboAccount.ResetContent();
-    CVirtualAccount* accounts = Services().Accounts();
+    CVirtualAccount* accounts = ScreenServices().Accounts();
     if (!accounts)
         return;
     const bool admin = IsAdministrator();
@@ -265,11 +265,11 @@ void CUser1302Panel2::ShowAccountName()
 {
     std::wstring text;
     if (m_szAccount[0]) {
-        CVirtualAccount* accounts = Services().Accounts();
+        CVirtualAccount* accounts = ScreenServices().Accounts();
         if (const tag_pk_virtual_account_list* r = accounts ? accounts->FindAccount(m_szAccount) : nullptr)
             text = Wide(std::string(r->name, strnlen(r->name, sizeof r->name)).c_str());
     } else {
-        text = Services().User().id;
+        text = ScreenServices().User().id;
     }
     m_staticId.SetWindowText(text.c_str());
 }
@@ -277,7 +277,7 @@ void CUser1302Panel2::ShowAccountName()
 void CUser1302Panel2::OnAccountChanged()
 {
     TakeSelectedAccount();
-    CVirtualAccount* accounts = Services().Accounts();
+    CVirtualAccount* accounts = ScreenServices().Accounts();
     if (accounts && accounts->IsPasswordKnown(m_strAccount))
         accounts->SelectAccount(m_strAccount);
     m_pHost->SetShownAccountOf(m_strAccount.c_str());
@@ -289,7 +289,7 @@ void CUser1302Panel2::RequestIfAuthorized()
 {
     // The server has the password; this program keeps only whether it was accepted, so a
     // verified account's box stays empty and an unverified one's is emptied for typing.
-    CVirtualAccount* accounts = Services().Accounts();
+    CVirtualAccount* accounts = ScreenServices().Accounts();
     if (accounts && accounts->IsPasswordKnown(m_strAccount))
         return;
     if (m_editPassword.GetSafeHwnd())
@@ -302,13 +302,13 @@ void CUser1302Panel2::SendPasswordCheck()
         m_pHost->ShowScreenStatus(L"계좌번호가 존재하지 않습니다.");
         return;
     }
-    CVirtualAccount* accounts = Services().Accounts();
+    CVirtualAccount* accounts = ScreenServices().Accounts();
     if (accounts && accounts->IsPasswordKnown(m_strAccount))
         return;
     const CString typed = m_editPassword.GetWindowText();
     if (typed.IsEmpty())
         return;
-    Services().Client().SendAccountAuthRequest(m_pHost->RequesterKey(), m_strAccount, typed);
+    ScreenServices().Client().SendAccountAuthRequest(m_pHost->RequesterKey(), m_strAccount, typed);
     m_editPassword.SetFocus();
     m_editPassword.SetSel(0, -1);
     m_pHost->ShowScreenStatus(L"조회중 입니다...");
@@ -316,7 +316,7 @@ void CUser1302Panel2::SendPasswordCheck()
 
 bool CUser1302Panel2::CheckPasswordKnown()
 {
-    CVirtualAccount* accounts = Services().Accounts();
+    CVirtualAccount* accounts = ScreenServices().Accounts();
     if (accounts && accounts->IsPasswordKnown(m_strAccount))
         return true;
     m_pHost->ShowScreenStatus(L"비밀번호를 입력하세요.");
@@ -337,7 +337,7 @@ void CUser1302Panel2::OnPasswordReply(const std::uint8_t* bytes, std::uint32_t l
     CString text;
     switch (record->result) {
     case AUTH_RESULT_ACCEPTED:
-        if (CVirtualAccount* accounts = Services().Accounts()) {
+        if (CVirtualAccount* accounts = ScreenServices().Accounts()) {
             accounts->SetPasswordVerified(account);
             accounts->SelectAccount(account);
         }
@@ -445,7 +445,7 @@ void CUser1302Panel2::OnButtonOrder()
     }
     // With the program-wide confirmation on, both orders are confirmed before either goes: a
     // decline sends nothing and leaves the status line as it was.
-    if (Services().Settings().orderConfirm != 0)
+    if (ScreenServices().Settings().orderConfirm != 0)
         for (const order_data& o : orders) {
             COrderCheckDlg check(m_pHost);
             check.m_nSide = o.side == SIDE_SELL ? 1 : 2;
@@ -566,7 +566,7 @@ void CUser1302Panel2::ForwardLadderCodeReply(const std::uint8_t* bytes, std::uin
 
 void CUser1302Panel2::ShowTime()
 {
-    const std::wstring time = Services().ServerClock().GetTimeText();
+    const std::wstring time = ScreenServices().ServerClock().GetTimeText();
     for (CGridCtrl& g : m_gridLadder) {
         if (!g.GetSafeHwnd())
             continue;

@@ -93,8 +93,6 @@ private:
     void Refuse(const wchar_t* text);
     BoardLeg LegOf(const COrderMiniDlg& window) const { return &window == &m_wndOrder[kCallLeg] ? kCallLeg : kPutLeg; }
     bool IsAdministrator() const;
-    // The session's services, through the board that hosts the panel.
-    IScreenServices& Services() const { return m_pHost->Services(); }
 
     CUser1302Dlg* m_pHost;
     CBoardGrid m_gridLadder[2]; // 60034 call (grid 2506), 60035 put (grid 2507)
