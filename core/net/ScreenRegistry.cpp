@@ -60,6 +60,13 @@ CProcessControl* CScreenRegistry::FindOpenScreenByNumber(int screenNo) const
     return nullptr;
 }
 
+void CScreenRegistry::CountOpen(int screenNo, int delta)
+{
+    if (screenNo >= 0 && screenNo < kCountedNumbers)
+        m_OpenByNumber[static_cast<std::size_t>(screenNo)].fetch_add(static_cast<std::uint16_t>(delta),
+                                                                     std::memory_order_release);
+}
+
 CProcessControl* CScreenRegistry::Add(std::unique_ptr<CProcessControl> entry)
 {
     std::lock_guard lock(m_RegistryLock);
@@ -68,6 +75,7 @@ CProcessControl* CScreenRegistry::Add(std::unique_ptr<CProcessControl> entry)
     auto it = m_ScreenKeys.find(entry->m_nScreenNo);
     if (it != m_ScreenKeys.end() && it->second.size() < kMaxKeysPerScreen)
         it->second.push_back(entry->m_nKey);
+    CountOpen(entry->m_nScreenNo, 1);
     m_OpenScreens.push_back(std::move(entry));
     return m_OpenScreens.back().get();
 }
@@ -100,6 +108,7 @@ void CScreenRegistry::RemoveOpenScreen(std::uint32_t key)
     }
     std::unique_ptr<CProcessControl> entry = std::move(*it);
     m_OpenScreens.erase(it);
+    CountOpen(entry->m_nScreenNo, -1);
     // A closed screen leaves the code index before its entry is freed.
     for (std::size_t r = 0; r < kCodeRoles; ++r) {
         for (const RoutedCode& code : entry->m_Codes[r])

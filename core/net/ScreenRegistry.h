@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -160,6 +161,10 @@ public:
     // lock across the calls so that no screen can close in between.
     template <class F> void ForEachOpenScreen(int screenNo, F&& f) const
     {
+        // Most pushes ask for screens that are not open (the fills and stop screens for every
+        // trade): those cost one load, not the lock and a search of the key lists.
+        if (!MayHaveOpen(screenNo))
+            return;
         std::lock_guard lock(m_RegistryLock);
         auto it = m_ScreenKeys.find(screenNo);
         if (it == m_ScreenKeys.end())
@@ -247,6 +252,17 @@ protected:
     mutable std::recursive_mutex m_RegistryLock;
 
 private:
+    // Open windows per screen number below kCountedNumbers, kept beside the key lists under the
+    // registry lock and read without it: a screen that registers while a push is routed may or
+    // may not take that push, as with the lock.
+    static constexpr int kCountedNumbers = 4096;
+    bool MayHaveOpen(int screenNo) const
+    {
+        return screenNo < 0 || screenNo >= kCountedNumbers ||
+               m_OpenByNumber[static_cast<std::size_t>(screenNo)].load(std::memory_order_acquire) != 0;
+    }
+    void CountOpen(int screenNo, int delta);
+
     CProcessControl* Add(std::unique_ptr<CProcessControl> entry);
     bool EnterCodes(std::uint32_t key, CodeRole role, const std::string_view* codes, std::size_t count);
     void Watch(const RoutedCode& code, CProcessControl* entry, std::uint8_t role);
@@ -259,4 +275,5 @@ private:
     std::atomic<HWND> m_hLoginDlg{nullptr};
     std::atomic<HWND> m_hMenuWnd{nullptr};
     std::atomic<HWND> m_hDownloadDlg{nullptr};
+    std::array<std::atomic<std::uint16_t>, kCountedNumbers> m_OpenByNumber{};
 };
