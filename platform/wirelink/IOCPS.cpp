@@ -27,7 +27,7 @@ ClientContext::~ClientContext()
         closesocket(m_Socket);
 }
 
-IOCPS::IOCPS() : m_nMaxFrame(wirelink::kDefaultMaxFrame), m_Ring(m_nMaxQueued) {}
+IOCPS::IOCPS() : m_nMaxFrame(wirelink::kDefaultMaxFrame), m_Ring(2 * m_nMaxQueued) {}
 
 IOCPS::~IOCPS()
 {
@@ -38,9 +38,10 @@ void IOCPS::SetMaxQueuedJobs(std::size_t jobs)
 {
     std::lock_guard lock(m_JobLock);
     m_nMaxQueued = jobs ? jobs : 1;
-    // The ring is remade only while it is empty; until then the smaller of the two bounds holds.
-    if (m_nRingCount == 0 && m_Ring.size() != m_nMaxQueued) {
-        m_Ring = std::vector<Job>(m_nMaxQueued);
+    // The ring is remade only while it is empty and no worker runs jobs in it; until then the
+    // smaller of the two bounds holds.
+    if (m_nRingCount == 0 && m_nRingHeld == 0 && m_Ring.size() != 2 * m_nMaxQueued) {
+        m_Ring = std::vector<Job>(2 * m_nMaxQueued);
         m_nRingHead = 0;
     }
 }
@@ -180,7 +181,7 @@ void IOCPS::Stop()
     }
     InterlockedIncrement(&m_nJobSignal);
     WakeByAddressAll(const_cast<LONG*>(&m_nJobSignal));
-    m_JobRoom.notify_all();
+    m_JobRoom.NotifyAll();
     for (auto& t : m_Workers) {
         if (t.get_id() == std::this_thread::get_id())
             t.detach();
@@ -196,6 +197,8 @@ void IOCPS::Stop()
             j = Job{};
             m_nRingHead = (m_nRingHead + 1) % m_Ring.size();
         }
+        m_nRingHeld = 0;
+        m_bRunningInRing = false;
         for (Job& j : m_Overflow)
             ReleaseReceivedPackage(&j.job);
         m_Overflow.clear();
@@ -354,7 +357,7 @@ bool IOCPS::AppendJob(Job&& job)
 {
     const bool wasEmpty = QueuedJobs() == 0;
     // Once anything has overflowed, later jobs follow it there, so the order holds.
-    if (m_nRingCount < m_Ring.size() && m_Overflow.empty()) {
+    if (m_nRingCount + m_nRingHeld < m_Ring.size() && m_Overflow.empty()) {
         m_Ring[(m_nRingHead + m_nRingCount) % m_Ring.size()] = std::move(job);
         ++m_nRingCount;
     } else {
@@ -383,10 +386,10 @@ void IOCPS::FlushPending(const std::shared_ptr<ClientContext>& context)
         bool wake = false;
         {
             std::unique_lock lock(m_JobLock);
-            const std::size_t bound = std::min(m_nMaxQueued, m_Ring.size());
+            const std::size_t bound = std::min(m_nMaxQueued, m_Ring.size() / 2);
             if (QueuedJobs() >= bound && !m_bStopWorkers && !context->m_bClosing) {
                 ++m_nRoomWaiters;
-                m_JobRoom.wait(lock, [&] { return QueuedJobs() < bound || m_bStopWorkers || context->m_bClosing; });
+                m_JobRoom.Wait(lock, [&] { return QueuedJobs() < bound || m_bStopWorkers || context->m_bClosing; });
                 --m_nRoomWaiters;
             }
             if (m_bStopWorkers)
@@ -399,7 +402,7 @@ void IOCPS::FlushPending(const std::shared_ptr<ClientContext>& context)
             // The ring takes what fits while nothing has overflowed, in one pass over its slots;
             // once anything has overflowed, later jobs follow it there, so the order holds.
             const std::size_t size = m_Ring.size();
-            const std::size_t toRing = m_Overflow.empty() ? std::min(count, size - m_nRingCount) : 0;
+            const std::size_t toRing = m_Overflow.empty() ? std::min(count, size - m_nRingCount - m_nRingHeld) : 0;
             std::size_t slot = m_nRingHead + m_nRingCount;
             if (slot >= size)
                 slot -= size;
@@ -437,9 +440,9 @@ void IOCPS::PushJob(Job&& job, bool wait)
     {
         std::unique_lock lock(m_JobLock);
         if (wait) {
-            const std::size_t bound = std::min(m_nMaxQueued, m_Ring.size());
+            const std::size_t bound = std::min(m_nMaxQueued, m_Ring.size() / 2);
             ++m_nRoomWaiters;
-            m_JobRoom.wait(lock, [&] {
+            m_JobRoom.Wait(lock, [&] {
                 return QueuedJobs() < bound || m_bStopWorkers || (job.context && job.context->m_bClosing);
             });
             --m_nRoomWaiters;
@@ -456,10 +459,11 @@ void IOCPS::PushJob(Job&& job, bool wait)
 
 void IOCPS::WorkerLoop()
 {
-    std::vector<Job> batch;
-    batch.reserve(m_Ring.size());
+    std::vector<Job> batch; // jobs taken out of the queue: the overflow's, or one of several workers'
+    batch.reserve(64);
     for (;;) {
         bool roomMade = false;
+        std::size_t inRing = 0, first = 0; // jobs run where they lie in the ring
         {
             std::unique_lock lock(m_JobLock);
             while (!m_bStopWorkers && QueuedJobs() == 0) {
@@ -475,15 +479,27 @@ void IOCPS::WorkerLoop()
             }
             if (m_bStopWorkers)
                 return;
-            // With one worker the whole backlog is taken at once, in order. More workers share it.
-            const std::size_t take = m_nWorkers <= 1 ? QueuedJobs() : 1;
+            // With one worker the whole backlog is taken at once, in order, and the ring's jobs run
+            // in their slots, which stay held until they have run. More workers share the
+            // backlog a job at a time, each moved out of its slot.
+            const bool whole = m_nWorkers <= 1 && !m_bRunningInRing;
+            const std::size_t take = whole ? QueuedJobs() : 1;
             // The ring's jobs come before the overflow's.
             const std::size_t fromRing = std::min(take, m_nRingCount);
-            for (std::size_t i = 0; i < fromRing; ++i) {
-                batch.push_back(std::move(m_Ring[m_nRingHead]));
-                if (++m_nRingHead == m_Ring.size())
-                    m_nRingHead = 0;
+            const std::size_t size = m_Ring.size();
+            if (whole) {
+                inRing = fromRing;
+                first = m_nRingHead;
+                m_bRunningInRing = inRing > 0;
+            } else {
+                for (std::size_t i = 0; i < fromRing; ++i)
+                    batch.push_back(std::move(m_Ring[(m_nRingHead + i) % size]));
             }
+            // Slots behind the head are free at once unless a batch is running in the ring;
+            // then they are freed with it.
+            if (m_bRunningInRing)
+                m_nRingHeld += fromRing;
+            m_nRingHead = (m_nRingHead + fromRing) % size;
             m_nRingCount -= fromRing;
             if (const std::size_t fromOverflow = take - fromRing) {
                 const auto end = m_Overflow.begin() + static_cast<std::ptrdiff_t>(fromOverflow);
@@ -493,10 +509,26 @@ void IOCPS::WorkerLoop()
             roomMade = m_nRoomWaiters > 0;
         }
         if (roomMade)
-            m_JobRoom.notify_all();
+            m_JobRoom.NotifyAll();
+        if (inRing) {
+            const std::size_t size = m_Ring.size();
+            for (std::size_t i = 0, slot = first; i < inRing; ++i) {
+                Job& job = m_Ring[slot];
+                RunJob(job);
+                job.keep.reset(); // a held connection goes now, not when the slot is next used
+                if (++slot == size)
+                    slot = 0;
+            }
+        }
         for (Job& job : batch)
             RunJob(job);
         batch.clear();
+        if (inRing) {
+            // The reader waits for the queue to shorten, never for slots: nobody to wake here.
+            std::lock_guard lock(m_JobLock);
+            m_nRingHeld = 0;
+            m_bRunningInRing = false;
+        }
     }
 }
 
@@ -531,7 +563,7 @@ void IOCPS::DisconnectAll()
         context->m_bClosing = true;
         shutdown(context->m_Socket, SD_BOTH);
     }
-    m_JobRoom.notify_all();
+    m_JobRoom.NotifyAll();
     JoinReaders(true);
 }
 

@@ -4,8 +4,9 @@
 // received jobs in arrival order. Subclasses override the notifications.
 #include <winsock2.h>
 
+#include "platform/wirelink/SlimLock.h"
+
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -206,15 +207,20 @@ private:
     // The queue is a ring of slots made once, so queueing a job allocates nothing; past its
     // size only a closing connection's last jobs go on, to the overflow. A sleeping worker is
     // woken only when jobs arrive at an empty queue: one wake-up per batch.
-    std::mutex m_JobLock;
+    wirelink::SlimLock m_JobLock;
     std::vector<Job> m_Ring;
     std::size_t m_nRingHead = 0;
     std::size_t m_nRingCount = 0;
+    // Slots behind the head that are not yet free: the jobs a worker is running in place (with
+    // one worker the whole backlog runs where it lies, copied nowhere), and any taken after them.
+    // The ring has room for the bound's waiting jobs besides such a batch.
+    std::size_t m_nRingHeld = 0;
+    bool m_bRunningInRing = false;
     std::vector<Job> m_Overflow;
     // Counts the wake-ups: a sleeping worker waits on it changing (WaitOnAddress, which Wine
     // serves without a round trip to its server, unlike an event).
     volatile LONG m_nJobSignal = 0;
-    std::condition_variable m_JobRoom; // the reader waits here under a flood only
+    wirelink::SlimCondition m_JobRoom; // the reader waits here under a flood only
     int m_nRoomWaiters = 0;
     int m_nIdleWorkers = 0;
     bool m_bStopWorkers = false;
