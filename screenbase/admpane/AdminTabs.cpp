@@ -1,45 +1,51 @@
 #include "screenbase/admpane/AdminTabs.h"
 
-// The tab hosts: the controls hook, then the pages.
-#define ADMIN_TAB_HOST_DEFINE(Class)                                                                                   \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    SCREEN_INIT_DIALOG(Class, CDialog, InitControls(); InitTabPages();)
-
-ADMIN_TAB_HOST_DEFINE(CAdmin1108)
-SCREEN_EXCHANGE(CAdmin1108, CDialog, {IDC_ADMIN1108_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog})
-BEGIN_MESSAGE_MAP(CAdmin1108, CDialog)
+// The tab hosts' members are defined here and instantiated for each host, so that the screens
+// import them from the library as they do any other base's.
+template <class V> CAdminTabHost<V>::CAdminTabHost(CWnd* parent) : CDialog(IDD, parent) {}
+template <class V> CAdminTabHost<V>::~CAdminTabHost() = default;
+template <class V> HINSTANCE CAdminTabHost<V>::GetResourceModule() const
+{
+    return ScreenLibraryModule();
+}
+template <class V> void CAdminTabHost<V>::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    screenbase::BindControls(dx, {{V::kTabId, &m_tab}, {IDC_STATUS_LINE, &m_staticLog}});
+}
+template <class V> BOOL CAdminTabHost<V>::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    InitControls();
+    InitTabPages();
+    return TRUE;
+}
+// clang-format off
+BEGIN_TEMPLATE_MESSAGE_MAP(CAdminTabHost, V, CDialog)
     ON_WM_CLOSE()
-    ON_SCREEN_TAB(IDC_ADMIN1108_TABS)
+    ON_SCREEN_TAB(V::kTabId)
 END_MESSAGE_MAP()
 
-ADMIN_TAB_HOST_DEFINE(CAdmin1110)
-SCREEN_EXCHANGE(CAdmin1110, CDialog, {IDC_ADMIN1110_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog})
-BEGIN_MESSAGE_MAP(CAdmin1110, CDialog)
-    ON_WM_CLOSE()
-    ON_SCREEN_TAB(IDC_ADMIN1110_TABS)
-END_MESSAGE_MAP()
+template class CAdminTabHost<Admin1108Tabs>;
+template class CAdminTabHost<Admin1110Tabs>;
+template class CAdminTabHost<Admin1111Tabs>;
+template class CAdminTabHost<Admin1701Tabs>;
+// clang-format on
 
-ADMIN_TAB_HOST_DEFINE(CAdmin1701)
-SCREEN_EXCHANGE(CAdmin1701, CDialog, {IDC_ADMIN1701_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog})
-BEGIN_MESSAGE_MAP(CAdmin1701, CDialog)
-    ON_WM_CLOSE()
-    ON_SCREEN_TAB(IDC_ADMIN1701_TABS)
-END_MESSAGE_MAP()
-
-ADMIN_TAB_HOST_DEFINE(CAdmin1111)
-SCREEN_EXCHANGE(CAdmin1111, CDialog, {IDC_ADMIN1111_TABS, &m_tab}, {IDC_STATUS_LINE, &m_staticLog},
-                {IDC_FEE_USAGE, &m_comboFeeUsage}, {IDC_LOSSCUT_USAGE, &m_comboLosscut},
-                {IDC_AUTO_LOSSCUT, &m_comboAutoLosscut}, {IDC_ACCOUNT_RESTRICTION, &m_comboRestriction},
-                {IDC_OWNER_ID, &m_edit1016}, {IDC_OWNER_NAME, &m_edit10079}, {IDC_LAST_TRADE_DAY, &m_edit10040},
-                {IDC_OPENED_DAY, &m_edit10031}, {IDC_CLOSED_DAY, &m_edit10050}, {IDC_INDEX_FUTURES_FEE, &m_edit10045},
-                {IDC_INDEX_OPTIONS_FEE, &m_edit10052}, {IDC_MINI_FUTURES_FEE, &m_edit10047},
-                {IDC_MINI_OPTIONS_FEE, &m_edit10055}, {IDC_STOCK_FUTURES_FEE, &m_edit10046},
-                {IDC_LOSSCUT_TIME, &m_edit10077}, {IDC_LOSSCUT_ORDER_TIME, &m_edit10053},
-                {IDC_FIRST_ORDER, &m_edit10054}, {IDC_CRUDE_OIL_FEE, &m_edit10081}, {IDC_GOLD_FEE, &m_edit10083},
-                {IDC_EURO_FX_FEE, &m_edit10082}, {IDC_EMINI_SP500_FEE, &m_edit10084})
-BEGIN_MESSAGE_MAP(CAdmin1111, CDialog)
-    ON_WM_CLOSE()
-    ON_SCREEN_TAB(IDC_ADMIN1111_TABS)
+CAdmin1111::CAdmin1111(CWnd* parent) : CAdminTabHost(parent) {}
+CAdmin1111::~CAdmin1111() = default;
+void CAdmin1111::DoDataExchange(CDataExchange* dx)
+{
+    CAdminTabHost::DoDataExchange(dx);
+    screenbase::BindControls(dx, {{IDC_FEE_USAGE, &m_comboFeeUsage},    {IDC_LOSSCUT_USAGE, &m_comboLosscut}, {IDC_AUTO_LOSSCUT, &m_comboAutoLosscut},
+                                  {IDC_ACCOUNT_RESTRICTION, &m_comboRestriction}, {IDC_OWNER_ID, &m_edit1016},      {IDC_OWNER_NAME, &m_edit10079},
+                                  {IDC_LAST_TRADE_DAY, &m_edit10040},        {IDC_OPENED_DAY, &m_edit10031},    {IDC_CLOSED_DAY, &m_edit10050},
+                                  {IDC_INDEX_FUTURES_FEE, &m_edit10045},        {IDC_INDEX_OPTIONS_FEE, &m_edit10052},    {IDC_MINI_FUTURES_FEE, &m_edit10047},
+                                  {IDC_MINI_OPTIONS_FEE, &m_edit10055},        {IDC_STOCK_FUTURES_FEE, &m_edit10046},    {IDC_LOSSCUT_TIME, &m_edit10077},
+                                  {IDC_LOSSCUT_ORDER_TIME, &m_edit10053},        {IDC_FIRST_ORDER, &m_edit10054},    {IDC_CRUDE_OIL_FEE, &m_edit10081},
+                                  {IDC_GOLD_FEE, &m_edit10083},        {IDC_EURO_FX_FEE, &m_edit10082},    {IDC_EMINI_SP500_FEE, &m_edit10084}});
+}
+BEGIN_MESSAGE_MAP(CAdmin1111, CAdminTabHost<Admin1111Tabs>)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
     ON_CBN_SELCHANGE(IDC_FEE_USAGE, &ThisClass::OnComboFeeUsageChanged)
     ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)

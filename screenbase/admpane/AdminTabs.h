@@ -10,11 +10,9 @@
     HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnKindChanged) HOOK(OnButtonOk) HOOK(OnSearchRequest) HOOK(OnButtonMissCnt)
 #define CADMIN1108_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest)
 #define CADMIN1110_HOOKS(HOOK) CADMIN1108_HOOKS(HOOK)
-#define CADMIN1111_HOOKS(HOOK)                                                                                         \
-    HOOK(InitControls)                                                                                                 \
-    HOOK(OnScreenClose)                                                                                                \
-    HOOK(InitTabPages)                                                                                                 \
-    HOOK(OnTabChanged) HOOK(OnAccountChanged) HOOK(OnComboFeeUsageChanged) HOOK(OnModifyRequest) HOOK(OnSearchRequest)
+#define CADMIN1111_OWN_HOOKS(HOOK)                                                                                     \
+    HOOK(OnAccountChanged) HOOK(OnComboFeeUsageChanged) HOOK(OnModifyRequest) HOOK(OnSearchRequest)
+#define CADMIN1111_HOOKS(HOOK) CADMIN1108_HOOKS(HOOK) CADMIN1111_OWN_HOOKS(HOOK)
 #define CADMIN1111_1_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
 #define CADMIN1111_2_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose)
 #define CADMIN1701_HOOKS(HOOK) CADMIN1108_HOOKS(HOOK)
@@ -24,19 +22,30 @@
     HOOK(InitGrid) HOOK(OnAdminChanged) HOOK(OnMonthChanged) HOOK(OnSearchRequest) HOOK(OnNextRequest)
 #define CADMIN1701_1_HOOKS(HOOK) CADMIN1701_2_HOOKS(HOOK) HOOK(OnButtonProcess)
 
-// A tab host: the tab control and the status line.
-#define ADMIN_TAB_HOST(HOOKS)                                                                                          \
-    ADMIN_SCREEN_MEMBERS(HOOKS)                                                                                        \
-    SCREEN_SELF_DELETING()                                                                                             \
-    SCREEN_TAB_HANDLER()                                                                                               \
-public:                                                                                                                \
-    CTabCtrl m_tab;                                                                                                    \
+// A tab host: the tab control, the status line and the tab hooks; it opens with the controls
+// hook, then the pages. V gives the template and the tab control.
+template <class V> class ADMPANE_API CAdminTabHost : public CDialog {
+    SCREEN_BASE(CAdminTabHost, V::kTemplateId)
+    ADMIN_SCREEN_MEMBERS(CADMIN1108_HOOKS)
+    SCREEN_SELF_DELETING()
+    SCREEN_TAB_HANDLER()
+public:
+    CTabCtrl m_tab;
     CStatic m_staticLog;
-
-class ADMPANE_API CAdmin1108 : public CDialog {
-    SCREEN_BASE(CAdmin1108, IDD_ADMIN1108)
-    ADMIN_TAB_HOST(CADMIN1108_HOOKS)
 };
+
+// A host's template and tab control.
+template <UINT TemplateId, int TabId> struct AdminTabs {
+    static constexpr UINT kTemplateId = TemplateId;
+    static constexpr int kTabId = TabId;
+};
+using Admin1108Tabs = AdminTabs<IDD_ADMIN1108, IDC_ADMIN1108_TABS>;
+using Admin1110Tabs = AdminTabs<IDD_ADMIN1110, IDC_ADMIN1110_TABS>;
+using Admin1111Tabs = AdminTabs<IDD_ADMIN1111, IDC_ADMIN1111_TABS>;
+using Admin1701Tabs = AdminTabs<IDD_ADMIN1701, IDC_ADMIN1701_TABS>;
+using CAdmin1108 = CAdminTabHost<Admin1108Tabs>;
+using CAdmin1110 = CAdminTabHost<Admin1110Tabs>;
+using CAdmin1701 = CAdminTabHost<Admin1701Tabs>;
 
 class ADMPANE_API CAdmin1108_1 : public CDialog {
     SCREEN_BASE(CAdmin1108_1, IDD_ADMIN1108_1)
@@ -56,19 +65,20 @@ public:
     CIPAddressCtrl m_ipAddress;
 };
 
-class ADMPANE_API CAdmin1110 : public CDialog {
-    SCREEN_BASE(CAdmin1110, IDD_ADMIN1110)
-    ADMIN_TAB_HOST(CADMIN1110_HOOKS)
-};
-
-class ADMPANE_API CAdmin1111 : public CDialog {
-    SCREEN_BASE(CAdmin1111, IDD_ADMIN1111)
-    ADMIN_TAB_HOST(CADMIN1111_HOOKS)
+// 1111 is a tab host with the account's settings beside its pages.
+class ADMPANE_API CAdmin1111 : public CAdminTabHost<Admin1111Tabs> {
 public:
+    explicit CAdmin1111(CWnd* parent = nullptr);
+    ~CAdmin1111() override;
+    CADMIN1111_OWN_HOOKS(SCREEN_HOOK)
     CComboBox m_comboFeeUsage, m_comboLosscut, m_comboAutoLosscut, m_comboRestriction;
     CEdit m_edit1016, m_edit10079, m_edit10040, m_edit10031, m_edit10050, m_edit10045, m_edit10052;
     CEdit m_edit10047, m_edit10055, m_edit10046, m_edit10077, m_edit10053, m_edit10054, m_edit10081;
     CEdit m_edit10083, m_edit10082, m_edit10084;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    DECLARE_MESSAGE_MAP()
 };
 
 class ADMPANE_API CAdmin1111_1 : public CDialog {
@@ -84,11 +94,6 @@ class ADMPANE_API CAdmin1111_2 : public CAdmin1111_1 {
 public:
     enum { IDD = IDD_ADMIN1111_2 };
     explicit CAdmin1111_2(CWnd* parent = nullptr) : CAdmin1111_1(IDD, parent) {}
-};
-
-class ADMPANE_API CAdmin1701 : public CDialog {
-    SCREEN_BASE(CAdmin1701, IDD_ADMIN1701)
-    ADMIN_TAB_HOST(CADMIN1701_HOOKS)
 };
 
 class ADMPANE_API CAdmin1701_2 : public CDialog {
