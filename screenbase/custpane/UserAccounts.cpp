@@ -47,33 +47,31 @@ BEGIN_MESSAGE_MAP(CUser1102_2, CDialog)
     ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)
 END_MESSAGE_MAP()
 
-// The account screens binding the status line and the password edit.
-#define CUSTOMER_ACCOUNT_DEFINE(Class, ...)                                                                            \
-    SCREEN_BASE_DEFINE(Class, CDialog)                                                                                 \
-    SCREEN_EXCHANGE(Class, CDialog, {IDC_STATUS_LINE, &m_staticLog}, {IDC_ACCOUNT_PASSWORD, &m_editPassword})          \
-    SCREEN_INIT_DIALOG(Class, CDialog, __VA_ARGS__)
+CCustomerAccountBase::CCustomerAccountBase(UINT templateId, CWnd* parent) : CCustomerBase(templateId, parent) {}
+CCustomerAccountBase::~CCustomerAccountBase() = default;
+SCREEN_EXCHANGE(CCustomerAccountBase, CCustomerBase<CDialog>, {IDC_ACCOUNT_PASSWORD, &m_editPassword})
 
 // 2103, 2104 and 2401 are 1103, 1204 and 1401 on their own templates.
-CUSTOMER_ACCOUNT_DEFINE(CUser1103, InitControls();)
-CUser1103::CUser1103(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
-BEGIN_MESSAGE_MAP(CUser1103, CDialog)
-    ON_WM_CLOSE()
+SCREEN_BASE_DEFINE(CUser1103, CCustomerAccountBase)
+SCREEN_INIT_DIALOG(CUser1103, CCustomerAccountBase, InitControls();)
+CUser1103::CUser1103(UINT templateId, CWnd* parent) : CCustomerAccountBase(templateId, parent) {}
+BEGIN_MESSAGE_MAP(CUser1103, CCustomerAccountBase)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
     ON_BN_CLICKED(IDC_POINTS_QUERY, &ThisClass::OnButtonVaAuth)
     ON_BN_CLICKED(IDC_POINTS_EXCHANGE, &ThisClass::OnButtonExchange)
 END_MESSAGE_MAP()
 
-CUSTOMER_ACCOUNT_DEFINE(CUser1202, InitControls();)
-BEGIN_MESSAGE_MAP(CUser1202, CDialog)
-    ON_WM_CLOSE()
+SCREEN_BASE_DEFINE(CUser1202, CCustomerAccountBase)
+SCREEN_INIT_DIALOG(CUser1202, CCustomerAccountBase, InitControls();)
+BEGIN_MESSAGE_MAP(CUser1202, CCustomerAccountBase)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
     ON_EN_CHANGE(IDC_ACCOUNT_PASSWORD, &ThisClass::OnAccountPasswordChanged)
 END_MESSAGE_MAP()
 
-CUSTOMER_ACCOUNT_DEFINE(CUser1204, InitGrid(); InitControls();)
-CUser1204::CUser1204(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
-BEGIN_MESSAGE_MAP(CUser1204, CDialog)
-    ON_WM_CLOSE()
+SCREEN_BASE_DEFINE(CUser1204, CCustomerAccountBase)
+SCREEN_INIT_DIALOG(CUser1204, CCustomerAccountBase, InitGrid(); InitControls();)
+CUser1204::CUser1204(UINT templateId, CWnd* parent) : CCustomerAccountBase(templateId, parent) {}
+BEGIN_MESSAGE_MAP(CUser1204, CCustomerAccountBase)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
     ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
     ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)
@@ -101,21 +99,19 @@ BEGIN_MESSAGE_MAP(CUser1401, CDialog)
     ON_BN_CLICKED(IDC_DEPOSIT, &ThisClass::OnButtonDeposit)
 END_MESSAGE_MAP()
 
-SCREEN_BASE_DEFINE(CUser1403, CDialog)
-CUser1403::CUser1403(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
-SCREEN_EXCHANGE(CUser1403, CDialog, {IDC_ACCOUNT_PASSWORD, &m_editPassword}, {IDC_STATUS_LINE, &m_staticLog},
-                {IDC_WITHDRAW_CHECK, &m_check60350})
+SCREEN_BASE_DEFINE(CUser1403, CCustomerAccountBase)
+CUser1403::CUser1403(UINT templateId, CWnd* parent) : CCustomerAccountBase(templateId, parent) {}
+SCREEN_EXCHANGE(CUser1403, CCustomerAccountBase, {IDC_WITHDRAW_CHECK, &m_check60350})
 void CUser1408::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    screenbase::BindControls(dx, {{IDC_ACCOUNT_PASSWORD, &m_editPassword}, {IDC_STATUS_LINE, &m_staticLog}});
+    CCustomerAccountBase::DoDataExchange(dx);
 }
 
 // After the hooks the password takes four characters and the amount and both withdrawal
 // buttons wait for the password check.
 BOOL CUser1403::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CCustomerAccountBase::OnInitDialog();
     InitControls();
     InitGrid();
     m_editPassword.SetLimitText(4);
@@ -126,7 +122,7 @@ BOOL CUser1403::OnInitDialog()
 
 HBRUSH CUser1403::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    HBRUSH brush = CCustomerAccountBase::OnCtlColor(dc, wnd, ctlColor);
     if (ctlColor != CTLCOLOR_STATIC)
         return brush;
     dc->SetBkMode(TRANSPARENT);
@@ -140,8 +136,7 @@ HBRUSH CUser1403::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     return nullptr;
 }
 
-BEGIN_MESSAGE_MAP(CUser1403, CDialog)
-    ON_WM_CLOSE()
+BEGIN_MESSAGE_MAP(CUser1403, CCustomerAccountBase)
     ON_WM_CTLCOLOR()
     ON_BN_CLICKED(IDC_MONEY_QUERY, &ThisClass::OnSearchRequest)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
@@ -149,17 +144,17 @@ BEGIN_MESSAGE_MAP(CUser1403, CDialog)
     ON_BN_CLICKED(IDC_WITHDRAW_ALL, &ThisClass::OnButtonWithdrawAll)
 END_MESSAGE_MAP()
 
-CUSTOMER_ACCOUNT_DEFINE(CUser1501, InitControls();)
-BEGIN_MESSAGE_MAP(CUser1501, CDialog)
-    ON_WM_CLOSE()
+SCREEN_BASE_DEFINE(CUser1501, CCustomerAccountBase)
+SCREEN_INIT_DIALOG(CUser1501, CCustomerAccountBase, InitControls();)
+BEGIN_MESSAGE_MAP(CUser1501, CCustomerAccountBase)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
     ON_BN_CLICKED(IDC_MONEY_QUERY, &ThisClass::OnSearchRequest)
     ON_BN_CLICKED(IDC_CLOSE_ACCOUNT, &ThisClass::OnButtonWithdraw)
 END_MESSAGE_MAP()
 
-CUSTOMER_ACCOUNT_DEFINE(CUser1502, InitControls(); InitGrid();)
-BEGIN_MESSAGE_MAP(CUser1502, CDialog)
-    ON_WM_CLOSE()
+SCREEN_BASE_DEFINE(CUser1502, CCustomerAccountBase)
+SCREEN_INIT_DIALOG(CUser1502, CCustomerAccountBase, InitControls(); InitGrid();)
+BEGIN_MESSAGE_MAP(CUser1502, CCustomerAccountBase)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
     ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)
     ON_BN_CLICKED(IDC_MODIFY, &ThisClass::OnModifyRequest)

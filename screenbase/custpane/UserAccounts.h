@@ -4,6 +4,7 @@
 // and 2401, withdrawals 1403 and transfers 1408, closure 1501, product and lots 1502, the chart
 // 1301 and the postal-code popup.
 #include "screenbase/common/ScreenBase.h"
+#include "screenbase/custpane/CustomerBase.h"
 #include "screenbase/custpane/CustpaneApi.h"
 #include "screenbase/custpane/CustpaneIds.h"
 
@@ -42,13 +43,25 @@ public:                                                                         
     HOOKS(SCREEN_HOOK)                                                                                                 \
     SCREEN_DIALOG_MEMBERS()
 
-// The status line and the account password edit most account screens bind.
-#define CUSTOMER_ACCOUNT_MEMBERS(HOOKS)                                                                                \
-    CUSTOMER_MEMBERS(HOOKS)                                                                                            \
-    SCREEN_SELF_DELETING()                                                                                             \
-public:                                                                                                                \
-    CStatic m_staticLog;                                                                                               \
+// An account screen: the shared base and the account password edit 60820 it binds.
+class CUSTPANE_API CCustomerAccountBase : public CCustomerBase<CDialog> {
+public:
     CEdit m_editPassword;
+
+protected:
+    CCustomerAccountBase(UINT templateId, CWnd* parent);
+    ~CCustomerAccountBase() override;
+    void DoDataExchange(CDataExchange* dx) override;
+};
+
+// What each account screen adds: its hooks, its opening steps and its map.
+#define CUSTOMER_ACCOUNT_MEMBERS(HOOKS)                                                                                \
+public:                                                                                                                \
+    HOOKS(SCREEN_HOOK)                                                                                                 \
+                                                                                                                       \
+protected:                                                                                                             \
+    BOOL OnInitDialog() override;                                                                                      \
+    DECLARE_MESSAGE_MAP()
 
 class CUSTPANE_API CUser1101 : public CDialog {
     SCREEN_BASE(CUser1101, IDD_USER1101)
@@ -82,7 +95,7 @@ class CUSTPANE_API CUser1102_2 : public CDialog {
     CUSTOMER_MEMBERS(CUSER1102_2_HOOKS)
 };
 
-class CUSTPANE_API CUser1103 : public CDialog {
+class CUSTPANE_API CUser1103 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1103, IDD_USER1103)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1103_HOOKS)
 
@@ -97,12 +110,12 @@ public:
     explicit CUser2103(CWnd* parent = nullptr) : CUser1103(IDD, parent) {}
 };
 
-class CUSTPANE_API CUser1202 : public CDialog {
+class CUSTPANE_API CUser1202 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1202, IDD_USER1202)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1202_HOOKS)
 };
 
-class CUSTPANE_API CUser1204 : public CDialog {
+class CUSTPANE_API CUser1204 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1204, IDD_USER1204)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1204_HOOKS)
 
@@ -143,8 +156,8 @@ public:
     explicit CUser2401(CWnd* parent = nullptr) : CUser1401(IDD, parent) {}
 };
 
-// The withdrawal screen keeps the amount grey while the withdrawal button is disabled.
-class CUSTPANE_API CUser1403 : public CDialog {
+// The withdrawal screen keeps the amount (IDC_AMOUNT) grey while the withdrawal button is disabled.
+class CUSTPANE_API CUser1403 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1403, IDD_USER1403)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1403_HOOKS)
 public:
@@ -152,6 +165,7 @@ public:
 
 protected:
     CUser1403(UINT templateId, CWnd* parent);
+    void DoDataExchange(CDataExchange* dx) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
 
 private:
@@ -168,13 +182,13 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 };
 
-class CUSTPANE_API CUser1501 : public CDialog {
+class CUSTPANE_API CUser1501 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1501, IDD_USER1501)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1501_HOOKS)
 };
 
 // IDC_LOTS_CURRENT and IDC_LOTS_CHANGE are placeholders the outside-library grids take over.
-class CUSTPANE_API CUser1502 : public CDialog {
+class CUSTPANE_API CUser1502 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1502, IDD_USER1502)
     CUSTOMER_ACCOUNT_MEMBERS(CUSER1502_HOOKS)
 };
