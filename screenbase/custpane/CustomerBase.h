@@ -20,3 +20,12 @@ protected:
     void OnClose() { OnScreenClose(); }
     DECLARE_MESSAGE_MAP()
 };
+
+// What each base on it adds: its hooks, its opening steps and its map.
+#define CUSTOMER_BASE_MEMBERS(HOOKS)                                                                                   \
+public:                                                                                                                \
+    HOOKS(SCREEN_HOOK)                                                                                                 \
+                                                                                                                       \
+protected:                                                                                                             \
+    BOOL OnInitDialog() override;                                                                                      \
+    DECLARE_MESSAGE_MAP()

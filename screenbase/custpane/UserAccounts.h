@@ -54,15 +54,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 };
 
-// What each account screen adds: its hooks, its opening steps and its map.
-#define CUSTOMER_ACCOUNT_MEMBERS(HOOKS)                                                                                \
-public:                                                                                                                \
-    HOOKS(SCREEN_HOOK)                                                                                                 \
-                                                                                                                       \
-protected:                                                                                                             \
-    BOOL OnInitDialog() override;                                                                                      \
-    DECLARE_MESSAGE_MAP()
-
 class CUSTPANE_API CUser1101 : public CDialog {
     SCREEN_BASE(CUser1101, IDD_USER1101)
     CUSTOMER_MEMBERS(CUSER1101_HOOKS)
@@ -97,7 +88,7 @@ class CUSTPANE_API CUser1102_2 : public CDialog {
 
 class CUSTPANE_API CUser1103 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1103, IDD_USER1103)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1103_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1103_HOOKS)
 
 protected:
     CUser1103(UINT templateId, CWnd* parent);
@@ -112,12 +103,12 @@ public:
 
 class CUSTPANE_API CUser1202 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1202, IDD_USER1202)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1202_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1202_HOOKS)
 };
 
 class CUSTPANE_API CUser1204 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1204, IDD_USER1204)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1204_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1204_HOOKS)
 
 protected:
     CUser1204(UINT templateId, CWnd* parent);
@@ -159,7 +150,7 @@ public:
 // The withdrawal screen keeps the amount (IDC_AMOUNT) grey while the withdrawal button is disabled.
 class CUSTPANE_API CUser1403 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1403, IDD_USER1403)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1403_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1403_HOOKS)
 public:
     CButton m_check60350;
 
@@ -184,13 +175,13 @@ protected:
 
 class CUSTPANE_API CUser1501 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1501, IDD_USER1501)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1501_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1501_HOOKS)
 };
 
 // IDC_LOTS_CURRENT and IDC_LOTS_CHANGE are placeholders the outside-library grids take over.
 class CUSTPANE_API CUser1502 : public CCustomerAccountBase {
     SCREEN_BASE(CUser1502, IDD_USER1502)
-    CUSTOMER_ACCOUNT_MEMBERS(CUSER1502_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1502_HOOKS)
 };
 
 // The postal-code popup; its screen owns it. IDC_ZIPCODE_GRID is the outside-library grid's placeholder.

@@ -32,15 +32,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// What each base over a period adds: its hooks, its opening steps and its map.
-#define CUSTOMER_PERIOD_MEMBERS(HOOKS)                                                                                 \
-public:                                                                                                                \
-    HOOKS(SCREEN_HOOK)                                                                                                 \
-                                                                                                                       \
-protected:                                                                                                             \
-    BOOL OnInitDialog() override;                                                                                      \
-    DECLARE_MESSAGE_MAP()
-
 // The paged lists keep their page (1 at the start; the next-page hook counts it up), the rows
 // of the last page and the rows shown so far.
 #define CUSTOMER_PAGING()                                                                                              \
@@ -51,7 +42,7 @@ public:                                                                         
 
 class CUSTPANE_API CUser1104 : public CCustomerPeriod<CDialog> {
     SCREEN_BASE(CUser1104, IDD_USER1104)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1104_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1104_HOOKS)
 public:
     CEdit m_editPoint;
 
@@ -69,7 +60,7 @@ public:
 
 class CUSTPANE_API CUser1205 : public CCustomerPeriod<CDialog> {
     SCREEN_BASE(CUser1205, IDD_USER1205)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1205_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1205_HOOKS)
 protected:
     CUser1205(UINT templateId, CWnd* parent);
 };
@@ -83,7 +74,7 @@ public:
 
 class CUSTPANE_API CUser1206 : public CCustomerPeriod<CDialog> {
     SCREEN_BASE(CUser1206, IDD_USER1206)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1206_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1206_HOOKS)
 public:
     CEdit m_editPassword;
 
@@ -101,12 +92,12 @@ public:
 
 class CUSTPANE_API CUser1503 : public CCustomerPeriod<CDialog> {
     SCREEN_BASE(CUser1503, IDD_USER1503)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1503_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1503_HOOKS)
 };
 
 class CUSTPANE_API CUser2107 : public CCustomerPeriod<CDialog> {
     SCREEN_BASE(CUser2107, IDD_USER2107)
-    CUSTOMER_PERIOD_MEMBERS(CUSER2107_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER2107_HOOKS)
     CUSTOMER_PAGING()
 };
 
@@ -114,7 +105,7 @@ class CUSTPANE_API CUser2107 : public CCustomerPeriod<CDialog> {
 // what the dialog arranges last (the withdrawals anchor their list and status line).
 template <class V> class CUSTPANE_API CMoneyHistoryBase : public CCustomerPeriod<typename V::Dialog> {
     SCREEN_BASE(CMoneyHistoryBase, V::kTemplateId)
-    CUSTOMER_PERIOD_MEMBERS(CUSER1402_HOOKS)
+    CUSTOMER_BASE_MEMBERS(CUSER1402_HOOKS)
     CUSTOMER_PAGING()
 };
 
