@@ -37,13 +37,27 @@ CAdmin1111::~CAdmin1111() = default;
 void CAdmin1111::DoDataExchange(CDataExchange* dx)
 {
     CAdminTabHost::DoDataExchange(dx);
-    screenbase::BindControls(dx, {{IDC_FEE_USAGE, &m_comboFeeUsage},    {IDC_LOSSCUT_USAGE, &m_comboLosscut}, {IDC_AUTO_LOSSCUT, &m_comboAutoLosscut},
-                                  {IDC_ACCOUNT_RESTRICTION, &m_comboRestriction}, {IDC_OWNER_ID, &m_edit1016},      {IDC_OWNER_NAME, &m_edit10079},
-                                  {IDC_LAST_TRADE_DAY, &m_edit10040},        {IDC_OPENED_DAY, &m_edit10031},    {IDC_CLOSED_DAY, &m_edit10050},
-                                  {IDC_INDEX_FUTURES_FEE, &m_edit10045},        {IDC_INDEX_OPTIONS_FEE, &m_edit10052},    {IDC_MINI_FUTURES_FEE, &m_edit10047},
-                                  {IDC_MINI_OPTIONS_FEE, &m_edit10055},        {IDC_STOCK_FUTURES_FEE, &m_edit10046},    {IDC_LOSSCUT_TIME, &m_edit10077},
-                                  {IDC_LOSSCUT_ORDER_TIME, &m_edit10053},        {IDC_FIRST_ORDER, &m_edit10054},    {IDC_CRUDE_OIL_FEE, &m_edit10081},
-                                  {IDC_GOLD_FEE, &m_edit10083},        {IDC_EURO_FX_FEE, &m_edit10082},    {IDC_EMINI_SP500_FEE, &m_edit10084}});
+    screenbase::BindControls(dx, {{IDC_FEE_USAGE, &m_comboFeeUsage},
+                                  {IDC_LOSSCUT_USAGE, &m_comboLosscut},
+                                  {IDC_AUTO_LOSSCUT, &m_comboAutoLosscut},
+                                  {IDC_ACCOUNT_RESTRICTION, &m_comboRestriction},
+                                  {IDC_OWNER_ID, &m_edit1016},
+                                  {IDC_OWNER_NAME, &m_edit10079},
+                                  {IDC_LAST_TRADE_DAY, &m_edit10040},
+                                  {IDC_OPENED_DAY, &m_edit10031},
+                                  {IDC_CLOSED_DAY, &m_edit10050},
+                                  {IDC_INDEX_FUTURES_FEE, &m_edit10045},
+                                  {IDC_INDEX_OPTIONS_FEE, &m_edit10052},
+                                  {IDC_MINI_FUTURES_FEE, &m_edit10047},
+                                  {IDC_MINI_OPTIONS_FEE, &m_edit10055},
+                                  {IDC_STOCK_FUTURES_FEE, &m_edit10046},
+                                  {IDC_LOSSCUT_TIME, &m_edit10077},
+                                  {IDC_LOSSCUT_ORDER_TIME, &m_edit10053},
+                                  {IDC_FIRST_ORDER, &m_edit10054},
+                                  {IDC_CRUDE_OIL_FEE, &m_edit10081},
+                                  {IDC_GOLD_FEE, &m_edit10083},
+                                  {IDC_EURO_FX_FEE, &m_edit10082},
+                                  {IDC_EMINI_SP500_FEE, &m_edit10084}});
 }
 BEGIN_MESSAGE_MAP(CAdmin1111, CAdminTabHost<Admin1111Tabs>)
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)

@@ -9,7 +9,7 @@ template <class Dialog> CCustomerBase<Dialog>::~CCustomerBase() = default;
 template <class Dialog> void CCustomerBase<Dialog>::DoDataExchange(CDataExchange* dx)
 {
     Dialog::DoDataExchange(dx);
-    screenbase::BindControls(dx, {{60019, &m_staticLog}});
+    screenbase::BindControls(dx, {{IDC_STATUS_LINE, &m_staticLog}});
 }
 // clang-format off
 BEGIN_TEMPLATE_MESSAGE_MAP(CCustomerBase, Dialog, Dialog)

@@ -38,8 +38,8 @@ template class CCustomerPeriod<CResizeDlg>;
 
 // 1104, 2108, 1205 and 2105 answer the same controls; 1206 and 2106 too.
 #define ON_CUSTOMER_ACCOUNT_PERIOD()                                                                                   \
-    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)                                                                  \
-    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)                                                                    \
+    ON_BN_CLICKED(IDC_SEARCH, &ThisClass::OnSearchRequest)                                                             \
+    ON_BN_CLICKED(IDC_NEXT, &ThisClass::OnNextRequest)                                                                 \
     ON_CBN_SELCHANGE(IDC_ACCOUNT, &ThisClass::OnAccountChanged)
 
 // 2108, 2105 and 2106 are 1104, 1205 and 1206 on their own templates.
