@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <unordered_set>
 
 namespace {
 
@@ -13,6 +14,9 @@ struct alignas(16) CopyHeader {
 
 std::mutex g_Lock;
 std::map<HWND, std::size_t> g_InFlight;
+// The counted copies not yet freed, so a message taken from a queue is known to carry one before
+// anything of it is read.
+std::unordered_set<const std::uint8_t*> g_Counted;
 
 std::uint8_t* Allocate(const std::uint8_t* packet, std::uint32_t length, HWND target)
 {
@@ -40,7 +44,10 @@ std::uint8_t* MakeBoundedPacketCopy(const std::uint8_t* packet, std::uint32_t le
             return nullptr;
         inFlight += length;
     }
-    return Allocate(packet, length, target);
+    std::uint8_t* copy = Allocate(packet, length, target);
+    std::lock_guard lock(g_Lock);
+    g_Counted.insert(copy);
+    return copy;
 }
 
 void ReleasePacketCopy(WPARAM copy)
@@ -51,6 +58,7 @@ void ReleasePacketCopy(WPARAM copy)
     const CopyHeader header = *reinterpret_cast<const CopyHeader*>(base);
     if (header.target) {
         std::lock_guard lock(g_Lock);
+        g_Counted.erase(reinterpret_cast<const std::uint8_t*>(copy));
         auto it = g_InFlight.find(header.target);
         if (it != g_InFlight.end()) {
             it->second -= std::min<std::size_t>(it->second, header.length);
@@ -59,6 +67,28 @@ void ReleasePacketCopy(WPARAM copy)
         }
     }
     delete[] base;
+}
+
+void ReleaseQueuedCopies(HWND target)
+{
+    if (!target || GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId())
+        return;
+    // Every message posted to the window (or a child, which goes with it) is taken: the window
+    // is about to go, and what it would have read goes with it.
+    MSG msg;
+    while (BytesInFlight(target) && PeekMessageW(&msg, target, WM_USER, 0xBFFF, PM_REMOVE | PM_NOYIELD)) {
+        if (msg.hwnd != target || !msg.wParam)
+            continue;
+        bool counted = false;
+        {
+            std::lock_guard lock(g_Lock);
+            auto it = g_Counted.find(reinterpret_cast<const std::uint8_t*>(msg.wParam));
+            counted = it != g_Counted.end() &&
+                      reinterpret_cast<const CopyHeader*>(*it - sizeof(CopyHeader))->target == target;
+        }
+        if (counted)
+            ReleasePacketCopy(msg.wParam);
+    }
 }
 
 std::size_t BytesInFlight(HWND target)

@@ -20,6 +20,9 @@ void ReleasePacketCopy(WPARAM copy);
 // posted to it.
 inline constexpr std::size_t kMaxBytesInFlight = 16u << 20;
 std::size_t BytesInFlight(HWND target);
+// Frees the copies still queued to `target`, a window of this thread about to be destroyed, and
+// drops what else is posted to it; a copy its handler holds now stays the handler's to free.
+void ReleaseQueuedCopies(HWND target);
 
 class ReceivedPacket {
 public:

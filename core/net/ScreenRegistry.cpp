@@ -1,6 +1,7 @@
 #include "core/net/ScreenRegistry.h"
 
 #include "core/market/MarketRecords.h"
+#include "core/net/PacketCopy.h"
 #include "core/net/PacketFields.h"
 #include "core/screens/ScreenCatalogue.h"
 #include "platform/framework/Wnd.h"
@@ -115,6 +116,9 @@ void CScreenRegistry::RemoveOpenScreen(std::uint32_t key)
             Unwatch(code, entry.get(), static_cast<std::uint8_t>(1u << r));
         entry->m_Codes[r].clear();
     }
+    // Out of the registry, nothing more is posted to the window: what is queued goes before it.
+    if (HWND wnd = entry->GetScreenHwnd())
+        ReleaseQueuedCopies(wnd);
     OnRemovingScreen(*entry);
 }
 

@@ -166,6 +166,37 @@ TEST_F(Dispatcher, AWindowThatDoesNotReadIsNotPostedMoreThanTheBound)
     EXPECT_EQ(main.messages.size(), fits + 1);
 }
 
+// A screen closed with replies still queued to it: leaving the registry destroys its window, as
+// the session's registry does, and the copies waiting there are freed with it, so a screen opened
+// next starts with nothing held against the bound.
+TEST_F(Dispatcher, RepliesQueuedToAClosedScreenAreFreedWithItsWindow)
+{
+    struct DestroyingRegistry : TestRegistry {
+        void OnRemovingScreen(CProcessControl& entry) override { DestroyWindow(entry.GetScreenHwnd()); }
+    } closing;
+    MyIOCPC reader{&closing};
+    RecordingWindow other;
+    const HWND screen = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(screen);
+    closing.RegisterOpenScreen(301, 1601, screen);
+    closing.RegisterOpenScreen(302, 1601, other.hwnd());
+    const auto reply = MakePacket(PKT_COLLATERAL_QUERY_RES, 301, 2000);
+    const auto kept = MakePacket(PKT_COLLATERAL_QUERY_RES, 302, 40);
+    for (int i = 0; i < 50; ++i)
+        reader.DispatchPacket(reply.data(), static_cast<std::uint32_t>(reply.size()), PKT_COLLATERAL_QUERY_RES, 0, 0);
+    reader.DispatchPacket(kept.data(), static_cast<std::uint32_t>(kept.size()), PKT_COLLATERAL_QUERY_RES, 0, 0);
+    ASSERT_EQ(BytesInFlight(screen), 50 * reply.size());
+
+    closing.RemoveOpenScreen(301);
+    EXPECT_FALSE(IsWindow(screen));
+    EXPECT_EQ(BytesInFlight(screen), 0u) << "the copies left in the queue were freed";
+    EXPECT_EQ(BytesInFlight(other.hwnd()), kept.size()) << "another window's copy stays queued";
+    PumpPending();
+    ASSERT_EQ(other.messages.size(), 1u);
+    EXPECT_EQ(other.messages[0].bytes, kept);
+    EXPECT_EQ(BytesInFlight(other.hwnd()), 0u);
+}
+
 TEST_F(Dispatcher, ServerTimeIsStoredFromBothHalves)
 {
     auto p = MakePacket(PKT_SERVER_TIME_RES, 0x5FD0A1B2, 12);
