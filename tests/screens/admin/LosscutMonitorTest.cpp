@@ -426,5 +426,111 @@ TEST_F(LosscutMonitor, ABurstOfRepliesPaintsEachGridOnce)
     EXPECT_EQ(s->m_gridSummary.GetCellText(0, 1), L"9");
 }
 
+// What the monitor shows of its account list, and the account it last asked the detail of.
+struct ListShown {
+    std::vector<std::wstring> cells;
+    std::vector<COLORREF> colours;
+    int highlighted;
+    int widths[2];
+    std::wstring selected, count, status;
+    bool next, pending;
+    std::string detailAsked;
+    bool operator==(const ListShown&) const = default;
+};
+
+// A backlog of replies handled at once shows what handling them one by one shows: the list, its
+// order, the chosen account and its highlight, the texts, the widths and the last detail asked.
+TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
+{
+    LogIn();
+    Silence();
+    auto* one = Open();
+    auto* two = Open();
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    ASSERT_TRUE(WaitRequest(PKT_LOSSCUT_LIST1_REQ, 2));
+    auto shown = [&](CAdmin1601Dlg& s) {
+        ListShown v{};
+        CGridCtrl& a = s.m_gridAccounts;
+        for (int r = 0; r < a.GetRowCount(); ++r)
+            for (int c = 0; c < a.GetColumnCount(); ++c) {
+                v.cells.push_back(a.GetCellText(r, c));
+                v.colours.push_back(Colour(a, r, c));
+            }
+        v.highlighted = a.GetHighlightedRow();
+        v.widths[0] = a.GetColumnWidth(2);
+        v.widths[1] = a.GetColumnWidth(3);
+        v.selected = s.m_strSelected;
+        v.count = s.m_staticCount.GetWindowText().GetString();
+        v.status = s.m_staticLog.GetWindowText().GetString();
+        v.next = s.GetDlgItem(60590)->IsWindowEnabled() != FALSE;
+        v.pending = s.m_bListPending;
+        for (const auto& p : server.Received())
+            if (p.Type() == PKT_LOSSCUT_LIST2_REQ && p.Key() == s.RequesterKey())
+                v.detailAsked = TextAt(p, 8, 14);
+        return v;
+    };
+    std::vector<LosscutAccountRow> many = Rows(30);
+    std::reverse(many.begin(), many.end());
+    Detail detail;
+    detail.head.deposit = 77;
+    detail.positions = {Position("KR4101W30000", 62, 351.8, 5)};
+    // Each step: a list reply (or a detail when `isDetail`), as the server might send them.
+    struct Step {
+        std::vector<LosscutAccountRow> rows;
+        bool isDetail = false;
+        bool cut = false; // shorter than its header: refused
+    };
+    const std::vector<Step> steps = {
+        {{Row(L"다", "100051000003"), Row(L"가", "100051000001"), Row(L"라", "100051000004")}},
+        {{Row(L"마", "100051000005"), Row(L"가", "100051000001")}}, // the chosen account stays
+        {{Row(L"바", "100051000007"), Row(L"사", "100051000008"), Row(L"바", "100051000006")}}, // a tie for first
+        {{}, true},
+        {{Row(L"아", "100051000009")}, false, true},
+        {many}, // thirty rows: the narrower columns
+        {{}},   // none
+        {{Row(L"자", "100051000010"), many[29], Row(L"차", "100051000011")}},
+        {{Row(L"카", "100051000012", 10), Row(L"타", "100051000013")}},
+        {{}}, // none: after a detail was asked
+    };
+    auto post = [&](CAdmin1601Dlg& s, const Step& step) {
+        if (step.isDetail)
+            return Post(s, UM_LOSSCUT_LIST2_REPLY, detail.Packet());
+        Bytes b = List(s, step.rows);
+        if (step.cut)
+            b.resize(8);
+        Post(s, UM_LOSSCUT_LIST1_REPLY, b);
+    };
+    // The list in the server's order (today's loss-cuts) and by name.
+    for (int filter : {6, 1}) {
+        SCOPED_TRACE(filter);
+        one->ChooseFilter(filter);
+        two->ChooseFilter(filter);
+        test::PumpPending();
+        for (const Step& step : steps) {
+            post(*one, step);
+            test::PumpPending();
+        }
+        for (const Step& step : steps)
+            post(*two, step);
+        test::PumpPending();
+        test::PumpUntil([] { return false; }, 300); // the detail requests reach the server
+        const ListShown a = shown(*one), b = shown(*two);
+        EXPECT_EQ(a.cells, b.cells);
+        EXPECT_EQ(a.colours, b.colours);
+        EXPECT_EQ(a.highlighted, b.highlighted);
+        EXPECT_EQ(a.widths[0], b.widths[0]);
+        EXPECT_EQ(a.widths[1], b.widths[1]);
+        EXPECT_EQ(a.selected, b.selected);
+        EXPECT_EQ(a.count, b.count);
+        EXPECT_EQ(a.status, b.status);
+        EXPECT_EQ(a.next, b.next);
+        EXPECT_EQ(a.pending, b.pending);
+        EXPECT_EQ(a.detailAsked, b.detailAsked);
+        EXPECT_FALSE(a.detailAsked.empty());
+        EXPECT_EQ(one->m_gridSummary.GetCellText(0, 1), two->m_gridSummary.GetCellText(0, 1));
+    }
+}
+
 } // namespace
 } // namespace admintest
