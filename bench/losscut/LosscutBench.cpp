@@ -4,8 +4,8 @@
 // each stamped with its send time in four bytes past the rows it counts (the list's reader cuts
 // the count to what the length holds, whole rows only, so no reader looks at them). The replies
 // wait in the screen's queue and every 50 ms the thread applies those that were waiting when the
-// tick began (the screen's reply handler, each sending its detail request 49 as it does), then
-// paints what they invalidated. Per tick: that drain with its paints; per reply: from its send to
+// tick began (the screen's reply handler, which takes the replies queued behind its own along and
+// sends its detail request 49 once for them), then paints what they invalidated. Per tick: that drain with its paints; per reply: from its send to
 // the end of the paints of the drain that applied it, beside the tick's floor (from its send to
 // the start of that drain). A drain longer than its tick, and whether the next ten catch up. The
 // limit, from the same tick: the same replies read with the bounded reader, every cell text the
@@ -30,8 +30,6 @@
 #include "tools/testserver/LosscutAnswers.h"
 #include "tools/testserver/SampleData.h"
 #include "tools/testserver/StartupDownload.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,12 +115,17 @@ struct Probe {
 };
 Probe* g_probe = nullptr;
 
-LRESULT CALLBACK ScreenHook(HWND wnd, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR)
-{
-    if (msg == UM_LOSSCUT_LIST1_REPLY && g_probe && w) {
+// The screen as the bench opens it: every reply 48 it takes (its own message's, or one queued
+// behind it that it takes along) goes through the probe.
+class ProbedScreen : public CAdmin1601Dlg {
+protected:
+    void ListReplyTaken(const ReceivedPacket& reply) override
+    {
+        if (!g_probe || !reply.data())
+            return;
         Probe& p = *g_probe;
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(w);
-        const auto n = static_cast<std::size_t>(l);
+        const std::uint8_t* bytes = reply.data();
+        const std::size_t n = reply.size();
         ++p.replies;
         if (n >= 4 && p.stamps.size() < p.stamps.capacity()) {
             std::uint32_t s;
@@ -134,8 +137,7 @@ LRESULT CALLBACK ScreenHook(HWND wnd, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DW
             p.sizes.push_back(n);
         }
     }
-    return ::DefSubclassProc(wnd, msg, w, l);
-}
+};
 
 double EnvNumber(const char* name, double fallback)
 {
@@ -154,7 +156,7 @@ bool RunLosscut(bench::BenchHost& host, const bench::SenderPorts& ports, const P
                 std::size_t rows)
 {
     CGlobal& g = *g_pGlobal;
-    if (!CScreenMixin::Open<CAdmin1601Dlg>(host, 1601, -1)) {
+    if (!CScreenMixin::Open<ProbedScreen>(host, 1601, -1)) {
         std::printf("losscut: 1601 did not open\n");
         return false;
     }
@@ -175,7 +177,6 @@ bool RunLosscut(bench::BenchHost& host, const bench::SenderPorts& ports, const P
     probe->taken.reserve(kMaxBytesInFlight + (1 << 20));
     probe->sizes.reserve(1 << 16);
     g_probe = probe.get();
-    ::SetWindowSubclass(window, ScreenHook, 1, 0);
 
     RECT rc{};
     ::GetClientRect(screen->m_gridAccounts.GetSafeHwnd(), &rc);
@@ -275,7 +276,6 @@ bool RunLosscut(bench::BenchHost& host, const bench::SenderPorts& ports, const P
     const int shownRows = screen->m_gridAccounts.GetRowCount() - 1;
     g.m_Client.Stop();
     link.Done(run.sent, run.senderLate);
-    ::RemoveWindowSubclass(window, ScreenHook, 1);
     g_probe = nullptr;
     screen->SendMessageW(WM_CLOSE);
     bench::Pump();

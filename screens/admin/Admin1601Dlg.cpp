@@ -2,6 +2,7 @@
 
 #include "controls/grid/CellKit.h"
 #include "controls/grid/GridCell.h"
+#include "controls/grid/GridText.h"
 #include "core/net/MyIOCPC.h"
 #include "core/global/SkinIndex.h"
 #include "core/market/MarketCode.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 using namespace admin;
@@ -360,17 +362,97 @@ void CAdmin1601Dlg::HighlightSelected()
     a.HighlightRow(m_nSelectedRow > 0 ? m_nSelectedRow : -1, kRowHighlight);
 }
 
+void CAdmin1601Dlg::TakeQueuedListReplies(std::vector<std::unique_ptr<ReceivedPacket>>& into)
+{
+    const HWND self = GetSafeHwnd();
+    if (!self)
+        return;
+    // Only replies 48 next in the window's queue: a detail reply or anything else posted to the
+    // window (or a child) between them keeps its place, so the order of effects stays.
+    MSG m;
+    while (::PeekMessageW(&m, self, 0, 0, PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE) && m.hwnd == self &&
+           m.message == UM_LOSSCUT_LIST1_REPLY &&
+           ::PeekMessageW(&m, self, UM_LOSSCUT_LIST1_REPLY, UM_LOSSCUT_LIST1_REPLY, PM_REMOVE | PM_NOYIELD)) {
+        into.push_back(std::make_unique<ReceivedPacket>(m.wParam, m.lParam));
+        ListReplyTaken(*into.back());
+    }
+}
+
 void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
 {
-    auto list = ReadAdminList<LosscutAccountRow>(reply.data(), reply.size());
-    if (!list)
+    ListReplyTaken(reply);
+    // A first page replaces the list: of the replies queued right behind this one, only the newest
+    // is written to the grid, and the ones before it only move the chosen account as they would.
+    std::vector<std::unique_ptr<ReceivedPacket>> behind;
+    if (m_Paging.page == 1)
+        TakeQueuedListReplies(behind);
+    std::vector<AdminListReply<LosscutAccountRow>> lists;
+    if (auto list = ReadAdminList<LosscutAccountRow>(reply.data(), reply.size()))
+        lists.push_back(std::move(*list));
+    for (const auto& r : behind)
+        if (auto list = ReadAdminList<LosscutAccountRow>(r->data(), r->size()))
+            lists.push_back(std::move(*list));
+    if (lists.empty())
         return;
-    CGridCtrl& a = m_gridAccounts;
     const ReplyBatch batch(*this, {&m_gridAccounts});
-    const auto count = static_cast<std::uint32_t>(list->rows.size());
-    m_staticCount.SetWindowText((L"건수: " + FormatIntWithCommas(static_cast<std::int32_t>(count))).c_str());
-    if (CWnd* next = GetDlgItem(IDC_NEXT))
-        next->EnableWindow(count >= kLosscutPageSize);
+    bool asked = false;  // a reply before the last asked for the detail
+    bool sorted = false; // and one was sorted
+    for (std::size_t i = 0; i + 1 < lists.size(); ++i) {
+        const auto& rows = lists[i].rows;
+        if (rows.empty())
+            continue;
+        asked = true;
+        sorted = sorted || (m_nFilter != 'O' && rows.size() > 1);
+        bool seen = false;
+        for (std::size_t r = 0; r < rows.size() && !seen && !m_strSelected.empty(); ++r)
+            seen = Wide(rows[r].account) == m_strSelected;
+        if (seen)
+            continue;
+        if (auto first = FirstShownAccount(rows)) {
+            m_strSelected = std::move(*first);
+            continue;
+        }
+        // Names tie for the first row: the grid's own sort decides, as it did for this reply.
+        WriteList(lists[i]);
+        m_strSelected = m_gridAccounts.GetCellText(1, 2);
+    }
+    WriteList(lists.back());
+    // The sort's own marks (its column, no selection), as a reply before the last one left them.
+    if (sorted && !(m_nFilter != 'O' && m_gridAccounts.GetRowCount() > 2))
+        m_gridAccounts.SortByColumn(1, TRUE);
+    FinishList(asked);
+}
+
+std::optional<std::wstring> CAdmin1601Dlg::FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows) const
+{
+    // Today's loss-cuts keep the server's order; the rest are sorted by name, and a name first
+    // alone is first whatever the sort does with rows of equal names.
+    std::size_t first = 0;
+    bool tie = false;
+    if (m_nFilter != 'O' && rows.size() > 1) {
+        std::wstring least = Wide(rows[0].name);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const std::wstring name = Wide(rows[i].name);
+            const int c = gridtext::CompareText(name, least);
+            if (c < 0) {
+                least = name;
+                first = i;
+                tie = false;
+            } else if (c == 0) {
+                tie = true;
+            }
+        }
+    }
+    if (tie)
+        return std::nullopt;
+    return Wide(rows[first].account);
+}
+
+void CAdmin1601Dlg::WriteList(const AdminListReply<LosscutAccountRow>& list)
+{
+    CGridCtrl& a = m_gridAccounts;
+    const auto count = static_cast<std::uint32_t>(list.rows.size());
+    m_nLastCount = count;
     if (m_Paging.page == 1)
         m_Paging.shown = 0;
     const int first = static_cast<int>(m_Paging.shown) + 1;
@@ -382,7 +464,7 @@ void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
     a.SetRowCount(static_cast<int>(m_Paging.shown) + 1);
     m_bSelectedSeen = false;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const LosscutAccountRow row = list->rows[i];
+        const LosscutAccountRow row = list.rows[i];
         const int r = first + static_cast<int>(i);
         const std::wstring account = Wide(row.account);
         FillRow(a, r, kAccountColumns,
@@ -396,13 +478,28 @@ void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
     // Today's loss-cuts keep the server's order; every other class reads by name.
     if (m_nFilter != 'O' && a.GetRowCount() > 2)
         a.SortByColumn(1, TRUE);
-    m_Frame.SetStatus(kQueryDone);
+}
+
+void CAdmin1601Dlg::FinishList(bool asked)
+{
+    // What every reply ends with, once for the replies taken together: the count, "다음", the
+    // status, the chosen account and its detail asked, the widths and the highlight.
+    CGridCtrl& a = m_gridAccounts;
+    m_staticCount.SetWindowText((L"건수: " + FormatIntWithCommas(static_cast<std::int32_t>(m_nLastCount))).c_str());
+    if (CWnd* next = GetDlgItem(IDC_NEXT))
+        next->EnableWindow(m_nLastCount >= kLosscutPageSize);
     if (a.GetRowCount() > 1) {
+        m_Frame.SetStatus(kQueryDone);
         if (!m_bSelectedSeen) {
             m_nSelectedRow = 1;
             m_strSelected = a.GetCellText(1, 2);
         }
         SendDetail();
+    } else {
+        // An empty last reply: the detail a reply before it asked for is still asked.
+        if (asked)
+            SendDetail();
+        m_Frame.SetStatus(kQueryDone);
     }
     const int width = m_Paging.shown > 26 ? 91 : 100;
     a.SetColumnWidth(2, width);

@@ -16,6 +16,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <cstdint>
@@ -85,7 +87,8 @@ public:
     bool m_bSelectedSeen = false;
     bool m_bListPending = false; // request 47 sent, no list or detail reply since
 
-    // The reply handlers (the window messages 0x7fc and 0x7fd run them).
+    // The reply handlers (the window messages 0x7fc and 0x7fd run them). A list reply takes with
+    // it the list replies queued right behind it and shows them as handling each in turn would.
     void OnListReply(const ReceivedPacket& reply);
     void OnDetailReply(const ReceivedPacket& reply);
     // The filter of index 0-6 (the buttons and the range combo).
@@ -114,6 +117,8 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
+    // Each list reply the screen takes, its own message's or one taken with it (an observer's seam).
+    virtual void ListReplyTaken(const ReceivedPacket&) {}
 
     DECLARE_MESSAGE_MAP()
 
@@ -133,6 +138,14 @@ private:
     };
     LRESULT OnLayout(WPARAM, LPARAM);
     bool m_bLayoutPosted = false;
+    std::uint32_t m_nLastCount = 0; // rows of the last list reply written
+    void TakeQueuedListReplies(std::vector<std::unique_ptr<ReceivedPacket>>& into);
+    // The account a list reply's first row shows; nothing when names tie for first.
+    std::optional<std::wstring> FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows) const;
+    void WriteList(const AdminListReply<LosscutAccountRow>& list);
+    // The steps every reply ends with, once for the replies taken together; `asked` when one
+    // before the last asked for the detail.
+    void FinishList(bool asked);
 
     void SendList();
     void EmptyDetail();

@@ -435,7 +435,7 @@ struct ListShown {
     std::wstring selected, count, status;
     bool next, pending;
     std::string detailAsked;
-    bool operator==(const ListShown&) const = default;
+    std::size_t detailsAsked;
 };
 
 // A backlog of replies handled at once shows what handling them one by one shows: the list, its
@@ -467,7 +467,7 @@ TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
         v.pending = s.m_bListPending;
         for (const auto& p : server.Received())
             if (p.Type() == PKT_LOSSCUT_LIST2_REQ && p.Key() == s.RequesterKey())
-                v.detailAsked = TextAt(p, 8, 14);
+                v.detailAsked = TextAt(p, 8, 14), ++v.detailsAsked;
         return v;
     };
     std::vector<LosscutAccountRow> many = Rows(30);
@@ -481,17 +481,25 @@ TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
         bool isDetail = false;
         bool cut = false; // shorter than its header: refused
     };
-    const std::vector<Step> steps = {
-        {{Row(L"다", "100051000003"), Row(L"가", "100051000001"), Row(L"라", "100051000004")}},
-        {{Row(L"마", "100051000005"), Row(L"가", "100051000001")}}, // the chosen account stays
-        {{Row(L"바", "100051000007"), Row(L"사", "100051000008"), Row(L"바", "100051000006")}}, // a tie for first
-        {{}, true},
-        {{Row(L"아", "100051000009")}, false, true},
-        {many}, // thirty rows: the narrower columns
-        {{}},   // none
-        {{Row(L"자", "100051000010"), many[29], Row(L"차", "100051000011")}},
-        {{Row(L"카", "100051000012", 10), Row(L"타", "100051000013")}},
-        {{}}, // none: after a detail was asked
+    // Each group is posted to one screen a reply at a time and to the other all at once.
+    const std::vector<std::vector<Step>> groups = {
+        {
+            {{Row(L"다", "100051000003"), Row(L"가", "100051000001"), Row(L"라", "100051000004")}},
+            {{Row(L"마", "100051000005"), Row(L"가", "100051000001")}}, // the chosen account stays
+            {{Row(L"나", "100051000007"), Row(L"가", "100051000006"), Row(L"가", "100051000008")}}, // a tie for first
+            {{Row(L"라", "100051000008"), Row(L"마", "100051000006"), Row(L"바", "100051000009")}}, // the tie's pick
+        },
+        {
+            {{}, true},
+            {{Row(L"아", "100051000009")}, false, true},
+            {many}, // thirty rows: the narrower columns
+            {{}},   // none
+        },
+        {
+            {{Row(L"자", "100051000010"), many[29], Row(L"차", "100051000011")}},
+            {{Row(L"카", "100051000012", 10), Row(L"타", "100051000013")}},
+            {{}}, // none: after a detail was asked
+        },
     };
     auto post = [&](CAdmin1601Dlg& s, const Step& step) {
         if (step.isDetail)
@@ -507,28 +515,32 @@ TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
         one->ChooseFilter(filter);
         two->ChooseFilter(filter);
         test::PumpPending();
-        for (const Step& step : steps) {
-            post(*one, step);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            SCOPED_TRACE(g);
+            for (const Step& step : groups[g]) {
+                post(*one, step);
+                test::PumpPending();
+            }
+            for (const Step& step : groups[g])
+                post(*two, step);
             test::PumpPending();
+            test::PumpUntil([] { return false; }, 200); // the detail requests reach the server
+            const ListShown a = shown(*one), b = shown(*two);
+            EXPECT_EQ(a.cells, b.cells);
+            EXPECT_EQ(a.colours, b.colours);
+            EXPECT_EQ(a.highlighted, b.highlighted);
+            EXPECT_EQ(a.widths[0], b.widths[0]);
+            EXPECT_EQ(a.widths[1], b.widths[1]);
+            EXPECT_EQ(a.selected, b.selected);
+            EXPECT_EQ(a.count, b.count);
+            EXPECT_EQ(a.status, b.status);
+            EXPECT_EQ(a.next, b.next);
+            EXPECT_EQ(a.pending, b.pending);
+            EXPECT_EQ(a.detailAsked, b.detailAsked);
+            EXPECT_FALSE(a.detailAsked.empty());
+            EXPECT_EQ(one->m_gridSummary.GetCellText(0, 1), two->m_gridSummary.GetCellText(0, 1));
         }
-        for (const Step& step : steps)
-            post(*two, step);
-        test::PumpPending();
-        test::PumpUntil([] { return false; }, 300); // the detail requests reach the server
-        const ListShown a = shown(*one), b = shown(*two);
-        EXPECT_EQ(a.cells, b.cells);
-        EXPECT_EQ(a.colours, b.colours);
-        EXPECT_EQ(a.highlighted, b.highlighted);
-        EXPECT_EQ(a.widths[0], b.widths[0]);
-        EXPECT_EQ(a.widths[1], b.widths[1]);
-        EXPECT_EQ(a.selected, b.selected);
-        EXPECT_EQ(a.count, b.count);
-        EXPECT_EQ(a.status, b.status);
-        EXPECT_EQ(a.next, b.next);
-        EXPECT_EQ(a.pending, b.pending);
-        EXPECT_EQ(a.detailAsked, b.detailAsked);
-        EXPECT_FALSE(a.detailAsked.empty());
-        EXPECT_EQ(one->m_gridSummary.GetCellText(0, 1), two->m_gridSummary.GetCellText(0, 1));
+        EXPECT_LT(shown(*two).detailsAsked, shown(*one).detailsAsked) << "asked once for replies handled together";
     }
 }
 
