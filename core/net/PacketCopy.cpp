@@ -77,14 +77,14 @@ void ReleaseQueuedCopies(HWND target)
     // is about to go, and what it would have read goes with it.
     MSG msg;
     while (BytesInFlight(target) && PeekMessageW(&msg, target, WM_USER, 0xBFFF, PM_REMOVE | PM_NOYIELD)) {
-        if (msg.hwnd != target || !msg.wParam)
+        if (!msg.wParam)
             continue;
         bool counted = false;
         {
             std::lock_guard lock(g_Lock);
             auto it = g_Counted.find(reinterpret_cast<const std::uint8_t*>(msg.wParam));
             counted = it != g_Counted.end() &&
-                      reinterpret_cast<const CopyHeader*>(*it - sizeof(CopyHeader))->target == target;
+                      reinterpret_cast<const CopyHeader*>(*it - sizeof(CopyHeader))->target == msg.hwnd;
         }
         if (counted)
             ReleasePacketCopy(msg.wParam);
