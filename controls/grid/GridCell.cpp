@@ -36,9 +36,9 @@ void griddraw::DrawCellText(HDC dc, const std::wstring& text, RECT& rect, UINT f
 {
     const int n = static_cast<int>(text.size());
     // Flags that change how DrawTextW lays the text out, beyond one line in a box.
-    constexpr UINT kOwnLayout = DT_WORDBREAK | DT_EXPANDTABS | DT_TABSTOP | DT_NOCLIP | DT_EXTERNALLEADING | DT_CALCRECT |
-                                DT_INTERNAL | DT_EDITCONTROL | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS | DT_MODIFYSTRING |
-                                DT_RTLREADING | DT_HIDEPREFIX | DT_PREFIXONLY;
+    constexpr UINT kOwnLayout = DT_WORDBREAK | DT_EXPANDTABS | DT_TABSTOP | DT_NOCLIP | DT_EXTERNALLEADING |
+                                DT_CALCRECT | DT_INTERNAL | DT_EDITCONTROL | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS |
+                                DT_MODIFYSTRING | DT_RTLREADING | DT_HIDEPREFIX | DT_PREFIXONLY;
     bool plain = (format & DT_SINGLELINE) && !(format & kOwnLayout) && (format & DT_NOPREFIX);
     for (int i = 0; plain && i < n; ++i)
         plain = text[static_cast<std::size_t>(i)] >= L' ';

@@ -4,6 +4,8 @@
 #include "screenbase/admpane/AdmpaneIds.h"
 #include "screenbase/common/ScreenBase.h"
 
+// The hook lists as written: clang-format 14 rewraps them differently on every pass.
+// clang-format off
 #define CADMIN1107_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(OnModifyRequest)
 #define CADMIN1112_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid)
 #define CADMIN1204_HOOKS(HOOK) HOOK(InitControls) HOOK(OnScreenClose) HOOK(InitGrid)
@@ -34,6 +36,7 @@
 #define CSCA_HOOKS(HOOK)                                                                                               \
     HOOK(InitControls)                                                                                                 \
     HOOK(OnScreenClose) HOOK(InitGrid) HOOK(OnSearchRequest) HOOK(OnNextRequest) HOOK(OnComboStockChanged)
+// clang-format on
 
 // What these bases share: the key, the close hook and their own exchange and initialisation.
 #define ADMIN_SCREEN_MEMBERS(HOOKS)                                                                                    \

@@ -6,6 +6,8 @@
 #include "screenbase/custpane/CustpaneApi.h"
 #include "screenbase/custpane/CustpaneIds.h"
 
+// The hook lists as written: clang-format 14 rewraps them differently on every pass.
+// clang-format off
 #define CAMOUNT_HOOKS(HOOK)
 #define CEXPCODE_HOOKS(HOOK) HOOK(OnButtonFuture1) HOOK(OnButtonFuture2) HOOK(OnButtonFuture3) HOOK(OnButtonFuture4)
 #define CHOGA_HOOKS(HOOK) HOOK(OnButtonMax) HOOK(OnButtonMin)
@@ -34,6 +36,7 @@
             HOOK(OnEditTrail1Changed) HOOK(OnEditTrail2Changed)
 #define CVAPWD_HOOKS(HOOK) HOOK(InitControls)
 #define CYETCONTRACT_HOOKS(HOOK)
+// clang-format on
 
 // Template and class only: the derived pickers and page do everything else.
 class CUSTPANE_API CAmount : public CDialog {

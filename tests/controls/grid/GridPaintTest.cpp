@@ -249,9 +249,9 @@ TEST(GridCellText, DrawsWhatDrawTextDraws)
                                 differ += ours.At(x, y) != theirs.At(x, y);
                                 ink += theirs.At(x, y) != kBody;
                             }
-                        EXPECT_EQ(differ, 0) << "format " << std::hex << format << std::dec << " box " << box.left
-                                             << "," << box.top << " " << box.right - box.left << "x"
-                                             << box.bottom - box.top << " text of " << text.size();
+                        EXPECT_EQ(differ, 0)
+                            << "format " << std::hex << format << std::dec << " box " << box.left << "," << box.top
+                            << " " << box.right - box.left << "x" << box.bottom - box.top << " text of " << text.size();
                     }
     EXPECT_GT(ink, 0);
 }
