@@ -8,13 +8,13 @@
 // code takes the same pushes, and its drain writes the cells the screen shows into plain arrays
 // and paints the ladder grid once into a memory dc. CPU per push and private bytes over the run.
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchHost.h"
 #include "bench/support/ProcessMeters.h"
 #include "bench/support/SenderLink.h"
 #include "bench/support/StampLog.h"
 #include "bench/support/TickFigures.h"
 
 #include "core/global/Global.h"
-#include "core/global/GlobalServices.h"
 #include "core/market/MasterCodeStore.h"
 #include "core/market/VirtualAccount.h"
 #include "core/net/LadderPushes.h"
@@ -25,8 +25,6 @@
 #include "trading/ladder/frame/LadderFrame.h"
 #include "trading/ladder/frame/LadderPlugins.h"
 #include "trading/ladder/panel/LadderPage.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,45 +48,6 @@ void Pump(double seconds)
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
     }
 }
-
-class BenchHost : public IScreenHost {
-public:
-    IScreenServices& Services() override { return m_Services; }
-    std::uint32_t NextRequesterKey() const override { return m_nNext; }
-    int PlaceNewScreen(int screen, CDialog& dialog, int, const std::function<void(std::uint32_t)>& setKey,
-                       IScreenIntake* intake) override
-    {
-        const std::uint32_t key = m_nNext++;
-        setKey(key);
-        g_pGlobal->RegisterOpenScreen(key, screen, &dialog, intake);
-        if (!dialog.Create(screens::FindScreen(screen)->templateId, nullptr)) {
-            g_pGlobal->RemoveOpenScreen(key);
-            return 0;
-        }
-        dialog.ShowWindow(SW_SHOWNA);
-        return 1;
-    }
-    const screen_layout_data* LayoutRow(int) const override { return nullptr; }
-    bool ScreenClosing(std::uint32_t key) override
-    {
-        CProcessControl* entry = g_pGlobal->FindOpenScreen(key);
-        if (!entry)
-            return false;
-        HWND wnd = entry->GetScreenHwnd();
-        g_pGlobal->RemoveOpenScreen(key);
-        if (wnd && ::IsWindow(wnd))
-            ::DestroyWindow(wnd);
-        return true;
-    }
-    int OpenScreenCount() const override { return static_cast<int>(g_pGlobal->GetOpenScreenCount()); }
-    void SetUpdateRecord(std::uint32_t, const wchar_t*, const char*) override {}
-    void BroadcastUpdate(int) override {}
-    void BroadcastAccountVerified(const char*) override {}
-
-private:
-    CGlobalServices m_Services{*g_pGlobal};
-    std::uint32_t m_nNext = 100;
-};
 
 using bench::kDepthStampAt;
 using bench::kPriceStampAt;
@@ -298,16 +257,6 @@ LRESULT CALLBACK GridHook(HWND wnd, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, D
     return r;
 }
 
-bool ConnectTo(std::uint16_t port)
-{
-    CGlobal& g = *g_pGlobal;
-    g.m_Client.Stop();
-    if (!g.m_Client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1) || !g.m_Client.Connect(L"127.0.0.1", port))
-        return false;
-    g.m_Client.SetWorkers(1);
-    return true;
-}
-
 const std::string& Code()
 {
     static const std::string code = g_pGlobal->m_pMasterCode->GetDefaultDomesticCode();
@@ -348,14 +297,14 @@ struct RunResult {
     std::size_t bytesStart = 0, bytesEnd = 0;
 };
 
-RunResult RunLadder(BenchHost& host, const bench::SenderPorts& ports, unsigned rate, const char* pacing, double seconds,
-                    Probe& probe)
+RunResult RunLadder(bench::BenchHost& host, const bench::SenderPorts& ports, unsigned rate, const char* pacing,
+                    double seconds, Probe& probe)
 {
     RunResult out;
     bench::SenderLink link(ports);
     if (!link.Ok() || !link.Calibrate() || !link.Load(MarketPushes(Code(), 20000)))
         return out;
-    if (!ConnectTo(ports.data) || !CScreenMixin::Open<CVEXAL1201Dlg>(host, 1201, -1))
+    if (!bench::ConnectClient(ports.data) || !CScreenMixin::Open<CVEXAL1201Dlg>(host, 1201, -1))
         return out;
     const auto keys = g_pGlobal->GetScreenKeys(1201);
     auto* frame = dynamic_cast<CVEXAL1201Dlg*>(g_pGlobal->FindOpenScreen(keys.back())->m_pDialog);
@@ -440,24 +389,12 @@ double EnvSeconds(double fallback)
 
 int wmain(int argc, wchar_t** argv)
 {
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    WSADATA wsa;
-    ::WSAStartup(MAKEWORD(2, 2), &wsa);
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&icc);
+    if (!bench::StartScreenBench(54, L"demo01"))
+        return 1;
     AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
 
     CGlobal& g = *g_pGlobal;
-    g.m_nLoginKind = 54;
-    g.m_strUserId = L"demo01";
     testserver::StartupScale scale;
-    auto* store = new CMasterCodeStore();
-    const auto codes = testserver::MasterCodeReply(0, scale);
-    if (store->Build(codes.data(), codes.size()) != 1) {
-        std::printf("no master codes\n");
-        return 1;
-    }
-    g.SetMasterCodeStore(store);
     // The panel fills its account combo from the login's accounts, as in the program.
     std::vector<tag_pk_virtual_account_list> rows;
     const auto list = testserver::AccountListReply(8, scale);
@@ -468,7 +405,7 @@ int wmain(int argc, wchar_t** argv)
         g.m_pVirtualAccount = accounts;
     }
     RegisterLadderScreen(1201, LadderPanelClass<CVEXAL1201Page2>());
-    BenchHost host;
+    bench::BenchHost host;
     // What the network side drops or refuses goes with the figures.
     g.m_Client.SetLogSink([](const std::wstring& text) { std::fwprintf(stderr, L"log: %ls\n", text.c_str()); });
 
