@@ -37,17 +37,19 @@ std::uint8_t* MakePacketCopy(const std::uint8_t* packet, std::uint32_t length)
 
 std::uint8_t* MakeBoundedPacketCopy(const std::uint8_t* packet, std::uint32_t length, HWND target)
 {
+    // Copied outside the lock; the bound and the record of the copy take it once.
+    std::uint8_t* copy = Allocate(packet, length, target);
     {
         std::lock_guard lock(g_Lock);
         std::size_t& inFlight = g_InFlight[target];
-        if (inFlight && inFlight + length > kMaxBytesInFlight)
-            return nullptr;
-        inFlight += length;
+        if (!inFlight || inFlight + length <= kMaxBytesInFlight) {
+            inFlight += length;
+            g_Counted.insert(copy);
+            return copy;
+        }
     }
-    std::uint8_t* copy = Allocate(packet, length, target);
-    std::lock_guard lock(g_Lock);
-    g_Counted.insert(copy);
-    return copy;
+    delete[](copy - sizeof(CopyHeader));
+    return nullptr;
 }
 
 void ReleasePacketCopy(WPARAM copy)
