@@ -187,14 +187,17 @@ constexpr int OpenLimit(int number)
     return OpenLimit(FindScreen(number));
 }
 
-// The menu title of a number for a login kind; empty when it has none.
-constexpr std::wstring_view ScreenTitle(int number, int loginKind)
+// The menu title of a row (null: outside the catalogue) for a login kind; empty when it has none.
+constexpr std::wstring_view ScreenTitle(const ScreenRow* row, int loginKind)
 {
-    const ScreenRow* row = FindScreen(number);
     if (!row)
         return {};
     const wchar_t* title = loginKind == kAdminLoginKind ? row->adminTitle : row->customerTitle;
     return title ? std::wstring_view(title) : std::wstring_view();
+}
+constexpr std::wstring_view ScreenTitle(int number, int loginKind)
+{
+    return ScreenTitle(FindScreen(number), loginKind);
 }
 
 namespace detail {

@@ -287,27 +287,27 @@ void CVEXALMenuDlg::RunStartupSequence()
 
 int CVEXALMenuDlg::OpenCustomerScreen(int number, int layoutIndex)
 {
-    return OpenScreenPath(number, layoutIndex, false);
+    return OpenScreenPath(screens::FindScreen(number), number, layoutIndex, false);
 }
 
 int CVEXALMenuDlg::OpenAdminScreen(int number, int layoutIndex)
 {
-    return OpenScreenPath(number, layoutIndex, true);
+    return OpenScreenPath(screens::FindScreen(number), number, layoutIndex, true);
 }
 
 int CVEXALMenuDlg::OpenByLoginKind(int number, int layoutIndex)
 {
-    return OpenScreenPath(number, layoutIndex, g_pGlobal->m_nLoginKind == 55);
+    return OpenScreenPath(screens::FindScreen(number), number, layoutIndex,
+                          g_pGlobal->m_nLoginKind == screens::kAdminLoginKind);
 }
 
-int CVEXALMenuDlg::OpenScreenPath(int number, int layoutIndex, bool admin)
+int CVEXALMenuDlg::OpenScreenPath(const screens::ScreenRow* row, int number, int layoutIndex, bool admin)
 {
     auto store = CurrentMasterCodeStore();
     if (!store || store->GetCodeCount() == 0) {
         ScreenMessageBox(nullptr, L"종목마스터코드를 받지 못하였습니다.\n관리자에게 문의해주세요.", L"Tavrin", MB_OK);
         return 0;
     }
-    const screens::ScreenRow* row = screens::FindScreen(number);
     const int account = CheckScreenAccount(row);
     if (account == -1) {
         ScreenMessageBox(nullptr, L"거래가능한 상품이 없습니다.(계좌 없음)", L"Tavrin", MB_OK);
@@ -359,7 +359,7 @@ void CVEXALMenuDlg::OnMenuScreen(UINT id)
         OnSettingsCommand(n);
         return;
     }
-    OpenByLoginKind(n, -1);
+    OpenScreenPath(row, n, -1, g_pGlobal->m_nLoginKind == screens::kAdminLoginKind);
 }
 
 void CVEXALMenuDlg::OnSettingsCommand(int number)
@@ -403,15 +403,18 @@ void CVEXALMenuDlg::OpenTypedNumber(const CString& text)
     auto number = menu::TypedScreenNumber(text.GetString());
     if (!number)
         return;
-    auto& titles = g_pGlobal->m_ScreenTitles;
-    if (titles.find(*number) == titles.end()) {
+    // A typed number exists when the user's menu has a title for it (the titles are the
+    // catalogue's); whether it then opens is the launcher's answer from the same row.
+    const int loginKind = g_pGlobal->m_nLoginKind;
+    const screens::ScreenRow* row = screens::FindScreen(*number);
+    if (screens::ScreenTitle(row, loginKind).empty()) {
         CString message;
         message.Format(L"%d 화면을 찾을 수 없습니다.", *number);
         ScreenMessageBox(nullptr, message, L"Tavrin", MB_OK);
         return;
     }
     AddToHistory(*number);
-    OpenByLoginKind(*number, -1);
+    OpenScreenPath(row, *number, -1, loginKind == screens::kAdminLoginKind);
 }
 
 void CVEXALMenuDlg::AddToHistory(int number)

@@ -151,7 +151,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int OpenScreenPath(int number, int layoutIndex, bool admin);
+    // `row` is the number's catalogue row (null outside the catalogue), looked up once by the caller.
+    int OpenScreenPath(const screens::ScreenRow* row, int number, int layoutIndex, bool admin);
     CGlobalServices m_Services{*g_pGlobal};
     void EndProgram();
 
