@@ -1,6 +1,7 @@
 #include "updater/UpdateList.h"
 
 #include "updater/UpdaterText.h"
+#include "updater/resource.h"
 
 #include <objbase.h>
 #include <urlmon.h>
@@ -90,7 +91,7 @@ HRESULT RunTransfer(const std::wstring& url, const std::wstring& target, std::ui
     if (!thread)
         return E_FAIL;
     if (owner && !shownName.empty()) {
-        ::SetDlgItemTextW(owner, 1003, (L"파일명: " + shownName).c_str());
+        ::SetDlgItemTextW(owner, IDC_FILE_NAME, (L"파일명: " + shownName).c_str());
         ::InvalidateRect(owner, nullptr, TRUE);
         ::UpdateWindow(owner);
     }

@@ -18,7 +18,7 @@ bool IsKeyMessage(const MSG* msg)
 // The edit of path row r (0-3 fills, 4-8 orders).
 int PathEditId(int r)
 {
-    return r < 4 ? IDC_FILL_EDIT1 + r : 1043 + 3 * (r - 4);
+    return r < 4 ? IDC_FILL_EDIT1 + r : IDC_ORDER_EDIT1 + 3 * (r - 4);
 }
 
 int CheckId(int sw)
@@ -30,10 +30,10 @@ int CheckId(int sw)
 // The path row of a pick or play button, or -1.
 int RowOfButton(UINT id, bool play)
 {
-    const UINT fillFirst = play ? 1034 : 1030;
+    const UINT fillFirst = play ? IDC_FILL_PLAY1 : IDC_FILL_PICK1;
     if (id >= fillFirst && id < fillFirst + 4)
         return static_cast<int>(id - fillFirst);
-    const UINT orderFirst = play ? 1045 : 1044;
+    const UINT orderFirst = play ? IDC_ORDER_PLAY1 : IDC_ORDER_PICK1;
     if (id >= orderFirst && id <= orderFirst + 12 && (id - orderFirst) % 3 == 0)
         return 4 + static_cast<int>((id - orderFirst) / 3);
     return -1;
@@ -115,9 +115,9 @@ void CVEXAL1001Page1::ReadControls()
 // ---------------------------------------------------------------- page 2
 
 BEGIN_MESSAGE_MAP(CVEXAL1001Page2, CVEXAL1001Page)
-    ON_CONTROL_RANGE(BN_CLICKED, 1030, 1033, &CVEXAL1001Page2::OnPick)
-    ON_CONTROL_RANGE(BN_CLICKED, 1034, 1037, &CVEXAL1001Page2::OnPlay)
-    ON_CONTROL_RANGE(BN_CLICKED, 1044, 1057, &CVEXAL1001Page2::OnPick)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_FILL_PICK1, IDC_FILL_PICK4, &CVEXAL1001Page2::OnPick)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_FILL_PLAY1, IDC_FILL_PLAY4, &CVEXAL1001Page2::OnPlay)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_ORDER_PICK1, IDC_ORDER_PLAY5, &CVEXAL1001Page2::OnPick)
 END_MESSAGE_MAP()
 
 CVEXAL1001Page2::CVEXAL1001Page2() : CVEXAL1001Page(IDD) {}
@@ -236,7 +236,7 @@ bool CVEXAL1001Page2::PickSoundFile(CString& path)
 
 void CVEXAL1001Page2::OnPick(UINT id)
 {
-    const bool play = RowOfButton(id, true) >= 0 && id >= 1045 && (id - 1045) % 3 == 0;
+    const bool play = RowOfButton(id, true) >= 0 && id >= IDC_ORDER_PLAY1 && (id - IDC_ORDER_PLAY1) % 3 == 0;
     if (play) {
         OnPlay(id);
         return;
