@@ -16,6 +16,7 @@
 #include "platform/tamolib/Tamo.h"
 #include "trading/ladder/frame/LadderFrameRes.h"
 #include "trading/ladder/frame/LadderPlugins.h"
+#include "trading/ladder/tabs/LadderTabsRes.h"
 #include "trading/orders/OrderModule.h"
 #include "trading/orders/OrderStore.h"
 
@@ -1225,8 +1226,9 @@ BOOL CLadderFrame::PreTranslateMessage(MSG* msg)
         if (!m_Traits.overseas) {
             CLadderTabPage* first = GetTabPage(0);
             CLadderTabPage* second = GetTabPage(1);
-            onTab = (first && parent == first->GetSafeHwnd() && (id == 60050 || id == 60070)) ||
-                    (second && parent == second->GetSafeHwnd() && id == 60051);
+            onTab = (first && parent == first->GetSafeHwnd() &&
+                     (id == IDC_TAB_FUTURES_MONTHS || id == IDC_TAB_OPTION_MONTHS)) ||
+                    (second && parent == second->GetSafeHwnd() && id == IDC_TAB_STOCK_MONTHS);
         }
         if (onPanel || onTab)
             return TRUE;
