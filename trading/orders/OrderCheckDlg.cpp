@@ -104,7 +104,7 @@ void COrderCheckDlg::OnScreenClose()
 
 void COrderCheckDlg::InitGrid()
 {
-    FillPairs(m_gridAccount, m_hWnd, 60029,
+    FillPairs(m_gridAccount, m_hWnd, IDC_CHECK_ACCOUNT_GRID,
               {{L"계좌번호", AccountText(m_strAccount)}, {L"성명", m_strHolder.GetString()}});
     const wchar_t* kind = m_nOrderKind == 2 ? L"정정" : m_nOrderKind == 3 ? L"취소" : m_nSide == 1 ? L"매도" : L"매수";
     std::vector<std::pair<std::wstring, std::wstring>> rows = {
@@ -116,7 +116,7 @@ void COrderCheckDlg::InitGrid()
     };
     if (m_dSecondPrice != 0.0)
         rows.push_back({L"기준가", Price(m_strCode, m_dSecondPrice)});
-    FillPairs(m_gridOrder, m_hWnd, 60030, rows);
+    FillPairs(m_gridOrder, m_hWnd, IDC_CHECK_ORDER_GRID, rows);
 }
 
 // ---------------------------------------------------------------- bulk
@@ -148,7 +148,7 @@ void COrderCheck2Dlg::InitGrid()
 {
     const BulkOrderConfirmation& c = m_Confirmation;
     const bool modify = c.kind == BULK_MODIFY;
-    FillPairs(m_gridAccount, m_hWnd, 60029,
+    FillPairs(m_gridAccount, m_hWnd, IDC_CHECK_ACCOUNT_GRID,
               {{L"계좌번호", ProtocolToWide(c.account)}, {L"성명", m_strHolder.GetString()}});
     long long total = 0;
     for (const order_data& o : c.orders)
@@ -161,10 +161,10 @@ void COrderCheck2Dlg::InitGrid()
     };
     if (modify)
         summary.push_back({L"정정가", Price(c.code, c.targetPrice)});
-    FillPairs(m_gridSummary, m_hWnd, 60030, summary);
+    FillPairs(m_gridSummary, m_hWnd, IDC_CHECK_ORDER_GRID, summary);
 
     CGridCtrl& list = m_gridOrders;
-    list.SubclassDlgItem(60031, m_hWnd);
+    list.SubclassDlgItem(IDC_CHECK_ORDERS_GRID, m_hWnd);
     list.SetEditable(FALSE);
     DisableGridSelection(list);
     const int columns = modify ? 4 : 3;

@@ -27,8 +27,8 @@ BOOL CAmountDlg::OnInitDialog()
 
 void CAmountDlg::BuildGrid()
 {
-    pickers::SetUpPickerGrid(m_grid, m_hWnd, 60034, m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr, 1009, 3, 9,
-                             0xF3F3F3, 0xDCDCDC);
+    pickers::SetUpPickerGrid(m_grid, m_hWnd, IDC_AMOUNT_GRID, m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr, 1009,
+                             3, 9, 0xF3F3F3, 0xDCDCDC);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 9; ++c) {
             m_grid.SetCellText(r, c, std::to_wstring(QuantityAt(r, c)));

@@ -48,8 +48,8 @@ BOOL CExpcodeDlg::OnInitDialog()
 {
     CExpcode::OnInitDialog();
     for (int i = 0; i < 4; ++i)
-        m_btnFuture[i].SubclassDlgItem(60200 + i, this);
-    m_btnClose.SubclassDlgItem(62108, this);
+        m_btnFuture[i].SubclassDlgItem(IDC_FUTURE_MONTH1 + i, this);
+    m_btnClose.SubclassDlgItem(IDC_CLOSE, this);
     SetButtonSkins();
     SetFutureButtonTexts();
     BuildSeriesGrid();
@@ -79,7 +79,7 @@ void CExpcodeDlg::SetFutureButtonTexts()
 
 void CExpcodeDlg::BuildSeriesGrid()
 {
-    pickers::SetUpPickerGrid(m_grid, m_hWnd, 60034, m_hWnd, 1007, 3, 9, kHeading, 0xDCDCDC);
+    pickers::SetUpPickerGrid(m_grid, m_hWnd, IDC_EXPCODE_GRID, m_hWnd, 1007, 3, 9, kHeading, 0xDCDCDC);
     LOGFONTW bold = pickers::FontRecord(m_grid.GetListFont());
     bold.lfWeight = FW_BOLD;
     m_grid.SetFixedRowsBackColour(2);

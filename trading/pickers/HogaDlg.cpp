@@ -30,8 +30,8 @@ CHogaDlg::CHogaDlg() : CHoga(nullptr)
 BOOL CHogaDlg::OnInitDialog()
 {
     CHoga::OnInitDialog();
-    m_btnMax.SubclassDlgItem(60320, this);
-    m_btnMin.SubclassDlgItem(60321, this);
+    m_btnMax.SubclassDlgItem(IDC_HOGA_UPPER, this);
+    m_btnMin.SubclassDlgItem(IDC_HOGA_LOWER, this);
     if (m_pSkins)
         for (MyWBButton* b : {&m_btnMax, &m_btnMin})
             b->SetBitmapStrip(m_pSkins->Skin(SKIN_BUTTON_DEFAULT), 2, 2, 2, 2);
@@ -42,8 +42,8 @@ BOOL CHogaDlg::OnInitDialog()
 void CHogaDlg::BuildGrid()
 {
     // The plain cells take the grid's second font, the fixed-pitch one.
-    pickers::SetUpPickerGrid(m_grid, m_hWnd, 60025, m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr, 1001, 1, 2,
-                             0xF3EDE7, 0xFFFFFF);
+    pickers::SetUpPickerGrid(m_grid, m_hWnd, IDC_HOGA_GRID, m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr, 1001, 1,
+                             2, 0xF3EDE7, 0xFFFFFF);
     if (CGridDefaultCell* cell = m_grid.GetDefaultCell(FALSE, FALSE)) {
         const LOGFONTW lf = pickers::FontRecord(m_grid.GetFixedPitchFont());
         cell->SetFont(&lf);

@@ -14,7 +14,7 @@
 
 BEGIN_MESSAGE_MAP(COrderMiniPage1, COrderMini_1)
     ON_MESSAGE(UM_GRID1005_CLICK, &COrderMiniPage1::OnPresetClick)
-    ON_NOTIFY(UDN_DELTAPOS, 60190, &COrderMiniPage1::OnPriceSpin)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_MINI_PRICE_SPIN, &COrderMiniPage1::OnPriceSpin)
 END_MESSAGE_MAP()
 
 COrderMiniPage1::COrderMiniPage1(COrderMiniDlg* window) : COrderMini_1(nullptr), m_pWindow(window)
@@ -25,22 +25,22 @@ COrderMiniPage1::COrderMiniPage1(COrderMiniDlg* window) : COrderMini_1(nullptr),
 BOOL COrderMiniPage1::OnInitDialog()
 {
     COrderMini_1::OnInitDialog();
-    m_editCode.SubclassDlgItem(60080, this);
-    m_comboCode.SubclassDlgItem(1139, this);
-    m_comboType.SubclassDlgItem(60041, this);
-    m_editQuantity.SubclassDlgItem(60760, this);
-    m_editPrice.SubclassDlgItem(60180, this);
-    m_spinQuantity.SubclassDlgItem(60170, this);
-    m_spinPrice.SubclassDlgItem(60190, this);
+    m_editCode.SubclassDlgItem(IDC_MINI_CODE_EDIT, this);
+    m_comboCode.SubclassDlgItem(IDC_MINI_CODE, this);
+    m_comboType.SubclassDlgItem(IDC_MINI_TYPE, this);
+    m_editQuantity.SubclassDlgItem(IDC_MINI_QUANTITY, this);
+    m_editPrice.SubclassDlgItem(IDC_MINI_PRICE_EDIT, this);
+    m_spinQuantity.SubclassDlgItem(IDC_MINI_QUANTITY_SPIN, this);
+    m_spinPrice.SubclassDlgItem(IDC_MINI_PRICE_SPIN, this);
     m_editCode.SetReadOnly(TRUE);
     m_comboType.AddString(L"지정가");
     m_comboType.AddString(L"시장가");
     m_comboType.SetCurSel(0);
     m_spinQuantity.SetRange32(0, 9999);
-    SetDlgItemText(60042, L"..");
+    SetDlgItemText(IDC_MINI_SELECT, L"..");
 
     // The six quantity presets: one row the host fills from its saved values.
-    m_gridPresets.SubclassDlgItem(60034, m_hWnd);
+    m_gridPresets.SubclassDlgItem(IDC_MINI_PRESETS, m_hWnd);
     m_gridPresets.SetOwner(m_hWnd);
     m_gridPresets.SetGridId(1005);
     DisableGridSelection(m_gridPresets);
@@ -70,13 +70,13 @@ void COrderMiniPage1::ShowMode(int mode)
     if (!GetSafeHwnd())
         return;
     const bool takesOriginal = mode >= 3;
-    for (int id : {60051})
+    for (int id : {IDC_MINI_ORIGINAL})
         if (CWnd* w = GetDlgItem(id))
             w->ShowWindow(takesOriginal ? SW_SHOW : SW_HIDE);
     m_editPrice.EnableWindow(mode != 4);
     m_spinPrice.EnableWindow(mode != 4);
     const wchar_t* captions[] = {L"매도주문", L"매수주문", L"정정주문", L"취소주문"};
-    SetDlgItemText(60240, captions[(mode >= 1 && mode <= 4 ? mode : 1) - 1]);
+    SetDlgItemText(IDC_MINI_ORDER, captions[(mode >= 1 && mode <= 4 ? mode : 1) - 1]);
 }
 
 bool COrderMiniPage1::IsLimit() const
@@ -103,7 +103,7 @@ void COrderMiniPage1::SetQuantity(int quantity)
 void COrderMiniPage1::SetOriginalText(const CString& number)
 {
     if (GetSafeHwnd())
-        SetDlgItemText(60051, number.IsEmpty() ? CString(L"원주문") : CString(L"원주문 ") + number);
+        SetDlgItemText(IDC_MINI_ORIGINAL, number.IsEmpty() ? CString(L"원주문") : CString(L"원주문 ") + number);
 }
 
 void COrderMiniPage1::SetPrice(double price)
@@ -168,7 +168,7 @@ void COrderMiniPage1::SetCode(const char* code, int flag)
     w.m_strCode = next;
     if (GetSafeHwnd()) {
         m_editCode.SetWindowText(ShortCode(next.c_str()).c_str());
-        SetDlgItemText(60043, CodeDisplayName(next.c_str()).c_str());
+        SetDlgItemText(IDC_MINI_CODE_NAME, CodeDisplayName(next.c_str()).c_str());
         SelectComboCode(next);
     }
     if (flag == 1) {
@@ -199,19 +199,19 @@ void COrderMiniPage1::OnButtonOrder()
 void COrderMiniPage1::OnButtonSelect()
 {
     if (m_pWindow)
-        m_pWindow->OpenSeriesPicker(ButtonRect(60042));
+        m_pWindow->OpenSeriesPicker(ButtonRect(IDC_MINI_SELECT));
 }
 
 void COrderMiniPage1::OnButtonAmount()
 {
     if (m_pWindow)
-        m_pWindow->OpenAmountPicker(ButtonRect(60044));
+        m_pWindow->OpenAmountPicker(ButtonRect(IDC_MINI_AMOUNT));
 }
 
 void COrderMiniPage1::OnButtonPrice()
 {
     if (m_pWindow)
-        m_pWindow->OpenPricePicker(ButtonRect(60045));
+        m_pWindow->OpenPricePicker(ButtonRect(IDC_MINI_PRICE));
 }
 
 void COrderMiniPage1::OnButtonAmountPoss()
@@ -223,7 +223,7 @@ void COrderMiniPage1::OnButtonAmountPoss()
 void COrderMiniPage1::OnButtonYetContract()
 {
     if (m_pWindow)
-        m_pWindow->OpenUnfilledOrders(ButtonRect(60049));
+        m_pWindow->OpenUnfilledOrders(ButtonRect(IDC_MINI_UNFILLED));
 }
 
 void COrderMiniPage1::OnComboExpcodeChanged()

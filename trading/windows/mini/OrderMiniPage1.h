@@ -1,7 +1,7 @@
 #pragma once
 // COrderMiniPage1: the order page of the mini order window, shown under every one of its four
-// tabs: the code (edit 60080, list 1139, the series-picker button 60042), the price type (60041:
-// entry 0 limit, 1 market), quantity and price with their spins and pickers ("수", "호"), the
+// tabs: the code (its edit, list and series-picker button), the price type (entry 0 limit,
+// 1 market), quantity and price with their spins and pickers ("수", "호"), the
 // six quantity presets (grid 1005), the original order of a modify or cancel and ORDER.
 #include "controls/grid/GridCtrl.h"
 #include "screenbase/custpane/OrderDialogs.h"
@@ -47,13 +47,13 @@ public:
     void OnComboTypeChanged() override;
 
     COrderMiniDlg* m_pWindow;
-    CEdit m_editCode;      // 60080: the short code
-    CComboBox m_comboCode; // 1139
-    CComboBox m_comboType; // 60041
-    CEdit m_editQuantity;  // 60760
-    CEdit m_editPrice;     // 60180
+    CEdit m_editCode; // the short code
+    CComboBox m_comboCode;
+    CComboBox m_comboType;
+    CEdit m_editQuantity;
+    CEdit m_editPrice;
     CSpinButtonCtrl m_spinQuantity, m_spinPrice;
-    CGridCtrl m_gridPresets; // 60034, grid 1005: row 0, cells 0 to 5
+    CGridCtrl m_gridPresets; // grid 1005: row 0, cells 0 to 5
     std::vector<std::string> m_ComboCodes;
 
 protected:

@@ -137,10 +137,10 @@ void CUser1302Dlg::InitControls()
         SetIcon(icon, FALSE);
     m_brBack.CreateSolidBrush(kScreenBackColour);
     for (int i = 0; i < 4; ++i) {
-        m_btnMonth[i].SubclassDlgItem(60241 + i, this);
+        m_btnMonth[i].SubclassDlgItem(IDC_BOARD_MONTH1 + i, this);
         m_btnMonth[i].SetBitmapStrip(Services().Skin(SKIN_BUTTON_DEFAULT));
     }
-    m_btnChange.SubclassDlgItem(60084, this);
+    m_btnChange.SubclassDlgItem(IDC_BOARD_SIMULTANEOUS, this);
     SetScreenTitle();
     SetMonthButtonLabels();
     CreatePanels();
@@ -157,7 +157,7 @@ void CUser1302Dlg::InitControls()
 
 void CUser1302Dlg::InitGrid()
 {
-    m_gridStrip.SubclassDlgItem(60034, m_hWnd);
+    m_gridStrip.SubclassDlgItem(IDC_BOARD_STRIP, m_hWnd);
     // The grid is attached only now (after InitControls laid out the rest): at its template
     // height it would lie over the month buttons and the view toggle and take their clicks.
     m_gridStrip.MoveWindow(kMargin, kMargin, kPanelWidth - 8, kStripHeight);
@@ -215,7 +215,7 @@ void CUser1302Dlg::CreatePanels()
     m_rcBoardPlace = {kMargin, kPanelTop, kMargin + kPanelWidth, kPanelTop + kBoardHeight[0]};
     m_rcOrderPlace = {kMargin, kPanelTop + kBoardHeight[1] + 4, kMargin + kPanelWidth,
                       kPanelTop + kBoardHeight[1] + 4 + kOrderHeight};
-    for (int id : {60081, 60082})
+    for (int id : {IDC_BOARD_PLACE, IDC_BOARD_ORDER_PLACE})
         if (CWnd* place = GetDlgItem(id))
             place->ShowWindow(SW_HIDE);
     m_pOrderPanel->Create(CUser1302_2::IDD, this);

@@ -83,7 +83,9 @@ void CUser1302Panel1::InitGrids()
         UINT control;
         int gridId;
         int cols;
-    } const grids[] = {{m_gridCall, 60034, 2504, 7}, {m_gridStrike, 1037, 2503, 6}, {m_gridPut, 60035, 2505, 7}};
+    } const grids[] = {{m_gridCall, IDC_BOARD_CALLS, 2504, 7},
+                       {m_gridStrike, IDC_BOARD_STRIKES, 2503, 6},
+                       {m_gridPut, IDC_BOARD_PUTS, 2505, 7}};
     for (const auto& g : grids) {
         cellkit::BindGrid(g.grid, m_hWnd, g.control, {.owner = host, .requesterKey = key, .gridId = g.gridId});
         g.grid.SetColumnCount(g.cols);

@@ -30,8 +30,8 @@ constexpr COLORREF kAskBack = RGB(243, 246, 253);
 constexpr COLORREF kBidBack = RGB(253, 243, 242);
 constexpr COLORREF kMarked = RGB(255, 255, 0);
 constexpr int kCallPlaceholder = -5453;
-constexpr int kPutPlaceholder = 60084;
-constexpr int kIdBox = 60720;
+constexpr int kPutPlaceholder = IDC_BOARD_PUT_PLACE;
+constexpr int kIdBox = IDC_HOLDER_NAME;
 constexpr std::uint32_t kLegOrderKeyBit = 1u << 30; // the leg windows' order keys
 constexpr int kLegColumn = 168;                     // a leg's title grid and ladder
 const wchar_t* const kCaption = L"옵션동시 주문";
@@ -74,11 +74,11 @@ bool CUser1302Panel2::IsAdministrator() const
 BOOL CUser1302Panel2::OnInitDialog()
 {
     CUser1302_2::OnInitDialog();
-    m_btnAuth.SubclassDlgItem(1084, this);
-    m_btnOrder.SubclassDlgItem(60240, this);
+    m_btnAuth.SubclassDlgItem(IDC_BOARD_AUTH, this);
+    m_btnOrder.SubclassDlgItem(IDC_BOARD_ORDER, this);
     m_btnAuth.SetBitmapStrip(ScreenServices().Skin(2));
     m_btnOrder.SetBitmapStrip(ScreenServices().Skin(5));
-    m_comboAccount.SubclassDlgItem(60750, this);
+    m_comboAccount.SubclassDlgItem(IDC_ACCOUNT, this);
     InitGrids();
     // The password: four characters, never shown.
     m_editPassword.SetLimitText(4);
@@ -105,7 +105,8 @@ void CUser1302Panel2::InitGrids()
 {
     const HWND host = m_pHost->GetSafeHwnd();
     const int key = static_cast<int>(m_pHost->RequesterKey());
-    const UINT ladderIds[2] = {60034, 60035}, headerIds[2] = {60036, 60037};
+    const UINT ladderIds[2] = {IDC_BOARD_CALL_LADDER, IDC_BOARD_PUT_LADDER},
+               headerIds[2] = {IDC_BOARD_CALL_HEADER, IDC_BOARD_PUT_HEADER};
     const int gridIds[2] = {2506, 2507};
     for (BoardLeg leg : {kCallLeg, kPutLeg}) {
         CGridCtrl& h = m_gridHeader[leg];
@@ -178,7 +179,7 @@ void CUser1302Panel2::LayOut()
             ::SetWindowPos(m_wndOrder[leg].GetSafeHwnd(), nullptr, windowLeft, legTop, 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    place(60240, m_nNeededWidth - 150, 4, 140, 24);
+    place(IDC_BOARD_ORDER, m_nNeededWidth - 150, 4, 140, 24);
 }
 
 void CUser1302Panel2::CreateOrderWindows()

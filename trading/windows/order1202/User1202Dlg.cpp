@@ -47,7 +47,7 @@ void CUser1202Dlg::CreateOrderWindow()
     m_wndOrder.m_pszHostAccount = AccountField();
     m_wndOrder.SetIdText(GetDlgItemText(customer::kNameLabel));
     m_wndOrder.SetCaptionText(kCaption);
-    m_wndOrder.CreateInPlaceholder(this, 60690);
+    m_wndOrder.CreateInPlaceholder(this, IDC_ORDER_WINDOW_PLACE);
     // The window keeps its own default tab; the dialog grows to hold it.
     RECT window{}, place{};
     m_wndOrder.GetWindowRect(&window);

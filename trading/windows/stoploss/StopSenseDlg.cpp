@@ -17,10 +17,12 @@
 
 namespace {
 
-constexpr int kEditLoss = 60064, kEditProfit = 60065, kEditStart = 60066, kEditDistance = 60067;
-constexpr int kEditStopQuantity = 60760;
-constexpr int kShownLoss = 60070, kShownProfit = 60071, kShownStart = 60072, kShownStop = 60073;
-constexpr int kSpinFirst = 61570; // 61570 to 61573 step the four amounts, in edit order
+constexpr int kEditLoss = IDC_STOP_LOSS_EDIT, kEditProfit = IDC_STOP_PROFIT_EDIT,
+              kEditStart = IDC_STOP_TRAIL_TARGET_EDIT, kEditDistance = IDC_STOP_TRAIL_START_EDIT;
+constexpr int kEditStopQuantity = IDC_STOP_QUANTITY;
+constexpr int kShownLoss = IDC_STOP_LOSS_SHOWN, kShownProfit = IDC_STOP_PROFIT_SHOWN,
+              kShownStart = IDC_STOP_TRAIL_START_SHOWN, kShownStop = IDC_STOP_TRAIL_STOP_SHOWN;
+constexpr int kSpinFirst = IDC_STOP_LOSS_SPIN; // the four spins step the four amounts, in edit order
 
 std::wstring Number(double value, int decimals)
 {
@@ -38,7 +40,7 @@ BOOL CStopSenseDlg::OnInitDialog()
     CStopSense::OnInitDialog();
     SetWindowText(kCaption);
     const cellkit::Column columns[] = {{L"종목", 130}, {L"구분", 60}, {L"수량", 60}, {L"매매단가", 90}};
-    cellkit::BindGrid(m_gridRow, m_hWnd, 60057, {});
+    cellkit::BindGrid(m_gridRow, m_hWnd, IDC_STOP_ROW_GRID, {});
     cellkit::SetHeadingRow(m_gridRow, columns, cellkit::kDarkHeading);
     m_gridRow.SetRowCount(2);
     m_gridRow.SetRowHeight(1, 20);
@@ -165,9 +167,11 @@ void CStopSenseDlg::UpdateEnabling()
 {
     const bool loss = m_checkLoss.GetCheck() == BST_CHECKED;
     const bool trail = m_checkTrail.GetCheck() == BST_CHECKED;
-    for (int id : {60058, 60059, 60060, 60350, 60351, kEditLoss, kEditProfit, kSpinFirst, kSpinFirst + 1})
+    for (int id : {IDC_STOP_LOSS_TICK, IDC_STOP_LOSS_PRICE, IDC_STOP_LOSS_RATE, IDC_STOP_LOSS_TARGET,
+                   IDC_STOP_PROFIT_TARGET, kEditLoss, kEditProfit, IDC_STOP_LOSS_SPIN, IDC_STOP_PROFIT_SPIN})
         ::EnableWindow(::GetDlgItem(m_hWnd, id), loss);
-    for (int id : {60061, 60062, 60063, 60352, kEditStart, kEditDistance, kSpinFirst + 2, kSpinFirst + 3})
+    for (int id : {IDC_STOP_TRAIL_TICK, IDC_STOP_TRAIL_PRICE, IDC_STOP_TRAIL_RATE, IDC_STOP_TRAIL_START, kEditStart,
+                   kEditDistance, IDC_STOP_TRAIL_START_SPIN, IDC_STOP_TRAIL_DISTANCE_SPIN})
         ::EnableWindow(::GetDlgItem(m_hWnd, id), trail);
     Recompute();
 }

@@ -100,7 +100,7 @@ CUser1208Dlg::~CUser1208Dlg()
 void CUser1208Dlg::DoDataExchange(CDataExchange* dx)
 {
     CUser1208::DoDataExchange(dx);
-    DDX_Control(dx, 60750, m_comboAccount);
+    DDX_Control(dx, IDC_ACCOUNT, m_comboAccount);
 }
 
 BOOL CUser1208Dlg::OnInitDialog()
@@ -131,7 +131,10 @@ BOOL CUser1208Dlg::OnInitDialog()
     struct {
         MyWBButton& button;
         int id;
-    } buttons[] = {{m_btnStart, 60320}, {m_btnStop, 60321}, {m_btnMatter, 60322}, {m_btnMethod, 60323}};
+    } buttons[] = {{m_btnStart, IDC_SENSE_START},
+                   {m_btnStop, IDC_SENSE_STOP},
+                   {m_btnMatter, IDC_SENSE_MATTERS},
+                   {m_btnMethod, IDC_SENSE_METHOD}};
     for (auto& b : buttons) {
         b.button.SubclassDlgItem(b.id, this);
         b.button.SetBitmapStrip(Services().Skin(SKIN_BUTTON_DEFAULT), 3, 3, 3, 3);
@@ -154,20 +157,21 @@ BOOL CUser1208Dlg::OnInitDialog()
 
 void CUser1208Dlg::InitGrids()
 {
-    SetUpTitleBar(m_gridTitle1, m_hWnd, 1037, L"▶ 감시 설정", L"(감시 설정하려는 항목을 더블클릭하세요.)");
-    SetUpTitleBar(m_gridTitle2, m_hWnd, 1038, L"▶ 주문 로그");
+    SetUpTitleBar(m_gridTitle1, m_hWnd, IDC_SENSE_SETTINGS_TITLE, L"▶ 감시 설정",
+                  L"(감시 설정하려는 항목을 더블클릭하세요.)");
+    SetUpTitleBar(m_gridTitle2, m_hWnd, IDC_SENSE_LOG_TITLE, L"▶ 주문 로그");
     const Column columns[] = {{L"", 24},         {L"종목", 76},   {L"구분", 40},     {L"매매수량", 58},
                               {L"매매단가", 64}, {L"현재가", 64}, {L"평가손익", 84}, {L"손실목표", 64},
                               {L"이익목표", 64}, {L"TS목표", 64}, {L"스탑수량", 56}, {L"상태", 67},
                               {L"", 0}};
-    BindGrid(m_gridPositions, m_hWnd, 60034, {.gridId = kPositionGridId});
+    BindGrid(m_gridPositions, m_hWnd, IDC_SENSE_POSITIONS, {.gridId = kPositionGridId});
     SetHeadingRow(m_gridPositions, columns, kDarkHeading);
     m_gridPositions.SetCellCheckBox(0, kColCheck, 1);
     m_gridPositions.SetOwnerScreen(this);
     m_gridPositions.SetOwner(m_hWnd);
     AttachGrid(m_gridPositions);
 
-    m_gridLog.SubclassDlgItem(60056, m_hWnd);
+    m_gridLog.SubclassDlgItem(IDC_SENSE_LOG, m_hWnd);
     m_gridLog.SetEditable(FALSE);
     DisableGridSelection(m_gridLog);
     m_gridLog.SetColumnCount(1);
@@ -229,7 +233,7 @@ void CUser1208Dlg::TakeSelectedAccount()
 void CUser1208Dlg::ShowAccountName()
 {
     CString name = m_strAccount.empty() ? CString(Services().User().id.c_str()) : AccountHolderName(m_strAccount);
-    SetDlgItemText(60720, name);
+    SetDlgItemText(IDC_HOLDER_NAME, name);
 }
 
 void CUser1208Dlg::OnAccountChanged()

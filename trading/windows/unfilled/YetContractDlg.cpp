@@ -27,7 +27,7 @@ void CYetContractDlg::InitGrid()
 {
     const Column columns[] = {{L"주문#", 60},  {L"종목코드", 80}, {L"구분", 60},   {L"유형", 60},
                               {L"주문가", 60}, {L"주문량", 60},   {L"미체결", 60}, {L"종목코드[HIDE]", 0}};
-    BindGrid(m_grid, m_hWnd, 61580, {.gridId = kGridId});
+    BindGrid(m_grid, m_hWnd, IDC_UNFILLED_GRID, {.gridId = kGridId});
     SetHeadingRow(m_grid, columns, {.height = 21, .back = ::GetSysColor(COLOR_3DFACE), .text = RGB(0, 0, 0)});
     m_grid.SetHeaderSort(FALSE);
 }
