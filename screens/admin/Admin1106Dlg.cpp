@@ -377,8 +377,9 @@ void CAdmin1106Dlg::ApplyAccountKind(std::uint32_t kind)
     if (admin)
         for (int id : {kLoginPassword, kOrderPassword, IDC_MEMBER_LOGIN_ERRORS, IDC_MEMBER_ORDER_ERRORS})
             SetDlgItemText(id, L"");
-    for (int id : {kLoginPassword, kOrderPassword, IDC_MEMBER_LOGIN_ERRORS, IDC_MEMBER_ORDER_ERRORS, 1010, 60690, 1012,
-                   1013, IDC_CLEAR_LOGIN_ERRORS, IDC_CLEAR_ORDER_ERRORS})
+    for (int id : {kLoginPassword, kOrderPassword, IDC_MEMBER_LOGIN_ERRORS, IDC_MEMBER_ORDER_ERRORS,
+                   IDC_MEMBER_LOGIN_PASSWORD_LABEL, IDC_MEMBER_ORDER_PASSWORD_LABEL, IDC_MEMBER_LOGIN_ERRORS_LABEL,
+                   IDC_MEMBER_ORDER_ERRORS_LABEL, IDC_CLEAR_LOGIN_ERRORS, IDC_CLEAR_ORDER_ERRORS})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(!admin);
 }

@@ -88,6 +88,8 @@ const std::vector<Want> kCustomerInfo = {
     {14407, E, nullptr, RW, L"접속비번"}, {14408, E, nullptr, RW, L"주문비번"},
     {14410, E, nullptr, RO, L"접속비번 오류횟수"}, {60210, B, L"CLEAR"},
     {14411, E, nullptr, RO, L"주문비번 오류횟수"}, {60220, B, L"CLEAR"},
+    // The password labels an administrator's account greys with their boxes.
+    {1010, S, L"접속비번"}, {60690, S, L"주문비번"}, {1012, S, L"접속비번 오류횟수"}, {1013, S, L"주문비번 오류횟수"},
     {14419, CB, nullptr, 0, L"거래제한구분"}, {4492, CB, nullptr, 0, L"계좌상태"}, {14417, CB, nullptr, 0, L"SMS수신"},
     {4491, CB, nullptr, 0, L"MAIL수신"}, {14403, E, nullptr, RO, L"우편번호"}, {61070, B, L"우편번호찾기"},
     {14402, E, nullptr, RO, L"우편주소"}, {4493, E, nullptr, RW, L"상세주소"}, {60780, CB, nullptr, 0, L"은행명"},
