@@ -387,13 +387,13 @@ void CGridCtrl::RunRowRule(const ClickRule& rule, int row, int col)
     IGridServices& svc = GetGridServices();
     switch (rule.request) {
     case Request::NoticeDetail:
-        svc.SendNoticeDetailRequest(m_nRequesterKey, _wtoi(GetCellText(row, 0).c_str()));
+        svc.AskNoticeDetail(m_nRequesterKey, _wtoi(GetCellText(row, 0).c_str()));
         break;
     case Request::LosscutList2:
-        svc.SendLosscutList2Request(m_nRequesterKey, CTamo::StringToChar(GetCellText(row, 2)));
+        svc.AskLosscutDetail(m_nRequesterKey, CTamo::StringToChar(GetCellText(row, 2)));
         break;
     case Request::AdminAccountQuery:
-        svc.SendAdminAccountQueryRequest(m_nRequesterKey, CTamo::StringToChar(GetCellText(row, 2)));
+        svc.AskAccountDetail(m_nRequesterKey, CTamo::StringToChar(GetCellText(row, 2)));
         break;
     case Request::None:
         break;

@@ -55,10 +55,12 @@ public:
     virtual HWND FindScreenWindow(int /*requesterKey*/) { return nullptr; }
     // The grid owner of that screen, for grids that were given none of their own.
     virtual IGridOwner* FindScreenOwner(int /*requesterKey*/) { return nullptr; }
-    // Requests 17 (notice detail), 49 (loss-cut second list) and 53 (account query).
-    virtual void SendNoticeDetailRequest(int /*requesterKey*/, int /*noticeNo*/) {}
-    virtual void SendLosscutList2Request(int /*requesterKey*/, const std::string& /*text*/) {}
-    virtual void SendAdminAccountQueryRequest(int /*requesterKey*/, const std::string& /*text*/) {}
+    // A clicked row asks the server for its detail, which goes to the screen of the key: a
+    // notice's text (17), an account's loss-cut positions (49), an account's record (53). The
+    // account is 8-bit text.
+    virtual void AskNoticeDetail(int /*requesterKey*/, int /*noticeNo*/) {}
+    virtual void AskLosscutDetail(int /*requesterKey*/, const std::string& /*account*/) {}
+    virtual void AskAccountDetail(int /*requesterKey*/, const std::string& /*account*/) {}
     // A screen's status line ("조회중 입니다..."); by default the window text with one blank before.
     virtual void SetWindowTitle(HWND wnd, const std::wstring& text)
     {

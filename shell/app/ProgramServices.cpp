@@ -33,21 +33,21 @@ IGridOwner* CScreenGridServices::FindScreenOwner(int requesterKey)
     return owner;
 }
 
-void CScreenGridServices::SendNoticeDetailRequest(int requesterKey, int noticeNo)
+void CScreenGridServices::AskNoticeDetail(int requesterKey, int noticeNo)
 {
     auto detail = KeyedRequest<notice_detail_req>(Key(requesterKey));
     detail.notice = static_cast<std::uint32_t>(noticeNo);
     m_client.Send(detail);
 }
 
-void CScreenGridServices::SendLosscutList2Request(int requesterKey, const std::string& text)
+void CScreenGridServices::AskLosscutDetail(int requesterKey, const std::string& account)
 {
-    m_client.Send(AccountRequest<losscut_list2_req>(Key(requesterKey), text));
+    m_client.Send(AccountRequest<losscut_list2_req>(Key(requesterKey), account));
 }
 
-void CScreenGridServices::SendAdminAccountQueryRequest(int requesterKey, const std::string& text)
+void CScreenGridServices::AskAccountDetail(int requesterKey, const std::string& account)
 {
-    m_client.Send(AccountRequest<admin_account_query_req>(Key(requesterKey), text));
+    m_client.Send(AccountRequest<admin_account_query_req>(Key(requesterKey), account));
 }
 
 void CScreenGridServices::SetWindowTitle(HWND wnd, const std::wstring& text)

@@ -15,9 +15,9 @@ public:
 
     HWND FindScreenWindow(int requesterKey) override;
     IGridOwner* FindScreenOwner(int requesterKey) override;
-    void SendNoticeDetailRequest(int requesterKey, int noticeNo) override;
-    void SendLosscutList2Request(int requesterKey, const std::string& text) override;
-    void SendAdminAccountQueryRequest(int requesterKey, const std::string& text) override;
+    void AskNoticeDetail(int requesterKey, int noticeNo) override;
+    void AskLosscutDetail(int requesterKey, const std::string& account) override;
+    void AskAccountDetail(int requesterKey, const std::string& account) override;
     void SetWindowTitle(HWND wnd, const std::wstring& text) override;
     int AskYesNo(HWND owner, const std::wstring& text, const std::wstring& caption) override;
 

@@ -25,15 +25,15 @@ struct TestServices : IGridServices {
     int answer = IDYES;
     bool opens = true; // a program is registered for the export
     HWND FindScreenWindow(int key) override { return key == kScreenKey ? screen : nullptr; }
-    void SendNoticeDetailRequest(int key, int no) override
+    void AskNoticeDetail(int key, int no) override
     {
         requests.push_back({"notice", std::to_string(key) + ":" + std::to_string(no)});
     }
-    void SendLosscutList2Request(int key, const std::string& text) override
+    void AskLosscutDetail(int key, const std::string& text) override
     {
         requests.push_back({"losscut", std::to_string(key) + ":" + text});
     }
-    void SendAdminAccountQueryRequest(int key, const std::string& text) override
+    void AskAccountDetail(int key, const std::string& text) override
     {
         requests.push_back({"account", std::to_string(key) + ":" + text});
     }
