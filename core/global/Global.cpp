@@ -495,7 +495,7 @@ void CGlobal::PostMinuteTick()
 
 void CGlobal::SendKeepAlive()
 {
-    m_Client.SendTypeOnlyRequest(PKT_KEEPALIVE_REQ);
+    m_Client.Send(keepalive_req{});
 }
 
 void CGlobal::CheckPeerSilence(std::uint64_t limitMs)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,10 +70,6 @@ public:
     void SetLogSink(LogSink sink);
     // Where the builders' user-facing messages go; without a sink, the framework's message box.
     void SetMessageSink(MessageSink sink);
-    // Told the 8-bit account of each position query (request 31) before it goes out (`sent`
-    // true) and again if it could not be sent (`sent` false), so the replies can be matched.
-    using PositionQueryListener = std::function<void(const std::string& account, bool sent)>;
-    void SetPositionQueryListener(PositionQueryListener listener);
 
     // The connection every builder sends on; set at connect, and by the login dialog.
     void SetConnectionId(int id) { m_nConnectionId = id; }
@@ -97,64 +94,52 @@ public:
                         received_job* job);
 
     std::atomic<HWND> m_hNotifyWnd{nullptr};
-    login_request m_LoginRecord{};
+    login_req m_LoginRecord{};
     std::recursive_mutex m_Lock;
 
     // Sends a request record the caller filled (value-initialised, then its fields): the type is
-    // the record's, the flag the catalogue's. False when the connection did not take it.
+    // the record's, the flag the catalogue's. False when the connection did not take it. The
+    // client's copy of the body is wiped once sent, so no password stays behind in freed memory.
     template <class Record>
     requires requires { Record::kType; }
     bool Send(const Record& record)
     {
-        Record out = record;
-        out.type = Record::kType;
-        return SendRecord(out);
+        return SendBody(Record::kType, reinterpret_cast<const std::uint8_t*>(&record), sizeof record);
     }
 
-    // The senders that do more than send a record, and those the trading windows call with
-    // their fields. A new request gets none: its screen fills the record and calls Send.
-    // ---- connection and start-up ----
+    // Sends a record that holds a password, then wipes the caller's record too.
+    template <class Record>
+    requires requires { Record::kType; }
+    bool SendWiped(Record& record)
+    {
+        const bool sent = Send(record);
+        ::SecureZeroMemory(&record, sizeof record);
+        return sent;
+    }
+
+    // Sends the record and tells the user ("데이터 전송실패!") when the connection did not take it.
+    template <class Record>
+    requires requires { Record::kType; }
+    bool SendReported(const Record& record) { return ReportFailure(Send(record)); }
+
+    // The sends that do more than send a record. A new request gets none: its screen fills the
+    // record and calls Send.
+    // The login record takes the local address and the program version from the connection, and
+    // the client keeps its login kind for the notice lists.
     void BuildLoginRecord(Text userId, Text password, std::uint32_t loginKind);
     // Sends the login record, then zeroes it so the password does not stay in memory.
     bool SendLoginRecord();
-    // The 4-byte bodies: keep-alive, hello, administrator accounts, master codes, own orders.
-    bool SendTypeOnlyRequest(std::uint32_t type);
-    // Refused (and the user told) for a closed account.
-    bool SendAccountAuthRequest(std::uint32_t key, Text account, Text password);
-    bool SendOrderRequest(Text account, std::uint32_t value1, Text code, std::uint32_t value2, std::uint32_t value3,
-                          double price, std::uint32_t value4, std::uint32_t value5, Text originalOrder,
-                          std::uint32_t value6, double price2);
-    bool SendPositionQueryRequest(Text account);
-    bool SendQuoteSubscribeRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,
-                                   std::uint32_t value3);
-    bool SendLadderCodeQueryRequest(std::uint32_t key, Text account, Text code, double price);
-    bool SendCodeAccountQueryRequest(std::uint32_t key, Text text, std::uint32_t value);
-    bool SendFillsQueryRequest(std::uint32_t key, Text account, std::uint32_t start);
-    bool SendChartBarsRequest(std::uint32_t key, Text code, std::uint32_t value1, std::uint32_t value2,
-                              std::uint32_t value3, Text text2, std::uint32_t value4);
-
-    // ---- customer service ----
-    // These four tell the user ("데이터 전송실패!") when the connection did not take the request.
-    // The days are the local calendar dates of two times (seconds since 1970).
-    bool SendExchangeRateRequest(std::uint32_t key, std::int64_t from, std::int64_t to, std::uint32_t start);
-    bool SendAccountTransferRequest(std::uint32_t key, Text account, Text account2, std::int64_t amount);
-    // The password records are wiped once sent.
-    bool SendLoginPasswordChangeRequest(std::uint32_t key, Text password1, Text password2);
-    bool SendOrderPasswordChangeRequest(std::uint32_t key, Text account, Text password1, Text password2);
-
-    // ---- administrator ----
-    bool SendAccountInfoQueryRequest(std::uint32_t key, Text account);
-    bool SendOpenInterestAccountsOverseasRequest(std::uint32_t key, Text text, std::uint32_t value);
-    // `records` holds `count` records of 35 bytes, as the allocation screen built them.
-    bool SendVirtualAccountAssignRequest(std::uint32_t key, const std::uint8_t* records, std::uint32_t count);
+    // Request 7, refused (and the user told) for a closed account; the record, which holds the
+    // password, is wiped once sent.
+    bool SendAccountAuth(account_auth_req& record);
+    // Request 126: the header and its 35-byte records, one body of variable length; the count
+    // is the records'.
+    bool Send(vaccount_assign_req header, std::span<const tag_pk_vaccount_assign_data> records);
 
 private:
-    template <class T> bool SendRecord(const T& record)
-    {
-        return SendBody(reinterpret_cast<const std::uint8_t*>(&record), sizeof record);
-    }
-    bool SendBody(const std::uint8_t* body, std::size_t size);
-    bool SendReported(bool sent);
+    // Sends `size` bytes of `body` as a request of `type` (its first word).
+    bool SendBody(std::uint32_t type, const std::uint8_t* body, std::size_t size);
+    bool ReportFailure(bool sent);
 
     void HandlePacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
     void PostToTarget(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, const ReceiveRoute& route);
@@ -186,5 +171,4 @@ private:
     std::mutex m_SinkLock;
     LogSink m_LogSink;
     MessageSink m_MessageSink;
-    PositionQueryListener m_PositionQueryListener;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Fillers of the request records that many screens send or whose fields are more than plain
-// stores: the account requests, the administrators' pages and money lists, the dated lists (the
-// days of two times, a page and its rows) and the notice list (its category as the server codes
-// it). A screen takes one, sets what else it sends and hands it to MyIOCPC::Send.
+// stores: the account requests and the account check, the quote feeds and the code queries of
+// the trading windows, the administrators' pages and money lists, the dated lists (the days of
+// two times, a page and its rows) and the notice list (its category as the server codes it). A
+// screen takes one, sets what else it sends and hands it to MyIOCPC::Send.
 #include "core/net/PacketFields.h"
 #include "core/net/PacketRecords.h"
 
@@ -14,6 +15,46 @@ template <class Request> Request AccountRequest(std::uint32_t key, std::string_v
 {
     auto r = KeyedRequest<Request>(key);
     PutText(r.account, account);
+    return r;
+}
+
+// The check of an account's order password (request 7), for MyIOCPC::SendAccountAuth, which
+// wipes it once sent.
+inline account_auth_req AccountAuthRequest(std::uint32_t key, std::string_view account, std::string_view password)
+{
+    auto r = AccountRequest<account_auth_req>(key, account);
+    PutText(r.password, password);
+    return r;
+}
+
+// A code's real-time feed of one kind, for a product kind: `action` 5 starts it, 6 ends it.
+inline quote_subscribe_req QuoteSubscribeRequest(std::uint32_t key, std::string_view code, std::uint32_t product,
+                                                 std::uint32_t feed, std::uint32_t action)
+{
+    auto r = KeyedRequest<quote_subscribe_req>(key);
+    PutText(r.code, code);
+    r.value1 = product;
+    r.value2 = feed;
+    r.value3 = action;
+    return r;
+}
+
+// What an account may order of a code at a price.
+inline ladder_code_query_req LadderCodeQueryRequest(std::uint32_t key, std::string_view account, std::string_view code,
+                                                    double price)
+{
+    auto r = AccountRequest<ladder_code_query_req>(key, account);
+    PutText(r.code, code);
+    r.price = price;
+    return r;
+}
+
+// A page of an account's fills from row `start`, a hundred rows.
+inline fills_query_req FillsQueryRequest(std::uint32_t key, std::string_view account, std::uint32_t start)
+{
+    auto r = AccountRequest<fills_query_req>(key, account);
+    r.start = start;
+    r.rows = 100;
     return r;
 }
 

@@ -273,7 +273,9 @@ void CCustomerFrame::SearchWithPasswordCheck()
         const std::wstring typed = TypedPassword();
         if (typed.empty())
             return;
-        Services().Client().SendAccountAuthRequest(RequesterKey(), m_strAccount, typed);
+        auto check =
+            AccountAuthRequest(RequesterKey(), ProtocolText(m_strAccount).bytes(), ProtocolText(typed).bytes());
+        Services().Client().SendAccountAuth(check);
         if (m_pPassword && m_pPassword->GetSafeHwnd()) {
             m_pPassword->SetFocus();
             m_pPassword->SetSel(0, -1);

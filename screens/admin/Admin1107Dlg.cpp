@@ -93,8 +93,7 @@ void CAdmin1107Dlg::OnModifyRequest()
     auto change = KeyedRequest<admin_password_change_req>(RequesterKey());
     PutText(change.password1, current);
     PutText(change.password2, confirm);
-    Services().Client().Send(change);
-    ::SecureZeroMemory(&change, sizeof change);
+    Services().Client().SendWiped(change);
     Scrub(current);
     Scrub(confirm);
     ClearPasswordEdits();

@@ -168,8 +168,7 @@ void CAdmin1110Page1::OnButtonAlloc()
         moved += L" " + account + L"→" + admin;
     }
     m_pOwner->m_Frame.LogAction(PKT_VACCOUNT_ASSIGN_REQ, L"할당처리" + moved);
-    m_pOwner->Services().Client().SendVirtualAccountAssignRequest(
-        m_nProcessID, reinterpret_cast<const std::uint8_t*>(entries.data()), static_cast<std::uint32_t>(n));
+    m_pOwner->Services().Client().Send(KeyedRequest<vaccount_assign_req>(m_nProcessID), entries);
     m_pOwner->m_Frame.SetStatus(L"할당처리 요청중 입니다...");
     if (CWnd* b = GetDlgItem(IDC_MOVE_ASSIGN))
         b->EnableWindow(FALSE);

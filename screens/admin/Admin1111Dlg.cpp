@@ -132,7 +132,8 @@ void CAdmin1111Dlg::OnAccountChanged()
 
 void CAdmin1111Dlg::OnSearchRequest()
 {
-    Services().Client().SendAccountInfoQueryRequest(RequesterKey(), m_strAccount);
+    Services().Client().SendReported(
+        AccountRequest<account_info_query_req>(RequesterKey(), ProtocolText(m_strAccount).bytes()));
     m_Frame.SetStatus(kQuerying);
 }
 

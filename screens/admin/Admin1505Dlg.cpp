@@ -18,7 +18,8 @@ bool SendDomestic(MyIOCPC& client, std::uint32_t key, const std::string& admin, 
 // The overseas request reports a failed send in a box ("데이터 전송실패!").
 bool SendOverseas(MyIOCPC& client, std::uint32_t key, const std::string& admin, std::uint32_t page)
 {
-    return client.SendOpenInterestAccountsOverseasRequest(key, admin, page);
+    return client.SendReported(
+        AdminPageRequest<open_interest_accounts_os_req>(key, admin, page, kOpenPositionPageSize));
 }
 
 const OpenPositionVariant kDomestic{L"미결제약정계좌 조회",

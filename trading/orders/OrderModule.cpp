@@ -60,13 +60,6 @@ void COrderModule::Install(HWND mainWindow, IScreenServices& services, std::func
         // Positions are asked again by the screens that show them.
         m_Positions.RemoveAll();
     });
-    // Every request 31 names the account its reply answers.
-    services.Client().SetPositionQueryListener([this](const std::string& account, bool sent) {
-        if (sent)
-            m_Positions.RecordQuery(account);
-        else
-            m_Positions.ForgetQuery(account);
-    });
 }
 
 void COrderModule::Uninstall()
@@ -75,7 +68,6 @@ void COrderModule::Uninstall()
     SetStopLogWriter(nullptr);
     if (IScreenServices* services = m_pServices.exchange(nullptr)) {
         services->SetStoreResetHook(nullptr);
-        services->Client().SetPositionQueryListener(nullptr);
     }
     m_Orders.SetServices(nullptr);
     m_Positions.SetChangedHook(nullptr);
@@ -145,8 +137,11 @@ void COrderModule::ShowPostedRefusals()
 bool COrderModule::Send(const order_request& r)
 {
     IScreenServices* session = Session();
-    return session && session->Client().SendOrderRequest(r.account, r.value1, r.code, r.value2, r.value3, r.price,
-                                                         r.value4, r.value5, r.original_order, r.value6, r.price2);
+    if (!session)
+        return false;
+    order_req request{};
+    static_cast<order_request&>(request) = r;
+    return session->Client().Send(request);
 }
 
 void COrderModule::WriteOrderLog(const std::wstring& line)
@@ -214,7 +209,7 @@ void COrderModule::PlayEventSound(int event)
 
 bool COrderModule::RequestOwnOrders()
 {
-    return IsConnected() && Session()->Client().SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
+    return IsConnected() && Session()->Client().Send(my_orders_req{});
 }
 
 bool COrderModule::QueryPositions(const std::string& account)
@@ -222,7 +217,16 @@ bool COrderModule::QueryPositions(const std::string& account)
     // One question per account at a time: a burst of fills asks once.
     if (!IsConnected() || m_Positions.IsQueryOutstanding(account))
         return false;
-    return Session()->Client().SendPositionQueryRequest(account);
+    position_query_req query{};
+    PutText(query.text, account);
+    // Every request 31 names the account its reply answers, as the field holds it; noted before
+    // it goes, since the reply may be handled before Send returns.
+    const std::string asked(query.text, FieldLength(query.text, sizeof query.text));
+    m_Positions.RecordQuery(asked);
+    if (Session()->Client().Send(query))
+        return true;
+    m_Positions.ForgetQuery(asked);
+    return false;
 }
 
 bool COrderModule::ConfirmBulk(const BulkOrderConfirmation& confirmation)

@@ -224,11 +224,14 @@ void CUser1102Page1::OnModifyRequest()
 {
     if (!m_pFrame || CUser1102Dlg::RefuseGuest(*m_pFrame))
         return;
-    CUser1102Dlg::ChangePassword(
-        *this, kLoginRules, L"접속비밀번호를 변경하시겠습니까?", L"접속비밀번호 변경 요청중 입니다...",
-        [this](std::string_view current, std::string_view fresh) {
-            Services().Client().SendLoginPasswordChangeRequest(m_pFrame->RequesterKey(), current, fresh);
-        });
+    CUser1102Dlg::ChangePassword(*this, kLoginRules, L"접속비밀번호를 변경하시겠습니까?",
+                                 L"접속비밀번호 변경 요청중 입니다...",
+                                 [this](std::string_view current, std::string_view fresh) {
+                                     auto change = KeyedRequest<login_password_change_req>(m_pFrame->RequesterKey());
+                                     PutText(change.password1, current);
+                                     PutText(change.password2, fresh);
+                                     Services().Client().SendWiped(change);
+                                 });
 }
 
 BOOL CUser1102Page1::PreTranslateMessage(MSG* msg)
@@ -344,7 +347,11 @@ void CUser1102Page2::OnModifyRequest()
     CUser1102Dlg::ChangePassword(
         *this, kOrderRules, L"주문비밀번호를 변경하시겠습니까?", L"주문비밀번호 변경 요청중 입니다...",
         [this](std::string_view current, std::string_view fresh) {
-            Services().Client().SendOrderPasswordChangeRequest(m_pFrame->RequesterKey(), m_szAccount, current, fresh);
+            auto change =
+                AccountRequest<order_password_change_req>(m_pFrame->RequesterKey(), ProtocolText(m_szAccount).bytes());
+            PutText(change.password1, current);
+            PutText(change.password2, fresh);
+            Services().Client().SendWiped(change);
         });
 }
 

@@ -55,7 +55,12 @@ void CUser2107Dlg::InitGrid()
 
 bool CUser2107Dlg::SendListPage(std::int64_t from, std::int64_t to, std::uint32_t page)
 {
-    return Services().Client().SendExchangeRateRequest(RequesterKey(), from, to, page);
+    auto r = KeyedRequest<exchange_rate_req>(RequesterKey());
+    PutDay(r.first_day, from);
+    PutDay(r.last_day, to);
+    r.start = page;
+    r.rows = 20;
+    return Services().Client().SendReported(r);
 }
 
 void CUser2107Dlg::OnSearchRequest()

@@ -95,5 +95,8 @@ void CUser1408Dlg::OnButtonWithdraw()
 bool CUser1408Dlg::SendMoneyRequest(long long amount)
 {
     // On a refusal the builder told the user; the buttons stay off.
-    return Services().Client().SendAccountTransferRequest(RequesterKey(), AccountBytes(), ReceivingAccount(), amount);
+    auto r = AccountRequest<account_transfer_req>(RequesterKey(), AccountBytes());
+    PutText(r.account2, ProtocolText(ReceivingAccount()).bytes());
+    r.amount = amount;
+    return Services().Client().SendReported(r);
 }

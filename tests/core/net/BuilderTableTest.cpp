@@ -96,6 +96,24 @@ template <class R> R Account(std::uint32_t key, std::string_view account)
     return AccountRequest<R>(key, account);
 }
 
+// The transfer and exchange-rate records as their screens fill them.
+account_transfer_req Transfer(std::string_view from, std::string_view to, std::int64_t amount)
+{
+    auto r = Account<account_transfer_req>(K, from);
+    PutText(r.account2, to);
+    r.amount = amount;
+    return r;
+}
+exchange_rate_req ExchangeRate(std::int64_t from, std::int64_t to, std::uint32_t start)
+{
+    auto r = KeyedRequest<exchange_rate_req>(K);
+    PutDay(r.first_day, from);
+    PutDay(r.last_day, to);
+    r.start = start;
+    r.rows = 20;
+    return r;
+}
+
 // A text field of a record from wide text, as the screens fill it.
 std::string Wide(const std::wstring& text)
 {
@@ -110,11 +128,11 @@ std::vector<Case> Cases()
     const std::string host = CTamo::StringToChar(CapturingClient().GetHostIP());
     return {
         // connection, start-up and trading
-        {"keep-alive", [](MyIOCPC& c) { c.SendTypeOnlyRequest(PKT_KEEPALIVE_REQ); }, 1, 4, 0, {}},
-        {"hello", [](MyIOCPC& c) { c.SendTypeOnlyRequest(PKT_HELLO_REQ); }, 3, 4, 1, {}},
-        {"admin accounts", [](MyIOCPC& c) { c.SendTypeOnlyRequest(PKT_ADMIN_ACCOUNT_LIST_REQ); }, 11, 4, 1, {}},
-        {"master codes", [](MyIOCPC& c) { c.SendTypeOnlyRequest(PKT_MASTER_CODE_REQ); }, 13, 4, 0, {}},
-        {"my orders", [](MyIOCPC& c) { c.SendTypeOnlyRequest(PKT_MY_ORDERS_REQ); }, 33, 4, 1, {}},
+        {"keep-alive", [](MyIOCPC& c) { c.Send(keepalive_req{}); }, 1, 4, 0, {}},
+        {"hello", [](MyIOCPC& c) { c.Send(hello_req{}); }, 3, 4, 1, {}},
+        {"admin accounts", [](MyIOCPC& c) { c.Send(admin_account_list_req{}); }, 11, 4, 1, {}},
+        {"master codes", [](MyIOCPC& c) { c.Send(master_code_req{}); }, 13, 4, 0, {}},
+        {"my orders", [](MyIOCPC& c) { c.Send(my_orders_req{}); }, 33, 4, 1, {}},
         {"login",
          [](MyIOCPC& c) {
              c.BuildLoginRecord(L"demo01", L"pw", 54);
@@ -131,14 +149,29 @@ std::vector<Case> Cases()
           {70, Str("9.8.7", 50)}}},
         {"account list", [](MyIOCPC& c) { c.Send(KeyedRequest<account_list_req>(8)); }, 9, 8, 1, {{4, U32(8)}}},
         {"account auth",
-         [](MyIOCPC& c) { c.SendAccountAuthRequest(K, L"00051000123", L"1234"); },
+         [](MyIOCPC& c) {
+             auto r = AccountAuthRequest(K, Wide(L"00051000123"), Wide(L"1234"));
+             c.SendAccountAuth(r);
+         },
          7,
          27,
          1,
          {{4, U32(K)}, {8, Str("00051000123", 14)}, {22, Str("1234", 5)}}},
         {"order",
          [](MyIOCPC& c) {
-             c.SendOrderRequest("00051000123", 58, "KR4101W30000", 62, 3, 352.45, 64, 67, "0000001234", 12, 351.5);
+             order_req r{};
+             PutText(r.account, "00051000123");
+             r.value1 = 58;
+             PutText(r.code, "KR4101W30000");
+             r.value2 = 62;
+             r.value3 = 3;
+             r.price = 352.45;
+             r.value4 = 64;
+             r.value5 = 67;
+             PutText(r.original_order, "0000001234");
+             r.value6 = 12;
+             r.price2 = 351.5;
+             c.Send(r);
          },
          22,
          82,
@@ -155,19 +188,23 @@ std::vector<Case> Cases()
           {70, U32(12)},
           {74, F64(351.5)}}},
         {"position query",
-         [](MyIOCPC& c) { c.SendPositionQueryRequest(L"00051000123"); },
+         [](MyIOCPC& c) {
+             position_query_req r{};
+             PutText(r.text, Wide(L"00051000123"));
+             c.Send(r);
+         },
          31,
          31,
          1,
          {{4, Str("00051000123", 27)}}},
         {"quote subscribe (13-character code)",
-         [](MyIOCPC& c) { c.SendQuoteSubscribeRequest(K, "KR4201W335059", 14, 17, 5); },
+         [](MyIOCPC& c) { c.Send(QuoteSubscribeRequest(K, "KR4201W335059", 14, 17, 5)); },
          20,
          33,
          0,
          {{4, U32(K)}, {8, Str("KR4201W335059", 13)}, {21, U32(14)}, {25, U32(17)}, {29, U32(5)}}},
         {"ladder code query",
-         [](MyIOCPC& c) { c.SendLadderCodeQueryRequest(K, L"00051000123", L"KR4101W30000", 352.5); },
+         [](MyIOCPC& c) { c.Send(LadderCodeQueryRequest(K, Wide(L"00051000123"), Wide(L"KR4101W30000"), 352.5)); },
          24,
          43,
          0,
@@ -179,13 +216,18 @@ std::vector<Case> Cases()
          0,
          {{4, U32(K)}}},
         {"code account query",
-         [](MyIOCPC& c) { c.SendCodeAccountQueryRequest(K, L"KR4101W30000", 9); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<code_account_query_req>(K);
+             PutText(r.text, Wide(L"KR4101W30000"));
+             r.value = 9;
+             c.Send(r);
+         },
          29,
          25,
          0,
          {{4, U32(K)}, {8, Str("KR4101W30000", 13)}, {21, U32(9)}}},
         {"fills query",
-         [](MyIOCPC& c) { c.SendFillsQueryRequest(K, L"00051000123", 40); },
+         [](MyIOCPC& c) { c.Send(FillsQueryRequest(K, Wide(L"00051000123"), 40)); },
          55,
          30,
          0,
@@ -201,7 +243,16 @@ std::vector<Case> Cases()
          0,
          {{4, Str("00051000123", 18)}}},
         {"chart bars",
-         [](MyIOCPC& c) { c.SendChartBarsRequest(K, L"KR4101W30000", 1, 2, 3, L"20270305", 4); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<chart_bars_req>(K);
+             PutText(r.code, Wide(L"KR4101W30000"));
+             r.value1 = 1;
+             r.value2 = 2;
+             r.value3 = 3;
+             PutText(r.text2, Wide(L"20270305"));
+             r.value4 = 4;
+             c.Send(r);
+         },
          154,
          63,
          1,
@@ -405,7 +456,7 @@ std::vector<Case> Cases()
          0,
          {{4, U32(K)}, {8, Str("ACC", 21)}, {29, Str(kDayFrom, 9)}, {38, Str(kDayTo, 9)}, {47, U32(6)}, {51, U32(20)}}},
         {"exchange rate",
-         [](MyIOCPC& c) { c.SendExchangeRateRequest(K, kFrom, kTo, 7); },
+         [](MyIOCPC& c) { c.SendReported(ExchangeRate(kFrom, kTo, 7)); },
          204,
          34,
          0,
@@ -462,7 +513,7 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}, {22, Str("110-222-333", 21)}, {43, I64(700000)}}},
         {"account transfer",
-         [](MyIOCPC& c) { c.SendAccountTransferRequest(K, L"ACC", L"ACC2", 300000); },
+         [](MyIOCPC& c) { c.SendReported(Transfer("ACC", "ACC2", 300000)); },
          181,
          44,
          1,
@@ -498,13 +549,23 @@ std::vector<Case> Cases()
           {543, U32(1)},
           {547, U32(2)}}},
         {"login password change",
-         [](MyIOCPC& c) { c.SendLoginPasswordChangeRequest(K, L"old", L"new"); },
+         [](MyIOCPC& c) {
+             auto r = KeyedRequest<login_password_change_req>(K);
+             PutText(r.password1, Wide(L"old"));
+             PutText(r.password2, Wide(L"new"));
+             c.SendWiped(r);
+         },
          98,
          50,
          1,
          {{4, U32(K)}, {8, Str("old", 21)}, {29, Str("new", 21)}}},
         {"order password change",
-         [](MyIOCPC& c) { c.SendOrderPasswordChangeRequest(K, L"ACC", L"1111", L"2222"); },
+         [](MyIOCPC& c) {
+             auto r = Account<order_password_change_req>(K, Wide(L"ACC"));
+             PutText(r.password1, Wide(L"1111"));
+             PutText(r.password2, Wide(L"2222"));
+             c.SendWiped(r);
+         },
          100,
          32,
          1,
@@ -562,7 +623,7 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("ACC", 14)}}},
         {"account info query",
-         [](MyIOCPC& c) { c.SendAccountInfoQueryRequest(K, L"ACC"); },
+         [](MyIOCPC& c) { c.SendReported(Account<account_info_query_req>(K, Wide(L"ACC"))); },
          128,
          22,
          0,
@@ -598,7 +659,7 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, Str("adm", 21)}, {29, U32(8)}, {33, U32(100)}}},
         {"open interest overseas",
-         [](MyIOCPC& c) { c.SendOpenInterestAccountsOverseasRequest(K, L"adm", 9); },
+         [](MyIOCPC& c) { c.SendReported(AdminPageRequest<open_interest_accounts_os_req>(K, Wide(L"adm"), 9, 100)); },
          210,
          37,
          1,
@@ -783,13 +844,17 @@ std::vector<Case> Cases()
          1,
          {{4, U32(K)}, {8, U32(1)}, {12, Str("adm", 21)}}},
         {"virtual account assign, none",
-         [](MyIOCPC& c) { c.SendVirtualAccountAssignRequest(K, nullptr, 0); },
+         [](MyIOCPC& c) { c.Send(KeyedRequest<vaccount_assign_req>(K), {}); },
          126,
          12,
          1,
          {{4, U32(K)}, {8, U32(0)}}},
         {"virtual account assign, three",
-         [](MyIOCPC& c) { c.SendVirtualAccountAssignRequest(K, records, 3); },
+         [](MyIOCPC& c) {
+             tag_pk_vaccount_assign_data three[3];
+             std::memcpy(three, records, sizeof three);
+             c.Send(KeyedRequest<vaccount_assign_req>(K), three);
+         },
          126,
          117,
          1,
@@ -920,12 +985,17 @@ TEST(RequestBuilders, ClosedAccountIsRefusedBeforeSending)
     client.SetRegistry(&accounts);
     std::vector<std::wstring> shown;
     client.SetMessageSink([&](const std::wstring& t) { shown.push_back(t); });
-    EXPECT_FALSE(client.SendAccountAuthRequest(K, L"CLOSED", L"1234"));
+    auto closed = AccountAuthRequest(K, "CLOSED", "1234");
+    EXPECT_FALSE(client.SendAccountAuth(closed));
     EXPECT_TRUE(client.sent.empty());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], L"폐쇄계좌는 인증할 수 없습니다.");
-    EXPECT_TRUE(client.SendAccountAuthRequest(K, L"OPEN", L"1234"));
+    auto open = AccountAuthRequest(K, "OPEN", "1234");
+    EXPECT_TRUE(client.SendAccountAuth(open));
     EXPECT_EQ(client.sent.size(), 1u);
+    // Refused or sent, the caller's record no longer holds the password.
+    EXPECT_EQ(Raw(closed), Bytes(sizeof closed, 0));
+    EXPECT_EQ(Raw(open), Bytes(sizeof open, 0));
 }
 
 TEST(RequestBuilders, WithoutASinkTheFrameworksMessageBoxShowsTheFailure)
@@ -937,7 +1007,7 @@ TEST(RequestBuilders, WithoutASinkTheFrameworksMessageBoxShowsTheFailure)
     });
     CapturingClient client;
     client.result = 0;
-    client.SendAccountTransferRequest(K, L"A", L"B", 1);
+    client.SendReported(Transfer("A", "B", 1));
     AfxSetMessageBoxHook(previous);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"데이터 전송실패!");
@@ -950,12 +1020,12 @@ TEST(RequestBuilders, OnlyTheFourReportingBuildersShowAFailedSend)
     std::vector<std::wstring> shown;
     client.SetMessageSink([&](const std::wstring& t) { shown.push_back(t); });
     client.Send(Account<collateral_query_req>(K, "ACC"));
-    client.SendOrderRequest("A", 0, "C", 0, 0, 0, 0, 0, "", 12, 0);
+    client.Send(order_req{});
     EXPECT_TRUE(shown.empty());
-    client.SendAccountInfoQueryRequest(K, L"ACC");
-    client.SendAccountTransferRequest(K, L"A", L"B", 1);
-    client.SendExchangeRateRequest(K, kFrom, kTo, 0);
-    client.SendOpenInterestAccountsOverseasRequest(K, L"adm", 0);
+    client.SendReported(Account<account_info_query_req>(K, "ACC"));
+    client.SendReported(Transfer("A", "B", 1));
+    client.SendReported(ExchangeRate(kFrom, kTo, 0));
+    client.SendReported(AdminPageRequest<open_interest_accounts_os_req>(K, "adm", 0, 100));
     ASSERT_EQ(shown.size(), 4u);
     for (const auto& t : shown)
         EXPECT_EQ(t, L"데이터 전송실패!");

@@ -88,7 +88,7 @@ TEST_F(Loopback, HelloAndLoginReachTheLoginDialog)
     server.SetServerTime(1800000000);
     Connect();
     EXPECT_EQ(client.GetNumberOfConnections(), 1);
-    ASSERT_TRUE(client.SendTypeOnlyRequest(PKT_HELLO_REQ));
+    ASSERT_TRUE(client.Send(hello_req{}));
     ASSERT_TRUE(PumpUntil([&] { return login.messages.size() == 1; }));
     EXPECT_EQ(login.messages[0].msg, UM_HELLO_REPLY);
     EXPECT_EQ(login.messages[0].bytes, (std::vector<std::uint8_t>{4, 0, 0, 0, 1, 0, 0, 0}));
@@ -145,7 +145,7 @@ TEST_F(Loopback, LoginChecksTheSampleUsers)
     }
     server.SetHelloResult(2);
     login.messages.clear();
-    client.SendTypeOnlyRequest(PKT_HELLO_REQ);
+    client.Send(hello_req{});
     ASSERT_TRUE(PumpUntil([&] { return login.messages.size() == 1; }));
     EXPECT_EQ(login.messages[0].bytes, (std::vector<std::uint8_t>{4, 0, 0, 0, 2, 0, 0, 0}));
 }
@@ -154,7 +154,7 @@ TEST_F(Loopback, KeepAliveSetsTheServerClock)
 {
     server.SetServerTime(0x123456789LL);
     Connect();
-    client.SendTypeOnlyRequest(PKT_KEEPALIVE_REQ);
+    client.Send(keepalive_req{});
     ASSERT_TRUE(PumpUntil([&] { return registry.serverTime != 0; }));
     EXPECT_EQ(registry.serverTime, 0x123456789LL);
 }
@@ -185,10 +185,10 @@ TEST_F(Loopback, ScriptedRepliesReachTheirWindowsAndPushesOnlyMatchingScreens)
     Connect();
     client.Send(AccountRequest<collateral_query_req>(302, "00051000123"));
     client.Send(AccountRequest<collateral_query_req>(301, "00051000123"));
-    client.SendTypeOnlyRequest(PKT_MASTER_CODE_REQ);
+    client.Send(master_code_req{});
     client.Send(KeyedRequest<account_list_req>(8));
     client.Send(KeyedRequest<account_list_req>(7));
-    client.SendTypeOnlyRequest(PKT_MY_ORDERS_REQ);
+    client.Send(my_orders_req{});
     ASSERT_TRUE(PumpUntil([&] { return main.messages.size() == 3 && download.messages.size() == 3; }));
     ASSERT_EQ(screen1.messages.size(), 1u);
     ASSERT_EQ(screen2.messages.size(), 1u);

@@ -582,8 +582,8 @@ void CLadderFrame::SubscribeCodeQuotes(const std::string& code)
     IScreenServices& services = Services();
     const int product = services.OpenScreens().GetProductKind(code);
     for (const SubscriptionKind& s : kSubscriptions)
-        services.Client().SendQuoteSubscribeRequest(RequesterKey(), Text(code), static_cast<std::uint32_t>(product),
-                                                    s.kind, kSubscribe);
+        services.Client().Send(
+            QuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(product), s.kind, kSubscribe));
 }
 
 void CLadderFrame::ReleaseCodeQuotes(const std::string& code)
@@ -602,8 +602,8 @@ void CLadderFrame::ReleaseCodeQuotes(const std::string& code)
         });
         // Another screen of the group still shows the code: the server keeps sending it.
         if (showing <= 1)
-            services.Client().SendQuoteSubscribeRequest(RequesterKey(), Text(code), static_cast<std::uint32_t>(product),
-                                                        s.kind, kRelease);
+            services.Client().Send(
+                QuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(product), s.kind, kRelease));
     }
 }
 
@@ -922,8 +922,8 @@ LRESULT CLadderFrame::OnPriceCellClick(WPARAM column, LPARAM row)
     const std::wstring text = ladder.GetCellText(r, 3);
     m_pPanel->SetOrderPrice(text);
     if (IsAccountPasswordKnown()) {
-        Services().Client().SendLadderCodeQueryRequest(RequesterKey(), Text(GetAccountNumber()), Text(m_strCode),
-                                                       ParseNumberText(text));
+        Services().Client().Send(
+            LadderCodeQueryRequest(RequesterKey(), GetAccountNumber(), m_strCode, ParseNumberText(text)));
         m_pPanel->SetStatusText(kQuerying);
     }
     return 0;

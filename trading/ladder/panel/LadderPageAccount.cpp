@@ -181,7 +181,8 @@ void CLadderPage::OnQueryButton()
         const std::wstring typed = TextOf(m_editPassword);
         if (typed.size() < 4)
             return;
-        m_pHost->Services().Client().SendAccountAuthRequest(RequesterKey(), account, typed);
+        auto check = AccountAuthRequest(RequesterKey(), account, ProtocolText(typed).bytes());
+        m_pHost->Services().Client().SendAccountAuth(check);
         FocusAll(m_editPassword);
         SetStatusText(kQueryingText);
     }
@@ -307,8 +308,8 @@ void CLadderPage::QueryLadderAtPrice(double price)
         return;
     SetOrderPrice(price);
     if (IsPasswordKnown())
-        m_pHost->Services().Client().SendLadderCodeQueryRequest(RequesterKey(), m_pHost->Account(), m_pHost->Code(),
-                                                                price);
+        m_pHost->Services().Client().Send(
+            LadderCodeQueryRequest(RequesterKey(), m_pHost->Account(), m_pHost->Code(), price));
 }
 
 // ---- quote type and the caution window

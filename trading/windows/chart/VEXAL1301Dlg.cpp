@@ -320,8 +320,8 @@ void CVEXAL1301Dlg::Subscribe(const std::string& code)
 {
     CMasterCodeStore* store = Services().Codes();
     const int kind = store ? store->GetProductKind(code.c_str()) : 0;
-    Services().Client().SendQuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed,
-                                                  5);
+    Services().Client().Send(
+        QuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed, 5));
     m_Subscribed = code;
 }
 
@@ -341,8 +341,8 @@ void CVEXAL1301Dlg::Release(const std::string& code)
     if (watchers <= 1) {
         CMasterCodeStore* store = Services().Codes();
         const int kind = store ? store->GetProductKind(code.c_str()) : 0;
-        services.Client().SendQuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed,
-                                                    6);
+        services.Client().Send(
+            QuoteSubscribeRequest(RequesterKey(), code, static_cast<std::uint32_t>(kind), kTradeFeed, 6));
     }
 }
 
@@ -357,8 +357,12 @@ void CVEXAL1301Dlg::RequestBars()
         view->SetBars({});
     m_Page2.SetBlocked(true);
     ShowStatus(L"조회중 입니다...");
-    const bool sent = QuerySent(
-        Services().Client().SendChartBarsRequest(RequesterKey(), m_Code, m_nKind, m_nUnit, CHART_MAX_BARS, "", 0));
+    auto bars = KeyedRequest<chart_bars_req>(RequesterKey());
+    PutText(bars.code, m_Code);
+    bars.value1 = m_nKind;
+    bars.value2 = m_nUnit;
+    bars.value3 = CHART_MAX_BARS;
+    const bool sent = QuerySent(Services().Client().Send(bars));
     if (!sent) {
         m_Series.Abandon();
         m_Page2.SetBlocked(false);

@@ -180,7 +180,7 @@ void CVEXAL1203Dlg::SendScreenQuery()
         if (!FirstPage(page))
             return;
         m_Page1.Clear();
-        QuerySent(Services().Client().SendFillsQueryRequest(RequesterKey(), AccountText(), 0));
+        QuerySent(Services().Client().Send(FillsQueryRequest(RequesterKey(), AccountText(), 0)));
         break;
     }
     case kUnfilledPage:
@@ -199,8 +199,8 @@ void CVEXAL1203Dlg::OnNextRequest()
     if (GetModeValue() != kFillsPage || !NextPage(page))
         return;
     // The next page starts after the rows shown.
-    QuerySent(Services().Client().SendFillsQueryRequest(RequesterKey(), AccountText(),
-                                                        static_cast<std::uint32_t>(m_Page1.RowsShown())));
+    QuerySent(Services().Client().Send(
+        FillsQueryRequest(RequesterKey(), AccountText(), static_cast<std::uint32_t>(m_Page1.RowsShown()))));
     ShowStatus(customer::kQuerying);
 }
 

@@ -41,14 +41,18 @@ bool COrderMiniNetworkQueries::SeriesQuery(std::uint32_t key)
 bool COrderMiniNetworkQueries::CodePriceQuery(std::uint32_t key, const std::string& code)
 {
     IScreenServices* services = m_Window.HostServices();
-    return services && services->Client().SendCodeAccountQueryRequest(key, code, 0);
+    if (!services)
+        return false;
+    auto query = KeyedRequest<code_account_query_req>(key);
+    PutText(query.text, code);
+    return services->Client().Send(query);
 }
 
 bool COrderMiniNetworkQueries::OrderableQuery(std::uint32_t key, const std::string& account, const std::string& code,
                                               double price)
 {
     IScreenServices* services = m_Window.HostServices();
-    return services && services->Client().SendLadderCodeQueryRequest(key, account, code, price);
+    return services && services->Client().Send(LadderCodeQueryRequest(key, account, code, price));
 }
 
 void SetUnfilledOrdersPopup(IUnfilledOrdersPopup* popup)

@@ -355,23 +355,23 @@ void CUser1302Dlg::SubscribeFutures(const std::string& code)
     if (!IsIndexFutures(code))
         return;
     MyIOCPC& client = Services().Client();
-    client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_FUTURES, kFeedFuturesQuote, kRegister);
-    client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_FUTURES, kFeedTrade, kRegister);
+    client.Send(QuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_FUTURES, kFeedFuturesQuote, kRegister));
+    client.Send(QuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_FUTURES, kFeedTrade, kRegister));
 }
 
 void CUser1302Dlg::ReleaseFuturesQuote(const std::string& code)
 {
     if (IsFuturesOrOption(code) && WatcherCount(code, kQuoteWatchers) == 1)
-        Services().Client().SendQuoteSubscribeRequest(RequesterKey(), code,
-                                                      static_cast<std::uint32_t>(GetProductKind(code.c_str())),
-                                                      kFeedFuturesQuote, kRelease);
+        Services().Client().Send(QuoteSubscribeRequest(RequesterKey(), code,
+                                                       static_cast<std::uint32_t>(GetProductKind(code.c_str())),
+                                                       kFeedFuturesQuote, kRelease));
 }
 
 void CUser1302Dlg::ReleaseFuturesTrade(const std::string& code)
 {
     if (IsFuturesOrOption(code) && WatcherCount(code, kFuturesTradeWatchers) == 1)
-        Services().Client().SendQuoteSubscribeRequest(
-            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedTrade, kRelease);
+        Services().Client().Send(QuoteSubscribeRequest(
+            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedTrade, kRelease));
 }
 
 void CUser1302Dlg::SubscribeLegOption(const std::string& code)
@@ -379,22 +379,22 @@ void CUser1302Dlg::SubscribeLegOption(const std::string& code)
     if (m_nViewMode != 1 || !IsIndexOption(code))
         return;
     MyIOCPC& client = Services().Client();
-    client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_OPTIONS, kFeedLegQuote, kRegister);
-    client.SendQuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_OPTIONS, kFeedTrade, kRegister);
+    client.Send(QuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_OPTIONS, kFeedLegQuote, kRegister));
+    client.Send(QuoteSubscribeRequest(RequesterKey(), code, PRODUCT_INDEX_OPTIONS, kFeedTrade, kRegister));
 }
 
 void CUser1302Dlg::ReleaseLegQuote(const std::string& code)
 {
     if (m_nViewMode == 1 && IsFuturesOrOption(code) && WatcherCount(code, kLegQuoteWatchers) == 1)
-        Services().Client().SendQuoteSubscribeRequest(
-            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedLegQuote, kRelease);
+        Services().Client().Send(QuoteSubscribeRequest(
+            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedLegQuote, kRelease));
 }
 
 void CUser1302Dlg::ReleaseLegTrade(const std::string& code)
 {
     if (m_nViewMode == 1 && IsFuturesOrOption(code) && WatcherCount(code, kFuturesTradeWatchers) == 1)
-        Services().Client().SendQuoteSubscribeRequest(
-            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedTrade, kRelease);
+        Services().Client().Send(QuoteSubscribeRequest(
+            RequesterKey(), code, static_cast<std::uint32_t>(GetProductKind(code.c_str())), kFeedTrade, kRelease));
 }
 
 // ---------------------------------------------------------------- legs

@@ -309,7 +309,9 @@ void CUser1302Panel2::SendPasswordCheck()
     const CString typed = m_editPassword.GetWindowText();
     if (typed.IsEmpty())
         return;
-    ScreenServices().Client().SendAccountAuthRequest(m_pHost->RequesterKey(), m_strAccount, typed);
+    auto check =
+        AccountAuthRequest(m_pHost->RequesterKey(), ProtocolText(m_strAccount).bytes(), ProtocolText(typed).bytes());
+    ScreenServices().Client().SendAccountAuth(check);
     m_editPassword.SetFocus();
     m_editPassword.SetSel(0, -1);
     m_pHost->ShowScreenStatus(L"조회중 입니다...");

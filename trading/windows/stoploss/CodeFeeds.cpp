@@ -15,7 +15,7 @@ void Send(IScreenServices& services, std::uint32_t key, const std::string& code,
 {
     const auto kind = static_cast<std::uint32_t>(GetProductKind(code.c_str()));
     for (std::uint32_t feed : feeds)
-        services.Client().SendQuoteSubscribeRequest(key, code, kind, feed, action);
+        services.Client().Send(QuoteSubscribeRequest(key, code, kind, feed, action));
 }
 
 } // namespace

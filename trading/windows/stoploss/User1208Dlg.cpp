@@ -286,7 +286,8 @@ void CUser1208Dlg::CheckPassword()
     m_editPassword.GetWindowText(typed);
     if (IsPasswordKnown(Services(), m_wstrAccount) || typed.IsEmpty())
         return;
-    Services().Client().SendAccountAuthRequest(RequesterKey(), m_strAccount, typed);
+    auto check = AccountAuthRequest(RequesterKey(), m_strAccount, ProtocolText(typed).bytes());
+    Services().Client().SendAccountAuth(check);
     m_editPassword.SetSel(0, -1);
     ShowStatus(L"조회중 입니다...");
 }
