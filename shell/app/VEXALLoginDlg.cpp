@@ -414,8 +414,7 @@ LRESULT CVEXALLoginDlg::OnHelloReply(WPARAM wParam, LPARAM lParam)
         if (m_bSendLogin) {
             g.m_Client.BuildLoginRecord(m_strId, m_strPassword, static_cast<std::uint32_t>(m_nLoginKind));
             m_bSendLogin = 0;
-            g.m_Client.SendLoginRecord();
-            std::memset(&g.m_Client.m_LoginRecord, 0, sizeof g.m_Client.m_LoginRecord);
+            g.m_Client.SendLoginRecord(); // wipes the record it sent
         }
     } else if (*result == 2) {
         // A refused hello ends this attempt: back to a dialog the user can try again from.
