@@ -5,6 +5,7 @@
 #include "platform/framework/Framework.h"
 #include "screenbase/common/PickerDialog.h"
 #include "screenbase/common/ScreenIds.h"
+#include "screenbase/common/StaysOpen.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 
 // The template id and the members around it; the library defines them with SCREEN_BASE_DEFINE.
 #define SCREEN_BASE(Class, templateId)                                                                                 \
+    SCREEN_STAYS_OPEN()                                                                                                \
 public:                                                                                                                \
     enum { IDD = templateId };                                                                                         \
     explicit Class(CWnd* parent = nullptr);                                                                            \

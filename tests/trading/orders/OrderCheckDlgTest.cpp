@@ -42,8 +42,15 @@ TEST_F(OrderCheckDlgTest, CaptionsBySideAndKind)
 
 TEST_F(OrderCheckDlgTest, ShowsTheOrderAndOnlyOkConfirms)
 {
-    enum Way { Ok, Cancel, Escape, CloseBox };
-    for (Way way : {Ok, Cancel, Escape, CloseBox}) {
+    // The confirmation is modal: Enter and Escape end it, as its buttons do.
+    enum Way { Ok, Enter, Cancel, Escape, CloseBox };
+    struct Case {
+        Way way;
+        INT_PTR result;
+    };
+    for (const Case& c : {Case{Ok, IDOK}, Case{Enter, IDOK}, Case{Cancel, IDCANCEL}, Case{Escape, IDCANCEL},
+                          Case{CloseBox, IDCANCEL}}) {
+        const Way way = c.way;
         SCOPED_TRACE(way);
         COrderCheckDlg dlg;
         dlg.m_nSide = 2;
@@ -63,6 +70,9 @@ TEST_F(OrderCheckDlgTest, ShowsTheOrderAndOnlyOkConfirms)
             case Ok:
                 test::Click(d.GetDlgItem(IDOK));
                 break;
+            case Enter:
+                test::PressKey(d.GetDlgItem(IDOK), VK_RETURN);
+                break;
             case Cancel:
                 test::Click(d.GetDlgItem(IDCANCEL));
                 break;
@@ -74,7 +84,7 @@ TEST_F(OrderCheckDlgTest, ShowsTheOrderAndOnlyOkConfirms)
                 break;
             }
         });
-        EXPECT_EQ(result == IDOK, way == Ok);
+        EXPECT_EQ(result, c.result);
         EXPECT_EQ(account, L"100051000000");
         EXPECT_EQ(holder, L"홍길동");
         EXPECT_EQ(rows, 6);

@@ -10,6 +10,7 @@
 // TemplateId() as a child of its tab control. Every hook runs on the user-interface thread.
 #include "controls/grid/GridCtrl.h"
 #include "platform/framework/Framework.h"
+#include "screenbase/common/StaysOpen.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ class OrderStore;
 class PositionStore;
 
 class CLadderTabPage : public CDialog {
+    SCREEN_STAYS_OPEN()
+
 public:
     explicit CLadderTabPage(UINT templateId) : CDialog(templateId), m_nTemplateId(templateId) {}
     UINT TemplateId() const { return m_nTemplateId; }

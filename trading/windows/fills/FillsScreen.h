@@ -8,6 +8,7 @@
 // lock (one flag, the newest price of each held code). The 50 ms window timer then asks for the
 // positions once and revalues the balances page, so no grid is touched off this thread.
 #include "core/net/ScreenIntake.h"
+#include "screenbase/common/StaysOpen.h"
 #include "screenbase/frames/CustomerFrame.h"
 #include "trading/pickers/HogaDlg.h"
 #include "trading/windows/fills/FillsPages.h"
@@ -24,6 +25,8 @@
 // The program's own dialog base of the two screens: the status line and the password box, and
 // the hooks the frame drives. The host creates it from the catalogue's template (164 or 180).
 class CFillsBase : public CDialog {
+    SCREEN_STAYS_OPEN()
+
 public:
     enum { IDD = IDD_FILLS_1203 };
     explicit CFillsBase(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
