@@ -441,8 +441,17 @@ std::string Format(const char* fmt, double v)
 
 } // namespace
 
-int main()
+// Parts to run: "flood", "cost", "paced" (all when none is named), so a profile can take one.
+int main(int argc, char** argv)
 {
+    auto part = [&](const char* name) {
+        if (argc < 2)
+            return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::strcmp(argv[i], name) == 0)
+                return true;
+        return false;
+    };
     WSADATA wsa;
     WSAStartup(MAKEWORD(2, 2), &wsa);
     const bench::SenderPorts sender = bench::FindSender();
@@ -451,57 +460,63 @@ int main()
         return 0;
     }
 
-    std::printf("receive path under a flood of 171/172/173 for one code from the push sender's process (read size "
-                "%zu KB)\n",
-                kReadSize / 1024);
-    std::printf("%8s %13s %13s %7s %13s %15s %10s\n", "packets", "client pkt/s", "ideal pkt/s", "ratio", "bare pkt/s",
-                "peak growth KB", "max 172 q");
-    double stormRatio = 0, stormClient = 0, stormIdeal = 0;
-    std::size_t growth[2] = {0, 0};
-    int row = 0;
-    for (std::size_t packets : {240000u, 960000u}) {
-        // The quickest of three rounds each, taken in turn: on a loaded machine a single round
-        // says more about the neighbours than about the client.
-        double bare = 1e9, ideal = 1e9;
-        StormResult r;
-        for (int round = 0; round < 3; ++round) {
-            bare = std::min(bare, StormBare(sender, packets));
-            ideal = std::min(ideal, StormIdeal(sender, packets));
-            const StormResult one = StormClient(sender, packets);
-            if (round == 0 || (one.whole && one.seconds < r.seconds)) {
-                const std::size_t growth = round == 0 ? one.peakGrowth : r.peakGrowth;
-                r = one;
-                r.peakGrowth = growth; // the first round's, from a process that has not yet held a flood
+    if (part("flood")) {
+        std::printf("receive path under a flood of 171/172/173 for one code from the push sender's process (read size "
+                    "%zu KB)\n",
+                    kReadSize / 1024);
+        std::printf("%8s %13s %13s %7s %13s %15s %10s\n", "packets", "client pkt/s", "ideal pkt/s", "ratio",
+                    "bare pkt/s", "peak growth KB", "max 172 q");
+        double stormRatio = 0, stormClient = 0, stormIdeal = 0;
+        std::size_t growth[2] = {0, 0};
+        int row = 0;
+        for (std::size_t packets : {240000u, 960000u}) {
+            // The quickest of three rounds each, taken in turn: on a loaded machine a single round
+            // says more about the neighbours than about the client.
+            double bare = 1e9, ideal = 1e9;
+            StormResult r;
+            for (int round = 0; round < 3; ++round) {
+                bare = std::min(bare, StormBare(sender, packets));
+                ideal = std::min(ideal, StormIdeal(sender, packets));
+                const StormResult one = StormClient(sender, packets);
+                if (round == 0 || (one.whole && one.seconds < r.seconds)) {
+                    const std::size_t growth = round == 0 ? one.peakGrowth : r.peakGrowth;
+                    r = one;
+                    r.peakGrowth = growth; // the first round's, from a process that has not yet held a flood
+                }
             }
+            std::printf("%8zu %13.0f %13.0f %7.2f %13.0f %15zu %10zu%s\n", packets, packets / r.seconds,
+                        packets / ideal, ideal / r.seconds, packets / bare, r.peakGrowth / 1024, r.maxQueued,
+                        r.whole ? "" : "  INCOMPLETE");
+            growth[row++] = r.peakGrowth;
+            stormRatio = ideal / r.seconds;
+            stormClient = packets / r.seconds;
+            stormIdeal = packets / ideal;
         }
-        std::printf("%8zu %13.0f %13.0f %7.2f %13.0f %15zu %10zu%s\n", packets, packets / r.seconds, packets / ideal,
-                    ideal / r.seconds, packets / bare, r.peakGrowth / 1024, r.maxQueued, r.whole ? "" : "  INCOMPLETE");
-        growth[row++] = r.peakGrowth;
-        stormRatio = ideal / r.seconds;
-        stormClient = packets / r.seconds;
-        stormIdeal = packets / ideal;
+        Figure("receive under a flood (960,000, sender out of process), client packets/s", Format("%.0f", stormClient),
+               Format("ideal client %.0f", stormIdeal), stormRatio, ">= 0.8");
+        Figure("peak memory growth, flood 4x longer / shorter", Format("%.0f KB", growth[1] / 1024.0),
+               Format("%.0f KB (240,000)", growth[0] / 1024.0), growth[0] ? double(growth[1]) / double(growth[0]) : 0.0,
+               "flat (about 1)");
     }
-    Figure("receive under a flood (960,000, sender out of process), client packets/s", Format("%.0f", stormClient),
-           Format("ideal client %.0f", stormIdeal), stormRatio, ">= 0.8");
-    Figure("peak memory growth, flood 4x longer / shorter", Format("%.0f KB", growth[1] / 1024.0),
-           Format("%.0f KB (240,000)", growth[0] / 1024.0), growth[0] ? double(growth[1]) / double(growth[0]) : 0.0,
-           "flat (about 1)");
 
-    double dispatcher = 1e9, idealIntake = 1e9;
-    for (int round = 0; round < 7; ++round) { // the quickest of seven, as above
-        double d = 0, i = 0;
-        WorkerCost(240000, d, i);
-        dispatcher = std::min(dispatcher, d);
-        idealIntake = std::min(idealIntake, i);
+    if (part("cost")) {
+        double dispatcher = 1e9, idealIntake = 1e9;
+        for (int round = 0; round < 7; ++round) { // the quickest of seven, as above
+            double d = 0, i = 0;
+            WorkerCost(240000, d, i);
+            dispatcher = std::min(dispatcher, d);
+            idealIntake = std::min(idealIntake, i);
+        }
+        std::printf(
+            "worker cost per packet (dispatcher and intake, from memory, half for an unshown code, quickest of 7): "
+            "%.3f us; "
+            "ideal intake %.3f us\n",
+            dispatcher * 1e6, idealIntake * 1e6);
+        Figure("worker cost per packet (from memory)", Format("%.3f us", dispatcher * 1e6),
+               Format("ideal intake %.3f us", idealIntake * 1e6), dispatcher / idealIntake, "");
     }
-    std::printf("worker cost per packet (dispatcher and intake, from memory, half for an unshown code, quickest of 7): "
-                "%.3f us; "
-                "ideal intake %.3f us\n",
-                dispatcher * 1e6, idealIntake * 1e6);
-    Figure("worker cost per packet (from memory)", Format("%.3f us", dispatcher * 1e6),
-           Format("ideal intake %.3f us", idealIntake * 1e6), dispatcher / idealIntake, "");
 
-    {
+    if (part("paced")) {
         if (std::isnan(WineserverCpu()))
             std::printf("CPU per push: the wineserver is not known, so only this process is counted\n");
         struct Pace {

@@ -155,6 +155,7 @@ std::vector<std::string> CScreenRegistry::GetScreenCodes(std::uint32_t key, Code
 
 void CScreenRegistry::Watch(const RoutedCode& code, CProcessControl* entry, std::uint8_t role)
 {
+    ForgetCodeHits();
     std::vector<CodeWatcher>& list = m_CodeWatchers[code];
     for (CodeWatcher& w : list) {
         if (w.entry == entry) {
@@ -167,6 +168,7 @@ void CScreenRegistry::Watch(const RoutedCode& code, CProcessControl* entry, std:
 
 void CScreenRegistry::Unwatch(const RoutedCode& code, CProcessControl* entry, std::uint8_t role)
 {
+    ForgetCodeHits();
     auto it = m_CodeWatchers.find(code);
     if (it == m_CodeWatchers.end())
         return;

@@ -216,11 +216,9 @@ public:
     template <class F> void ForEachCodeWatcher(const RoutedCode& code, F&& f) const
     {
         std::lock_guard lock(m_RegistryLock);
-        auto it = m_CodeWatchers.find(code);
-        if (it == m_CodeWatchers.end())
-            return;
-        for (const CodeWatcher& w : it->second)
-            f(w);
+        if (const std::vector<CodeWatcher>* list = FindWatchers(code))
+            for (const CodeWatcher& w : *list)
+                f(w);
     }
 
     // The keys of a screen number's open windows (a copy).
@@ -270,6 +268,27 @@ private:
 
     // Per code, the open screens that show it (the index a push is routed by).
     std::unordered_map<RoutedCode, std::vector<CodeWatcher>, RoutedCodeHash> m_CodeWatchers;
+
+    // The codes last looked up, by the low bits of their hash, with what they found (null: no
+    // screen shows the code). A feed carries a few codes, and the map's bucket search costs a
+    // division per push. Read and written under the registry lock; a change of the index clears it.
+    struct CodeHit {
+        RoutedCode code;
+        const std::vector<CodeWatcher>* list = nullptr;
+        bool valid = false;
+    };
+    static constexpr std::size_t kCodeHits = 64;
+    mutable std::array<CodeHit, kCodeHits> m_CodeHits{};
+    const std::vector<CodeWatcher>* FindWatchers(const RoutedCode& code) const
+    {
+        CodeHit& hit = m_CodeHits[RoutedCodeHash{}(code) % kCodeHits];
+        if (!hit.valid || !(hit.code == code)) {
+            auto it = m_CodeWatchers.find(code);
+            hit = {code, it == m_CodeWatchers.end() ? nullptr : &it->second, true};
+        }
+        return hit.list;
+    }
+    void ForgetCodeHits() { m_CodeHits.fill(CodeHit{}); }
 
     std::atomic<HWND> m_hMainWnd{nullptr};
     std::atomic<HWND> m_hLoginDlg{nullptr};

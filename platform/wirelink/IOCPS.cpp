@@ -64,11 +64,21 @@ void IOCPS::NotifyReceivedPackage(CIOCPBuffer* buffer, int size, ClientContext* 
     std::uint32_t type = 0;
     std::memcpy(&type, buffer->m_pData, sizeof type);
     job.packetType = type;
-    // A package cut by the reader joins the jobs of its read, which go to the workers together.
     if (buffer->m_bInRead)
-        context->m_Pending.push_back(job);
+        TakeFromReader(job, context);
     else
         QueueReceivedJob(job, context);
+}
+
+void IOCPS::TakeFromReader(received_job& job, ClientContext* context)
+{
+    // A package its reader runs at once holds no block: the reader keeps the block until every
+    // job of the read has run. Otherwise it joins the jobs of its read, which go to the workers
+    // together.
+    if (context->m_bReaderTurn)
+        RunReceived(job);
+    else
+        context->m_Pending.push_back(job);
 }
 
 // ---------------------------------------------------------------- receive blocks
@@ -292,6 +302,14 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
         if (got <= 0 || context->m_bClosing)
             break;
         fill += static_cast<std::size_t>(got);
+        // With nothing queued and nothing running, the reader runs the read's jobs itself as it
+        // cuts them, on bytes still in its core's cache, and wakes no worker; otherwise they queue
+        // behind what is there.
+        {
+            std::lock_guard lock(m_JobLock);
+            context->m_bReaderTurn = TakeReaderTurn();
+        }
+        const bool direct = context->m_bReaderTurn;
         int cutHere = 0;
         const wirelink::FrameCut cut =
             wirelink::CutFrames(block->Data() + parse, fill - parse, kMinReceivedFrame, m_nMaxFrame,
@@ -300,11 +318,16 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
                                     package.m_nKey = ++context->m_nNextBufferKey;
                                     package.m_pData = body;
                                     package.m_nSize = static_cast<std::uint32_t>(length);
-                                    package.m_pBlock = block;
+                                    package.m_pBlock = direct ? nullptr : block;
                                     package.m_bInRead = true;
-                                    ++cutHere;
+                                    if (!direct)
+                                        ++cutHere;
                                     NotifyReceivedPackage(&package, static_cast<int>(length), context.get());
                                 });
+        if (direct) {
+            context->m_bReaderTurn = false;
+            EndReaderTurn();
+        }
         // One hold for all the packages of the read, taken before any of them is queued.
         if (cutHere)
             block->Hold(cutHere);
@@ -343,7 +366,8 @@ void IOCPS::ReaderLoop(std::shared_ptr<ClientContext> context)
 void IOCPS::QueueReceivedJob(const received_job& job, ClientContext* context)
 {
     if (context->m_ReaderId == std::this_thread::get_id()) {
-        context->m_Pending.push_back(job);
+        received_job copy = job;
+        TakeFromReader(copy, context);
         return;
     }
     Job j;
@@ -376,6 +400,28 @@ void IOCPS::WakeWorker()
 {
     InterlockedIncrement(&m_nJobSignal);
     WakeByAddressSingle(const_cast<LONG*>(&m_nJobSignal));
+}
+
+bool IOCPS::TakeReaderTurn()
+{
+    if (m_nWorkers > 1 || m_bStopWorkers || m_nWorkersRunning > 0 || m_bReaderRunning || m_bRunningInRing ||
+        QueuedJobs() != 0)
+        return false;
+    m_bReaderRunning = true;
+    return true;
+}
+
+void IOCPS::EndReaderTurn()
+{
+    bool wake = false;
+    {
+        std::lock_guard lock(m_JobLock);
+        m_bReaderRunning = false;
+        // Jobs queued by others meanwhile waited for this turn to end.
+        wake = QueuedJobs() != 0 && m_nIdleWorkers > 0;
+    }
+    if (wake)
+        WakeWorker();
 }
 
 void IOCPS::FlushPending(const std::shared_ptr<ClientContext>& context)
@@ -466,7 +512,7 @@ void IOCPS::WorkerLoop()
         std::size_t inRing = 0, first = 0; // jobs run where they lie in the ring
         {
             std::unique_lock lock(m_JobLock);
-            while (!m_bStopWorkers && QueuedJobs() == 0) {
+            while (!m_bStopWorkers && (QueuedJobs() == 0 || m_bReaderRunning)) {
                 // Read under the lock: a job queued after this check changes the signal, so the
                 // wait below cannot miss it.
                 LONG seen = m_nJobSignal;
@@ -507,6 +553,7 @@ void IOCPS::WorkerLoop()
                 m_Overflow.erase(m_Overflow.begin(), end);
             }
             roomMade = m_nRoomWaiters > 0;
+            ++m_nWorkersRunning;
         }
         if (roomMade)
             m_JobRoom.NotifyAll();
@@ -523,13 +570,26 @@ void IOCPS::WorkerLoop()
         for (Job& job : batch)
             RunJob(job);
         batch.clear();
-        if (inRing) {
+        {
             // The reader waits for the queue to shorten, never for slots: nobody to wake here.
             std::lock_guard lock(m_JobLock);
-            m_nRingHeld = 0;
-            m_bRunningInRing = false;
+            if (inRing) {
+                m_nRingHeld = 0;
+                m_bRunningInRing = false;
+            }
+            --m_nWorkersRunning;
         }
     }
+}
+
+void IOCPS::RunReceived(received_job& job)
+{
+    try {
+        ProcessReceivedJob(&job);
+    } catch (...) {
+        Log(L"a received job failed; the reader goes on");
+    }
+    ReleaseReceivedPackage(&job);
 }
 
 void IOCPS::RunJob(Job& job)

@@ -1,7 +1,9 @@
 #pragma once
 // IOCPS: the connection engine of the network client library. It owns the sockets, one reader
 // thread per connection that cuts the stream into packages, and the worker threads that run the
-// received jobs in arrival order. Subclasses override the notifications.
+// received jobs in arrival order. With one worker, a reader that finds nothing queued and nothing
+// running runs its read's jobs itself; jobs never run on two threads at once, and always in
+// arrival order. Subclasses override the notifications.
 #include <winsock2.h>
 
 #include "platform/wirelink/SlimLock.h"
@@ -32,6 +34,7 @@ struct CIOCPBuffer {
 
 // What the worker hands to the job handler. Kind 5 is one received package. `block` is what
 // the buffer key looks up: the job handler releases it through IOCPS::ReleaseReceivedPackage.
+// It is null for a package its reader runs as it cuts it: the bytes last until the handler returns.
 struct received_job {
     std::uint32_t kind = 0;
     std::uint32_t connectionId = 0;
@@ -112,6 +115,7 @@ private:
     std::uint32_t m_nNextBufferKey = 0;
     std::thread::id m_ReaderId;
     std::vector<received_job> m_Pending; // jobs of the current read, queued together
+    bool m_bReaderTurn = false;          // the reader runs the jobs of the read under way itself
 };
 
 inline constexpr std::uint32_t kJobPackageReceived = 5;
@@ -181,6 +185,12 @@ private:
     void ReaderLoop(std::shared_ptr<ClientContext> context);
     void WorkerLoop();
     void RunJob(Job& job);
+    void RunReceived(received_job& job);
+    void TakeFromReader(received_job& job, ClientContext* context);
+    // Under m_JobLock: true when the reader may run its read's jobs itself (nothing queued, none
+    // running, one worker); it then holds the turn until EndReaderTurn.
+    bool TakeReaderTurn();
+    void EndReaderTurn();
     void PushJob(Job&& job, bool wait);
     // Under m_JobLock: appends a job; true when a sleeping worker must be woken.
     bool AppendJob(Job&& job);
@@ -216,6 +226,10 @@ private:
     // The ring has room for the bound's waiting jobs besides such a batch.
     std::size_t m_nRingHeld = 0;
     bool m_bRunningInRing = false;
+    // With one worker, jobs run on one thread at a time: the worker's batch, or a reader's read
+    // run by the reader itself.
+    int m_nWorkersRunning = 0;
+    bool m_bReaderRunning = false;
     std::vector<Job> m_Overflow;
     // Counts the wake-ups: a sleeping worker waits on it changing (WaitOnAddress, which Wine
     // serves without a round trip to its server, unlike an event).
