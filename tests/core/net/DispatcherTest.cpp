@@ -431,6 +431,25 @@ TEST_F(Dispatcher, AFailingHandlerIsReportedToTheMainWindowAndTheNextJobRuns)
     EXPECT_NE(report.find(L"intake broke"), std::wstring::npos);
 }
 
+TEST_F(Dispatcher, ACodePushedBeforeAnyScreenShowsItReachesTheScreenThatEntersItLater)
+{
+    // The router remembers the codes it looked up last, found or not; entering or leaving a code
+    // must make it look again.
+    const std::string code = "KR4101W30000";
+    registry.productKinds = {{code, 13}};
+    FakeScreen ladder;
+    registry.Open(80, 1201, ladder);
+    auto tick = [&] { Dispatch(MakeCodePush(PKT_REALTIME_172, code)); };
+    tick();
+    EXPECT_TRUE(ladder.calls.empty());
+    ASSERT_TRUE(registry.SetScreenCode(80, CodeRole::Current, code));
+    tick();
+    EXPECT_EQ(ladder.calls.size(), 1u);
+    ASSERT_TRUE(registry.SetScreenCodes(80, CodeRole::Current, std::vector<std::string>{}));
+    tick();
+    EXPECT_EQ(ladder.calls.size(), 1u);
+}
+
 TEST_F(Dispatcher, PushesFollowACodeChangeAndStopAtAClose)
 {
     const std::string first = "KR4101W30000", second = "KR4101W60000", option = "KR4201W33505";

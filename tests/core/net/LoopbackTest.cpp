@@ -348,6 +348,19 @@ TEST_F(Loopback, PackagesOfEverySizeArriveWholeAcrossReceiveBlocks)
     EXPECT_EQ(ladder.lengths, sizes);
 }
 
+// The frames of `count` ticks of 64 bytes for one code, each ending in its sequence number.
+std::vector<std::uint8_t> NumberedTicks(std::uint32_t count)
+{
+    std::vector<std::uint8_t> stream;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        auto p = MakeCodePush(PKT_REALTIME_172, "KR4101W30000", 64);
+        std::memcpy(p.data() + 60, &i, 4);
+        const auto f = wirelink::EncodeFrame(p.data(), p.size());
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    return stream;
+}
+
 TEST_F(Loopback, AStormArrivesWholeAndInOrderWhileTheQueueIsHeldSmall)
 {
     SequenceLadder ladder;
@@ -356,16 +369,83 @@ TEST_F(Loopback, AStormArrivesWholeAndInOrderWhileTheQueueIsHeldSmall)
     client.SetMaxQueuedJobs(8);
     Connect();
     constexpr std::uint32_t kPackets = 5000;
-    std::vector<std::uint8_t> stream;
-    for (std::uint32_t i = 0; i < kPackets; ++i) {
-        auto p = MakeCodePush(PKT_REALTIME_172, "KR4101W30000", 64);
-        std::memcpy(p.data() + 60, &i, 4);
-        const auto f = wirelink::EncodeFrame(p.data(), p.size());
-        stream.insert(stream.end(), f.begin(), f.end());
-    }
-    server.BroadcastRaw(stream);
+    server.BroadcastRaw(NumberedTicks(kPackets));
     ASSERT_TRUE(PumpUntil([&] { return ladder.received == kPackets; }, 20s));
     EXPECT_TRUE(ladder.inOrder);
+}
+
+// Counts the jobs of each source and notes when two run at once or a tick comes out of order.
+class OneAtATimeClient : public IOCPS {
+public:
+    using IOCPS::QueueReceivedJob;
+    std::atomic<std::uint32_t> connectionId{0};
+    std::atomic<int> running{0};
+    std::atomic<bool> overlapped{false};
+    std::atomic<bool> inOrder{true};
+    std::atomic<std::uint32_t> ticks{0}, others{0};
+    std::atomic<std::uint32_t> spin{0};
+
+    ~OneAtATimeClient() override { Stop(); }
+    void OnConnected(ClientContext* context) override { connectionId = context->m_nId; }
+    void ProcessReceivedJob(received_job* job) override
+    {
+        if (running.fetch_add(1) != 0)
+            overlapped = true;
+        if (job->packetType == PKT_REALTIME_172) {
+            std::uint32_t seq = 0;
+            std::memcpy(&seq, job->payload + job->payloadSize - 4, 4);
+            if (seq != ticks)
+                inOrder = false;
+            ++ticks;
+        } else {
+            ++others;
+        }
+        // Long enough for a job from the other thread to be queued meanwhile.
+        for (int i = 0; i < 2000; ++i)
+            spin.fetch_add(1, std::memory_order_relaxed);
+        running.fetch_sub(1);
+    }
+};
+
+TEST(ReceiveWorker, ReadersAndOtherThreadsNeverRunJobsAtOnce)
+{
+    // The reader runs its read's jobs itself when nothing is queued; jobs queued from another
+    // thread go to the worker. With one worker, no two jobs may run at once, and the reader's
+    // ticks keep their order.
+    testserver::CTestServer server;
+    ASSERT_TRUE(server.Start(0));
+    OneAtATimeClient client;
+    ASSERT_NE(client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1), 0);
+    client.SetWorkers(1);
+    ASSERT_NE(client.Connect(L"127.0.0.1", server.GetPort()), 0);
+    ASSERT_TRUE(server.WaitForClients(1, 5s));
+    std::shared_ptr<ClientContext> context;
+    ASSERT_TRUE(PumpUntil([&] { return client.connectionId && (context = client.FindClient(client.connectionId)); }));
+
+    constexpr std::uint32_t kTicks = 20000, kOthers = 3000;
+    const std::vector<std::uint8_t> stream = NumberedTicks(kTicks);
+    static const std::uint8_t kOther[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    std::thread other([&] {
+        for (std::uint32_t i = 0; i < kOthers; ++i) {
+            received_job job;
+            job.kind = kJobPackageReceived;
+            job.connectionId = context->m_nId;
+            job.packetType = 1;
+            job.payload = kOther;
+            job.payloadSize = sizeof kOther;
+            client.QueueReceivedJob(job, context.get());
+            if (i % 64 == 0)
+                std::this_thread::yield();
+        }
+    });
+    server.BroadcastRaw(stream);
+    other.join();
+    ASSERT_TRUE(PumpUntil([&] { return client.ticks == kTicks && client.others == kOthers; }, 20s));
+    EXPECT_FALSE(client.overlapped);
+    EXPECT_TRUE(client.inOrder);
+    context.reset();
+    client.Stop();
+    server.Stop();
 }
 
 } // namespace
