@@ -3,14 +3,15 @@
 // screen's requester key at a true 10,000 a second (one per segment) and 50,000 (in 1 ms bursts),
 // each stamped with its send time in four bytes past the rows it counts (the list's reader cuts
 // the count to what the length holds, whole rows only, so no reader looks at them). The replies
-// wait in the screen's queue and every 50 ms the thread applies those that were waiting when the
-// tick began (the screen's reply handler, which takes the replies queued behind its own along and
-// sends its detail request 49 once for them), then paints what they invalidated. Per tick: that drain with its paints; per reply: from its send to
-// the end of the paints of the drain that applied it, beside the tick's floor (from its send to
-// the start of that drain). A drain longer than its tick, and whether the next ten catch up. The
-// limit, from the same tick: the same replies read with the bounded reader, every cell text the
-// screen writes formatted into plain arrays, the rows ordered by name, and the account grid
-// painted once into a memory dc. The rate printed is the rate of replies that reached the screen.
+// wait in the screen's reply queue, which wakes its window once for all that came since the last
+// pass; every 50 ms the thread takes the window's messages, so the screen applies in one pass what
+// waits (and sends its detail request 49 once for it), then paints what they invalidated. Per
+// tick: that drain with its paints; per reply: from its send to the end of the paints of the
+// drain that applied it, beside the tick's floor (from its send to the start of that drain). A
+// drain longer than its tick, and whether the next ten catch up. The limit, from the same tick:
+// the same replies read with the bounded reader, every cell text the screen writes formatted
+// into plain arrays, the rows ordered by name, and the account grid painted once into a memory
+// dc. The rate printed is the rate of replies that reached the screen.
 #include <windows.h>
 
 #include <winsock2.h>
@@ -115,17 +116,15 @@ struct Probe {
 };
 Probe* g_probe = nullptr;
 
-// The screen as the bench opens it: every reply 48 it takes (its own message's, or one queued
-// behind it that it takes along) goes through the probe.
+// The screen as the bench opens it: every reply 48 it takes goes through the probe.
 class ProbedScreen : public CAdmin1601Dlg {
 protected:
-    void ListReplyTaken(const ReceivedPacket& reply) override
+    void ListReplyTaken(const std::uint8_t* bytes, std::uint32_t length) override
     {
-        if (!g_probe || !reply.data())
+        if (!g_probe || !bytes)
             return;
         Probe& p = *g_probe;
-        const std::uint8_t* bytes = reply.data();
-        const std::size_t n = reply.size();
+        const std::size_t n = length;
         ++p.replies;
         if (n >= 4 && p.stamps.size() < p.stamps.capacity()) {
             std::uint32_t s;
@@ -209,7 +208,7 @@ bool RunLosscut(bench::BenchHost& host, const bench::SenderPorts& ports, const P
         probe->taken.clear();
         probe->sizes.clear();
         const double t0 = bench::Now();
-        const std::size_t waiting = (BytesInFlight(window) + replySize - 1) / replySize;
+        const std::size_t waiting = screen->Replies().Waiting();
         const std::size_t first = probe->replies;
         MSG m;
         while (probe->replies - first < waiting && ::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {

@@ -219,8 +219,12 @@ void MyIOCPC::PostToTarget(const std::uint8_t* payload, std::uint32_t size, std:
     HWND target = nullptr;
     switch (route.target) {
     case PacketInfo::Target::ByKey:
-        m_pRegistry->WithOpenScreen(key, [&](CProcessControl& e) { target = e.GetScreenHwnd(); });
-        break;
+        // Found and posted under one hold of the registry lock: a screen leaves the registry
+        // under it before its window goes, and frees what is queued to the window as it leaves,
+        // so a copy is either among those or never posted.
+        m_pRegistry->WithOpenScreen(key,
+                                    [&](CProcessControl& e) { PostToScreen(e, payload, size, type, route.message); });
+        return;
     case PacketInfo::Target::LoginDialog:
         target = m_pRegistry->GetLoginDialog();
         break;
@@ -244,19 +248,48 @@ void MyIOCPC::PostToTarget(const std::uint8_t* payload, std::uint32_t size, std:
     default:
         break;
     }
+    if (target)
+        PostCopy(target, payload, size, type, route.message);
+}
+
+void MyIOCPC::PostToScreen(CProcessControl& screen, const std::uint8_t* payload, std::uint32_t size, std::uint32_t type,
+                           UINT message)
+{
+    const HWND target = screen.GetScreenHwnd();
     if (!target)
         return;
+    if (IReplyIntake* queue = screen.IntakeAs<IReplyIntake>()) {
+        switch (queue->PutReply(message, payload, size)) {
+        case IReplyIntake::Taken::NotTaken:
+            break;
+        case IReplyIntake::Taken::Queued:
+        case IReplyIntake::Taken::Closed:
+            return;
+        case IReplyIntake::Taken::Full:
+            LogDroppedReply(type, queue->BytesWaiting());
+            return;
+        }
+    }
+    PostCopy(target, payload, size, type, message);
+}
+
+void MyIOCPC::PostCopy(HWND target, const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, UINT message)
+{
     std::uint8_t* copy = MakeBoundedPacketCopy(payload, size, target);
     if (!copy) {
-        // A flood is told in the log once per thousand drops, not once per packet.
-        if (m_nDroppedCopies++ % 1000 == 0)
-            Log(L"reply " + std::to_wstring(type) + L" dropped: its window has " +
-                std::to_wstring(BytesInFlight(target)) + L" bytes waiting (" + std::to_wstring(m_nDroppedCopies) +
-                L" dropped so far)");
+        LogDroppedReply(type, BytesInFlight(target));
         return;
     }
-    if (!PostMessageW(target, route.message, reinterpret_cast<WPARAM>(copy), static_cast<LPARAM>(size)))
+    if (!PostMessageW(target, message, reinterpret_cast<WPARAM>(copy), static_cast<LPARAM>(size)))
         ReleasePacketCopy(reinterpret_cast<WPARAM>(copy));
+}
+
+void MyIOCPC::LogDroppedReply(std::uint32_t type, std::size_t waiting)
+{
+    // A flood is told in the log once per thousand drops, not once per packet.
+    if (m_nDroppedCopies++ % 1000 == 0)
+        Log(L"reply " + std::to_wstring(type) + L" dropped: its window has " + std::to_wstring(waiting) +
+            L" bytes waiting (" + std::to_wstring(m_nDroppedCopies) + L" dropped so far)");
 }
 
 void MyIOCPC::HandleInline(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type)

@@ -143,6 +143,12 @@ private:
 
     void HandlePacket(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
     void PostToTarget(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, const ReceiveRoute& route);
+    // A reply routed by its key: into the screen's reply queue when it keeps one for the message,
+    // else a bounded copy posted to its window.
+    void PostToScreen(CProcessControl& screen, const std::uint8_t* payload, std::uint32_t size, std::uint32_t type,
+                      UINT message);
+    void PostCopy(HWND target, const std::uint8_t* payload, std::uint32_t size, std::uint32_t type, UINT message);
+    void LogDroppedReply(std::uint32_t type, std::size_t waiting);
     void HandleInline(const std::uint8_t* payload, std::uint32_t size, std::uint32_t type);
     void RoutePositionPush(const std::uint8_t* payload, std::uint32_t size);
     void RouteBoardPush(const std::uint8_t* payload, std::uint32_t size);

@@ -9,6 +9,7 @@
 // (CScreenRegistry::SetScreenCodes), which routes each push by its code in one lookup.
 #include "core/net/PushJobKinds.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,6 +67,23 @@ public:
                                      std::uint32_t length) = 0;
     // Under the data lock: keeps a copy in the futures slot and marks the screen dirty.
     virtual void PutFuturesSlot(int kind, const std::uint8_t* bytes, std::uint32_t length) = 0;
+};
+
+// A screen that takes the replies of some of its window messages into a queue of its own,
+// drained on the user-interface thread in one pass after one wake-up, instead of one posted copy
+// each (a post is a trip to the window system per reply).
+class IReplyIntake : public IScreenIntake {
+public:
+    enum class Taken {
+        NotTaken, // not one of the screen's queued messages: the reply goes as a posted copy
+        Queued,
+        Full,   // the queue holds its bound: the reply is dropped
+        Closed, // the screen is closing: the reply is dropped
+    };
+    bool IsRealtimeStopped() const override { return false; }
+    // `message` is the reply's window message; the bytes are the receiver's, copied if kept.
+    virtual Taken PutReply(std::uint32_t message, const std::uint8_t* bytes, std::uint32_t length) = 0;
+    virtual std::size_t BytesWaiting() const = 0;
 };
 
 // Deposit requests 1405.

@@ -13,7 +13,8 @@ CProcessControl::CProcessControl(std::uint32_t key, int screenNo, CWnd* dialog, 
       m_nCascadeX(20 + 20 * static_cast<std::int32_t>(key % 10)),
       m_nCascadeY(50 + 30 * static_cast<std::int32_t>(key % 10)), m_pLadder(dynamic_cast<ILadderIntake*>(intake)),
       m_pFills(dynamic_cast<IFillsIntake*>(intake)), m_pStopLoss(dynamic_cast<IStopLossIntake*>(intake)),
-      m_pChart(dynamic_cast<IChartIntake*>(intake)), m_pBoard(dynamic_cast<IOptionBoardIntake*>(intake))
+      m_pChart(dynamic_cast<IChartIntake*>(intake)), m_pBoard(dynamic_cast<IOptionBoardIntake*>(intake)),
+      m_pReplies(dynamic_cast<IReplyIntake*>(intake))
 {
 }
 

@@ -92,6 +92,8 @@ public:
             return m_pChart;
         else if constexpr (std::is_same_v<Intake, IOptionBoardIntake>)
             return m_pBoard;
+        else if constexpr (std::is_same_v<Intake, IReplyIntake>)
+            return m_pReplies;
         else
             return dynamic_cast<Intake*>(m_pIntake);
     }
@@ -115,6 +117,7 @@ private:
     IStopLossIntake* m_pStopLoss;
     IChartIntake* m_pChart;
     IOptionBoardIntake* m_pBoard;
+    IReplyIntake* m_pReplies;
     std::vector<RoutedCode> m_Codes[kCodeRoles]; // what the screen told the router, per role
 };
 

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 using namespace admin;
@@ -135,13 +134,15 @@ BEGIN_MESSAGE_MAP(CAdmin1601Dlg, CAdmin1601)
     ON_PACKET(UM_LOSSCUT_LIST1_REPLY, &CAdmin1601Dlg::OnListReply)
     ON_PACKET(UM_LOSSCUT_LIST2_REPLY, &CAdmin1601Dlg::OnDetailReply)
     ON_MESSAGE(UM_LOSSCUT_LAYOUT, &CAdmin1601Dlg::OnLayout)
+    ON_MESSAGE(UM_LOSSCUT_REPLIES, &CAdmin1601Dlg::OnRepliesQueued)
     ON_CHAIN_MEMBER(m_Frame)
 END_MESSAGE_MAP()
 
-CAdmin1601Dlg::ReplyBatch::ReplyBatch(CAdmin1601Dlg& screen, std::initializer_list<admin::CCountedGrid*> grids)
-    : m_Screen(screen)
+void CAdmin1601Dlg::ReplyBatch::Add(std::initializer_list<admin::CCountedGrid*> grids)
 {
     for (admin::CCountedGrid* g : grids) {
+        if (std::any_of(m_Grids.begin(), m_Grids.end(), [g](const auto& kept) { return kept.first == g; }))
+            continue;
         m_Grids.emplace_back(g, g->GetExtent());
         g->SetRedraw(FALSE);
     }
@@ -260,6 +261,7 @@ void CAdmin1601Dlg::InitControls()
     m_comboRange.SetCurSel(1);
     m_Frame.SetStatus(kQueryDone);
     OnButtonAll();
+    m_Replies.SetWindow(GetSafeHwnd());
 }
 
 void CAdmin1601Dlg::ChooseFilter(int index)
@@ -362,39 +364,68 @@ void CAdmin1601Dlg::HighlightSelected()
     a.HighlightRow(m_nSelectedRow > 0 ? m_nSelectedRow : -1, kRowHighlight);
 }
 
-void CAdmin1601Dlg::TakeQueuedListReplies(std::vector<std::unique_ptr<ReceivedPacket>>& into)
+void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
 {
-    const HWND self = GetSafeHwnd();
-    if (!self)
-        return;
-    // Only replies 48 next in the window's queue: a detail reply or anything else posted to the
-    // window (or a child) between them keeps its place, so the order of effects stays.
-    MSG m;
-    while (::PeekMessageW(&m, self, 0, 0, PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE) && m.hwnd == self &&
-           m.message == UM_LOSSCUT_LIST1_REPLY &&
-           ::PeekMessageW(&m, self, UM_LOSSCUT_LIST1_REPLY, UM_LOSSCUT_LIST1_REPLY, PM_REMOVE | PM_NOYIELD)) {
-        into.push_back(std::make_unique<ReceivedPacket>(m.wParam, m.lParam));
-        ListReplyTaken(*into.back());
+    DrainReplies();
+    const CReplyQueue::Reply one{UM_LOSSCUT_LIST1_REPLY, reply.data(), reply.size()};
+    ApplyReplies(&one, 1);
+}
+
+void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
+{
+    DrainReplies();
+    const CReplyQueue::Reply one{UM_LOSSCUT_LIST2_REPLY, reply.data(), reply.size()};
+    ApplyReplies(&one, 1);
+}
+
+LRESULT CAdmin1601Dlg::OnRepliesQueued(WPARAM, LPARAM)
+{
+    DrainReplies();
+    return 0;
+}
+
+void CAdmin1601Dlg::DrainReplies()
+{
+    const std::vector<CReplyQueue::Reply>& replies = m_Replies.Take();
+    if (!replies.empty())
+        ApplyReplies(replies.data(), replies.size());
+}
+
+void CAdmin1601Dlg::ApplyReplies(const CReplyQueue::Reply* replies, std::size_t count)
+{
+    // One batch for the whole pass: each grid changed is invalidated once, at its end.
+    ReplyBatch batch(*this);
+    for (std::size_t i = 0; i < count;) {
+        const CReplyQueue::Reply& r = replies[i];
+        if (r.message != UM_LOSSCUT_LIST1_REPLY) {
+            if (r.message == UM_LOSSCUT_LIST2_REPLY)
+                ApplyDetail(batch, r.data, r.size);
+            ++i;
+            continue;
+        }
+        // A first page replaces the list, so the list replies in a row fold into one; a later
+        // page appends, and each is applied alone.
+        std::size_t end = i + 1;
+        if (m_Paging.page == 1)
+            while (end < count && replies[end].message == UM_LOSSCUT_LIST1_REPLY)
+                ++end;
+        ApplyLists(batch, replies + i, end - i);
+        i = end;
     }
 }
 
-void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
+void CAdmin1601Dlg::ApplyLists(ReplyBatch& batch, const CReplyQueue::Reply* replies, std::size_t count)
 {
-    ListReplyTaken(reply);
-    // A first page replaces the list: of the replies queued right behind this one, only the newest
-    // is written to the grid, and the ones before it only move the chosen account as they would.
-    std::vector<std::unique_ptr<ReceivedPacket>> behind;
-    if (m_Paging.page == 1)
-        TakeQueuedListReplies(behind);
-    std::vector<AdminListReply<LosscutAccountRow>> lists;
-    if (auto list = ReadAdminList<LosscutAccountRow>(reply.data(), reply.size()))
-        lists.push_back(std::move(*list));
-    for (const auto& r : behind)
-        if (auto list = ReadAdminList<LosscutAccountRow>(r->data(), r->size()))
+    std::vector<AdminListReply<LosscutAccountRow>>& lists = m_Lists;
+    lists.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        ListReplyTaken(replies[i].data, replies[i].size);
+        if (auto list = ReadAdminList<LosscutAccountRow>(replies[i].data, replies[i].size))
             lists.push_back(std::move(*list));
+    }
     if (lists.empty())
         return;
-    const ReplyBatch batch(*this, {&m_gridAccounts});
+    batch.Add({&m_gridAccounts});
     bool asked = false;  // a reply before the last asked for the detail
     bool sorted = false; // and one was sorted
     for (std::size_t i = 0; i + 1 < lists.size(); ++i) {
@@ -421,6 +452,7 @@ void CAdmin1601Dlg::OnListReply(const ReceivedPacket& reply)
     if (sorted && !(m_nFilter != 'O' && m_gridAccounts.GetRowCount() > 2))
         m_gridAccounts.SortByColumn(1, TRUE);
     FinishList(asked);
+    lists.clear();
 }
 
 std::optional<std::wstring> CAdmin1601Dlg::FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows) const
@@ -508,12 +540,12 @@ void CAdmin1601Dlg::FinishList(bool asked)
     HighlightSelected();
 }
 
-void CAdmin1601Dlg::OnDetailReply(const ReceivedPacket& reply)
+void CAdmin1601Dlg::ApplyDetail(ReplyBatch& batch, const std::uint8_t* bytes, std::uint32_t length)
 {
-    auto detail = ReadLosscutDetailReply(reply.data(), reply.size());
+    auto detail = ReadLosscutDetailReply(bytes, length);
     if (!detail)
         return;
-    const ReplyBatch batch(*this, {&m_gridAccounts, &m_gridBalance, &m_gridSummary, &m_gridPositions, &m_gridFills});
+    batch.Add({&m_gridAccounts, &m_gridBalance, &m_gridSummary, &m_gridPositions, &m_gridFills});
     const int highlighted = m_gridAccounts.GetHighlightedRow();
     m_strSelected = highlighted > 0 && highlighted < m_gridAccounts.GetRowCount()
                         ? m_gridAccounts.GetCellText(highlighted, 2)

@@ -4,10 +4,14 @@
 // the list its balance strip, its attributes, its open positions and today's loss-cut fills.
 //
 // Replies only change cells and invalidate: the grids paint in WM_PAINT, so a burst of replies
-// costs one paint per grid. The list-query flag is the screen's own, and closing never waits for
-// it: a reply for a closed screen's key is dropped by the network layer.
+// costs one paint per grid. The receive code leaves replies 48 and 50 in the screen's reply queue
+// and wakes the window once for all that came since it last looked; the window applies them in one
+// pass. The list-query flag is the screen's own, and closing never waits for it: a reply for a
+// closed screen's key is dropped by the network layer.
 #include "controls/buttons/MyWBButton.h"
 #include "controls/grid/GridCtrl.h"
+#include "core/net/PacketTypes.h"
+#include "core/net/ReplyQueue.h"
 #include "core/net/ReplyRecords.h"
 #include "core/screens/ScreenHost.h"
 #include "screenbase/admpane/AdminScreens.h"
@@ -16,7 +20,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,6 +62,8 @@ inline constexpr LosscutFilter kLosscutFilters[] = {
 inline constexpr std::uint32_t kLosscutPageSize = 2000;
 // The screen's own message: lay out the scroll bars of the grids the replies changed.
 inline constexpr UINT UM_LOSSCUT_LAYOUT = WM_APP + 0x716;
+// The reply queue's wake-up: replies wait in it.
+inline constexpr UINT UM_LOSSCUT_REPLIES = WM_APP + 0x717;
 inline constexpr const wchar_t* kAccountInfoApplied = L"계좌정보적용 처리되었습니다.";
 
 } // namespace admin
@@ -87,10 +92,14 @@ public:
     bool m_bSelectedSeen = false;
     bool m_bListPending = false; // request 47 sent, no list or detail reply since
 
-    // The reply handlers (the window messages 0x7fc and 0x7fd run them). A list reply takes with
-    // it the list replies queued right behind it and shows them as handling each in turn would.
+    // A reply posted to the window as a copy (the window messages 0x7fc and 0x7fd): applied after
+    // what waits in the queue.
     void OnListReply(const ReceivedPacket& reply);
     void OnDetailReply(const ReceivedPacket& reply);
+    // The replies that wait in the queue, applied in one pass: a run of list replies of the first
+    // page shows what applying each in turn would.
+    void DrainReplies();
+    const CReplyQueue& Replies() const { return m_Replies; }
     // The filter of index 0-6 (the buttons and the range combo).
     void ChooseFilter(int index);
 
@@ -113,33 +122,48 @@ protected:
     void OnComboRangeChanged() override;
     void OnAdminChanged() override { OnSearchRequest(); }
 
-    void FreeScreen() override { m_Frame.Release(); }
+    IScreenIntake* Intake() override { return &m_Replies; }
+    void FreeScreen() override
+    {
+        m_Replies.Close();
+        m_Frame.Release();
+    }
     void OnOK() override {}
     void OnCancel() override {}
     BOOL PreTranslateMessage(MSG* msg) override;
-    // Each list reply the screen takes, its own message's or one taken with it (an observer's seam).
-    virtual void ListReplyTaken(const ReceivedPacket&) {}
+    // Each list reply the screen takes, posted or queued (an observer's seam).
+    virtual void ListReplyTaken(const std::uint8_t* /*bytes*/, std::uint32_t /*length*/) {}
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The grids a reply handler changes: no per-cell invalidation or layout while it runs; at its
-    // end each is invalidated whole and its scroll-bar layout is left to one posted message.
+    // The grids the replies of one pass change: no per-cell invalidation or layout while it runs;
+    // at its end each is invalidated whole and its scroll-bar layout is left to one posted message.
     class ReplyBatch {
     public:
-        ReplyBatch(CAdmin1601Dlg& screen, std::initializer_list<admin::CCountedGrid*> grids);
+        explicit ReplyBatch(CAdmin1601Dlg& screen) : m_Screen(screen) {}
         ~ReplyBatch();
         ReplyBatch(const ReplyBatch&) = delete;
         ReplyBatch& operator=(const ReplyBatch&) = delete;
+        // A grid the pass is about to change; a second call for it does nothing.
+        void Add(std::initializer_list<admin::CCountedGrid*> grids);
 
     private:
         CAdmin1601Dlg& m_Screen;
         std::vector<std::pair<admin::CCountedGrid*, admin::CCountedGrid::Extent>> m_Grids;
     };
     LRESULT OnLayout(WPARAM, LPARAM);
+    LRESULT OnRepliesQueued(WPARAM, LPARAM);
     bool m_bLayoutPosted = false;
     std::uint32_t m_nLastCount = 0; // rows of the last list reply written
-    void TakeQueuedListReplies(std::vector<std::unique_ptr<ReceivedPacket>>& into);
+    CReplyQueue m_Replies{{UM_LOSSCUT_LIST1_REPLY, UM_LOSSCUT_LIST2_REPLY}, admin::UM_LOSSCUT_REPLIES};
+    std::vector<AdminListReply<LosscutAccountRow>> m_Lists; // the run of list replies being applied
+
+    void ApplyReplies(const CReplyQueue::Reply* replies, std::size_t count);
+    // A run of list replies: of the first page, only the newest is written to the grid, and the
+    // ones before it only move the chosen account as they would.
+    void ApplyLists(ReplyBatch& batch, const CReplyQueue::Reply* replies, std::size_t count);
+    void ApplyDetail(ReplyBatch& batch, const std::uint8_t* bytes, std::uint32_t length);
     // The account a list reply's first row shows; nothing when names tie for first.
     std::optional<std::wstring> FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows) const;
     void WriteList(const AdminListReply<LosscutAccountRow>& list);

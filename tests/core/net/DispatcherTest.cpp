@@ -3,11 +3,13 @@
 #include "NetTestSupport.h"
 
 #include "core/net/MyIOCPC.h"
+#include "core/net/ReplyQueue.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/Wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <latch>
 #include <mutex>
@@ -195,6 +197,113 @@ TEST_F(Dispatcher, RepliesQueuedToAClosedScreenAreFreedWithItsWindow)
     ASSERT_EQ(other.messages.size(), 1u);
     EXPECT_EQ(other.messages[0].bytes, kept);
     EXPECT_EQ(BytesInFlight(other.hwnd()), 0u);
+}
+
+// A screen closing while replies are routed to it: every copy made for its window is freed,
+// the one on its way as the screen leaves the registry too, and nothing stays counted against
+// the window once it is gone.
+TEST_F(Dispatcher, ACopyOnItsWayAsTheScreenClosesIsFreed)
+{
+    // A window that takes a moment to go, as a screen's does: a post that lands meanwhile is not
+    // among the copies its removal freed.
+    struct SlowlyDestroyingRegistry : TestRegistry {
+        void OnRemovingScreen(CProcessControl& entry) override
+        {
+            Sleep(2);
+            DestroyWindow(entry.GetScreenHwnd());
+        }
+    } closing;
+    MyIOCPC reader{&closing};
+    const auto reply = MakePacket(PKT_COLLATERAL_QUERY_RES, 401, 2000);
+    std::atomic<bool> stop{false};
+    std::atomic<std::uint64_t> routed{0};
+    std::thread worker([&] {
+        while (!stop) {
+            reader.DispatchPacket(reply.data(), static_cast<std::uint32_t>(reply.size()), PKT_COLLATERAL_QUERY_RES, 0,
+                                  nullptr);
+            ++routed;
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        RecordingWindow screen;
+        closing.RegisterOpenScreen(401, 1204, screen.hwnd());
+        // The window reads a few of its replies (the worker posts faster than a pump would end).
+        const DWORD start = GetTickCount();
+        MSG m;
+        while (screen.messages.size() < 2 && GetTickCount() - start < 5000)
+            if (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&m);
+        ASSERT_GE(screen.messages.size(), 2u);
+        closing.RemoveOpenScreen(401);
+        const std::uint64_t at = routed;
+        while (routed < at + 2)
+            std::this_thread::yield();
+        if (BytesInFlight(screen.hwnd()) != 0) {
+            ADD_FAILURE() << "round " << round << ": a copy posted as the screen closed was left behind";
+            break;
+        }
+    }
+    stop = true;
+    worker.join();
+}
+
+// A screen with a reply queue: its replies wait there, and the window is woken once for all
+// that came since it last took them; other replies are posted as copies; a closing queue and a
+// full one take nothing more.
+TEST_F(Dispatcher, AReplyQueueWakesItsWindowOncePerBatch)
+{
+    constexpr UINT kWake = WM_APP + 1;
+    CReplyQueue queue({UM_LOSSCUT_LIST1_REPLY, UM_LOSSCUT_LIST2_REPLY}, kWake);
+    registry.RegisterOpenScreen(501, 1601, screenA.hwnd(), &queue);
+    auto list = MakePacket(PKT_LOSSCUT_LIST1_RES, 501, 1940);
+    const auto detail = MakePacket(PKT_LOSSCUT_LIST2_RES, 501, 111);
+    const auto other = MakePacket(PKT_ADMIN_LIST_RES, 501, 40);
+    auto dispatch = [&](const std::vector<std::uint8_t>& p, std::uint32_t type) {
+        client.DispatchPacket(p.data(), static_cast<std::uint32_t>(p.size()), type, 0, nullptr);
+    };
+    queue.SetWindow(screenA.hwnd());
+    for (std::uint8_t i = 0; i < 100; ++i) {
+        list[20] = i;
+        dispatch(list, PKT_LOSSCUT_LIST1_RES);
+        if (i == 50)
+            dispatch(detail, PKT_LOSSCUT_LIST2_RES);
+    }
+    dispatch(other, PKT_ADMIN_LIST_RES);
+    PumpPending();
+    ASSERT_EQ(screenA.messages.size(), 2u);
+    EXPECT_EQ(screenA.messages[0].msg, kWake);
+    EXPECT_EQ(screenA.messages[1].msg, UM_ADMIN_LIST_REPLY) << "not one of the queue's: posted";
+    EXPECT_EQ(queue.Waiting(), 101u);
+    EXPECT_EQ(BytesInFlight(screenA.hwnd()), 0u);
+    const auto& taken = queue.Take();
+    ASSERT_EQ(taken.size(), 101u);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        const bool isDetail = i == 51;
+        EXPECT_EQ(taken[i].message, isDetail ? UM_LOSSCUT_LIST2_REPLY : UM_LOSSCUT_LIST1_REPLY) << i;
+        if (!isDetail) {
+            EXPECT_EQ(static_cast<std::size_t>(taken[i].data[20]), i < 51 ? i : i - 1) << "in arrival order";
+        }
+    }
+    EXPECT_EQ(queue.Waiting(), 0u);
+
+    // After a take the next reply wakes the window again; a full queue drops and logs.
+    const std::size_t fits = kMaxBytesInFlight / list.size();
+    for (std::size_t i = 0; i < fits + 10; ++i)
+        dispatch(list, PKT_LOSSCUT_LIST1_RES);
+    EXPECT_EQ(queue.Waiting(), fits);
+    EXPECT_LE(queue.BytesWaiting(), kMaxBytesInFlight);
+    EXPECT_EQ(log.size(), 1u) << "the first drop is told";
+    PumpPending();
+    ASSERT_EQ(screenA.messages.size(), 3u);
+    EXPECT_EQ(screenA.messages[2].msg, kWake);
+
+    queue.Close();
+    dispatch(list, PKT_LOSSCUT_LIST1_RES);
+    PumpPending();
+    EXPECT_EQ(queue.Waiting(), 0u);
+    EXPECT_EQ(screenA.messages.size(), 3u) << "a closing screen gets no copy";
+    EXPECT_EQ(BytesInFlight(screenA.hwnd()), 0u);
+    registry.RemoveOpenScreen(501);
 }
 
 TEST_F(Dispatcher, ServerTimeIsStoredFromBothHalves)

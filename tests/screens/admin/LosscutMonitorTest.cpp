@@ -21,6 +21,15 @@ void Post(CWnd& screen, UINT message, const Bytes& packet)
     ::PostMessageW(screen.GetSafeHwnd(), message, reinterpret_cast<WPARAM>(MakePacketCopy(packet.data(), n)), n);
 }
 
+// A reply as the receive worker hands it on: routed by its key into the screen's reply queue,
+// which wakes the window once for everything waiting.
+void Receive(const Bytes& packet)
+{
+    std::uint32_t type = 0;
+    std::memcpy(&type, packet.data(), sizeof type);
+    g_pGlobal->m_Client.DispatchPacket(packet.data(), static_cast<std::uint32_t>(packet.size()), type, 0, nullptr);
+}
+
 LosscutAccountRow Row(const wchar_t* name, const char* account, std::int32_t forced = 11)
 {
     LosscutAccountRow r{};
@@ -438,8 +447,9 @@ struct ListShown {
     std::size_t detailsAsked;
 };
 
-// A backlog of replies handled at once shows what handling them one by one shows: the list, its
-// order, the chosen account and its highlight, the texts, the widths and the last detail asked.
+// A backlog of replies taken from the queue in one pass shows what handling them one by one
+// shows: the list, its order, the chosen account and its highlight, the texts, the widths, the
+// last detail asked and the detail shown.
 TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
 {
     LogIn();
@@ -473,14 +483,34 @@ TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
     std::vector<LosscutAccountRow> many = Rows(30);
     std::reverse(many.begin(), many.end());
     Detail detail;
-    detail.head.deposit = 77;
     detail.positions = {Position("KR4101W30000", 62, 351.8, 5)};
     // Each step: a list reply (or a detail when `isDetail`), as the server might send them.
     struct Step {
         std::vector<LosscutAccountRow> rows;
         bool isDetail = false;
-        bool cut = false; // shorter than its header: refused
+        bool cut = false;          // shorter than its header: refused
+        std::int64_t deposit = 77; // the detail's first figure
     };
+    // Sixty replies drawn from eight accounts (two names twice, one account under two names),
+    // of none to five rows, with a detail now and then.
+    const LosscutAccountRow pool[] = {Row(L"가", "100051000021"), Row(L"나", "100051000022"),
+                                      Row(L"가", "100051000023"), Row(L"다", "100051000024"),
+                                      Row(L"나", "100051000025"), Row(L"라", "100051000026", 10),
+                                      Row(L"마", "100051000027"), Row(L"하", "100051000021")};
+    std::vector<Step> drawn;
+    std::uint32_t seed = 12345;
+    auto pick = [&](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int i = 0; i < 60; ++i) {
+        Step step;
+        step.isDetail = pick(8) == 0;
+        step.deposit = i;
+        for (std::uint32_t r = step.isDetail ? 5 : pick(6); r < 5; ++r)
+            step.rows.push_back(pool[pick(8)]);
+        drawn.push_back(std::move(step));
+    }
     // Each group is posted to one screen a reply at a time and to the other all at once.
     const std::vector<std::vector<Step>> groups = {
         {
@@ -500,14 +530,16 @@ TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
             {{Row(L"카", "100051000012", 10), Row(L"타", "100051000013")}},
             {{}}, // none: after a detail was asked
         },
+        drawn,
     };
-    auto post = [&](CAdmin1601Dlg& s, const Step& step) {
-        if (step.isDetail)
-            return Post(s, UM_LOSSCUT_LIST2_REPLY, detail.Packet());
-        Bytes b = List(s, step.rows);
+    auto packet = [&](CAdmin1601Dlg& s, const Step& step) {
+        detail.head.deposit = step.deposit;
+        Bytes b = step.isDetail ? detail.Packet() : List(s, step.rows);
+        const std::uint32_t key = s.RequesterKey();
+        std::memcpy(b.data() + 4, &key, sizeof key);
         if (step.cut)
             b.resize(8);
-        Post(s, UM_LOSSCUT_LIST1_REPLY, b);
+        return b;
     };
     // The list in the server's order (today's loss-cuts) and by name.
     for (int filter : {6, 1}) {
@@ -518,11 +550,12 @@ TEST_F(LosscutMonitor, ABacklogOfRepliesShowsWhatTheyShowOneByOne)
         for (std::size_t g = 0; g < groups.size(); ++g) {
             SCOPED_TRACE(g);
             for (const Step& step : groups[g]) {
-                post(*one, step);
+                Post(*one, step.isDetail ? UM_LOSSCUT_LIST2_REPLY : UM_LOSSCUT_LIST1_REPLY, packet(*one, step));
                 test::PumpPending();
             }
             for (const Step& step : groups[g])
-                post(*two, step);
+                Receive(packet(*two, step));
+            EXPECT_EQ(two->Replies().Waiting(), groups[g].size());
             test::PumpPending();
             test::PumpUntil([] { return false; }, 200); // the detail requests reach the server
             const ListShown a = shown(*one), b = shown(*two);
