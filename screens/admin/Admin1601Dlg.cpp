@@ -62,6 +62,17 @@ const wchar_t* RestrictionName(std::int32_t code)
     return code == 42 ? L"매매정지" : code == 43 ? L"제한없음" : L"";
 }
 
+// Whether a text field reads as `text`: plain ASCII (an account number) is compared as it
+// stands, anything else once converted.
+template <std::size_t N> bool FieldReads(const char (&field)[N], const std::wstring& text)
+{
+    const std::size_t n = strnlen(field, N);
+    if (std::any_of(field, field + n, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return Wide(field) == text;
+    return n == text.size() &&
+           std::equal(field, field + n, text.begin(), [](char c, wchar_t w) { return static_cast<wchar_t>(c) == w; });
+}
+
 // Code (with its display name), side and quantity of a detail row.
 void SetCodeSideQuantity(CGridCtrl& grid, int row, const char* code, std::int32_t side, std::int32_t quantity)
 {
@@ -436,16 +447,9 @@ void CAdmin1601Dlg::ApplyLists(ReplyBatch& batch, const CReplyQueue::Reply* repl
         sorted = sorted || (m_nFilter != 'O' && rows.size() > 1);
         bool seen = false;
         for (std::size_t r = 0; r < rows.size() && !seen && !m_strSelected.empty(); ++r)
-            seen = Wide(rows[r].account) == m_strSelected;
-        if (seen)
-            continue;
-        if (auto first = FirstShownAccount(rows)) {
-            m_strSelected = std::move(*first);
-            continue;
-        }
-        // Names tie for the first row: the grid's own sort decides, as it did for this reply.
-        WriteList(lists[i]);
-        m_strSelected = m_gridAccounts.GetCellText(1, 2);
+            seen = FieldReads(rows[r].account, m_strSelected);
+        if (!seen)
+            m_strSelected = FirstShownAccount(rows);
     }
     WriteList(lists.back());
     // The sort's own marks (its column, no selection), as a reply before the last one left them.
@@ -455,29 +459,42 @@ void CAdmin1601Dlg::ApplyLists(ReplyBatch& batch, const CReplyQueue::Reply* repl
     lists.clear();
 }
 
-std::optional<std::wstring> CAdmin1601Dlg::FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows) const
+std::wstring CAdmin1601Dlg::FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows)
 {
-    // Today's loss-cuts keep the server's order; the rest are sorted by name, and a name first
-    // alone is first whatever the sort does with rows of equal names.
+    // Today's loss-cuts keep the server's order; the rest are sorted by name.
+    if (m_nFilter == 'O' || rows.size() < 2)
+        return Wide(rows[0].account);
+    std::vector<std::wstring>& names = m_Names;
+    names.resize(rows.size());
+    names[0] = Wide(rows[0].name);
     std::size_t first = 0;
     bool tie = false;
-    if (m_nFilter != 'O' && rows.size() > 1) {
-        std::wstring least = Wide(rows[0].name);
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            const std::wstring name = Wide(rows[i].name);
-            const int c = gridtext::CompareText(name, least);
-            if (c < 0) {
-                least = name;
-                first = i;
-                tie = false;
-            } else if (c == 0) {
-                tie = true;
-            }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        names[i] = Wide(rows[i].name);
+        const int c = gridtext::CompareText(names[i], names[first]);
+        if (c < 0) {
+            first = i;
+            tie = false;
+        } else if (c == 0) {
+            tie = true;
         }
     }
-    if (tie)
-        return std::nullopt;
-    return Wide(rows[first].account);
+    if (!tie)
+        return Wide(rows[first].account);
+    // Which of the names that tie the grid's sort puts first depends on every row: the names
+    // alone, in the reply's order, are sorted by the same sort, each with its row's index.
+    CGridCtrl& g = m_gridNames;
+    if (g.GetColumnCount() != 2) {
+        g.SetColumnCount(2);
+        g.SetFixedRowCount(1);
+    }
+    g.SetRowCount(static_cast<int>(names.size()) + 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        g.SetCellText(static_cast<int>(i) + 1, 0, names[i]);
+        g.SetCellText(static_cast<int>(i) + 1, 1, std::to_wstring(i));
+    }
+    g.SortByColumn(0, TRUE);
+    return Wide(rows[std::stoul(g.GetCellText(1, 1))].account);
 }
 
 void CAdmin1601Dlg::WriteList(const AdminListReply<LosscutAccountRow>& list)

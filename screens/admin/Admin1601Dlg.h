@@ -20,7 +20,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <optional>
 #include <utility>
 #include <vector>
 #include <cstdint>
@@ -164,8 +163,10 @@ private:
     // ones before it only move the chosen account as they would.
     void ApplyLists(ReplyBatch& batch, const CReplyQueue::Reply* replies, std::size_t count);
     void ApplyDetail(ReplyBatch& batch, const std::uint8_t* bytes, std::uint32_t length);
-    // The account a list reply's first row shows; nothing when names tie for first.
-    std::optional<std::wstring> FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows) const;
+    // The account a list reply's first row shows once the grid has it.
+    std::wstring FirstShownAccount(const ReplyRows<LosscutAccountRow>& rows);
+    std::vector<std::wstring> m_Names; // a reply's names, converted once
+    CGridCtrl m_gridNames;             // no window: sorts names that tie as the account grid would
     void WriteList(const AdminListReply<LosscutAccountRow>& list);
     // The steps every reply ends with, once for the replies taken together; `asked` when one
     // before the last asked for the detail.
