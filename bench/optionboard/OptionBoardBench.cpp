@@ -329,12 +329,11 @@ int main()
     std::vector<std::vector<Cell>> before(kGrids);
     HDC screenDc = ::GetDC(nullptr);
     const std::size_t most = static_cast<std::size_t>(2 * seconds / kTick) + 100;
-    std::vector<double> drainMs, limitMs, drains, drainOnlyMs, paintOnlyMs;
-    drainMs.reserve(most);
-    drainOnlyMs.reserve(most);
-    paintOnlyMs.reserve(most);
-    limitMs.reserve(most);
-    drains.reserve(most);
+    std::vector<double> drainMs, limitMs, drains, drainOnlyMs, paintOnlyMs, runningMs, waitingMs, blockedMs;
+    for (auto* v : {&drainMs, &drainOnlyMs, &paintOnlyMs, &limitMs, &drains, &runningMs, &waitingMs, &blockedMs})
+        v->reserve(most);
+    bench::ThreadSchedule schedule; // this thread's: the drains' and the paints'
+    bool scheduled = true;
     std::vector<std::uint32_t> taken;
     taken.reserve(1 << 20);
     bench::AgeHistogram shown, floor;
@@ -367,6 +366,8 @@ int main()
         int paints[kGrids];
         for (int i = 0; i < kGrids; ++i)
             paints[i] = grids[i]->m_nPaints;
+        double run0 = 0, wait0 = 0, run1 = 0, wait1 = 0;
+        scheduled = schedule.Read(run0, wait0) && scheduled;
         const double t0 = Now();
         taken = bare.stamps.Take();
         for (std::uint32_t stamp : taken)
@@ -376,6 +377,10 @@ int main()
         for (CBoardGrid* grid : grids)
             ::UpdateWindow(grid->GetSafeHwnd());
         const double t1 = Now();
+        scheduled = schedule.Read(run1, wait1) && scheduled;
+        runningMs.push_back((run1 - run0) * 1e3);
+        waitingMs.push_back((wait1 - wait0) * 1e3);
+        blockedMs.push_back(std::max(0.0, (t1 - t0) * 1e3 - runningMs.back() - waitingMs.back()));
         drainOnlyMs.push_back((tDrained - t0) * 1e3);
         paintOnlyMs.push_back((t1 - tDrained) * 1e3);
         for (std::uint32_t stamp : taken)
@@ -451,6 +456,28 @@ int main()
     std::printf("  of which the drain's cell writes: median %.2f p99 %s | the paints: median %.2f p99 %s\n",
                 Percentile(drainOnlyMs, 0.5), bench::TickP99(drainOnlyMs, p99, sizeof p99, 1),
                 Percentile(paintOnlyMs, 0.5), bench::TickP99(paintOnlyMs, p99l, sizeof p99l, 1));
+    if (scheduled) {
+        // The slowest one in a hundred drains, and what their time was spent on.
+        const double slow = Percentile(drainMs, 0.99);
+        double slowRun = 0, slowWait = 0, slowBlocked = 0;
+        std::size_t slowCount = 0;
+        for (std::size_t i = 0; i < drainMs.size(); ++i)
+            if (drainMs[i] >= slow) {
+                ++slowCount;
+                slowRun += runningMs[i];
+                slowWait += waitingMs[i];
+                slowBlocked += blockedMs[i];
+            }
+        const double slowAll = std::max(1e-9, slowRun + slowWait + slowBlocked);
+        char p99r[48], p99w[48], p99b[48];
+        std::printf("  the drain with its paints on a cpu ms: median %.2f p99 %s | waiting for a cpu: median %.2f p99 %s "
+                    "| blocked: median %.2f p99 %s | the slowest 1 %% (%zu drains): on a cpu %.0f %%, waiting "
+                    "%.0f %%, blocked %.0f %%\n",
+                    Percentile(runningMs, 0.5), bench::TickP99(runningMs, p99r, sizeof p99r, 1),
+                    Percentile(waitingMs, 0.5), bench::TickP99(waitingMs, p99w, sizeof p99w, 1),
+                    Percentile(blockedMs, 0.5), bench::TickP99(blockedMs, p99b, sizeof p99b, 1), slowCount,
+                    100 * slowRun / slowAll, 100 * slowWait / slowAll, 100 * slowBlocked / slowAll);
+    }
     std::printf("  push sent -> board painted ms: p50 %.1f p99 %.1f over %llu pushes | floor (sent -> its drain "
                 "starts): p50 %.1f p99 %.1f\n",
                 shown.Percentile(0.5) * 1e3, shown.Percentile(0.99) * 1e3,

@@ -18,6 +18,12 @@ PATTERNS = {
     "age": age_pattern("board"),
     "behind": BEHIND,
 }
+# Where the drain's time went, in the runs that print it.
+SCHEDULE = (
+    r"on a cpu ms: median ([0-9.]+) p99 " + NUM + r" \| waiting for a cpu: median ([0-9.]+) p99 " + NUM
+    + r" \| blocked: median ([0-9.]+) p99 " + NUM + r" \| the slowest 1 % \(\d+ drains\): on a cpu ([0-9]+) %, "
+    r"waiting ([0-9]+) %, blocked ([0-9]+) %"
+)
 
 
 def read(path):
@@ -41,9 +47,29 @@ def read(path):
         "paints p99 ms": number(s[4]),
     }
     run.update(age_and_behind(a, b))
+    sched = re.search(SCHEDULE, text)
+    if sched:
+        run.update(
+            {
+                "on a cpu median ms": float(sched[1]),
+                "on a cpu p99 ms": number(sched[2]),
+                "waiting for a cpu median ms": float(sched[3]),
+                "waiting for a cpu p99 ms": number(sched[4]),
+                "blocked median ms": float(sched[5]),
+                "blocked p99 ms": number(sched[6]),
+                "slowest 1 %: on a cpu %": float(sched[7]),
+                "slowest 1 %: waiting %": float(sched[8]),
+                "slowest 1 %: blocked %": float(sched[9]),
+            }
+        )
     return finish(run, text)
 
 
 if __name__ == "__main__":
     # The board's targets are the ladder's falls-behind, memory and latency ones; its drain has none.
-    summarise(sys.argv[1] if len(sys.argv) > 1 else ".", read, lambda rate: targets(None))
+    summarise(
+        sys.argv[1] if len(sys.argv) > 1 else ".",
+        read,
+        lambda rate: targets(None),
+        ("load (1 min)", "push->paint p99 / floor p99", "drain with paints median ms", "drain p99 ms", "late drains"),
+    )

@@ -73,8 +73,9 @@ def targets(drain_p99):
     return rows
 
 
-def summarise(folder, read, targets_of_rate):
-    """Prints the tables of the runs in folder; read(path) gives a run's figures or None."""
+def summarise(folder, read, targets_of_rate, each_run=()):
+    """Prints the tables of the runs in folder; read(path) gives a run's figures or None. The
+    figures named in each_run are also listed run by run, in the order the runs were made."""
     folder = pathlib.Path(folder)
     by_rate = {}
     for path in sorted(folder.glob("*-*.log")):
@@ -91,8 +92,8 @@ def summarise(folder, read, targets_of_rate):
         print()
         print("| figure | min | median | max |")
         print("|---|---|---|---|")
-        for key in good[0]:
-            values = [r[key] for r in good if r[key] is not None]
+        for key in dict.fromkeys(k for r in good for k in r):
+            values = [r[key] for r in good if r.get(key) is not None]  # a figure older runs lacked is left out
             if not values:
                 print(f"| {key} | n/a | n/a | n/a |")
                 continue
@@ -103,3 +104,11 @@ def summarise(folder, read, targets_of_rate):
         for what, met in targets_of_rate(rate):
             print(f"| {what} | {sum(1 for r in good if met(r))} of {len(good)} |")
         print()
+        if each_run:
+            print("| run | " + " | ".join(each_run) + " |")
+            print("|---" * (len(each_run) + 1) + "|")
+            for name, r in sorted(runs, key=lambda run: int(run[0].split("-")[1].split(".")[0])):
+                if r:
+                    cells = ["n/a" if r.get(k) is None else f"{r[k]:.2f}" for k in each_run]
+                    print(f"| {name.split('.')[0]} | " + " | ".join(cells) + " |")
+            print()
