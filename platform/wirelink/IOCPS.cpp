@@ -676,17 +676,23 @@ bool IOCPS::SendPackage(std::uint32_t connectionId, const std::uint8_t* body, st
     auto context = FindClient(connectionId);
     if (!context || context->m_bClosing)
         return false;
-    const auto frame = wirelink::EncodeFrame(body, size);
-    std::lock_guard lock(context->m_SendLock);
-    std::size_t sent = 0;
-    while (sent < frame.size()) {
-        const int n = send(context->m_Socket, reinterpret_cast<const char*>(frame.data() + sent),
-                           static_cast<int>(frame.size() - sent), 0);
-        if (n <= 0)
-            return false;
-        sent += static_cast<std::size_t>(n);
+    auto frame = wirelink::EncodeFrame(body, size);
+    bool sent = true;
+    {
+        std::lock_guard lock(context->m_SendLock);
+        for (std::size_t done = 0; done < frame.size();) {
+            const int n = send(context->m_Socket, reinterpret_cast<const char*>(frame.data() + done),
+                               static_cast<int>(frame.size() - done), 0);
+            if (n <= 0) {
+                sent = false;
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
     }
-    return true;
+    // The frame is a copy of the body, passwords included: it goes back to the heap wiped.
+    ::SecureZeroMemory(frame.data(), frame.size());
+    return sent;
 }
 
 std::wstring IOCPS::GetHostIP() const

@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -111,6 +117,58 @@ TEST(PasswordCopies, NoBlockFreedBySendHoldsThePassword)
         ASSERT_NE(sent.find(c.secret), std::string_view::npos) << "the password went out";
         EXPECT_EQ(g_freedHoldingSecret.load(), 0);
     }
+}
+
+// The frame the network library puts on the wire holds the body too: it goes the same way.
+TEST(PasswordCopies, TheFrameSentOnTheSocketLeavesNoCopy)
+{
+    WSADATA wsa{};
+    ASSERT_EQ(::WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+    SOCKET listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int len = sizeof addr;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+
+    MyIOCPC client;
+    ASSERT_NE(client.Start(-1, 1, 1, 1, 100, 50, 1, 1, 1), 0);
+    client.SetWorkers(1);
+    ASSERT_NE(client.Connect(L"127.0.0.1", ntohs(addr.sin_port)), 0);
+    SOCKET peer = ::accept(listener, nullptr, nullptr);
+    ASSERT_NE(peer, INVALID_SOCKET);
+    for (int i = 0; i < 500 && client.GetConnectionId() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(client.GetConnectionId(), 0);
+
+    std::string body(64, '\0');
+    body.replace(16, 8, "W1r3Pass");
+    g_secret = "W1r3Pass";
+    g_freedHoldingSecret = 0;
+    g_watching = true;
+    const bool sent = client.BuildPackageAndSend(client.GetConnectionId(), static_cast<unsigned>(body.size()),
+                                                 reinterpret_cast<const std::uint8_t*>(body.data()), 0) != 0;
+    g_watching = false;
+    ASSERT_TRUE(sent);
+    std::string wire(256, '\0');
+    int got = 0;
+    for (int i = 0; i < 50 && std::string_view(wire.data(), static_cast<std::size_t>(got)).find(g_secret) ==
+                                  std::string_view::npos;
+         ++i) {
+        const int n = ::recv(peer, wire.data() + got, static_cast<int>(wire.size()) - got, 0);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    EXPECT_NE(std::string_view(wire.data(), static_cast<std::size_t>(got)).find(g_secret), std::string_view::npos)
+        << "the password went out";
+    EXPECT_EQ(g_freedHoldingSecret.load(), 0);
+    ::closesocket(peer);
+    ::closesocket(listener);
+    client.Stop();
+    ::WSACleanup();
 }
 
 } // namespace
