@@ -5,6 +5,7 @@
 #include <windowsx.h>
 #undef SubclassWindow // a windowsx.h macro that collides with the framework's CWnd::SubclassWindow
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "controls/grid/GridSupport.h"
@@ -17,6 +18,73 @@ bool g_inPreSubclass = false;
 
 IGridServices g_defaultServices;
 IGridServices* g_services = &g_defaultServices;
+
+// One off-screen buffer for the grids of a thread, kept between paints and grown to the largest
+// area painted: a bitmap made for each paint costs queries of the display device each time.
+class PaintBuffer {
+public:
+    PaintBuffer() = default;
+    PaintBuffer(const PaintBuffer&) = delete;
+    PaintBuffer& operator=(const PaintBuffer&) = delete;
+    ~PaintBuffer()
+    {
+        if (!m_dc)
+            return;
+        if (m_old)
+            ::SelectObject(m_dc, m_old);
+        if (m_bitmap)
+            ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+
+    // A memory DC for `rect` of `target`'s window (its origin at the corner, clipped to it), or
+    // null when there is none to be had or it is in use by a paint under way.
+    HDC Begin(HDC target, const RECT& rect)
+    {
+        const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+        if (m_busy || w <= 0 || h <= 0)
+            return nullptr;
+        if (!m_dc && !(m_dc = ::CreateCompatibleDC(target)))
+            return nullptr;
+        if (w > m_width || h > m_height) {
+            const int gw = std::max(w, m_width), gh = std::max(h, m_height);
+            HBITMAP grown = ::CreateCompatibleBitmap(target, gw, gh);
+            if (!grown)
+                return nullptr;
+            HGDIOBJ previous = ::SelectObject(m_dc, grown);
+            if (!m_old)
+                m_old = previous;
+            if (m_bitmap)
+                ::DeleteObject(m_bitmap);
+            m_bitmap = grown;
+            m_width = gw;
+            m_height = gh;
+        }
+        m_saved = ::SaveDC(m_dc);
+        ::SetWindowOrgEx(m_dc, rect.left, rect.top, nullptr);
+        ::IntersectClipRect(m_dc, rect.left, rect.top, rect.right, rect.bottom);
+        m_busy = true;
+        return m_dc;
+    }
+
+    // Copies `rect` onto the target and leaves the buffer as Begin found it.
+    void End(HDC target, const RECT& rect)
+    {
+        ::BitBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, m_dc, rect.left,
+                 rect.top, SRCCOPY);
+        ::RestoreDC(m_dc, m_saved);
+        m_busy = false;
+    }
+
+private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    int m_width = 0, m_height = 0, m_saved = 0;
+    bool m_busy = false;
+};
+
+thread_local PaintBuffer t_paintBuffer;
 
 CGridCellBase* MakePlainCell()
 {
@@ -325,23 +393,58 @@ LRESULT CGridCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 
 void CGridCtrl::OnPaint()
 {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    // Under Wine, BeginPaint and EndPaint ask the server several times each (the caret hidden and
+    // shown, the update region, and the visible region again for the clip). A paint of what the
+    // grid invalidated needs only the update region read and validated; the window's DC keeps
+    // its visible region between paints. Validated before drawing, as BeginPaint does, so an
+    // invalidation while the grid draws is painted next time.
+    HRGN update = ::CreateRectRgn(0, 0, 0, 0);
+    const int kind = update ? ::GetUpdateRgn(m_hWnd, update, TRUE) : ERROR;
+    HDC dc = kind == SIMPLEREGION || kind == COMPLEXREGION ? ::GetDC(m_hWnd) : nullptr;
+    if (dc)
+        ::ValidateRgn(m_hWnd, update);
+    if (dc) {
+        const int saved = ::SaveDC(dc);
+        ::SelectClipRgn(dc, update);
+        RECT paint;
+        if (::GetClipBox(dc, &paint) != NULLREGION)
+            PaintRect(dc, paint);
+        ::RestoreDC(dc, saved);
+        ::ReleaseDC(m_hWnd, dc);
+    } else {
+        // Nothing of the client area to paint (an internal paint, or what is left outside the
+        // client area once the frame is painted): BeginPaint clears what the region read does not.
+        PAINTSTRUCT ps;
+        if (HDC pdc = ::BeginPaint(m_hWnd, &ps)) {
+            if (!::IsRectEmpty(&ps.rcPaint))
+                PaintRect(pdc, ps.rcPaint);
+            ::EndPaint(m_hWnd, &ps);
+        }
+    }
+    if (update)
+        ::DeleteObject(update);
+}
+
+void CGridCtrl::PaintRect(HDC dc, const RECT& paint)
+{
     // Cells without a colour of their own draw no background, so the area starts in the plain
     // cell's colour: what the window showed before (a scrolled-away text) must not show through.
     HBRUSH back = ::CreateSolidBrush(m_cellDefault->GetBackColour());
-    if (m_bDoubleBuffer) {
-        // The buffer covers what is to be painted, not the whole window: cells outside it are not
-        // drawn at all.
-        CMemoryDC mem(dc, ps.rcPaint);
-        ::FillRect(mem.GetSafeHdc(), &ps.rcPaint, back);
+    HDC buffer = m_bDoubleBuffer ? t_paintBuffer.Begin(dc, paint) : nullptr;
+    if (buffer) {
+        // The buffer is clipped to what is to be painted: cells outside it are not drawn at all.
+        ::FillRect(buffer, &paint, back);
+        PaintAll(buffer);
+        t_paintBuffer.End(dc, paint);
+    } else if (m_bDoubleBuffer) {
+        CMemoryDC mem(dc, paint);
+        ::FillRect(mem.GetSafeHdc(), &paint, back);
         PaintAll(mem.GetSafeHdc());
     } else {
-        ::FillRect(dc, &ps.rcPaint, back);
+        ::FillRect(dc, &paint, back);
         PaintAll(dc);
     }
     ::DeleteObject(back);
-    ::EndPaint(m_hWnd, &ps);
 }
 
 void CGridCtrl::OnSize(UINT, int, int)

@@ -522,6 +522,7 @@ public:
     void OnSize(UINT type, int cx, int cy);
     void OnTimer(UINT_PTR id);
     void OnPaint();
+    void PaintRect(HDC dc, const RECT& paint);
     void OnCaptureChanged(HWND newCapture);
     void OnSysColorChange();
     UINT OnGetDlgCode();

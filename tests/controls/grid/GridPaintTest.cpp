@@ -165,6 +165,65 @@ TEST_F(GridPaint, BodyFillerRunsToTheWindowEdge)
     EXPECT_EQ(c->At(250, 10), kFixedRow) << "the heading continues as a blank heading cell";
 }
 
+TEST_F(GridPaint, WindowPaintDrawsOnlyTheInvalidatedRowsAsPaintAllDoes)
+{
+    auto fromWindow = [](CGridCtrl& g) {
+        RECT rc;
+        ::GetClientRect(g.GetSafeHwnd(), &rc);
+        auto c = std::make_unique<Canvas>(rc.right, rc.bottom, kMagenta);
+        HDC dc = ::GetDC(g.GetSafeHwnd());
+        ::BitBlt(c->dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+        ::ReleaseDC(g.GetSafeHwnd(), dc);
+        return c;
+    };
+    HWND wnd = grid.GetSafeHwnd();
+    RECT client;
+    ::GetClientRect(wnd, &client);
+    // Pixels of rows [top, bottom) that differ between two canvases of the grid's client size.
+    auto differ = [&](const Canvas& a, const Canvas& b, int top, int bottom, int width = 0) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < (width ? width : client.right); ++x)
+                n += a.At(x, y) != b.At(x, y);
+        return n;
+    };
+    grid.SetCellText(2, 1, L"12,345");
+    // The window's first paint leaves what lies outside its client area to a second one.
+    ::UpdateWindow(wnd);
+    ::UpdateWindow(wnd);
+    auto before = fromWindow(grid);
+    EXPECT_EQ(differ(*before, *Paint(), 0, client.bottom), 0) << "the whole window";
+
+    // Rows 2 and 4 change and are invalidated; row 3 changes without it, so it keeps its pixels.
+    std::vector<std::uint8_t> rows(6, 0);
+    rows[2] = rows[4] = 1;
+    for (int row : {2, 3, 4})
+        grid.SetCellBackColour(row, 1 + row % 2, RGB(0, 0, 200));
+    grid.SetCellText(4, 3, L"콜 9.50");
+    grid.InvalidateRows(rows);
+    ::UpdateWindow(wnd);
+    EXPECT_FALSE(::GetUpdateRect(wnd, nullptr, FALSE)) << "the paint validates what it drew";
+    auto after = fromWindow(grid);
+    auto painted = Paint();
+    EXPECT_GT(differ(*before, *painted, 40, 60), 0);
+    EXPECT_EQ(differ(*after, *painted, 40, 60), 0) << "row 2";
+    EXPECT_EQ(differ(*after, *painted, 80, 100), 0) << "row 4";
+    EXPECT_GT(differ(*before, *painted, 61, 80), 0);
+    EXPECT_EQ(differ(*after, *before, 61, 80), 0) << "row 3 was not invalidated";
+
+    // A smaller grid beside it paints from the same kept buffer, at its own origin.
+    CGridCtrl small;
+    MakeGrid(small, host, 101, 3, 2, 1, 1, RECT{320, 10, 440, 70});
+    small.SetCellBackColour(1, 1, RGB(0, 150, 0));
+    small.SetCellText(2, 1, L"7.25");
+    ::UpdateWindow(small.GetSafeHwnd());
+    RECT smallClient;
+    ::GetClientRect(small.GetSafeHwnd(), &smallClient);
+    Canvas smallPainted(smallClient.right, smallClient.bottom, small.GetDefaultCell(FALSE, FALSE)->GetBackColour());
+    small.PaintAll(smallPainted.dc());
+    EXPECT_EQ(differ(*fromWindow(small), smallPainted, 0, smallClient.bottom, smallClient.right), 0);
+}
+
 TEST(GridPaintMarkers, DrawnValuesHeadingMarkAndFrozenSeparators)
 {
     GridTestHost host;
