@@ -20,9 +20,12 @@ IGridServices g_defaultServices;
 IGridServices* g_services = &g_defaultServices;
 
 // One off-screen buffer for the grids of a thread, kept between paints and grown to the largest
-// area painted: a bitmap made for each paint costs queries of the display device each time.
+// area painted: a bitmap made for each paint costs queries of the display device each time. An
+// area past kMaxPixels (a maximised list, say) gets a bitmap of its own, so the kept one stays small.
 class PaintBuffer {
 public:
+    static constexpr long long kMaxPixels = 1024 * 1024;
+
     PaintBuffer() = default;
     PaintBuffer(const PaintBuffer&) = delete;
     PaintBuffer& operator=(const PaintBuffer&) = delete;
@@ -48,6 +51,8 @@ public:
             return nullptr;
         if (w > m_width || h > m_height) {
             const int gw = std::max(w, m_width), gh = std::max(h, m_height);
+            if (static_cast<long long>(gw) * gh > kMaxPixels)
+                return nullptr;
             HBITMAP grown = ::CreateCompatibleBitmap(target, gw, gh);
             if (!grown)
                 return nullptr;
