@@ -406,9 +406,8 @@ void CGridCtrl::OnPaint()
     HRGN update = ::CreateRectRgn(0, 0, 0, 0);
     const int kind = update ? ::GetUpdateRgn(m_hWnd, update, TRUE) : ERROR;
     HDC dc = kind == SIMPLEREGION || kind == COMPLEXREGION ? ::GetDC(m_hWnd) : nullptr;
-    if (dc)
-        ::ValidateRgn(m_hWnd, update);
     if (dc) {
+        ::ValidateRgn(m_hWnd, update);
         const int saved = ::SaveDC(dc);
         ::SelectClipRgn(dc, update);
         RECT paint;
