@@ -470,13 +470,14 @@ int main()
             }
         const double slowAll = std::max(1e-9, slowRun + slowWait + slowBlocked);
         char p99r[48], p99w[48], p99b[48];
-        std::printf("  the drain with its paints on a cpu ms: median %.2f p99 %s | waiting for a cpu: median %.2f p99 %s "
-                    "| blocked: median %.2f p99 %s | the slowest 1 %% (%zu drains): on a cpu %.0f %%, waiting "
-                    "%.0f %%, blocked %.0f %%\n",
-                    Percentile(runningMs, 0.5), bench::TickP99(runningMs, p99r, sizeof p99r, 1),
-                    Percentile(waitingMs, 0.5), bench::TickP99(waitingMs, p99w, sizeof p99w, 1),
-                    Percentile(blockedMs, 0.5), bench::TickP99(blockedMs, p99b, sizeof p99b, 1), slowCount,
-                    100 * slowRun / slowAll, 100 * slowWait / slowAll, 100 * slowBlocked / slowAll);
+        std::printf(
+            "  the drain with its paints on a cpu ms: median %.2f p99 %s | waiting for a cpu: median %.2f p99 %s "
+            "| blocked: median %.2f p99 %s | the slowest 1 %% (%zu drains): on a cpu %.0f %%, waiting "
+            "%.0f %%, blocked %.0f %%\n",
+            Percentile(runningMs, 0.5), bench::TickP99(runningMs, p99r, sizeof p99r, 1), Percentile(waitingMs, 0.5),
+            bench::TickP99(waitingMs, p99w, sizeof p99w, 1), Percentile(blockedMs, 0.5),
+            bench::TickP99(blockedMs, p99b, sizeof p99b, 1), slowCount, 100 * slowRun / slowAll,
+            100 * slowWait / slowAll, 100 * slowBlocked / slowAll);
     }
     std::printf("  push sent -> board painted ms: p50 %.1f p99 %.1f over %llu pushes | floor (sent -> its drain "
                 "starts): p50 %.1f p99 %.1f\n",

@@ -75,8 +75,8 @@ public:
     // Copies `rect` onto the target and leaves the buffer as Begin found it.
     void End(HDC target, const RECT& rect)
     {
-        ::BitBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, m_dc, rect.left,
-                 rect.top, SRCCOPY);
+        ::BitBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, m_dc, rect.left, rect.top,
+                 SRCCOPY);
         ::RestoreDC(m_dc, m_saved);
         m_busy = false;
     }

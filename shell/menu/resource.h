@@ -57,11 +57,11 @@
 #define IDC_RUN_SPIN 1018
 #define IDC_ALWAYS_NOTICE 1020
 #define IDC_SOUND_ALL 1021
-#define IDC_FILL_CHECK1 1022  // to 1025
-#define IDC_FILL_EDIT1 1026   // to 1029
-#define IDC_FILL_PICK1 1030   // to 1033
+#define IDC_FILL_CHECK1 1022 // to 1025
+#define IDC_FILL_EDIT1 1026  // to 1029
+#define IDC_FILL_PICK1 1030  // to 1033
 #define IDC_FILL_PICK4 1033
-#define IDC_FILL_PLAY1 1034   // to 1037
+#define IDC_FILL_PLAY1 1034 // to 1037
 #define IDC_FILL_PLAY4 1037
 #define IDC_ORDER_CHECK1 1038 // to 1042
 #define IDC_ORDER_EDIT1 1043  // to 1055, every third, each followed by its pick and play
