@@ -5,7 +5,6 @@
 #include <windowsx.h>
 #undef SubclassWindow // a windowsx.h macro that collides with the framework's CWnd::SubclassWindow
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "controls/grid/GridSupport.h"
@@ -19,77 +18,9 @@ bool g_inPreSubclass = false;
 IGridServices g_defaultServices;
 IGridServices* g_services = &g_defaultServices;
 
-// One off-screen buffer for the grids of a thread, kept between paints and grown to the largest
-// area painted: a bitmap made for each paint costs queries of the display device each time. An
-// area past kMaxPixels (a maximised list, say) gets a bitmap of its own, so the kept one stays small.
-class PaintBuffer {
-public:
-    static constexpr long long kMaxPixels = 1024 * 1024;
-
-    PaintBuffer() = default;
-    PaintBuffer(const PaintBuffer&) = delete;
-    PaintBuffer& operator=(const PaintBuffer&) = delete;
-    ~PaintBuffer()
-    {
-        if (!m_dc)
-            return;
-        if (m_old)
-            ::SelectObject(m_dc, m_old);
-        if (m_bitmap)
-            ::DeleteObject(m_bitmap);
-        ::DeleteDC(m_dc);
-    }
-
-    // A memory DC for `rect` of `target`'s window (its origin at the corner, clipped to it), or
-    // null when there is none to be had or it is in use by a paint under way.
-    HDC Begin(HDC target, const RECT& rect)
-    {
-        const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-        if (m_busy || w <= 0 || h <= 0)
-            return nullptr;
-        if (!m_dc && !(m_dc = ::CreateCompatibleDC(target)))
-            return nullptr;
-        if (w > m_width || h > m_height) {
-            const int gw = std::max(w, m_width), gh = std::max(h, m_height);
-            if (static_cast<long long>(gw) * gh > kMaxPixels)
-                return nullptr;
-            HBITMAP grown = ::CreateCompatibleBitmap(target, gw, gh);
-            if (!grown)
-                return nullptr;
-            HGDIOBJ previous = ::SelectObject(m_dc, grown);
-            if (!m_old)
-                m_old = previous;
-            if (m_bitmap)
-                ::DeleteObject(m_bitmap);
-            m_bitmap = grown;
-            m_width = gw;
-            m_height = gh;
-        }
-        m_saved = ::SaveDC(m_dc);
-        ::SetWindowOrgEx(m_dc, rect.left, rect.top, nullptr);
-        ::IntersectClipRect(m_dc, rect.left, rect.top, rect.right, rect.bottom);
-        m_busy = true;
-        return m_dc;
-    }
-
-    // Copies `rect` onto the target and leaves the buffer as Begin found it.
-    void End(HDC target, const RECT& rect)
-    {
-        ::BitBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, m_dc, rect.left, rect.top,
-                 SRCCOPY);
-        ::RestoreDC(m_dc, m_saved);
-        m_busy = false;
-    }
-
-private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-    int m_width = 0, m_height = 0, m_saved = 0;
-    bool m_busy = false;
-};
-
-thread_local PaintBuffer t_paintBuffer;
+// One buffer for the grids of a thread: a bitmap made for each paint costs queries of the display
+// device each time.
+thread_local CKeptMemoryDC t_paintBuffer;
 
 CGridCellBase* MakePlainCell()
 {

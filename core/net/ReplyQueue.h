@@ -5,12 +5,12 @@
 // one pass, in arrival order. What waits belongs to the screen and goes with it: nothing is left
 // behind for a window that is gone.
 #include "core/net/ScreenIntake.h"
+#include "platform/wirelink/SlimLock.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <initializer_list>
-#include <mutex>
 #include <vector>
 
 class CReplyQueue : public IReplyIntake {
@@ -46,7 +46,8 @@ private:
     std::vector<std::uint32_t> m_Messages;
     UINT m_nWakeMessage;
 
-    mutable std::mutex m_Lock;
+    // Taken per reply on the receive thread: a lock that waits inside the process.
+    mutable wirelink::SlimLock m_Lock;
     HWND m_hWnd = nullptr;
     bool m_bWoken = false; // a wake-up is posted and the window has not taken the queue since
     bool m_bClosed = false;

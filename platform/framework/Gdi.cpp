@@ -2,6 +2,7 @@
 #include "platform/framework/Gdi.h"
 #include "platform/framework/Wnd.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -390,4 +391,53 @@ CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr)
 CWindowDC::~CWindowDC()
 {
     ::ReleaseDC(m_hWnd, Detach());
+}
+
+CKeptMemoryDC::~CKeptMemoryDC()
+{
+    if (!m_dc)
+        return;
+    if (m_old)
+        ::SelectObject(m_dc, m_old);
+    if (m_bitmap)
+        ::DeleteObject(m_bitmap);
+    ::DeleteDC(m_dc);
+}
+
+HDC CKeptMemoryDC::Begin(HDC target, const RECT& rect)
+{
+    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    if (m_busy || w <= 0 || h <= 0)
+        return nullptr;
+    if (!m_dc && !(m_dc = ::CreateCompatibleDC(target)))
+        return nullptr;
+    if (w > m_width || h > m_height) {
+        const int gw = std::max(w, m_width), gh = std::max(h, m_height);
+        if (static_cast<long long>(gw) * gh > kMaxPixels)
+            return nullptr;
+        HBITMAP grown = ::CreateCompatibleBitmap(target, gw, gh);
+        if (!grown)
+            return nullptr;
+        HGDIOBJ previous = ::SelectObject(m_dc, grown);
+        if (!m_old)
+            m_old = previous;
+        if (m_bitmap)
+            ::DeleteObject(m_bitmap);
+        m_bitmap = grown;
+        m_width = gw;
+        m_height = gh;
+    }
+    m_saved = ::SaveDC(m_dc);
+    ::SetWindowOrgEx(m_dc, rect.left, rect.top, nullptr);
+    ::IntersectClipRect(m_dc, rect.left, rect.top, rect.right, rect.bottom);
+    m_busy = true;
+    return m_dc;
+}
+
+void CKeptMemoryDC::End(HDC target, const RECT& rect)
+{
+    ::BitBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, m_dc, rect.left, rect.top,
+             SRCCOPY);
+    ::RestoreDC(m_dc, m_saved);
+    m_busy = false;
 }

@@ -247,6 +247,33 @@ private:
     bool m_bReady = false;
 };
 
+// An off-screen buffer kept between paints and grown to the largest area asked for, for a paint
+// that comes often (a bitmap made each time costs queries of the display device). An area past
+// kMaxPixels gets none (Begin returns null; the caller falls back to a CMemoryDC), so the kept
+// bitmap stays small. One paint at a time: Begin while a paint is under way returns null.
+class FRAMEWORK_API CKeptMemoryDC {
+public:
+    static constexpr long long kMaxPixels = 1024 * 1024;
+
+    CKeptMemoryDC() = default;
+    CKeptMemoryDC(const CKeptMemoryDC&) = delete;
+    CKeptMemoryDC& operator=(const CKeptMemoryDC&) = delete;
+    ~CKeptMemoryDC();
+
+    // A memory DC for `rect` of `target` (drawing in the target's coordinates, clipped to the
+    // rectangle), or null when none can be had.
+    HDC Begin(HDC target, const RECT& rect);
+    // Copies `rect` onto the target and leaves the buffer as Begin found it.
+    void End(HDC target, const RECT& rect);
+
+private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    int m_width = 0, m_height = 0, m_saved = 0;
+    bool m_busy = false;
+};
+
 class CWnd;
 
 // BeginPaint/EndPaint for a WM_PAINT handler.
